@@ -1,0 +1,1 @@
+// Placeholder for a library folder that has no module yet.

@@ -1,0 +1,2 @@
+// Temporary entry until the application core lands.
+int main() { return 0; }
