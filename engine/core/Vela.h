@@ -1,0 +1,85 @@
+// The engine's application core: process life, settings fixed at boot, the main window and its
+// message pump, fixed-rate frame pacing, orderly exit, error boxes, the zero-filled allocator and the
+// (closed) HTML log.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/CCriticalSection.h"
+
+// The game's hooks, called by the core by name.
+bool GameBoot();
+void GameMain(int argc, char** argv);
+
+namespace Vela {
+
+// Message box flags the engine passes (Win32's values).
+constexpr uint32_t kMbOk = 0x00000000;
+constexpr uint32_t kMbIconError = 0x00000010;
+
+// Option bits of SetUseOption.
+constexpr uint32_t kOptionInput = 1;
+constexpr uint32_t kOptionSound = 2;
+constexpr uint32_t kOptionMusic = 4;
+constexpr uint32_t kOptionMedia = 8;
+constexpr uint32_t kOptionCdda = 16;
+constexpr uint32_t kOptionFiber = 32;
+
+// Process entry: the whole life of the program; returns the exit code.
+int Run(int argc, char** argv);
+bool Initialize();
+bool Start();
+void End();
+bool MessageLoop(bool force);
+void SyncFrame();
+void Exit();
+void ChangeWindowStyle();
+void RestoreCurrentDirectory();
+void MessageBox(uint32_t flags, const char* caption, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void* MemoryAlloc(uint32_t size);
+void MemoryFree(void* p);
+
+// Settings (GameBoot).
+void SetApplicationName(const char* name);
+void SetScreenInfo(int32_t width, int32_t height, bool windowed);
+void SetFrameRate(uint32_t fps);
+uint32_t GetFrameRate();
+void SetUseOption(uint32_t bits);
+uint32_t GetUseOption();
+void EnableMouseCursor();
+
+// Getters.
+const char* GetApplicationName();
+void* GetWindowHandle();  // opaque main-window handle; null once the window is closing
+void GetScreenInfo(int32_t* width, int32_t* height, bool* windowed);
+bool IsWindowed();
+bool IsActive();
+float VirtualToRealX(float v);
+float VirtualToRealY(float v);
+int64_t GetPerformanceCounter();
+int64_t GetPerformanceFrequency();
+const char* GetExecutableFolder();
+
+void AddPolygonCount(uint32_t n);
+void AddPolygonCount3D(uint32_t n);
+// Statistics of the last full second.
+uint32_t GetFramesPerSecond();
+
+// The core's global lock (log and allocator).
+CCriticalSection& GlobalLock();
+
+}  // namespace Vela
+
+// The HTML log; this game configures no log file, so every call does nothing.
+namespace VelaLog {
+void PrintTitle(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintBlue(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintRed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintGreen(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintBold(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void NewLine();
+bool IsOpen();
+}  // namespace VelaLog
