@@ -45,44 +45,50 @@ std::string NormalizePath(const char* path) {
     return out;
 }
 
+namespace {
+
+// Resolves parts[i...] below `resolved`, trying the exact name first and then every entry that
+// differs only in case (a folder may hold both "bgm" and "BGM").
+std::string ResolveFrom(const std::string& resolved, const std::vector<std::string>& parts, size_t i) {
+    if (i == parts.size()) return resolved;
+    const std::string& part = parts[i];
+    auto join = [&](const std::string& name) {
+        if (resolved.empty()) return name;
+        return resolved.back() == '/' ? resolved + name : resolved + "/" + name;
+    };
+    std::error_code ec;
+    const std::string exact = join(part);
+    if (fs::exists(exact, ec)) {
+        std::string found = ResolveFrom(exact, parts, i + 1);
+        if (!found.empty()) return found;
+    }
+    if (part == "." || part == "..") return {};
+    const std::string folder = resolved.empty() ? "." : resolved;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry != part && EqualsNoCase(entry, part)) {
+            std::string found = ResolveFrom(join(entry), parts, i + 1);
+            if (!found.empty()) return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string FindPathAnyCase(const std::string& path) {
     if (path.empty()) return {};
     std::error_code ec;
     if (fs::exists(path, ec)) return path;
-    // Walk the components from the first one that is not there, matching each against the folder's
-    // entries without regard to case.
-    std::string resolved;
+    std::vector<std::string> parts;
     size_t pos = 0;
-    if (path[0] == '/') {
-        resolved = "/";
-        pos = 1;
-    }
     while (pos <= path.size()) {
         size_t next = path.find('/', pos);
         if (next == std::string::npos) next = path.size();
-        const std::string part = path.substr(pos, next - pos);
+        if (next > pos) parts.push_back(path.substr(pos, next - pos));
         pos = next + 1;
-        if (part.empty()) continue;
-        std::string candidate =
-            resolved.empty() ? part : (resolved.back() == '/' ? resolved + part : resolved + "/" + part);
-        if (part != "." && part != ".." && !fs::exists(candidate, ec)) {
-            const std::string folder = resolved.empty() ? "." : resolved;
-            std::string match;
-            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-                const std::string entry = it->path().filename().string();
-                if (EqualsNoCase(entry, part)) {
-                    match = entry;
-                    break;
-                }
-            }
-            if (match.empty()) return {};
-            candidate = resolved.empty()
-                            ? match
-                            : (resolved.back() == '/' ? resolved + match : resolved + "/" + match);
-        }
-        resolved = candidate;
     }
-    return resolved;
+    return ResolveFrom(path[0] == '/' ? "/" : "", parts, 0);
 }
 
 void FileLookup::Clear() {
