@@ -1,0 +1,11 @@
+# The game's music binding and track table.
+add_library(KantrelWithoutUninitialize SHARED ${CMAKE_CURRENT_LIST_DIR}/KantrelWithoutUninitialize.cpp)
+target_include_directories(KantrelWithoutUninitialize PRIVATE ${PROJECT_SOURCE_DIR})
+set_target_properties(KantrelWithoutUninitialize PROPERTIES CXX_VISIBILITY_PRESET hidden)
+
+nuriha_test(NAME bgm_tests LABEL music
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BgmTest.cpp
+    ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
+  LIBS game_core audiogen)
+add_dependencies(bgm_tests Kantrel KantrelWithoutUninitialize)
