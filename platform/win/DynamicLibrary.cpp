@@ -1,28 +1,13 @@
 #include "platform/win/DynamicLibrary.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 
+#include "platform/win/Process.h"
+
 namespace plat::win {
-
-namespace {
-
-// The folder of the running program, without a trailing slash.
-std::string ProgramFolder() {
-    char buf[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
 
 std::string MapLibraryName(const char* name) {
     if (name == nullptr || *name == '\0') return {};
@@ -46,7 +31,7 @@ std::string MapLibraryName(const char* name) {
     const bool absolute = !path.empty() && path[0] == '/';
     if (absolute) return (folder.empty() ? std::string("/") : folder + "/") + file;
     // "." and "./sub" mean the program's folder and a folder below it.
-    std::string base = ProgramFolder();
+    std::string base = GetExecutableFolder();
     if (folder == ".") folder.clear();
     if (folder.rfind("./", 0) == 0) folder = folder.substr(2);
     if (!folder.empty()) base += "/" + folder;
