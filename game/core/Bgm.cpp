@@ -1,6 +1,10 @@
 #include "game/core/Bgm.h"
 
-plat::win::ModuleHandle bgmModule = nullptr;
+#include <string>
+
+#include "platform/win/Process.h"
+
+plat::win::LibraryHandle bgmModule = nullptr;
 BgmInitializeFn bgmInitialize = nullptr;
 BgmSetRootPathFn bgmSetRootPath = nullptr;
 BgmCreateFromFileFn bgmCreateFromFile = nullptr;
@@ -89,7 +93,13 @@ const BgmTrack* FindBgmTrack(int32_t id) {
 }
 
 bool LoadBgmLibrary(const char* libraryName) {
-    plat::win::ModuleHandle module = plat::win::LoadLibrary(libraryName);
+    if (libraryName == nullptr) return false;
+    // ".\" is the program's folder: the game makes it the current directory, and a test need not.
+    std::string name = libraryName;
+    if (name.rfind(".\\", 0) == 0 || name.rfind("./", 0) == 0) {
+        name = plat::win::GetExecutableFolder() + "/" + name.substr(2);
+    }
+    plat::win::LibraryHandle module = plat::win::LoadLibrary(name.c_str());
     if (module == nullptr) return false;
     auto init = reinterpret_cast<BgmInitializeFn>(plat::win::GetProcAddress(module, "BGM_Initialize"));
     auto setRoot = reinterpret_cast<BgmSetRootPathFn>(plat::win::GetProcAddress(module, "BGM_SetRootPath"));

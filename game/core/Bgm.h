@@ -9,7 +9,7 @@
 #include "platform/win/DynamicLibrary.h"
 
 // The library binding: all four functions are bound, or none is and no music function is ever called.
-extern plat::win::ModuleHandle bgmModule;
+extern plat::win::LibraryHandle bgmModule;
 extern BgmInitializeFn bgmInitialize;
 extern BgmSetRootPathFn bgmSetRootPath;
 extern BgmCreateFromFileFn bgmCreateFromFile;
@@ -32,9 +32,9 @@ struct BgmTrack {
 // The table entry of a track id, or null for an id without a file (0, the gaps, beyond 51, below 0).
 const BgmTrack* FindBgmTrack(int32_t id);
 
-// Loads the music library (".\Kantrel.dll": libKantrel.so beside the program) and binds its four
-// functions. False, with nothing bound and the library unloaded, when it is missing or lacks any of
-// them.
+// Loads the music library (".\Kantrel.dll": libKantrel.so in the program's folder) and binds its
+// four functions. False, with nothing bound and the library unloaded, when it is missing or lacks any
+// of them. A name starting with ".\" is taken from the program's folder whatever the current one.
 bool LoadBgmLibrary(const char* libraryName = ".\\Kantrel.dll");
 
 // When bound: hands the library the sound device (with the reference the caller obtained for it) and

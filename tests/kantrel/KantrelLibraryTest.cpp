@@ -15,7 +15,7 @@ namespace {
 
 struct Library {
     Library() {
-        module = plat::win::LoadLibrary(".\\Kantrel.dll");
+        module = plat::win::LoadLibrary(NURIHA_BIN_DIR "/Kantrel.dll");
         if (module == nullptr) return;
         init = reinterpret_cast<BgmInitializeFn>(plat::win::GetProcAddress(module, "BGM_Initialize"));
         setRoot = reinterpret_cast<BgmSetRootPathFn>(plat::win::GetProcAddress(module, "BGM_SetRootPath"));
@@ -24,7 +24,7 @@ struct Library {
         uninit = reinterpret_cast<BgmUninitializeFn>(plat::win::GetProcAddress(module, "BGM_Uninitialize"));
     }
     ~Library() { plat::win::FreeLibrary(module); }
-    plat::win::ModuleHandle module = nullptr;
+    plat::win::LibraryHandle module = nullptr;
     BgmInitializeFn init = nullptr;
     BgmSetRootPathFn setRoot = nullptr;
     BgmCreateFromFileFn create = nullptr;
