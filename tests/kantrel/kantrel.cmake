@@ -28,3 +28,12 @@ foreach(t kantrel_ogg_fuzz kantrel_ogg_fuzz_fuzz)
     target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
   endif()
 endforeach()
+
+# Through the real mixer's manual mode, once the sound device is part of the platform layer.
+if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
+  nuriha_test(NAME kantrel_mixer_tests LABEL music
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/MixerLoopTest.cpp
+    LIBS kantrel_obj audiogen platform)
+endif()

@@ -9,3 +9,12 @@ nuriha_test(NAME bgm_tests LABEL music
     ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
   LIBS game_core audiogen)
 add_dependencies(bgm_tests Kantrel KantrelWithoutUninitialize)
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
+  nuriha_test(NAME bgm_mixer_tests LABEL music
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/BgmMixerTest.cpp
+      ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
+    LIBS game_core audiogen platform)
+  add_dependencies(bgm_mixer_tests Kantrel)
+endif()
