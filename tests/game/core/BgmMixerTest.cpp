@@ -13,7 +13,7 @@ namespace {
 
 TEST(BgmMixer, StageTrackIsHeardOnTheMixer) {
     musictest::ScratchDir dir;
-    const musictest::OggClip& clip = musictest::Clip(2, 44100, 140000, 23);
+    const musictest::OggClip& clip = musictest::Clip(2, 44100, 110250, 23);
     musictest::WriteFile(dir / "data/BGM/w1.ogg", clip.bytes);
     struct Cwd {
         explicit Cwd(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
@@ -40,7 +40,7 @@ TEST(BgmMixer, StageTrackIsHeardOnTheMixer) {
         ASSERT_TRUE(buffer->WaitForUnlocks(2));
         std::vector<uint8_t> heard;
         std::vector<uint8_t> chunk(44100 * 4);
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < 4; ++s) {
             const uint32_t unlocks = buffer->Unlocks();
             const uint32_t stops = buffer->Stops();
             ASSERT_TRUE(plat::sound::MixManual(device, chunk.data(), 44100));
