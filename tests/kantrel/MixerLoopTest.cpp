@@ -33,9 +33,14 @@ class ManualMixer {
         for (uint32_t s = 0; s < seconds; ++s) {
             const uint32_t unlocks = buffer->Unlocks();
             const uint32_t stops = buffer->Stops();
+            uint32_t status = 0;
+            buffer->GetStatus(&status);
             EXPECT_TRUE(plat::sound::MixManual(device, chunk.data(), 44100));
             out.insert(out.end(), chunk.begin(), chunk.end());
-            EXPECT_TRUE(buffer->WaitServed(unlocks, stops)) << "no refill after second " << s;
+            // A stopped buffer passes no notification, so nothing is refilled.
+            if (status & plat::sound::kStatusPlaying) {
+                EXPECT_TRUE(buffer->WaitServed(unlocks, stops)) << "no refill after second " << s;
+            }
         }
         return out;
     }
@@ -103,7 +108,7 @@ TEST(MixerLoop, PlayOnceEndsInSilenceAndStops) {
     ASSERT_NE(buffer, nullptr);
     ASSERT_TRUE(buffer->WaitForUnlocks(2));
     player.Play();
-    const std::vector<uint8_t> got = mixer.Play(buffer, 2);
+    const std::vector<uint8_t> got = mixer.Play(buffer, 4);
     const std::vector<uint8_t> ref = clip.DecodedBytes();
     EXPECT_EQ(
         FirstDifference(std::vector<uint8_t>(got.begin(), got.begin() + static_cast<long>(ref.size())), ref),

@@ -40,17 +40,23 @@ TEST(BgmMixer, StageTrackIsHeardOnTheMixer) {
         ASSERT_TRUE(buffer->WaitForUnlocks(2));
         std::vector<uint8_t> heard;
         std::vector<uint8_t> chunk(44100 * 4);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < 5; ++s) {
             const uint32_t unlocks = buffer->Unlocks();
             const uint32_t stops = buffer->Stops();
+            const bool playing = bgmStream->IsPlaying();
             ASSERT_TRUE(plat::sound::MixManual(device, chunk.data(), 44100));
             heard.insert(heard.end(), chunk.begin(), chunk.end());
-            ASSERT_TRUE(buffer->WaitServed(unlocks, stops));
+            // Each second passes one notification of a playing buffer; wait for its refill.
+            if (playing) {
+                ASSERT_TRUE(buffer->WaitServed(unlocks, stops));
+            }
         }
         const std::vector<uint8_t> ref = clip.DecodedBytes();
-        // The track's loop region lies beyond this short file: it plays through once, then silence.
+        // The track's loop region lies beyond this short file: it plays through once, then silence,
+        // and the stream stops itself.
         EXPECT_TRUE(std::equal(ref.begin(), ref.end(), heard.begin()));
         for (size_t i = ref.size(); i < heard.size(); ++i) ASSERT_EQ(heard[i], 0) << i;
+        EXPECT_FALSE(bgmStream->IsPlaying());
 
         ReleaseBgmLibrary();
         EXPECT_EQ(counting.RefCount(), 1u);
