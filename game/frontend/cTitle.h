@@ -2,7 +2,7 @@
 #pragma once
 
 class cTitle {
-  public:
+public:
     void Update();
 };
 
