@@ -19,7 +19,9 @@ std::string SingleInstance::LockPath(const char* name) {
         file.push_back((c == '/' || c == '\\' || c < 32) ? '_' : static_cast<char>(c));
     }
     if (file.empty() || file == "." || file == "..") file = "_";
-    return std::string(dir) + "/" + file + ".lock";
+    std::string path(dir);
+    path.append("/").append(file).append(".lock");
+    return path;
 }
 
 bool SingleInstance::Create(const char* name) {
