@@ -70,13 +70,17 @@ bool Cp932ToUtf8(const std::string& in, std::string* out) {
 }
 
 // The spellings to try, most likely first: engine text is Shift-JIS, but a path made from a folder
-// that the system gave us (already UTF-8) must still work as it is.
+// that the system gave us is already UTF-8, where every 0x5C is a separator.
 std::vector<std::string> Spellings(const char* path) {
     bool high = false;
-    std::string raw = SlashSpelling(path, &high);
-    if (!high) return {raw};
+    std::string sjis = SlashSpelling(path, &high);
+    if (!high) return {sjis};
+    std::string raw(path);
+    for (char& c : raw) {
+        if (c == '\\') c = '/';
+    }
     std::string utf8;
-    if (Cp932ToUtf8(raw, &utf8) && utf8 != raw) return {utf8, raw};
+    if (Cp932ToUtf8(sjis, &utf8) && utf8 != raw) return {utf8, raw};
     return {raw};
 }
 
