@@ -2,14 +2,12 @@
 // written into it. Header-only; a test that builds archives links packlib.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/pack/LzssEncoder.h"
 #include "tools/pack/PackWriter.h"
 
@@ -17,29 +15,15 @@ namespace testsupport {
 
 inline std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
-// A fresh folder under the temporary folder, removed with everything in it at destruction.
+// A fresh folder (a TempDir) with helpers to fill it.
 class TempFolder {
   public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("nuriha-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& rel) const { return (path_ / rel).string(); }
+    std::filesystem::path Path() const { return dir_.path(); }
+    std::string operator/(const std::string& rel) const { return dir_ / rel; }
 
     // Writes a file (parents created) and returns its full path.
     std::string Write(const std::string& rel, const std::vector<uint8_t>& data) const {
-        const std::filesystem::path p = path_ / rel;
+        const std::filesystem::path p = Path() / rel;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
@@ -50,7 +34,7 @@ class TempFolder {
     }
 
   private:
-    std::filesystem::path path_;
+    TempDir dir_;
 };
 
 struct PackMember {
