@@ -2,6 +2,7 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
@@ -17,6 +18,8 @@ bool GameBoot() {
     Vela::SetScreenInfo(800, 600, true);
     Vela::SetFrameRate(60);
     Vela::EnableMouseCursor();
+    VelaFile::SetPackFile(0, "data2", "data2.bin");
+    VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
     CreateSaveFolders();
     return true;
