@@ -2,6 +2,8 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
+#include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -16,7 +18,10 @@ bool GameBoot() {
     Vela::SetScreenInfo(800, 600, true);
     Vela::SetFrameRate(60);
     Vela::EnableMouseCursor();
+    VelaFile::SetPackFile(0, "data2", "data2.bin");
+    VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    CreateSaveFolders();
     return true;
 }
 
@@ -48,7 +53,10 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // The settings and totals are read once, before the first frame counts play time.
+    gameData.LoadGlobal();
     sceneId = 0;
     while (Vela::MessageLoop(false)) GameFrame();
+    // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
 }
