@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/cGameData.h"
 #include "platform/win/Process.h"
 
 plat::win::LibraryHandle bgmModule = nullptr;
@@ -13,8 +14,6 @@ BgmUninitializeFn bgmUninitialize = nullptr;
 IKantrel* bgmStream = nullptr;
 int32_t bgmId = 0;
 int32_t resumeBgmId = 0;
-
-int gameDataBgmVolume = 60;
 
 namespace {
 
@@ -127,7 +126,7 @@ void StartBgmLibrary(plat::sound::ISoundDevice* device) {
     bgmSetRootPath(1, "data", "data.bin");
 }
 
-float BgmVolumePercent() { return static_cast<float>(gameDataBgmVolume); }
+float BgmVolumePercent() { return static_cast<float>(gameData.bgmVolume); }
 
 void PlayBgm(int32_t id, int32_t* current) {
     if (current == nullptr) current = &bgmId;

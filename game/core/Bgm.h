@@ -45,10 +45,8 @@ void StartBgmLibrary(plat::sound::ISoundDevice* device);
 // passes &bgmId). Asking again for the track that plays changes nothing.
 void PlayBgm(int32_t id, int32_t* current);
 
-// The music volume of the game data in percent, as the player's SetVolume takes it.
+// The music volume of the game data (cGameData::bgmVolume) in percent, as the player takes it.
 float BgmVolumePercent();
-// Stands in for cGameData::bgmVolume until the game data exists (its constructor's 60).
-extern int gameDataBgmVolume;
 
 // Teardown: deletes the current player; when bound, BGM_Uninitialize and unloading the library.
 void ReleaseBgmLibrary();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/core/Bgm.h"
+#include "game/frontend/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"
@@ -30,7 +31,7 @@ TEST(BgmMixer, StageTrackIsHeardOnTheMixer) {
         ASSERT_TRUE(LoadBgmLibrary());
         counting.AddRef();
         StartBgmLibrary(&counting);
-        gameDataBgmVolume = 100;
+        gameData.bgmVolume = 100;
         bgmId = 0;
 
         PlayBgm(1, &bgmId);  // what the area loader asks for when a stage of world 1 starts

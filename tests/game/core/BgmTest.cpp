@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/Bgm.h"
+#include "game/frontend/cGameData.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/FakeSoundDevice.h"
 
@@ -86,7 +87,7 @@ class BgmBinding : public ::testing::Test {
         bgmStream = nullptr;
         bgmId = 0;
         resumeBgmId = 0;
-        gameDataBgmVolume = 60;
+        gameData.bgmVolume = 60;
         returnNoPlayer = false;
         calls.clear();
     }
@@ -103,7 +104,7 @@ using Calls = std::vector<std::string>;
 
 TEST_F(BgmBinding, TrackTableStartsEachTrackWithItsLoopRegion) {
     BindRecorder();
-    gameDataBgmVolume = 35;
+    gameData.bgmVolume = 35;
     struct Case {
         int32_t id;
         Calls expected;
@@ -219,7 +220,7 @@ TEST_F(BgmBinding, StageTrackPlaysThroughTheLibraryAndTeardownReleasesAll) {
     test::FakeSoundDevice device;
     device.AddRef();  // the reference the sound module hands out for the library
     StartBgmLibrary(&device);
-    gameDataBgmVolume = 80;
+    gameData.bgmVolume = 80;
 
     const std::vector<uint8_t> ref = clip.DecodedBytes();
     for (int32_t track : {1, 3}) {

@@ -7,7 +7,7 @@ nuriha_test(NAME bgm_tests LABEL music
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BgmTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-  LIBS game_core audiogen)
+  LIBS audiogen "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
 add_dependencies(bgm_tests Kantrel KantrelWithoutUninitialize)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
@@ -15,6 +15,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/BgmMixerTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS game_core audiogen platform)
+    LIBS audiogen "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
   add_dependencies(bgm_mixer_tests Kantrel)
 endif()
