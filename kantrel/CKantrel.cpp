@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <system_error>
 
 #include "kantrel/OggDecoder.h"
 
@@ -75,7 +74,8 @@ bool CKantrel::CreateStream(snd::ISoundDevice* device, bool playInBackground) {
                                               {desc.bufferBytes - 1, &endEvent_}};
     try {
         thread_ = plat::win::Thread([this] { StreamThread(); });
-    } catch (const std::system_error&) {
+    } catch (...) {
+        // No thread (none could be started, or no memory for it): no stream either.
         buffer_->Release();
         buffer_ = nullptr;
         return false;

@@ -5,9 +5,9 @@
 #include "platform/win/DynamicLibrary.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/FakeSoundDevice.h"
+#include "tools/pack/PackWriter.h"
 
 using musictest::Clip;
-using musictest::MakePack;
 using musictest::ScratchDir;
 using musictest::WriteFile;
 
@@ -38,7 +38,12 @@ TEST(KantrelLibrary, ExportsDriveTheDeviceAndTheLookup) {
 
     ScratchDir dir;
     const auto& clip = Clip(1, 8000, 20000);
-    WriteFile(dir / "data2.bin", MakePack({{"bgm/w1.ogg", clip.bytes}}));
+    // The archive as the game's pack tool writes it (entries sorted by key, names as given).
+    pack::PackWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.Add("img/title.png", std::vector<uint8_t>(300, 1), &error)) << error;
+    ASSERT_TRUE(writer.Add("BGM/w1.ogg", clip.bytes, &error)) << error;
+    ASSERT_TRUE(writer.Write(dir / "data2.bin", &error)) << error;
     WriteFile(dir / "data/BGM/W2.ogg", clip.bytes);
     EXPECT_TRUE(lib.setRoot(0, (dir / "data2").c_str(), (dir / "data2.bin").c_str()));
     EXPECT_TRUE(lib.setRoot(1, (dir / "data").c_str(), (dir / "data.bin").c_str()));

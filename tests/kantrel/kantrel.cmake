@@ -11,7 +11,7 @@ nuriha_test(NAME kantrel_library_tests LABEL music
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KantrelLibraryTest.cpp
-  LIBS audiogen platform)
+  LIBS audiogen packlib platform)
 add_dependencies(kantrel_library_tests Kantrel)
 
 add_test(NAME kantrel_exports_only_four
