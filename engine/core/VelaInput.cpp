@@ -75,22 +75,31 @@ const std::array<ObjectFormat, 6 * 4 + 8 + 4 + 48> kJoystickObjects = [] {
     // Every aspect of the two sliders lands on the same two words.
     for (uint32_t aspect = 0; aspect < 4; ++aspect)
         for (uint32_t s = 0; s < 2; ++s)
-            a[n++] = {ObjectKind::Slider, aspects[aspect], static_cast<uint32_t>(offsetof(JoystickState, slider)) + 4 * s, -1};
+            a[n++] = {ObjectKind::Slider, aspects[aspect],
+                      static_cast<uint32_t>(offsetof(JoystickState, slider)) + 4 * s, -1};
     for (uint32_t p = 0; p < 4; ++p)
-        a[n++] = {ObjectKind::Pov, Aspect::Position, static_cast<uint32_t>(offsetof(JoystickState, pov)) + 4 * p, -1};
+        a[n++] = {ObjectKind::Pov, Aspect::Position,
+                  static_cast<uint32_t>(offsetof(JoystickState, pov)) + 4 * p, -1};
     for (uint32_t b = 0; b < 48; ++b)
-        a[n++] = {ObjectKind::Button, Aspect::Position, static_cast<uint32_t>(offsetof(JoystickState, buttons)) + b, -1};
+        a[n++] = {ObjectKind::Button, Aspect::Position,
+                  static_cast<uint32_t>(offsetof(JoystickState, buttons)) + b, -1};
     return a;
 }();
 
 int32_t& Axis(JoystickState& s, size_t i) {
     switch (i) {
-        case 0: return s.x;
-        case 1: return s.y;
-        case 2: return s.z;
-        case 3: return s.rx;
-        case 4: return s.ry;
-        default: return s.rz;
+        case 0:
+            return s.x;
+        case 1:
+            return s.y;
+        case 2:
+            return s.z;
+        case 3:
+            return s.rx;
+        case 4:
+            return s.ry;
+        default:
+            return s.rz;
     }
 }
 
@@ -379,15 +388,32 @@ void UpdatePadState() {
             if (js.x < -32768) now |= 4;
             if (js.x > 32768) now |= 8;
             switch (js.pov[0]) {
-                case 0: now |= 1; break;
-                case 45: now |= 9; break;
-                case 90: now |= 8; break;
-                case 135: now |= 10; break;
-                case 180: now |= 2; break;
-                case 225: now |= 6; break;
-                case 270: now |= 4; break;
-                case 315: now |= 5; break;
-                default: break;
+                case 0:
+                    now |= 1;
+                    break;
+                case 45:
+                    now |= 9;
+                    break;
+                case 90:
+                    now |= 8;
+                    break;
+                case 135:
+                    now |= 10;
+                    break;
+                case 180:
+                    now |= 2;
+                    break;
+                case 225:
+                    now |= 6;
+                    break;
+                case 270:
+                    now |= 4;
+                    break;
+                case 315:
+                    now |= 5;
+                    break;
+                default:
+                    break;
             }
         }
         for (int d = 0; d < 4; ++d)

@@ -59,12 +59,12 @@ int32_t GetMouseWheel();
 // Virtual pads: a physical pad and keys folded into one 64-bit button mask with edges and repeat.
 // Directions: up 1, down 2, left 4, right 8; buttons 0-15 at bits 4-19.
 struct VirtualPadConfig {
-    int32_t pad = 0;                                // physical pad, -1 for keys only
-    uint8_t directionKeys[4] = {};                  // up, down, left, right (0 none)
+    int32_t pad = 0;                // physical pad, -1 for keys only
+    uint8_t directionKeys[4] = {};  // up, down, left, right (0 none)
     int8_t buttons[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    uint8_t keys[16] = {};                          // key per virtual button (0 none)
-    uint32_t repeatDelay = 20;                      // frames before the repeat starts
-    uint32_t repeatInterval = 4;                    // frames between repeats
+    uint8_t keys[16] = {};        // key per virtual button (0 none)
+    uint32_t repeatDelay = 20;    // frames before the repeat starts
+    uint32_t repeatInterval = 4;  // frames between repeats
     uint64_t disableMask = 0;
 };
 struct VirtualPadState {

@@ -82,11 +82,11 @@ void LoadKeyMap() {
         bool pad;
     };
     static constexpr Entry kEntries[] = {
-        {"MAGIC", kMagic, true},         {"JUMP", kJump, true},           {"DASH", kDash, true},
-        {"REMOVE", kRemove, true},       {"CHANGEF", kChangeF, true},     {"MENU", kMenu, true},
-        {"KEY_UP", kUp, false},          {"KEY_DOWN", kDown, false},      {"KEY_RIGHT", kRight, false},
-        {"KEY_LEFT", kLeft, false},      {"KEY_MAGIC", kMagic, false},    {"KEY_JUMP", kJump, false},
-        {"KEY_DASH", kDash, false},      {"KEY_REMOVE", kRemove, false},  {"KEY_CHANGEF", kChangeF, false},
+        {"MAGIC", kMagic, true},    {"JUMP", kJump, true},          {"DASH", kDash, true},
+        {"REMOVE", kRemove, true},  {"CHANGEF", kChangeF, true},    {"MENU", kMenu, true},
+        {"KEY_UP", kUp, false},     {"KEY_DOWN", kDown, false},     {"KEY_RIGHT", kRight, false},
+        {"KEY_LEFT", kLeft, false}, {"KEY_MAGIC", kMagic, false},   {"KEY_JUMP", kJump, false},
+        {"KEY_DASH", kDash, false}, {"KEY_REMOVE", kRemove, false}, {"KEY_CHANGEF", kChangeF, false},
         {"KEY_MENU", kMenu, false},
     };
     for (const Entry& e : kEntries) {
@@ -96,7 +96,8 @@ void LoadKeyMap() {
             // A button number past the pad's buttons would be read out of bounds: take the default.
             padButtons[e.index] = v < kPadButtonCount ? v : def;
         } else {
-            keyCodes[e.index] = static_cast<uint8_t>(ReadInt(section, e.key, kDefaultKeys[e.index], path) & 0xFF);
+            keyCodes[e.index] =
+                static_cast<uint8_t>(ReadInt(section, e.key, kDefaultKeys[e.index], path) & 0xFF);
         }
     }
 }

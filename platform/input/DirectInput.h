@@ -12,7 +12,7 @@
 namespace plat::input {
 
 class DirectInput {
-public:
+  public:
     // Creates and initialises the object for the given interface version (0x0800). Also loads the
     // scripted keyboard input named by NURIHA_INPUT. SDL without joystick support leaves an object
     // that lists no pad.
@@ -28,7 +28,7 @@ public:
     // The number of joypad slots the system supports (the multimedia joystick count).
     static uint32_t JoypadSlots() { return 16; }
 
-private:
+  private:
     DirectInput() = default;
     ~DirectInput() = default;
 

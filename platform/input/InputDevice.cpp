@@ -193,13 +193,15 @@ void Device::FillPad(uint8_t* data) {
             case ObjectKind::RzAxis: {
                 size_t a = static_cast<size_t>(o.kind);
                 // Our pads report positions only.
-                if (l.hasAxis[a] && o.aspect == Aspect::Position) Put32(data, o.offset, static_cast<uint32_t>(r.axis[a]));
+                if (l.hasAxis[a] && o.aspect == Aspect::Position)
+                    Put32(data, o.offset, static_cast<uint32_t>(r.axis[a]));
                 break;
             }
             case ObjectKind::Slider: {
                 uint32_t& next = nextSlider[static_cast<size_t>(o.aspect)];
                 uint32_t s = o.instance >= 0 ? static_cast<uint32_t>(o.instance) : next++;
-                if (s < l.sliders && o.aspect == Aspect::Position) Put32(data, o.offset, static_cast<uint32_t>(r.slider[s]));
+                if (s < l.sliders && o.aspect == Aspect::Position)
+                    Put32(data, o.offset, static_cast<uint32_t>(r.slider[s]));
                 break;
             }
             case ObjectKind::Pov: {
@@ -219,7 +221,8 @@ void Device::FillPad(uint8_t* data) {
     }
 }
 
-int32_t Device::GetDeviceData(uint32_t recordSize, DeviceObjectData* records, uint32_t* count, uint32_t flags) {
+int32_t Device::GetDeviceData(uint32_t recordSize, DeviceObjectData* records, uint32_t* count,
+                              uint32_t flags) {
     if (!count || recordSize != sizeof(DeviceObjectData)) return kErrInvalidParam;
     if (!acquired_) return NotReadable();
     if (bufferSize_ == 0) return kErrNotBuffered;

@@ -17,7 +17,7 @@
 namespace plat::input {
 
 class Device {
-public:
+  public:
     enum class Kind : uint8_t { Keyboard, Joypad };
 
     static Device* CreateKeyboard();
@@ -53,7 +53,7 @@ public:
     void OnFocusLost();
     void OnKeyEvent(uint8_t code, bool down, uint32_t timeStamp, uint32_t sequence);
 
-private:
+  private:
     Device(Kind kind, DeviceInstance instance, std::unique_ptr<PadSource> source);
     ~Device();
     int32_t NotReadable() const;

@@ -14,7 +14,7 @@
 namespace plat::input {
 
 class InputScript {
-public:
+  public:
     struct Step {
         uint64_t frame = 0;
         std::vector<uint8_t> keys;
@@ -32,7 +32,7 @@ public:
     const std::vector<Step>& Steps() const { return steps_; }
     bool Empty() const { return steps_.empty(); }
 
-private:
+  private:
     std::vector<Step> steps_;
 };
 

@@ -28,26 +28,26 @@ constexpr int kTriggerLeft = 100;
 constexpr int kTriggerRight = 101;
 constexpr int kNone = -1;
 constexpr int kControllerButtons[] = {
-    SDL_CONTROLLER_BUTTON_A,           // 0
-    SDL_CONTROLLER_BUTTON_B,           // 1
-    SDL_CONTROLLER_BUTTON_X,           // 2
-    SDL_CONTROLLER_BUTTON_Y,           // 3
-    kTriggerLeft,                      // 4
-    kTriggerRight,                     // 5
+    SDL_CONTROLLER_BUTTON_A,              // 0
+    SDL_CONTROLLER_BUTTON_B,              // 1
+    SDL_CONTROLLER_BUTTON_X,              // 2
+    SDL_CONTROLLER_BUTTON_Y,              // 3
+    kTriggerLeft,                         // 4
+    kTriggerRight,                        // 5
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER,   // 6
     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,  // 7
-    SDL_CONTROLLER_BUTTON_BACK,        // 8
-    SDL_CONTROLLER_BUTTON_START,       // 9
-    SDL_CONTROLLER_BUTTON_LEFTSTICK,   // 10
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK,  // 11
-    SDL_CONTROLLER_BUTTON_GUIDE,       // 12
-    SDL_CONTROLLER_BUTTON_MISC1,       // 13
-    SDL_CONTROLLER_BUTTON_PADDLE1,     // 14
-    SDL_CONTROLLER_BUTTON_PADDLE2,     // 15
-    kNone,                             // 16: "no button" in the key map, never pressed
-    SDL_CONTROLLER_BUTTON_PADDLE3,     // 17
-    SDL_CONTROLLER_BUTTON_PADDLE4,     // 18
-    SDL_CONTROLLER_BUTTON_TOUCHPAD,    // 19
+    SDL_CONTROLLER_BUTTON_BACK,           // 8
+    SDL_CONTROLLER_BUTTON_START,          // 9
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,      // 10
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,     // 11
+    SDL_CONTROLLER_BUTTON_GUIDE,          // 12
+    SDL_CONTROLLER_BUTTON_MISC1,          // 13
+    SDL_CONTROLLER_BUTTON_PADDLE1,        // 14
+    SDL_CONTROLLER_BUTTON_PADDLE2,        // 15
+    kNone,                                // 16: "no button" in the key map, never pressed
+    SDL_CONTROLLER_BUTTON_PADDLE3,        // 17
+    SDL_CONTROLLER_BUTTON_PADDLE4,        // 18
+    SDL_CONTROLLER_BUTTON_TOUCHPAD,       // 19
 };
 constexpr uint32_t kControllerButtonCount = sizeof(kControllerButtons) / sizeof(kControllerButtons[0]);
 // A trigger counts as a pressed button past half its travel.
@@ -62,7 +62,7 @@ int DeviceIndexOf(SDL_JoystickID id) {
 // A pad that SDL knows as a game controller (its own database, SDL_GAMECONTROLLERCONFIG): sticks on
 // X/Y and Rx/Ry, both triggers on Z as DirectInput shows such pads, the directional pad as the hat.
 class ControllerPad : public PadSource {
-public:
+  public:
     explicit ControllerPad(SDL_GameController* gc) : gc_(gc) {
         for (int a : {0, 1, 3, 4}) {
             layout_.hasAxis[a] = true;
@@ -113,7 +113,7 @@ public:
         }
     }
 
-private:
+  private:
     bool Down(SDL_GameControllerButton b) { return SDL_GameControllerGetButton(gc_, b) != 0; }
 
     SDL_GameController* gc_;
@@ -123,7 +123,7 @@ private:
 // A joystick SDL has no controller mapping for: its first six axes, next two as sliders, up to four
 // hats and its buttons in order, skipping number 16.
 class JoystickPad : public PadSource {
-public:
+  public:
     explicit JoystickPad(SDL_Joystick* j) : j_(j) {
         int axes = std::max(SDL_JoystickNumAxes(j), 0);
         for (int a = 0; a < std::min(axes, 6); ++a) {
@@ -155,17 +155,18 @@ public:
             out->slider[s] = SDL_JoystickGetAxis(j_, 6 + static_cast<int>(s));
         for (uint32_t h = 0; h < layout_.povs; ++h)
             out->pov[h] = PovFromHatBits(SDL_JoystickGetHat(j_, static_cast<int>(h)));
-        for (int b = 0; b < buttons_; ++b) out->button[b < 16 ? b : b + 1] = SDL_JoystickGetButton(j_, b) ? 1 : 0;
+        for (int b = 0; b < buttons_; ++b)
+            out->button[b < 16 ? b : b + 1] = SDL_JoystickGetButton(j_, b) ? 1 : 0;
     }
 
-private:
+  private:
     SDL_Joystick* j_;
     int buttons_ = 0;
     PadLayout layout_;
 };
 
 class ScriptedSource : public PadSource {
-public:
+  public:
     ScriptedSource(int32_t id, const PadLayout& layout) : id_(id), layout_(layout) {}
     const PadLayout& Layout() const override { return layout_; }
     std::string Name() const override {
@@ -182,7 +183,7 @@ public:
         *out = it == Scripted().end() ? PadReading() : it->second.reading;
     }
 
-private:
+  private:
     int32_t id_;
     PadLayout layout_;
 };
@@ -200,7 +201,7 @@ uint32_t PovFromHatBits(uint8_t bits) {
     int dx = ((bits & SDL_HAT_RIGHT) ? 1 : 0) - ((bits & SDL_HAT_LEFT) ? 1 : 0);
     int dy = ((bits & SDL_HAT_DOWN) ? 1 : 0) - ((bits & SDL_HAT_UP) ? 1 : 0);
     static constexpr uint32_t kByDirection[3][3] = {
-        {31500, 0, 4500},      // up-left, up, up-right
+        {31500, 0, 4500},  // up-left, up, up-right
         {27000, kPovCentred, 9000},
         {22500, 18000, 13500},
     };
@@ -215,8 +216,10 @@ std::vector<DeviceInstance> ListPads() {
     }
     if (g_systemPads && SDL_WasInit(SDL_INIT_JOYSTICK)) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            const char* name = SDL_IsGameController(i) ? SDL_GameControllerNameForIndex(i) : SDL_JoystickNameForIndex(i);
-            out.push_back({DeviceInstance::Origin::System, SDL_JoystickGetDeviceInstanceID(i), name ? name : ""});
+            const char* name =
+                SDL_IsGameController(i) ? SDL_GameControllerNameForIndex(i) : SDL_JoystickNameForIndex(i);
+            out.push_back(
+                {DeviceInstance::Origin::System, SDL_JoystickGetDeviceInstanceID(i), name ? name : ""});
         }
     }
     return out;
@@ -232,7 +235,8 @@ std::unique_ptr<PadSource> OpenPad(const DeviceInstance& instance) {
     int index = DeviceIndexOf(instance.id);
     if (index < 0) return nullptr;
     if (SDL_IsGameController(index)) {
-        if (SDL_GameController* gc = SDL_GameControllerOpen(index)) return std::make_unique<ControllerPad>(gc);
+        if (SDL_GameController* gc = SDL_GameControllerOpen(index))
+            return std::make_unique<ControllerPad>(gc);
     }
     if (SDL_Joystick* j = SDL_JoystickOpen(index)) return std::make_unique<JoystickPad>(j);
     return nullptr;

@@ -34,7 +34,7 @@ struct PadReading {
 };
 
 class PadSource {
-public:
+  public:
     virtual ~PadSource() = default;
     virtual const PadLayout& Layout() const = 0;
     virtual std::string Name() const = 0;

@@ -69,7 +69,8 @@ int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t defau
     return GetProfileIntFromText(text, section, key, defaultValue);
 }
 
-int32_t GetProfileIntFromText(std::string_view text, const char* section, const char* key, int32_t defaultValue) {
+int32_t GetProfileIntFromText(std::string_view text, const char* section, const char* key,
+                              int32_t defaultValue) {
     if (!section || !key) return defaultValue;
     std::string_view rest = text.substr(0, kMaxProfileBytes);
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
@@ -89,7 +90,8 @@ int32_t GetProfileIntFromText(std::string_view text, const char* section, const 
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             size_t close = line.find(']');
-            std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
+            std::string_view name =
+                Trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
             inSection = SameName(name, section);
             continue;
         }

@@ -16,7 +16,8 @@ namespace plat::win {
 int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t defaultValue, const char* path);
 
 // The same lookup over a file's bytes already in memory.
-int32_t GetProfileIntFromText(std::string_view text, const char* section, const char* key, int32_t defaultValue);
+int32_t GetProfileIntFromText(std::string_view text, const char* section, const char* key,
+                              int32_t defaultValue);
 
 // Replaces the file at path with text. The text goes to a temporary file beside it that is then
 // renamed over it, so an interrupted write never leaves half a file. False when it cannot be written

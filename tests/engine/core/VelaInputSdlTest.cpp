@@ -13,7 +13,7 @@
 namespace {
 
 class VelaInputSdlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::input::RemoveAllScriptedPads();
         plat::input::SetSystemPadsEnabled(true);
@@ -76,15 +76,20 @@ TEST_F(VelaInputSdlTest, AGameControllerGivesFaceShoulderAndStartTheDefaultNumbe
     ASSERT_TRUE(VelaInput::Initialize());
     ASSERT_TRUE(FindPad("virtual controller"));
     const std::pair<SDL_GameControllerButton, int> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_A, 0},           {SDL_CONTROLLER_BUTTON_B, 1},
-        {SDL_CONTROLLER_BUTTON_X, 2},           {SDL_CONTROLLER_BUTTON_Y, 3},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 6}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 7},
-        {SDL_CONTROLLER_BUTTON_BACK, 8},        {SDL_CONTROLLER_BUTTON_START, 9},
+        {SDL_CONTROLLER_BUTTON_A, 0},
+        {SDL_CONTROLLER_BUTTON_B, 1},
+        {SDL_CONTROLLER_BUTTON_X, 2},
+        {SDL_CONTROLLER_BUTTON_Y, 3},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 6},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 7},
+        {SDL_CONTROLLER_BUTTON_BACK, 8},
+        {SDL_CONTROLLER_BUTTON_START, 9},
     };
     for (auto [sdl, ours] : buttons) {
         SDL_JoystickSetVirtualButton(joystick_, sdl, 1);
         VelaInput::JoystickState s = Read();
-        for (int b = 0; b < 48; ++b) EXPECT_EQ(s.buttons[b], b == ours ? 1 : 0) << "SDL " << sdl << " ours " << b;
+        for (int b = 0; b < 48; ++b)
+            EXPECT_EQ(s.buttons[b], b == ours ? 1 : 0) << "SDL " << sdl << " ours " << b;
         SDL_JoystickSetVirtualButton(joystick_, sdl, 0);
     }
     // Everything at once: 16 ("no button" in the key map) is never down.
@@ -94,7 +99,7 @@ TEST_F(VelaInputSdlTest, AGameControllerGivesFaceShoulderAndStartTheDefaultNumbe
     EXPECT_EQ(s.buttons[16], 0);
     EXPECT_EQ(s.buttons[4], 1);  // the left trigger
     EXPECT_EQ(s.buttons[5], 0);
-    EXPECT_EQ(s.pov[0], -1);     // the directional pad with all four held cancels out
+    EXPECT_EQ(s.pov[0], -1);  // the directional pad with all four held cancels out
 }
 
 TEST_F(VelaInputSdlTest, AGameControllerSticksAndPadReadAsAxesAndHat) {
@@ -147,15 +152,16 @@ TEST_F(VelaInputSdlTest, AMappingFromTheEnvironmentMakesAJoystickAController) {
     SDL_JoystickDetachVirtual(index_);
     index_ = -1;
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    std::string mapping = std::string(guid) + ",mapped stick,a:b5,b:b4,start:b0,leftx:a1,lefty:a0,platform:Linux,";
+    std::string mapping =
+        std::string(guid) + ",mapped stick,a:b5,b:b4,start:b0,leftx:a1,lefty:a0,platform:Linux,";
     setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
     ASSERT_TRUE(Attach(SDL_JOYSTICK_TYPE_UNKNOWN, "mapped stick", 2, 8, 0));
     ASSERT_TRUE(SDL_IsGameController(index_));
     ASSERT_TRUE(VelaInput::Initialize());
     ASSERT_TRUE(FindPad("mapped stick"));
-    SDL_JoystickSetVirtualButton(joystick_, 5, 1);  // A
-    SDL_JoystickSetVirtualButton(joystick_, 0, 1);  // start
+    SDL_JoystickSetVirtualButton(joystick_, 5, 1);     // A
+    SDL_JoystickSetVirtualButton(joystick_, 0, 1);     // start
     SDL_JoystickSetVirtualAxis(joystick_, 0, -32768);  // the mapping's vertical
     VelaInput::JoystickState s = Read();
     EXPECT_EQ(s.buttons[0], 1);

@@ -1,9 +1,8 @@
-#include "engine/core/VelaInput.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "engine/core/VelaInput.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
@@ -14,7 +13,7 @@ using plat::input::PadLayout;
 using plat::input::PadReading;
 
 class VelaInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::input::SetSystemPadsEnabled(false);
         plat::input::RemoveAllScriptedPads();
@@ -54,20 +53,20 @@ TEST_F(VelaInputTest, AxesAreNormalisedWithADeadZoneAndIn64Bits) {
     };
     const Case cases[] = {
         {-32768, 32767, 0, 0},
-        {-32768, 32767, 1637, 0},        // 3274: inside the dead zone
+        {-32768, 32767, 1637, 0},  // 3274: inside the dead zone
         {-32768, 32767, -1637, 0},
-        {-32768, 32767, 1638, 3276},     // just outside
+        {-32768, 32767, 1638, 3276},  // just outside
         {-32768, 32767, -1638, -3276},
-        {-32768, 32767, 32767, 65535},   // full deflection
+        {-32768, 32767, 32767, 65535},  // full deflection
         {-32768, 32767, -32768, -65537},
         {-32768, 32767, 10923, 21846},
-        {0, 65535, 65535, 65535},        // centre 32767, half-range 32768
+        {0, 65535, 65535, 65535},  // centre 32767, half-range 32768
         {0, 65535, 0, -65533},
         {0, 65535, 32767, 0},
-        {-1000000000, 1000000000, 1000000000, 65535},    // overflows 32 bits without the wide product
+        {-1000000000, 1000000000, 1000000000, 65535},  // overflows 32 bits without the wide product
         {-1000000000, 1000000000, -500000000, -32767},
         {INT32_MIN, INT32_MAX, INT32_MAX, 65535},
-        {7, 7, 1000, 0},                 // no travel: reads 0
+        {7, 7, 1000, 0},  // no travel: reads 0
     };
     PadLayout layout = plat::input::StandardScriptedLayout();
     for (const Case& c : cases) {
@@ -83,7 +82,8 @@ TEST_F(VelaInputTest, AxesAreNormalisedWithADeadZoneAndIn64Bits) {
     VelaInput::Refresh();
     for (uint32_t i = 0; i < 15; ++i) {
         VelaInput::JoystickState s = Pad(i);
-        EXPECT_EQ(s.x, cases[i].want) << "range " << cases[i].min << ".." << cases[i].max << " raw " << cases[i].raw;
+        EXPECT_EQ(s.x, cases[i].want)
+            << "range " << cases[i].min << ".." << cases[i].max << " raw " << cases[i].raw;
         EXPECT_EQ(s.rz, cases[i].want);
     }
 }
@@ -253,9 +253,9 @@ TEST_F(VelaInputTest, VirtualPadsFoldStickHatButtonsAndKeysWithEdgesAndRepeat) {
     VelaInput::SetVirtualPadCount(1);
 
     PadReading r;
-    r.axis[0] = 32767;   // right
-    r.pov[0] = 13500;    // down-right
-    r.button[2] = 1;     // virtual button 0
+    r.axis[0] = 32767;  // right
+    r.pov[0] = 13500;   // down-right
+    r.button[2] = 1;    // virtual button 0
     plat::input::SetScriptedPadState(id, r);
     plat::input::SetScriptedKey(plat::input::kKeyUp, true);
     plat::input::SetScriptedKey(plat::input::kKeySpace, true);

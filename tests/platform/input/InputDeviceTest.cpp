@@ -1,5 +1,3 @@
-#include "platform/input/InputDevice.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "platform/input/DirectInput.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputDevice.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
 
@@ -16,12 +15,13 @@ namespace {
 
 std::vector<ObjectFormat> KeyboardFormat() {
     std::vector<ObjectFormat> f;
-    for (uint32_t k = 0; k < 256; ++k) f.push_back({ObjectKind::Key, Aspect::Position, k, static_cast<int32_t>(k)});
+    for (uint32_t k = 0; k < 256; ++k)
+        f.push_back({ObjectKind::Key, Aspect::Position, k, static_cast<int32_t>(k)});
     return f;
 }
 
 class InputDeviceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetSystemPadsEnabled(false);
         RemoveAllScriptedPads();
@@ -252,10 +252,17 @@ TEST(PadNumbering, ControllerButtonsFallWhereTheDefaultBindingsExpectThem) {
 
 TEST(PadNumbering, HatBitsBecomeDegreesTimesHundred) {
     const std::pair<uint8_t, uint32_t> cases[] = {
-        {SDL_HAT_CENTERED, kPovCentred}, {SDL_HAT_UP, 0},          {SDL_HAT_RIGHTUP, 4500},
-        {SDL_HAT_RIGHT, 9000},           {SDL_HAT_RIGHTDOWN, 13500}, {SDL_HAT_DOWN, 18000},
-        {SDL_HAT_LEFTDOWN, 22500},       {SDL_HAT_LEFT, 27000},    {SDL_HAT_LEFTUP, 31500},
-        {SDL_HAT_UP | SDL_HAT_DOWN, kPovCentred}, {SDL_HAT_UP | SDL_HAT_DOWN | SDL_HAT_LEFT, 27000},
+        {SDL_HAT_CENTERED, kPovCentred},
+        {SDL_HAT_UP, 0},
+        {SDL_HAT_RIGHTUP, 4500},
+        {SDL_HAT_RIGHT, 9000},
+        {SDL_HAT_RIGHTDOWN, 13500},
+        {SDL_HAT_DOWN, 18000},
+        {SDL_HAT_LEFTDOWN, 22500},
+        {SDL_HAT_LEFT, 27000},
+        {SDL_HAT_LEFTUP, 31500},
+        {SDL_HAT_UP | SDL_HAT_DOWN, kPovCentred},
+        {SDL_HAT_UP | SDL_HAT_DOWN | SDL_HAT_LEFT, 27000},
     };
     for (auto [bits, pov] : cases) EXPECT_EQ(PovFromHatBits(bits), pov) << int(bits);
 }

@@ -1,9 +1,9 @@
-#include "platform/input/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
+
+#include "platform/input/InputScript.h"
 
 namespace plat::input {
 namespace {
@@ -42,7 +42,7 @@ TEST(InputScript, MalformedScriptsAreRejectedWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"0\n10 205\n10 45\n", "line 3"},  // frames must increase
         {"5\n3\n", "line 2"},
-        {"0 0\n", "line 1"},               // key code 0 is no key
+        {"0 0\n", "line 1"},  // key code 0 is no key
         {"0 256\n", "line 1"},
         {"0 -5\n", "line 1"},
         {"x 200\n", "line 1"},

@@ -1,5 +1,3 @@
-#include "platform/win/Profile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "platform/win/Profile.h"
 
 namespace plat::win {
 namespace {
@@ -22,27 +22,27 @@ struct Case {
 TEST(Profile, ReadsIntegersAsTheProfileReaderDoes) {
     const Case cases[] = {
         {"[PLAYER1]\nPADNO=3\n", "PLAYER1", "PADNO", 3},
-        {"[PLAYER1]\nPADNO=-1\n", "PLAYER1", "PADNO", -1},        // negative values are kept
+        {"[PLAYER1]\nPADNO=-1\n", "PLAYER1", "PADNO", -1},  // negative values are kept
         {"[PLAYER1]\nPADNO=+7\n", "PLAYER1", "PADNO", 7},
         {"[player1]\r\n  padno  =  12  \r\n", "PLAYER1", "PADNO", 12},  // case, blanks, CR LF
-        {"[A]\rK=5\r", "A", "K", 5},                              // CR alone
-        {"\xEF\xBB\xBF[A]\nK=6\n", "A", "K", 6},                  // byte-order mark
+        {"[A]\rK=5\r", "A", "K", 5},                                    // CR alone
+        {"\xEF\xBB\xBF[A]\nK=6\n", "A", "K", 6},                        // byte-order mark
         {"[A]\nK=\"8\"\n", "A", "K", 8},
-        {"[A]\nK=12abc\n", "A", "K", 12},                         // stops at the first non-digit
-        {"[A]\nK=abc\n", "A", "K", 0},                            // present without digits: 0
+        {"[A]\nK=12abc\n", "A", "K", 12},  // stops at the first non-digit
+        {"[A]\nK=abc\n", "A", "K", 0},     // present without digits: 0
         {"[A]\nK=\n", "A", "K", 0},
         {"[A]\nK=99999999999\n", "A", "K", INT32_MAX},
         {"[A]\nK=-99999999999\n", "A", "K", INT32_MIN},
         {"[A]\nK=-2147483648\n", "A", "K", INT32_MIN},
-        {"[A]\nK=1\nK=2\n", "A", "K", 1},                         // the first counts
-        {"[B]\nK=1\n[A]\nK=2\n", "A", "K", 2},                    // the right section
-        {"K=1\n[A]\nJ=2\n", "A", "K", -9},                        // a key before any section is in none
-        {"[A]\n;K=1\n", "A", "K", -9},                            // comment
-        {"[A]\nK 1\n", "A", "K", -9},                             // no '='
-        {"[A\nK=4\n", "A", "K", 4},                               // unclosed section name
+        {"[A]\nK=1\nK=2\n", "A", "K", 1},       // the first counts
+        {"[B]\nK=1\n[A]\nK=2\n", "A", "K", 2},  // the right section
+        {"K=1\n[A]\nJ=2\n", "A", "K", -9},      // a key before any section is in none
+        {"[A]\n;K=1\n", "A", "K", -9},          // comment
+        {"[A]\nK 1\n", "A", "K", -9},           // no '='
+        {"[A\nK=4\n", "A", "K", 4},             // unclosed section name
         {"[A]\nKK=4\n", "A", "K", -9},
         {"", "A", "K", -9},
-        {"[A]\nK=4", "A", "K", 4},                                // no final line end
+        {"[A]\nK=4", "A", "K", 4},  // no final line end
         {std::string_view("[A]\nK=\0\n", 8), "A", "K", 0},
     };
     for (const Case& c : cases)
@@ -50,7 +50,7 @@ TEST(Profile, ReadsIntegersAsTheProfileReaderDoes) {
 }
 
 class ProfileFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/nuriha_profile_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
