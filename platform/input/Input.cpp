@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCodes.h"
+#include "platform/win/Headless.h"
 
 namespace plat::input {
 namespace {
@@ -117,11 +117,11 @@ void ClearScript() {
 }
 
 bool LoadScriptFromEnvironment() {
-    const char* path = std::getenv("NURIHA_INPUT");
-    if (!path || !*path) return H().haveScript;
+    const std::string path = plat::win::EnvInputScript();
+    if (path.empty()) return H().haveScript;
     InputScript script;
     std::string error;
-    if (!script.Load(path, &error)) {
+    if (!script.Load(path.c_str(), &error)) {
         std::fprintf(stderr, "NURIHA_INPUT: %s\n", error.c_str());
         return H().haveScript;
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/core/VelaInput.h"
 #include "platform/input/Input.h"
@@ -282,6 +285,48 @@ TEST_F(VelaInputTest, VirtualPadsFoldStickHatButtonsAndKeysWithEdgesAndRepeat) {
     ASSERT_TRUE(VelaInput::GetVirtualPadState(0, &s));
     EXPECT_EQ(s.released, want);
     EXPECT_FALSE(VelaInput::GetVirtualPadState(1, &s));
+}
+
+}  // namespace
+
+// The whole frame loop on an offscreen window: the script named by NURIHA_INPUT is what the engine's
+// key table shows, frame by frame.
+#include "engine/core/Vela.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Window.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(VelaInputLoop, TheFrameLoopReadsTheScriptFromTheEnvironment) {
+    testsupport::TempDir dir;
+    plat::win::VirtualClock clock;
+    std::string script = dir.path() + "/input.txt";
+    std::ofstream(script) << "0\n3 205\n5 205 45\n7\n";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+    setenv("NURIHA_INPUT", script.c_str(), 1);
+    plat::input::SetSystemPadsEnabled(false);
+    plat::win::SetClock(&clock);
+    plat::win::ResetMessageQueue();
+    Vela::ResetDefaults();
+    Vela::SetApplicationName("input loop test");
+    Vela::SetScreenInfo(800, 600, true);
+    Vela::SetFrameRate(60);
+    Vela::SetUseOption(Vela::kOptionInput);
+    ASSERT_TRUE(Vela::Initialize());
+    ASSERT_TRUE(Vela::Start());
+    std::string seen;
+    for (int frame = 0; frame < 9; ++frame) {
+        ASSERT_TRUE(Vela::MessageLoop(false));
+        seen += VelaInput::GetKeyData(205) ? (VelaInput::GetKeyData(45) ? 'J' : 'R') : '.';
+    }
+    EXPECT_EQ(seen, "...RRJJ..");
+    Vela::End();
+    plat::win::UnregisterClass(Vela::GetApplicationName());
+    plat::win::SetClock(nullptr);
+    plat::input::ClearScript();
+    unsetenv("NURIHA_INPUT");
 }
 
 }  // namespace
