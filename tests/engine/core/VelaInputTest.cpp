@@ -5,10 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Vela.h"
 #include "engine/core/VelaInput.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Window.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -287,17 +291,8 @@ TEST_F(VelaInputTest, VirtualPadsFoldStickHatButtonsAndKeysWithEdgesAndRepeat) {
     EXPECT_FALSE(VelaInput::GetVirtualPadState(1, &s));
 }
 
-}  // namespace
-
 // The whole frame loop on an offscreen window: the script named by NURIHA_INPUT is what the engine's
 // key table shows, frame by frame.
-#include "engine/core/Vela.h"
-#include "platform/win/Clock.h"
-#include "platform/win/Window.h"
-#include "tests/support/TempDir.h"
-
-namespace {
-
 TEST(VelaInputLoop, TheFrameLoopReadsTheScriptFromTheEnvironment) {
     testsupport::TempDir dir;
     plat::win::VirtualClock clock;
