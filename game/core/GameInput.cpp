@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/VelaInput.h"
+#include "game/core/SaveFolder.h"
 #include "platform/win/Profile.h"
 
 namespace {
@@ -17,14 +18,9 @@ constexpr uint8_t kPadButtonCount = 48;
 // A third of the stick's travel.
 constexpr int32_t kStickThreshold = 21845;
 
-std::string& KeyMapFolder() {
-    static std::string folder = "./save/";
-    return folder;
-}
-
 // The key map's path, composed in a buffer of 1024 characters; false when it does not fit.
 bool KeyMapPath(char (&path)[1024]) {
-    int n = std::snprintf(path, sizeof path, "%sKeyMap.ini", KeyMapFolder().c_str());
+    int n = std::snprintf(path, sizeof path, "%sKeyMap.ini", GetSaveFolder().c_str());
     return n > 0 && static_cast<size_t>(n) < sizeof path;
 }
 
@@ -151,7 +147,3 @@ void SaveKeyMap() {
     // Nothing is reported when the file cannot be written; the bindings stay in force for this run.
     plat::win::WriteProfileFile(path, std::string_view(text, static_cast<size_t>(n)));
 }
-
-void SetKeyMapFolder(const char* folder) { KeyMapFolder() = folder ? folder : ""; }
-
-const char* GetKeyMapFolder() { return KeyMapFolder().c_str(); }

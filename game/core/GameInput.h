@@ -46,7 +46,3 @@ void LoadKeyMap();
 void PollInput();
 // Writes "KeyMap.ini" from the bindings.
 void SaveKeyMap();
-
-// The save folder "KeyMap.ini" lives in, ending in a separator ("./save/" until it is set).
-void SetKeyMapFolder(const char* folder);
-const char* GetKeyMapFolder();

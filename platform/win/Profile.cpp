@@ -1,11 +1,9 @@
 #include "platform/win/Profile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include "platform/win/AtomicFile.h"
 
 namespace plat::win {
 namespace {
@@ -105,23 +103,7 @@ int32_t GetProfileIntFromText(std::string_view text, const char* section, const 
 
 bool WriteProfileFile(const char* path, std::string_view text) {
     if (!path || !*path) return false;
-    std::string temp = std::string(path) + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == text.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+    return WriteFileAtomic(path, text);
 }
 
 }  // namespace plat::win

@@ -19,9 +19,8 @@ int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t defau
 int32_t GetProfileIntFromText(std::string_view text, const char* section, const char* key,
                               int32_t defaultValue);
 
-// Replaces the file at path with text. The text goes to a temporary file beside it that is then
-// renamed over it, so an interrupted write never leaves half a file. False when it cannot be written
-// (nothing is changed then).
+// Replaces the file at path with text, whole or not at all (see WriteFileAtomic). False when it
+// cannot be written; nothing is changed then.
 bool WriteProfileFile(const char* path, std::string_view text);
 
 }  // namespace plat::win

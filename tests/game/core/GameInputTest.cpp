@@ -11,6 +11,7 @@
 
 #include "engine/core/VelaInput.h"
 #include "game/core/GameInput.h"
+#include "game/core/SaveFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
@@ -29,7 +30,10 @@ class GameInputTest : public ::testing::Test {
         char tmpl[] = "/tmp/nuriha_keymap_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        SetKeyMapFolder((dir_ + "/").c_str());
+        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        CreateSaveFolders();
+        save_ = GetSaveFolder();
+        ASSERT_EQ(save_.rfind(dir_, 0), 0u) << save_;
         plat::input::SetSystemPadsEnabled(false);
         plat::input::RemoveAllScriptedPads();
         plat::input::OnFocusGained();
@@ -41,6 +45,7 @@ class GameInputTest : public ::testing::Test {
         plat::input::ClearScript();
         plat::input::RemoveAllScriptedPads();
         unsetenv("NURIHA_INPUT");
+        unsetenv("XDG_DATA_HOME");
         std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     // Attaches n pads and starts the engine's input.
@@ -50,10 +55,10 @@ class GameInputTest : public ::testing::Test {
         ASSERT_TRUE(VelaInput::Initialize());
     }
     void WriteKeyMap(const std::string& text) {
-        std::ofstream(dir_ + "/KeyMap.ini", std::ios::binary) << text;
+        std::ofstream(save_ + "KeyMap.ini", std::ios::binary) << text;
     }
     std::string ReadKeyMap() {
-        std::ifstream in(dir_ + "/KeyMap.ini", std::ios::binary);
+        std::ifstream in(save_ + "KeyMap.ini", std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -66,6 +71,7 @@ class GameInputTest : public ::testing::Test {
     void SetPad(int n, const PadReading& r) { plat::input::SetScriptedPadState(pad_[n], r); }
 
     std::string dir_;
+    std::string save_;
     std::vector<int32_t> pad_;
 };
 
@@ -282,8 +288,8 @@ TEST_F(GameInputTest, DamagedAndHostileKeyMapsFallBackWithoutHarm) {
     Frame();
     EXPECT_EQ(buttonsNow, 0);
     // A folder in the file's place reads as a missing file.
-    std::remove((dir_ + "/KeyMap.ini").c_str());
-    ASSERT_EQ(mkdir((dir_ + "/KeyMap.ini").c_str(), 0755), 0);
+    std::remove((save_ + "KeyMap.ini").c_str());
+    ASSERT_EQ(mkdir((save_ + "KeyMap.ini").c_str(), 0755), 0);
     LoadKeyMap();
     EXPECT_EQ(keyCodes[9], 57);
     SaveKeyMap();  // cannot be written: nothing reported, nothing lost
@@ -291,15 +297,26 @@ TEST_F(GameInputTest, DamagedAndHostileKeyMapsFallBackWithoutHarm) {
 
 TEST_F(GameInputTest, AnUnwritableSaveFolderLosesNothingButTheFile) {
     Start(0);
-    SetKeyMapFolder((dir_ + "/no/such/folder/").c_str());
+    // The save folder is not there (it was never made): nothing is written, the bindings stay.
+    std::string other = dir_ + "/other";
+    setenv("XDG_DATA_HOME", other.c_str(), 1);
     LoadKeyMap();
     keyCodes[4] = 48;
     SaveKeyMap();
     EXPECT_EQ(keyCodes[4], 48);
-    SetKeyMapFolder(std::string(2000, 'a').c_str());  // a path past 1024 characters
+    struct stat st;
+    EXPECT_NE(stat((GetSaveFolder() + "KeyMap.ini").c_str(), &st), 0);
+    // A save folder whose key-map path passes 1024 characters reads as a missing file.
+    std::string deep = dir_;
+    for (int i = 0; i < 6; ++i) deep += "/" + std::string(200, 'a');
+    setenv("XDG_DATA_HOME", deep.c_str(), 1);
+    CreateSaveFolders();
+    ASSERT_EQ(GetSaveFolder().rfind(deep, 0), 0u);
     LoadKeyMap();
     EXPECT_EQ(keyCodes[4], 44);
+    keyCodes[4] = 48;
     SaveKeyMap();
+    EXPECT_NE(stat((GetSaveFolder() + "KeyMap.ini").c_str(), &st), 0);
 }
 
 TEST_F(GameInputTest, CountJoypadsStopsAtTwo) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -83,8 +84,10 @@ TEST_F(ProfileFileTest, AFileThatCannotBeWrittenChangesNothing) {
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     EXPECT_FALSE(WriteProfileFile(folder.c_str(), "[A]\nK=1\n"));
     EXPECT_EQ(GetPrivateProfileInt("A", "K", 5, folder.c_str()), 5);
-    struct stat st;
-    EXPECT_NE(stat((folder + ".tmp").c_str(), &st), 0);
+    // Nothing but the folder is left behind.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) entries += e.path() != folder;
+    EXPECT_EQ(entries, 0);
 }
 
 }  // namespace
