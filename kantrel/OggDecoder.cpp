@@ -41,7 +41,9 @@ bool OggDecoder::Open(const char* path, uint32_t offset, uint32_t size) {
         return false;
     }
     const vorbis_info* info = ov_info(&file_, -1);
-    if (info == nullptr || info->channels <= 0 || info->channels > 255 || info->rate <= 0) {
+    // A rate or channel count whose two-second buffer would not fit a 32-bit size is damage, not music.
+    if (info == nullptr || info->channels <= 0 || info->channels > 255 || info->rate <= 0 ||
+        static_cast<uint64_t>(info->rate) * static_cast<uint64_t>(info->channels) * 2 * 2 > UINT32_MAX) {
         ov_clear(&file_);
         return false;
     }
