@@ -9,20 +9,28 @@ bool FontLocator::Find(const std::string& family, FontLocation* out, std::string
         if (error) *error = why;
         return false;
     };
-    if (!FcInit()) return fail("fontconfig cannot be initialised");
+    // A configuration of our own, destroyed afterwards, rather than the library's global one.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return fail("fontconfig cannot be initialised");
     FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return fail("out of memory");
+    if (!pattern) {
+        FcConfigDestroy(config);
+        return fail("out of memory");
+    }
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcLangSet* wanted = FcLangSetCreate();
     FcLangSetAdd(wanted, reinterpret_cast<const FcChar8*>("ja"));
     FcPatternAddLangSet(pattern, FC_LANG, wanted);
     FcLangSetDestroy(wanted);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) return fail("fontconfig finds no font for '" + family + "'");
+    if (!match) {
+        FcConfigDestroy(config);
+        return fail("fontconfig finds no font for '" + family + "'");
+    }
 
     bool ok = false;
     FcChar8* file = nullptr;
@@ -44,6 +52,7 @@ bool FontLocator::Find(const std::string& family, FontLocation* out, std::string
         ok = true;
     }
     FcPatternDestroy(match);
+    FcConfigDestroy(config);
     return ok;
 }
 

@@ -13,14 +13,22 @@ std::vector<std::uint8_t> TgaWriter::Encode(int width, int height, const std::ve
     out.insert(out.end(),
                {static_cast<std::uint8_t>(w16 & 0xFF), static_cast<std::uint8_t>(w16 >> 8),
                 static_cast<std::uint8_t>(h16 & 0xFF), static_cast<std::uint8_t>(h16 >> 8), 32, 0x08});
+    const std::size_t head = out.size();
+    if (!rle) {
+        // One pass over a buffer sized up front: sheets are megapixels and this runs in every data build.
+        out.resize(head + alpha.size() * 4, 0xFF);
+        std::uint8_t* p = out.data() + head + 3;
+        for (int y = height - 1; y >= 0; --y) {
+            const std::uint8_t* row =
+                alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (int x = 0; x < width; ++x, p += 4) *p = row[x];
+        }
+        return out;
+    }
     auto pixel = [&](std::uint8_t a) { out.insert(out.end(), {0xFF, 0xFF, 0xFF, a}); };
     for (int y = height - 1; y >= 0; --y) {
         const std::uint8_t* row =
             alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        if (!rle) {
-            for (int x = 0; x < width; ++x) pixel(row[x]);
-            continue;
-        }
         // Packets never cross a row end, as readers that decode row by row expect.
         int x = 0;
         while (x < width) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +20,11 @@ constexpr std::size_t kNamesAt = 12 + 2 * kMapEntries;
 constexpr int kSize = 16;
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    std::vector<std::uint8_t> d(f ? static_cast<std::size_t>(f.tellg()) : 0);
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    return d;
 }
 
 std::uint16_t U16(const std::vector<std::uint8_t>& d, std::size_t at) {
@@ -115,6 +117,7 @@ std::optional<Image> ReadTga(const std::string& path) {
     std::size_t at = 18 + d[0];
     std::vector<std::uint32_t> px;
     const std::size_t total = static_cast<std::size_t>(im.w) * im.h;
+    px.reserve(total);
     auto next = [&]() -> std::optional<std::uint32_t> {
         if (at + 4 > d.size()) return std::nullopt;
         std::uint32_t v =
@@ -122,6 +125,12 @@ std::optional<Image> ReadTga(const std::string& path) {
         at += 4;
         return v;
     };
+    if (d[2] == 2) {
+        if (d.size() != at + 4 * total) return std::nullopt;
+        for (std::size_t i = 0; i < total; ++i, at += 4)
+            px.push_back(d[at] | d[at + 1] << 8 | d[at + 2] << 16 |
+                         static_cast<std::uint32_t>(d[at + 3]) << 24);
+    }
     while (px.size() < total) {
         int n = 1;
         bool run = false;
@@ -221,8 +230,8 @@ TEST_F(FontToolTest, HeadAndSheetsAgree) {
         EXPECT_EQ(font_->sheets[i].h, lfd().sheetH);
     }
     // Every cell lies inside its sheet and no two cells share a pixel.
-    std::vector<std::vector<bool>> used(
-        lfd().names.size(), std::vector<bool>(static_cast<std::size_t>(lfd().sheetW) * lfd().sheetH));
+    std::vector<std::vector<std::uint8_t>> used(
+        lfd().names.size(), std::vector<std::uint8_t>(static_cast<std::size_t>(lfd().sheetW) * lfd().sheetH));
     for (const Glyph& g : lfd().glyphs) {
         if (g.sheet == 0xFF) continue;
         ASSERT_LT(g.x1, g.x2);
@@ -231,9 +240,9 @@ TEST_F(FontToolTest, HeadAndSheetsAgree) {
         ASSERT_LE(g.y2, lfd().sheetH);
         for (int y = g.y1; y < g.y2; ++y)
             for (int x = g.x1; x < g.x2; ++x) {
-                auto&& cell = used[g.sheet][static_cast<std::size_t>(y) * lfd().sheetW + x];
-                ASSERT_FALSE(cell) << "cells overlap at " << x << "," << y;
-                cell = true;
+                std::uint8_t& cell = used[g.sheet][static_cast<std::size_t>(y) * lfd().sheetW + x];
+                ASSERT_EQ(cell, 0) << "cells overlap at " << x << "," << y;
+                cell = 1;
             }
     }
 }
