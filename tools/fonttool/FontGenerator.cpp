@@ -87,7 +87,7 @@ bool FontGenerator::Generate(const FontOptions& o, FontReport* report, std::stri
             continue;
         }
         if (!raster.Render(ch.unicode, &g)) {
-            ++rep.missing;
+            rep.missing.push_back(ch.code);
             continue;
         }
         LfdGlyph rec;

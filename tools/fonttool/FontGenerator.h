@@ -4,7 +4,9 @@
 // through its pack file system, so the sheets lie beside the font data at the root of a data folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fontgen {
 
@@ -25,7 +27,7 @@ struct FontReport {
     int codes = 0;   // character codes given a glyph
     int glyphs = 0;  // glyph records (codes of the same character share one)
     int sheets = 0;
-    int missing = 0;  // characters of the set that the font does not have
+    std::vector<std::uint16_t> missing;  // codes of the set whose character the font does not have
 };
 
 class FontGenerator {

@@ -85,8 +85,12 @@ int main(int argc, char** argv) {
     std::printf("fonttool: %s/%s.lfd: size %d, %d codes, %d glyphs on %d sheet(s) of %dx%d, from %s\n",
                 o.outDir.c_str(), o.name.c_str(), o.size, report.codes, report.glyphs, report.sheets,
                 o.sheetSize, o.sheetSize, report.fontFile.c_str());
-    if (report.missing > 0)
-        std::fprintf(stderr, "fonttool: warning: the font lacks %d character(s) of the set\n",
-                     report.missing);
+    if (!report.missing.empty()) {
+        std::fprintf(stderr,
+                     "fonttool: warning: the font lacks %zu character(s) of the set:", report.missing.size());
+        for (std::size_t i = 0; i < report.missing.size() && i < 16; ++i)
+            std::fprintf(stderr, " 0x%X", report.missing[i]);
+        std::fprintf(stderr, "%s\n", report.missing.size() > 16 ? " ..." : "");
+    }
     return 0;
 }
