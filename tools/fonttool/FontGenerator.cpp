@@ -142,6 +142,8 @@ bool FontGenerator::Generate(const FontOptions& o, FontReport* report, std::stri
     const std::filesystem::path dir(o.outDir);
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir)) return fail("cannot create folder " + o.outDir);
+    // Font data from an earlier run goes first, so that a failed write never leaves it beside new sheets.
+    std::filesystem::remove(dir / (o.name + ".lfd"), ec);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         if (!WriteFile(dir / (lfd.sheetNames[i] + ".tga"),
                        TgaWriter::Encode(o.sheetSize, o.sheetSize, sheets[i], o.rle), error))
