@@ -82,8 +82,8 @@ void LoadDecoder() {
     g.decoderCreateFromFileEx = Bind<DecoderCreateInstanceFromFileExFn>("Suzuran_CreateInstanceFromFileEx");
     g.decoderCreateFromMemory = plat::win::GetProcAddress(g.decoder, "Suzuran_CreateInstanceFromMemory");
     g.decoderGetLastError = Bind<DecoderGetLastErrorFn>("Suzuran_GetLastError");
-    if (g.decoderInitialize && g.decoderUninitialize && g.decoderCreateFromFileEx && g.decoderCreateFromMemory &&
-        g.decoderGetLastError) {
+    if (g.decoderInitialize && g.decoderUninitialize && g.decoderCreateFromFileEx &&
+        g.decoderCreateFromMemory && g.decoderGetLastError) {
         g.decoderInitialize(0, &g.device, 0, 0);
     }
 }
@@ -135,7 +135,8 @@ bool CreateFromWave(SoundSlot* slot, const char* name, bool allowHardware) {
     // A duplicate that cannot be made stays null and that layer never plays.
     for (uint32_t i = 1; i < slot->layerCount; ++i) {
         ISoundBuffer* copy = nullptr;
-        if (g.device->DuplicateSoundBuffer(slot->layers[0], &copy) == plat::sound::kOk) slot->layers[i] = copy;
+        if (g.device->DuplicateSoundBuffer(slot->layers[0], &copy) == plat::sound::kOk)
+            slot->layers[i] = copy;
     }
     return true;
 }
@@ -177,7 +178,8 @@ bool Initialize() {
     format.avgBytesPerSec = 176400;
     format.blockAlign = 4;
     format.bitsPerSample = 16;
-    if (g.primary->SetFormat(&format) != plat::sound::kOk) VelaLog::PrintRed("プライマリバッファのフォーマット設定に失敗しました");
+    if (g.primary->SetFormat(&format) != plat::sound::kOk)
+        VelaLog::PrintRed("プライマリバッファのフォーマット設定に失敗しました");
 
     LoadDecoder();
     VelaLog::PrintGreen("Success!");

@@ -49,7 +49,7 @@ plat::sound::ISoundBuffer* LoadWave(const void* bytes, uint32_t size, bool allow
 // An instance of the outside decoder library. The module calls four of its virtual operations by
 // their position in the object's table; the others are never called.
 class DecoderInstance {
-public:
+  public:
     virtual void Unused0() = 0;
     virtual void Play(uint32_t a, uint32_t b) = 0;  // called with 0, 0
     virtual void Unused2() = 0;
@@ -59,15 +59,15 @@ public:
     virtual void Unused6() = 0;
     virtual void Release() = 0;
 
-protected:
+  protected:
     ~DecoderInstance() = default;
 };
 
 // The decoder library's exports (plain C functions).
 using DecoderInitializeFn = bool (*)(uint32_t zero, plat::sound::ISoundDevice** device, uint32_t, uint32_t);
 using DecoderUninitializeFn = void (*)();
-using DecoderCreateInstanceFromFileExFn = DecoderInstance* (*)(const char* path, uint32_t offset, uint32_t size,
-                                                               uint32_t flags);
+using DecoderCreateInstanceFromFileExFn = DecoderInstance* (*)(const char* path, uint32_t offset,
+                                                               uint32_t size, uint32_t flags);
 using DecoderGetLastErrorFn = void (*)(char* text512);
 
 }  // namespace VelaSound

@@ -8,7 +8,7 @@
 namespace testsupport {
 
 class WavBuilder {
-public:
+  public:
     // A "fmt " chunk of 16 bytes (18 with `extraSize`, the WAVEFORMATEX size word).
     WavBuilder& Fmt(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, bool extraSize = false);
     // A "data" chunk; `declared` overrides the size written in its header.
@@ -18,7 +18,7 @@ public:
     // The RIFF "WAVE" file.
     std::vector<uint8_t> Bytes() const;
 
-private:
+  private:
     std::vector<uint8_t> chunks_;
 };
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!VelaWave::Parse(bytes.empty() ? nullptr : bytes.data(), bytes.size(), &wave)) return 0;
     if (wave.data < bytes.data() || wave.data + wave.dataSize > bytes.data() + bytes.size()) __builtin_trap();
 
-    static plat::sound::ISoundDevice* device = plat::sound::CreateSoundDevice(plat::sound::OutputMode::Manual);
+    static plat::sound::ISoundDevice* device =
+        plat::sound::CreateSoundDevice(plat::sound::OutputMode::Manual);
     plat::sound::BufferDesc desc;
     desc.flags = plat::sound::kCapsCtrlPan | plat::sound::kCapsCtrlVolume;
     desc.bufferBytes = wave.dataSize;

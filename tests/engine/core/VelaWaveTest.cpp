@@ -22,7 +22,8 @@ TEST(VelaWave, ReadsTheFormatAndSamplesOfEveryLayout) {
     } cases[] = {
         {"16-bit stereo", WavBuilder().Fmt(1, 2, 44100, 16).Data(kSamples).Bytes(), 2, 16, 44100},
         {"8-bit mono", WavBuilder().Fmt(1, 1, 11025, 8).Data(kSamples).Bytes(), 1, 8, 11025},
-        {"format with its size word", WavBuilder().Fmt(1, 1, 22050, 16, true).Data(kSamples).Bytes(), 1, 16, 22050},
+        {"format with its size word", WavBuilder().Fmt(1, 1, 22050, 16, true).Data(kSamples).Bytes(), 1, 16,
+         22050},
         {"chunks before and between",
          WavBuilder()
              .Chunk("LIST", {'I', 'N', 'F', 'O', 0, 0})
