@@ -282,6 +282,7 @@ TEST_F(VelaSoundTest, ThePresentDecoderLibraryGetsEveryFileWindowAndPlaysTheSoun
     EXPECT_NE(log.find("refuse.wav"), std::string::npos) << log;
     EXPECT_NE(log.find("error;"), std::string::npos) << log;
     EXPECT_EQ(VelaSound::CreateFromFile("voice/v.ogg", 0, true, true, 1), 0u);
+    TakeDecoderLog(FAKE_DECODER_DIR);
 
     // Asked not to use the decoder, a WAV goes to the mixer.
     const VelaSound::SoundHandle wav =
