@@ -146,7 +146,8 @@ bool CreateFromWave(SoundSlot* slot, const char* name, bool allowHardware) {
 void SetMax(uint32_t count) { g.slotCount = count; }
 
 void SetDecoderPath(const char* folder) {
-    char base[kNameSize] = {};
+    // Room for the folder and the file name within the path's size.
+    char base[kNameSize - sizeof("\\Suzuran.dll") + 1] = {};
     std::snprintf(base, sizeof base, "%s", folder ? folder : "");
     const size_t n = std::strlen(base);
     if (n > 0 && (base[n - 1] == '/' || base[n - 1] == '\\')) base[n - 1] = '\0';
