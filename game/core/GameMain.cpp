@@ -2,6 +2,7 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -17,6 +18,7 @@ bool GameBoot() {
     Vela::SetFrameRate(60);
     Vela::EnableMouseCursor();
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    CreateSaveFolders();
     return true;
 }
 
@@ -48,7 +50,10 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // The settings and totals are read once, before the first frame counts play time.
+    gameData.LoadGlobal();
     sceneId = 0;
     while (Vela::MessageLoop(false)) GameFrame();
+    // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
 }
