@@ -68,37 +68,35 @@ Result Mixer::SetOutputFormat(const WaveFormat& requested) {
     WaveFormat format = requested;
     format.avgBytesPerSec = format.samplesPerSec * format.blockAlign;
     std::lock_guard<std::mutex> out(outputMutex_);
-    WaveFormat old;
-    {
-        std::lock_guard<std::mutex> lk(mutex_);
-        old = format_;
-        if (std::memcmp(&old, &format, sizeof format) == 0) return kOk;
-        if (!output_) {
-            format_ = format;
-            return kOk;
-        }
-    }
-    // The audio device runs at the output format: close it (outside the mixer lock, as its
-    // callback takes that lock), switch, and open it again.
+    const WaveFormat old = OutputFormat();
+    if (std::memcmp(&old, &format, sizeof format) == 0) return kOk;
+    // The audio device runs at the output format: it is closed (outside the mixer lock, which its
+    // callback takes) and opened again at the new one; if that fails, at the old one.
+    const bool live = output_ != nullptr;
     output_.reset();
     {
         std::lock_guard<std::mutex> lk(mutex_);
         format_ = format;
     }
-    uint32_t period;
-    {
-        std::lock_guard<std::mutex> lk(mutex_);
-        period = PeriodFramesLocked();
-    }
-    output_ = SdlAudioOutput::Open(format, period, &Mixer::OutputCallback, this);
-    if (output_) return kOk;
+    if (!live || StartOutputLocked()) return kOk;
     {
         std::lock_guard<std::mutex> lk(mutex_);
         format_ = old;
+    }
+    StartOutputLocked();
+    return kErrGeneric;
+}
+
+bool Mixer::StartOutputLocked() {
+    WaveFormat format;
+    uint32_t period;
+    {
+        std::lock_guard<std::mutex> lk(mutex_);
+        format = format_;
         period = PeriodFramesLocked();
     }
-    output_ = SdlAudioOutput::Open(old, period, &Mixer::OutputCallback, this);
-    return kErrGeneric;
+    output_ = SdlAudioOutput::Open(format, period, &Mixer::OutputCallback, this);
+    return output_ != nullptr;
 }
 
 void Mixer::SetMasterLevel(int32_t hundredthsDb) {
@@ -176,16 +174,7 @@ void Mixer::OutputCallback(void* self, uint8_t* out, int bytes) {
 
 bool Mixer::OpenOutput() {
     std::lock_guard<std::mutex> out(outputMutex_);
-    if (output_) return true;
-    WaveFormat format;
-    uint32_t period;
-    {
-        std::lock_guard<std::mutex> lk(mutex_);
-        format = format_;
-        period = PeriodFramesLocked();
-    }
-    output_ = SdlAudioOutput::Open(format, period, &Mixer::OutputCallback, this);
-    return output_ != nullptr;
+    return output_ || StartOutputLocked();
 }
 
 void Mixer::CloseOutput() {

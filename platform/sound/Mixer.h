@@ -66,6 +66,8 @@ class Mixer {
 
   private:
     static void OutputCallback(void* self, uint8_t* out, int bytes);
+    // Opens the audio device at the current format (outputMutex_ held).
+    bool StartOutputLocked();
     void MixFramesLocked(uint8_t* out, uint32_t frames);
     void MixBlockLocked(uint8_t* out, uint32_t frames);
 
