@@ -156,7 +156,7 @@ void SetDecoderPath(const char* folder) {
 
 bool Initialize() {
     CCriticalSectionLock lock(g_lock);
-    if (g.slots) return true;
+    if (g.slots) return g.device != nullptr;
     VelaLog::PrintTitle("VelaSound::Initialize");
     const uint32_t count = g.slotCount ? g.slotCount : kDefaultSlotCount;
     if (count > UINT32_MAX / sizeof(SoundSlot)) return false;
