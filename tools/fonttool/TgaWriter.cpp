@@ -8,7 +8,7 @@ std::vector<std::uint8_t> TgaWriter::Encode(int width, int height, const std::ve
     const auto w16 = static_cast<std::uint16_t>(width);
     const auto h16 = static_cast<std::uint16_t>(height);
     out.reserve(18 + (rle ? alpha.size() / 4 : alpha.size() * 4));
-    // id length, no colour map, image type, colour-map spec (5 bytes), x/y origin, size, 32 bpp, 8 alpha bits
+    // id length, no colour map, image type, colour-map fields (5 bytes), x/y origin, size, 32 bpp, 8 alpha bits
     out.insert(out.end(), {0, 0, static_cast<std::uint8_t>(rle ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0});
     out.insert(out.end(),
                {static_cast<std::uint8_t>(w16 & 0xFF), static_cast<std::uint8_t>(w16 >> 8),
