@@ -3,6 +3,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/core/VelaSound.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
@@ -22,7 +23,9 @@ bool GameBoot() {
     VelaFile::SetPackFile(0, "data2", "data2.bin");
     VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    VelaSound::SetDecoderPath(".");
     CreateSaveFolders();
+    VelaSound::SetMax(240);
     return true;
 }
 
