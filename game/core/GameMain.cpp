@@ -4,6 +4,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
@@ -58,6 +59,13 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // The music library takes over a reference to the sound module's device and reads the same two
+    // pack slots; without the library (or any of its functions) no music function is ever called.
+    if (LoadBgmLibrary()) {
+        plat::sound::ISoundDevice* device = nullptr;
+        VelaSound::GetDirectSound(&device);
+        StartBgmLibrary(device);
+    }
     // The settings and totals are read once, before the first frame counts play time.
     gameData.LoadGlobal();
     sceneId = 0;
@@ -65,4 +73,7 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    // The current player goes before the library that frees it; then the device reference and the
+    // library itself.
+    ReleaseBgmLibrary();
 }
