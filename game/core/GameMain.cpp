@@ -7,6 +7,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -66,6 +67,9 @@ void GameMain(int, char**) {
         VelaSound::GetDirectSound(&device);
         StartBgmLibrary(device);
     }
+    // Every stage root is read once and kept for the whole run.
+    cStageList::Create();
+    stageList->Load();
     // The settings and totals are read once, before the first frame counts play time.
     gameData.LoadGlobal();
     sceneId = 0;
@@ -73,6 +77,7 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    stageList->Clear();
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
