@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/core/BgmTracks.h"
 #include "kantrel/Kantrel.h"
 #include "platform/sound/SoundInterface.h"
 #include "platform/win/DynamicLibrary.h"
@@ -20,17 +21,6 @@ extern BgmUninitializeFn bgmUninitialize;
 extern IKantrel* bgmStream;
 extern int32_t bgmId;
 extern int32_t resumeBgmId;
-
-struct BgmTrack {
-    enum class Loop { kNone, kSamples, kSeconds };
-    const char* file;  // under "BGM/"; null: no file, silence
-    Loop loop;
-    double start;   // sample frames or seconds
-    double length;  // sample frames or seconds
-};
-
-// The table entry of a track id, or null for an id without a file (0, the gaps, beyond 51, below 0).
-const BgmTrack* FindBgmTrack(int32_t id);
 
 // Loads the music library (".\Kantrel.dll": libKantrel.so in the program's folder) and binds its
 // four functions. False, with nothing bound and the library unloaded, when it is missing or lacks any
