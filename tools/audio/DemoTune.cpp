@@ -1,6 +1,8 @@
 #include "tools/audio/DemoTune.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace audiogen {
 
@@ -25,20 +27,28 @@ Pcm MakeDemoTune(int rate, size_t frames, uint32_t seed) {
     const size_t stepFrames = static_cast<size_t>(stepSeconds * rate);
     const double kTwoPi = 6.283185307179586;
 
-    for (size_t start = 0, i = 0; start < frames; start += stepFrames, ++i) {
-        const int degree = figure[i % 16];
-        if (degree < 0) continue;
-        const double freq = root * std::pow(2.0, degree / 12.0);
+    // Each of the 16 steps sounds the same every bar: make them once and copy them in.
+    std::vector<std::vector<int16_t>> steps(16);
+    for (int i = 0; i < 16; ++i) {
+        if (figure[i] < 0) continue;
+        const double freq = root * std::pow(2.0, figure[i] / 12.0);
         // The bar's first note is louder, so the figure's start can be told.
-        const double level = (i % 16 == 0) ? 0.45 : 0.3;
-        const size_t length = std::min(stepFrames, frames - start);
-        for (size_t n = 0; n < length; ++n) {
+        const double level = (i == 0) ? 0.45 : 0.3;
+        steps[i].resize(stepFrames);
+        for (size_t n = 0; n < stepFrames; ++n) {
             const double t = static_cast<double>(n) / rate;
             const double envelope = std::exp(-t * 9.0);
             const double v =
                 level * envelope * (std::sin(kTwoPi * freq * t) + 0.3 * std::sin(kTwoPi * 2 * freq * t));
-            pcm.samples[start + n] = static_cast<int16_t>(std::lround(v * 32767.0));
+            steps[i][n] = static_cast<int16_t>(std::lround(v * 32767.0));
         }
+    }
+    for (size_t start = 0, i = 0; start < frames && stepFrames > 0; start += stepFrames, ++i) {
+        const std::vector<int16_t>& step = steps[i % 16];
+        if (step.empty()) continue;
+        const size_t length = std::min(stepFrames, frames - start);
+        std::copy(step.begin(), step.begin() + static_cast<long>(length),
+                  pcm.samples.begin() + static_cast<long>(start));
     }
     return pcm;
 }
