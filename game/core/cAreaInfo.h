@@ -8,6 +8,7 @@ class cAreaInfo {
     int32_t world = 1;
     int32_t stage = 1;
     int32_t area = 1;
+    uint8_t transition = 0;  // a map-move transition runs
     uint8_t secretStarTaken = 0;  // the stage's secret star (the moon shard) was taken in this visit
 };
 

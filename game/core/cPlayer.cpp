@@ -1,32 +1,64 @@
 #include "game/core/cPlayer.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "game/core/GameInput.h"
+#include "game/core/GameRandom.h"
+#include "game/core/GameResources.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayerBullet.h"
 
 cPlayer player;
 
 namespace {
 
 // Sound effects she plays, by their entry in the sound-effect table.
-constexpr int32_t kSeJump = 0;      // "SE/jump.wav"
-constexpr int32_t kSeLanding = 18;  // "SE/chakuti.wav"
-constexpr int32_t kSeHeadHit = 29;  // "SE/headhit.wav"
-constexpr int32_t kSeBall = 40;     // "SE/ball.wav"
+constexpr int32_t kSoundJump = 0;      // "SE/jump.wav"
+constexpr int32_t kSoundLanding = 18;  // "SE/chakuti.wav"
+constexpr int32_t kSoundHeadHit = 29;  // "SE/headhit.wav"
+constexpr int32_t kSoundBall = 40;     // "SE/ball.wav"
+constexpr int32_t kSoundStump = 15;    // "SE/stump.wav"
+constexpr int32_t kSoundDamage = 1;    // "SE/playerdamage.wav"
 
 // Effect kinds she spawns.
 constexpr int32_t kEffectSparkle = 13;  // sub-kind 9: the end of the frozen part of a hit
 constexpr int32_t kEffectDust = 7;      // landing dust
 constexpr int32_t kEffectWindJump = 31;
+constexpr int32_t kEffectHit = 9;
+constexpr int32_t kEffectHitSpark = 11;
 
 bool Held(uint16_t button) { return (heldButtons & button) != 0; }
 bool Pressed(uint16_t button) { return (pressedButtons & button) != 0; }
 bool Idle(uint16_t button) { return (idleButtons & button) != 0; }
 
-void PlaySound(int32_t /*se*/) {}
-void SpawnEffect(float /*x*/, float /*y*/, int32_t /*kind*/, int32_t /*subKind*/, int32_t /*angle*/) {}
-int32_t CountActiveShots() { return 0; }
-bool MapMoveRuns() { return false; }
+void PlaySound(int32_t se) { PlaySe(se); }
+
+void SpawnEffect(float x, float y, int32_t kind, int32_t subKind, int32_t angle) {
+    objectManager.CreateEffect(x, y, kind, subKind, angle);
+}
+
+int32_t CountActiveShots() {
+    int32_t n = 0;
+    for (const cPlayerBullet* shot : objectManager.playerBullets) {
+        if (shot->active) ++n;
+    }
+    return n;
+}
+
+bool MapMoveRuns() { return areaInfo.transition != 0; }
+
+int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+
+float CosAngle(int32_t angle) {
+    return static_cast<float>(
+        std::cos(static_cast<double>(static_cast<uint16_t>(angle)) * 6.283185307179586 / 65536.0));
+}
 
 // Moves v by step towards 0 and makes it 0 once it lies within +-window.
 float Decay(float v, float step, float window) {
@@ -111,29 +143,37 @@ void cPlayer::Update() {
 
 void cPlayer::GroundRules(bool iceNow) {
     if (inAir) return;
+    bool slopePull = false;
     if (!actionLock) {
-        // The speed of a crouch decays before the slope's pull is added, so a crouch on a slope keeps
-        // sliding downhill.
-        if (Crouching()) {
-            vx = iceNow ? Decay(vx, 0.01f, 0.2f) : Decay(vx, walkAccel, walkAccel);
-        }
         if (Held(kButtonDown)) {
             switch (anim) {
-                case 1: case 3: case 5: case 17: case 25: case 31:
+                case 1:
+                case 3:
+                case 5:
+                case 17:
+                case 25:
+                case 31:
                     anim = kPoseCrouchLeft;
                     break;
-                case 0: case 2: case 4: case 16: case 24: case 30:
+                case 0:
+                case 2:
+                case 4:
+                case 16:
+                case 24:
+                case 30:
                     anim = kPoseCrouchRight;
                     break;
                 default:
                     break;
             }
-            if (onSlopeUpLeft) vx += walkAccel;
-            if (onSlopeUpRight) vx -= walkAccel;
+            slopePull = true;
             inputLockFrames = 2;
         } else if (Idle(kButtonDown) && Crouching()) {
             anim = anim == kPoseCrouchLeft ? kPoseStandLeft : kPoseStandRight;
             inputLockFrames = 2;
+        }
+        if (Crouching()) {
+            vx = iceNow ? Decay(vx, 0.01f, 0.2f) : Decay(vx, walkAccel, walkAccel);
         }
         if (Held(kButtonRight) && inputLockFrames < 1 && !Crouching()) {
             if (Held(kButtonDash) || carrying) {
@@ -164,6 +204,12 @@ void cPlayer::GroundRules(bool iceNow) {
     if (vx == 0.0f && !Crouching()) {
         if (anim == 1 || anim == 3 || anim == 5) anim = kPoseStandLeft;
         if (anim == 0 || anim == 2 || anim == 4) anim = kPoseStandRight;
+    }
+    // A crouch on a slope is pulled downhill after the speed has decayed, so she slides down by
+    // walkAccel a frame instead of the decay taking the pull straight back.
+    if (slopePull) {
+        if (onSlopeUpLeft) vx += walkAccel;
+        if (onSlopeUpRight) vx -= walkAccel;
     }
 }
 
@@ -232,14 +278,14 @@ void cPlayer::RunTowards(int side) {
 void cPlayer::JumpRules() {
     if (actionLock || !Pressed(kButtonJump) || jumpCount > jumpLimit) return;
     if (onLadder) {
-        PlaySound(kSeJump);
+        PlaySound(kSoundJump);
         vy = -6.0f;
         onLadder = 0;
     }
     if (Crouching()) inputLockFrames = 12;
     if (onGround) {
         jumpLimit = magic == kMagicWind ? 15 : jumpHoldFrames;
-        PlaySound(kSeJump);
+        PlaySound(kSoundJump);
         vy = -6.0f;
         if (magic == kMagicWind) SpawnEffect(lastX - 28.0f, lastY, kEffectWindJump, 0, 0);
     }
@@ -357,12 +403,12 @@ void cPlayer::UpdateRolling() {
     const int32_t ballJumpLimit = jumpHoldFrames + 2;
     if (Pressed(kButtonJump) && jumpCount <= jumpLimit && onGround) {
         jumpLimit = ballJumpLimit;
-        PlaySound(kSeBall);
+        PlaySound(kSoundBall);
         vy = -5.0f;
     }
     if (Held(kButtonJump) && jumpCount <= ballJumpLimit && jumpLimit > 0) {
         ++jumpCount;
-        if (jumpCount == 1) PlaySound(kSeBall);
+        if (jumpCount == 1) PlaySound(kSoundBall);
         if (vy >= -maxRise) vy -= jumpImpulse;
         airMaxVx = rollMaxSpeed;
         airMinVx = -rollMaxSpeed;
@@ -391,7 +437,7 @@ void cPlayer::UpdateHighSpeed() {
     if (!actionLock) {
         if (Pressed(kButtonJump) && jumpCount <= jumpLimit) {
             onLadder = 0;
-            PlaySound(kSeJump);
+            PlaySound(kSoundJump);
             vy = -6.0f;
             jumpLimit = jumpHoldFrames / 2;
         }
@@ -591,7 +637,7 @@ void cPlayer::Land() {
         anim = right ? kPoseStandRight : kPoseStandLeft;
         SpawnEffect(lastX - 20.0f, lastY + 20.0f, kEffectDust, 0, 0);
         SpawnEffect(lastX + 20.0f, lastY + 20.0f, kEffectDust, 0, 0);
-        PlaySound(kSeLanding);
+        PlaySound(kSoundLanding);
     }
     vy = 0.0f;
     jumpCount = 0;
@@ -601,7 +647,7 @@ void cPlayer::Land() {
 }
 
 void cPlayer::BumpHead(float newY) {
-    if (!onLadder) PlaySound(kSeHeadHit);
+    if (!onLadder) PlaySound(kSoundHeadHit);
     vy = 0.0f;
     y = newY + 1.0f;
     if (Crouching()) {
@@ -653,4 +699,581 @@ void cPlayer::LeaveSmallForm() {
     y -= 30.0f;
     lastY -= 30.0f;
     UpdateHitBox();
+}
+
+// ---- Collision ----
+
+namespace {
+
+// A solid chip whose bottom edge is the object's top edge, with the same left and right edges.
+bool SolidChipOnTop(const cEnemyObjectBase& o) {
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->solid && c->boxBottom == o.boxTop && c->boxLeft == o.boxLeft && c->boxRight == o.boxRight)
+            return true;
+    }
+    return false;
+}
+
+bool SolidObjectOnTop(const cEnemyObjectBase& o) {
+    for (const cEnemyObjectBase* other : objectManager.objects) {
+        if (other != &o && other->solid && other->boxBottom == o.boxTop && other->boxLeft == o.boxLeft &&
+            other->boxRight == o.boxRight)
+            return true;
+    }
+    return false;
+}
+
+// A solid chip whose top edge is the object's bottom edge, with the same left and right edges.
+bool SolidChipBelow(const cEnemyObjectBase& o) {
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->solid && c->boxTop == o.boxBottom && c->boxLeft == o.boxLeft && c->boxRight == o.boxRight)
+            return true;
+    }
+    return false;
+}
+
+// A solid chip right beside this one (side -1: on its left, 1: on its right), with the same top and
+// bottom edges: the seam between two chips of a row or a wall pushes nobody.
+bool SolidChipBeside(const cMapHitObjectBase& chip, int side) {
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (!c->solid || c == &chip || c->boxTop != chip.boxTop || c->boxBottom != chip.boxBottom) continue;
+        if (side < 0 ? c->boxRight == chip.boxLeft : c->boxLeft == chip.boxRight) return true;
+    }
+    return false;
+}
+
+// v lies strictly between low and high, or, with touching, between them or on either.
+bool Between(float v, float low, float high, bool touching) {
+    return touching ? (low <= v && v <= high) : (low < v && v < high);
+}
+
+}  // namespace
+
+void cPlayer::Collide() {
+    friction = frictionBase;
+    walkAccel = walkAccelBase;
+    runAccel = runAccelBase;
+    onGround = 0;
+    onIce = 0;
+    beltCarried = 0;
+    ladderTouched = 0;
+    blockedX = 0;
+    blockedRight = 0;
+    blockedLeft = 0;
+
+    if (magic == kMagicRolling) {
+        CollideRolling();
+    } else if (magic == kMagicSmall) {
+        CollideSmall();
+    } else {
+        CollideNormal();
+    }
+    if (magic == kMagicWind && vy > maxFall) vy = maxFall;
+
+    // Crouched into a gap too low to stand: back out of it against the facing.
+    if (wedged) {
+        x += FacingRight() ? -4.0f : 4.0f;
+        jumpCount = jumpLimit;
+        lastX = x;
+        vy = 0.0f;
+        hitLeft = x - static_cast<float>(halfWidth);
+        hitRight = x + static_cast<float>(halfWidth);
+    }
+
+    const float mapWidth = static_cast<float>(mapBase.width);
+    const float mapHeight = static_cast<float>(mapBase.height);
+    const float hw = static_cast<float>(halfWidth);
+    if (gameCamera.mode == 0) {
+        if (hitBottom >= mapHeight + 200.0f) Damage(kFatalDamage);  // fell out of the stage
+        if (hitLeft <= -30.0f) {
+            blockedX = 1;
+            x = hw - 30.0f;
+            vx = 0.0f;
+        }
+        if (hitRight >= mapWidth - 40.0f) {
+            blockedX = 1;
+            x = mapWidth - hw - 40.0f;
+            vx = 0.0f;
+        }
+    } else if (gameCamera.mode == 1) {
+        const float cx = gameCamera.x;
+        const float cy = gameCamera.y;
+        if (hitBottom <= cy - 500.0f || hitBottom >= cy + 800.0f) Damage(kFatalDamage);
+        // Left behind by the view (crushed against its edge), except where the scroll leaves room.
+        const bool spared =
+            (areaInfo.world == 7 && areaInfo.stage == 8 && areaInfo.area == 7) || areaInfo.world >= 9;
+        if (gameCamera.scrollTimer > 30 && (lastX <= cx - 15.0f || lastX >= cx + 815.0f) && !spared)
+            Damage(kFatalDamage);
+        const float scroll = CosAngle(gameCamera.scrollAngle) * gameCamera.scrollSpeed;
+        if (hitLeft <= cx && !blockedX) {
+            x = cx + hw + 4.0f;
+            vx = scroll > 0.0f ? scroll : 0.0f;
+        }
+        if (hitRight >= cx + 800.0f && !blockedX) {
+            x = cx + 800.0f - hw - 4.0f;
+            vx = scroll < 0.0f ? scroll : 0.0f;
+        }
+    }
+
+    inAir = onGround ? 0 : 1;
+    if (!ladderTouched) onLadder = 0;
+    UpdateHitBox();
+}
+
+void cPlayer::CollideNormal() { CollideBody(false); }
+
+void cPlayer::CollideSmall() { CollideBody(true); }
+
+void cPlayer::CollideBody(bool small) {
+    for (size_t i = 0; i < objectManager.objects.size(); ++i) {
+        cEnemyObjectBase& o = *objectManager.objects[i];
+        if (o.solid) {
+            SolidObject(o, small);
+            UpdateHitBox();
+        }
+        if (o.climbable) ClimbableObject(o);
+        if (o.bounceTop) BounceObject(o, small);
+        if (o.harmful) HarmfulObject(o, small);
+    }
+
+    wedged = 0;
+    onSlopeUpLeft = 0;
+    onSlopeUpRight = 0;
+    for (size_t i = 0; i < objectManager.mapChips.size(); ++i) {
+        cMapHitObjectBase& c = *objectManager.mapChips[i];
+        if (c.solid && !c.slopeUpRight && !c.slopeUpLeft) {
+            SolidChip(c, small);
+        } else if (c.solid && c.slopeUpRight) {
+            SlopeChip(c, true);
+        } else if (c.solid && c.slopeUpLeft) {
+            SlopeChip(c, false);
+        }
+        if (c.platform) PlatformChip(c);
+        SlopeStick(jumpHoldFrames);
+    }
+}
+
+bool cPlayer::Overlaps(const cEnemyObjectBase& o) const {
+    const float feet = y + static_cast<float>(halfHeight);
+    return hitLeft < o.boxRight && o.boxLeft < hitRight && hitTop < o.boxBottom && o.boxTop < feet;
+}
+
+// Her box around (x, y) against the chip's square: the bottom is her feet as they are now, so a chip
+// that has just lifted her onto its surface is not met again by the stale bottom of the box.
+bool cPlayer::OverlapsChip(const cMapHitObjectBase& c) const {
+    const float hs = static_cast<float>(c.halfSize);
+    const float hw = static_cast<float>(halfWidth);
+    const float feet = y + static_cast<float>(halfHeight);
+    return x - hw < c.x + hs && c.x - hs < x + hw && hitTop < c.y + hs && c.y - hs < feet;
+}
+
+// The object's top or bottom edge lies inside her span of the last frame, or her span within the
+// object's: she meets it from the side.
+bool cPlayer::SideSpan(float top, float bottom, bool touching) const {
+    const float hh = static_cast<float>(halfHeight);
+    const float myTop = lastY - hh;
+    const float myBottom = lastY + hh;
+    return Between(top, myTop, myBottom, touching) || Between(bottom, myTop, myBottom, touching) ||
+           (top <= myTop && myBottom <= bottom);
+}
+
+void cPlayer::SolidObject(cEnemyObjectBase& o, bool small) {
+    if (!Overlaps(o)) return;
+    const float hh = static_cast<float>(halfHeight);
+    const float ohw = static_cast<float>(o.halfWidth);
+    const float prevFeet = lastY + hh;
+    const bool acrossSpan = hitLeft < o.x + ohw && o.x - ohw < hitRight;
+    if (acrossSpan && vy - o.vy >= 0.0f && o.boxTop >= prevFeet - vy + o.vy - 2.0f) {
+        if (!SolidChipOnTop(o) && !SolidObjectOnTop(o)) {
+            y = o.boxTop - hh;
+            Land();
+        }
+    } else if (o.boxLeft <= lastX && lastX <= o.boxRight && vy < 0.0f && o.boxBottom <= hitTop - vy) {
+        if (!SolidChipBelow(o)) BumpHead(hh + o.boxBottom + 3.0f + o.vy);
+    } else if (SideSpan(o.y - static_cast<float>(o.halfHeight), o.y + static_cast<float>(o.halfHeight),
+                        false) &&
+               !wedged) {
+        blockedX = 1;
+        if (lastX < o.x) {
+            if (!small) blockedRight = 1;
+            x = o.x - ohw - static_cast<float>(halfWidth);
+        }
+        if (lastX > o.x) {
+            if (!small) blockedLeft = 1;
+            x = o.x + ohw + static_cast<float>(halfWidth);
+        }
+        vx = 0.0f;
+    }
+}
+
+void cPlayer::ClimbableObject(const cEnemyObjectBase& o) {
+    const float r = static_cast<float>(o.hitRadius);
+    if (o.x - r < x && x < o.x + r && hitTop < o.y + r && o.y - r <= hitBottom) {
+        if (!hurt && !actionLock && (Held(kButtonUp) || Held(kButtonDown))) {
+            onLadder = 1;
+            anim = kPoseClimbUp;
+        }
+        ladderTouched = 1;
+    }
+}
+
+void cPlayer::BounceObject(cEnemyObjectBase& o, bool small) {
+    if (hurt && invincibleFrames >= 71) return;
+    if (!Overlaps(o)) return;
+    const float ohw = static_cast<float>(o.halfWidth);
+    if (x < o.x - ohw || x > o.x + ohw) return;
+    if (lastY + static_cast<float>(halfHeight) - 15.0f > o.boxTop) return;
+    if (!actionLock) jumpCount = 0;
+    vy = -6.0f;
+    PlaySound(kSoundStump);
+    for (int i = 0; i < 6; ++i) SpawnEffect(lastX, hitBottom, kEffectSparkle, 3, RandomAngle());
+    // The small form bounces off without stomping.
+    if (!small && o.stompable) {
+        o.stomped = 1;
+        o.frame = 0;
+    }
+    if (Held(kButtonJump) && jumpCount <= jumpLimit) {
+        if (!actionLock) jumpLimit = jumpHoldFrames + 3;
+        vy = -5.0f;
+    }
+}
+
+void cPlayer::HarmfulObject(const cEnemyObjectBase& o, bool small) {
+    if (o.fixedBox && !small) {
+        if (hitLeft <= o.boxRight && o.boxLeft <= hitRight && o.boxTop <= lastY && lastY <= o.boxBottom)
+            Damage(1);
+        return;
+    }
+    const float dx = lastX - o.x;
+    const float dy = (Crouching() ? lastY + 10.0f : lastY) - o.y;
+    const float r = static_cast<float>((small ? smallHurtRadius : hurtRadius) + o.hitRadius);
+    if (dx * dx + dy * dy <= r * r) Damage(1);
+}
+
+void cPlayer::IcySurface(const cMapHitObjectBase& c) {
+    if (!c.icy) return;
+    onIce = 1;
+    friction = iceFriction;
+    walkAccel = iceAccel;
+    runAccel = iceAccel;
+}
+
+void cPlayer::SolidChip(cMapHitObjectBase& c, bool small) {
+    if (!OverlapsChip(c)) return;
+    const float hs = static_cast<float>(c.halfSize);
+    float hh = static_cast<float>(halfHeight);
+    if (vy >= 0.0f && lastY + hh - vy <= c.boxTop) {
+        y = c.boxTop - hh;
+        IcySurface(c);
+        Land();
+    }
+    hh = static_cast<float>(halfHeight);
+    if (Crouching() && inAir) {
+        halfHeight = 30;
+    } else if (ChipHeadContact(c)) {
+        BumpHead(Crouching() ? c.boxBottom + 30.0f : c.boxBottom + hh);
+    }
+    hh = static_cast<float>(halfHeight);
+    if (SideSpan(c.y - hs, c.y + hs, false) && !wedged) {
+        const float hw = static_cast<float>(halfWidth);
+        if (lastX < c.x) {
+            if (!SolidChipBeside(c, -1)) {
+                blockedX = 1;
+                if (!small) blockedRight = 1;
+                x = c.x - hs - hw;
+                vx = 0.0f;
+            }
+        } else if (lastX > c.x) {
+            if (!SolidChipBeside(c, 1)) {
+                blockedX = 1;
+                if (!small) blockedLeft = 1;
+                x = c.x + hs + hw;
+                vx = 0.0f;
+            }
+        }
+        hitLeft = x - hw;
+        hitRight = x + hw;
+    }
+    Wedge(c);
+}
+
+bool cPlayer::ChipHeadContact(const cMapHitObjectBase& c) const {
+    const float hs = static_cast<float>(c.halfSize);
+    return c.x - hs <= lastX + 2.0f && lastX - 2.0f <= c.x + hs && vy < 0.0f &&
+           c.boxBottom <= lastY - static_cast<float>(halfHeight);
+}
+
+// Crawling under a chip that leaves no room to stand, or standing up into one.
+void cPlayer::Wedge(const cMapHitObjectBase& c) {
+    const float hs = static_cast<float>(c.halfSize);
+    if (Crouching()) {
+        if (c.x - hs <= lastX && lastX <= c.x + hs && hitTop + 14.0f < c.boxBottom - 10.0f &&
+            c.boxTop < hitTop - 2.0f && vy >= 0.0f)
+            wedged = 1;
+    } else {
+        if (c.x - hs < lastX + 2.0f && lastX - 2.0f < c.x + hs && hitTop < c.boxBottom - 15.0f &&
+            c.boxTop < hitTop && vy >= -3.0f && vx >= -10.0f && vx <= 10.0f)
+            wedged = 1;
+    }
+}
+
+// A slope chip: its top follows the 45-degree surface under her leading bottom corner.
+void cPlayer::SlopeChip(cMapHitObjectBase& c, bool upRight) {
+    const float hs = static_cast<float>(c.halfSize);
+    const float hw = static_cast<float>(halfWidth);
+    const float feet = y + static_cast<float>(halfHeight);
+    if (x - hw < c.boxRight && c.boxLeft < x + hw && hitTop < c.boxBottom && c.y - hs < feet) {
+        if (upRight) {
+            c.boxTop = (c.boxLeft <= hitRight && hitRight <= c.boxRight)
+                           ? c.boxBottom - (hitRight - c.boxLeft)
+                           : c.y - hs;
+        } else {
+            c.boxTop = (c.boxLeft <= hitLeft && hitLeft <= c.boxRight) ? c.boxBottom - (c.boxRight - hitLeft)
+                                                                       : c.y - hs;
+        }
+    }
+    if (!(x - hw < c.boxRight && c.boxLeft < x + hw && hitTop < c.boxBottom && c.boxTop < feet)) return;
+    if (vy > maxFall) vy = maxFall;
+    if (vy >= 0.0f) {
+        y = c.boxTop - static_cast<float>(halfHeight);
+        IcySurface(c);
+        if (magic == kMagicRolling && vy > 6.0f && !onGround && vx < vy) {
+            // A fast fall onto a slope turns into speed down the slope.
+            if (upRight) {
+                vx -= vy;
+                x -= 5.0f;
+            } else {
+                vx += vy;
+                x += 5.0f;
+            }
+        }
+        if (upRight) {
+            onSlopeUpRight = 1;
+        } else {
+            onSlopeUpLeft = 1;
+        }
+        Land();
+        // Walking downhill she follows the surface.
+        if (upRight && vx < 0.0f) vy = -vx;
+        if (!upRight && vx > 0.0f) vy = vx;
+    } else if (ChipHeadContact(c)) {
+        BumpHead(Crouching() ? c.boxBottom + 30.0f : c.boxBottom + static_cast<float>(halfHeight));
+    } else if ((hitTop <= c.boxTop && c.boxTop <= feet) || (hitTop <= c.boxBottom && c.boxBottom <= feet)) {
+        if (upRight && vx > 0.0f) y -= vx;
+        if (!upRight && vx < 0.0f) y += vx;
+    }
+}
+
+// Held downhill on a slope she sticks to it, or jumps off it.
+void cPlayer::SlopeStick(int32_t limitWhenJumping) {
+    if (onSlopeUpRight && vx <= 0.0f && Held(kButtonLeft)) {
+        if (!Pressed(kButtonJump)) {
+            vy = 1.0f - vx;
+        } else {
+            vy = -6.0f;
+            jumpLimit = limitWhenJumping;
+        }
+    }
+    if (onSlopeUpLeft && vx >= 0.0f && Held(kButtonRight)) {
+        if (!Pressed(kButtonJump)) {
+            vy = vx + 1.0f;
+        } else {
+            vy = -6.0f;
+            jumpLimit = limitWhenJumping;
+        }
+    }
+}
+
+void cPlayer::PlatformChip(cMapHitObjectBase& c) {
+    if (!OverlapsChip(c)) return;
+    const float hh = static_cast<float>(halfHeight);
+    if (vy >= 0.0f && lastY + hh - vy <= c.boxTop) {
+        y = c.boxTop - hh;
+        IcySurface(c);
+        Land();
+    }
+}
+
+// ---- The ball (magic 8) ----
+
+void cPlayer::CollideRolling() {
+    for (size_t i = 0; i < objectManager.objects.size(); ++i) {
+        cEnemyObjectBase& o = *objectManager.objects[i];
+        if (o.solid) {
+            SolidObjectRolling(o);
+            UpdateHitBox();
+        }
+        if (o.climbable) ClimbableObject(o);
+        if (o.bounceTop) BounceObjectRolling(o);
+        if (o.harmful) {
+            if (o.fixedBox) {
+                if (hitLeft <= o.boxRight && o.boxLeft <= hitRight && hitTop <= o.boxBottom &&
+                    o.boxTop <= hitBottom)
+                    Damage(1);
+            } else {
+                HarmfulObject(o, false);
+            }
+        }
+    }
+
+    wedged = 0;
+    onSlopeUpLeft = 0;
+    onSlopeUpRight = 0;
+    for (size_t i = 0; i < objectManager.mapChips.size(); ++i) {
+        cMapHitObjectBase& c = *objectManager.mapChips[i];
+        if (c.solid && !c.slopeUpRight && !c.slopeUpLeft) {
+            SolidChipRolling(c);
+        } else if (c.solid && c.slopeUpRight) {
+            SlopeChip(c, true);
+        } else if (c.solid && c.slopeUpLeft) {
+            SlopeChip(c, false);
+        }
+        if (c.platform) PlatformChipRolling(c);
+        SlopeStick(jumpHoldFrames + 2);
+    }
+}
+
+// The ball bounces off a floor it meets faster than 1.0, keeping 80 percent of the speed.
+void cPlayer::BounceOrLand() {
+    if (vy > 1.0f) {
+        jumpLimit = 0;
+        inAir = 0;
+        vy = -0.8f * vy;
+    } else {
+        Land();
+    }
+}
+
+void cPlayer::SolidObjectRolling(cEnemyObjectBase& o) {
+    if (!Overlaps(o)) return;
+    const float hh = static_cast<float>(halfHeight);
+    const float hw = static_cast<float>(halfWidth);
+    const float ohw = static_cast<float>(o.halfWidth);
+    const bool acrossSpan = hitLeft < o.x + ohw && o.x - ohw < hitRight;
+    if (acrossSpan && vy - o.vy >= 0.0f && o.boxTop >= hitBottom - vy + o.vy - 5.0f) {
+        if (!SolidChipOnTop(o)) {
+            y = o.boxTop - hh;
+            BounceOrLand();
+        }
+    } else if (lastX - hw < o.boxRight && o.boxLeft < lastX + hw && vy < 0.0f && o.boxBottom <= lastY - hh) {
+        if (!SolidChipBelow(o)) {
+            BumpHead(hh + o.boxBottom + 3.0f + o.vy);
+            PlaySound(kSoundBall);
+            jumpCount = jumpLimit;
+        }
+    } else if (SideSpan(o.y - static_cast<float>(o.halfHeight), o.y + static_cast<float>(o.halfHeight),
+                        true)) {
+        if (lastX < o.x) x = o.x - ohw - hw;
+        if (lastX > o.x) x = o.x + ohw + hw;
+        vx = -vx;
+        PlaySound(kSoundBall);
+        if (o.harmful) Damage(1);
+    }
+}
+
+void cPlayer::BounceObjectRolling(cEnemyObjectBase& o) {
+    if (hurt && invincibleFrames >= 71) return;
+    if (!Overlaps(o)) return;
+    const float ohw = static_cast<float>(o.halfWidth);
+    if (x < o.x - ohw || x > o.x + ohw) return;
+    if (vy < 0.0f || lastY + static_cast<float>(halfHeight) - vy > o.boxTop) return;
+    jumpCount = 0;
+    vy = -6.0f;
+    PlaySound(kSoundStump);
+    if (o.stompable) {
+        o.stomped = 1;
+        o.frame = 0;
+    }
+    if (Held(kButtonJump) && jumpCount <= jumpLimit) {
+        vy = -5.0f;
+        jumpLimit = jumpHoldFrames + 3;
+    }
+}
+
+void cPlayer::SolidChipRolling(cMapHitObjectBase& c) {
+    if (!OverlapsChip(c)) return;
+    const float hs = static_cast<float>(c.halfSize);
+    const float hh = static_cast<float>(halfHeight);
+    const float hw = static_cast<float>(halfWidth);
+    if (vy >= 0.0f && c.boxTop >= hitBottom - vy - 5.0f) {
+        y = c.boxTop - hh;
+        if (vy > 1.0f) {
+            jumpCount = 0;
+        }
+        BounceOrLand();
+        if (Held(kButtonJump)) {
+            vy = -5.0f;
+            jumpLimit = jumpHoldFrames + 2;
+        }
+    }
+    if (c.boxLeft - 5.0f <= lastX && lastX <= c.boxRight + 5.0f && vy < 0.0f && c.boxBottom <= hitTop - vy) {
+        jumpCount = jumpHoldFrames + 2;
+        vy = -vy;
+        y = lastY;
+    }
+    if (Between(c.y - hs, lastY - hh, lastY + hh, false) ||
+        Between(c.y + hs, lastY - hh, lastY + hh, false)) {
+        blockedX = 1;
+        if (lastX < c.x) x = c.x - hs - hw;
+        if (lastX > c.x) x = c.x + hs + hw;
+        UpdateHitBox();
+        vx = -vx;
+        PlaySound(kSoundBall);
+    }
+    Wedge(c);
+}
+
+void cPlayer::PlatformChipRolling(cMapHitObjectBase& c) {
+    if (!OverlapsChip(c)) return;
+    const float hh = static_cast<float>(halfHeight);
+    if (vy >= 0.0f && lastY + hh - vy <= c.boxTop) {
+        y = c.boxTop - hh;
+        // Ice makes the ball slide but does not count as standing on ice.
+        if (c.icy) {
+            friction = iceFriction;
+            walkAccel = iceAccel;
+            runAccel = iceAccel;
+        }
+        if (vy > 1.0f) jumpCount = 0;
+        BounceOrLand();
+        if (Held(kButtonJump)) {
+            vy = -5.0f;
+            jumpCount = 0;
+            jumpLimit = jumpHoldFrames + 2;
+        }
+    }
+}
+
+// ---- Damage ----
+
+void cPlayer::Damage(int32_t amount) {
+    if (!hurt && !invincible) {
+        vx = 0.0f;
+        x = lastX;
+        y = lastY;
+        if (vy >= 0.0f) vy = -1.0f;
+        magicFlag = 0;
+        magicActive = 0;
+        actionLock = 0;
+        magicClock = 0;
+        castFrames = 0;
+        magicTimer = 0;
+        unhurt = 0;
+        carrying = 0;
+        animFrame = 0;
+        const bool crouching = Crouching();
+        anim = FacingRight() ? kPoseHurtRight : kPoseHurtLeft;
+        if (crouching) UpdateHitBox();
+        life -= amount;
+        PlaySound(kSoundDamage);
+        hurt = 1;
+        invincibleFrames = invincibleDuration;
+        SpawnEffect(lastX, lastY, kEffectHit, 0, 0);
+        for (int i = 0; i < 6; ++i) SpawnEffect(lastX, lastY, kEffectHitSpark, 17, RandomAngle());
+        if (life <= 0) animFrame = 0;
+    }
+    if (invincible && amount == kFatalDamage) {
+        life -= kFatalDamage;
+        PlaySound(kSoundDamage);
+    }
 }

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+class cEnemyObjectBase;
+class cMapHitObjectBase;
+
 class cPlayer {
   public:
     // Poses (anim). The paired poses face right when even and left when odd.
@@ -49,11 +52,11 @@ class cPlayer {
     float lastY = 2800.0f;
     int32_t spriteWidth = 80;  // size of the current sprite cell; Draw sets it per pose
     int32_t spriteHeight = 80;
-    int32_t baseLife = 1;  // starting life
-    int32_t life = 1;      // hearts left, at most 3; 0 or less is the miss
-    int32_t maxLife = 0;   // heart frames the HUD draws beyond the third
-    int32_t lives = 0;     // 0-999; saved in the slot file
-    int32_t money = 0;     // 0-9999; saved in the slot file
+    int32_t baseLife = 1;    // starting life
+    int32_t life = 1;        // hearts left, at most 3; 0 or less is the miss
+    int32_t maxLife = 0;     // heart frames the HUD draws beyond the third
+    int32_t lives = 0;       // 0-999; saved in the slot file
+    int32_t money = 0;       // 0-9999; saved in the slot file
     float walkAccel = 0.3f;  // this frame's; Collide resets it to the base, ice lowers it
     float walkAccelBase = 0.3f;
     float maxWalk = 3.5f;
@@ -69,7 +72,7 @@ class cPlayer {
     float airMinVx = -3.5f;  // speed limits in the air; a jump sets them
     float airMaxVx = 3.5f;
     float iceAccel = 0.08f;
-    uint8_t onIce = 0;  // standing on an icy surface this frame
+    uint8_t onIce = 0;         // standing on an icy surface this frame
     float jumpImpulse = 1.5f;  // upward speed added per frame while the jump is held
     float maxRise = 8.0f;
     float gravityThreshold = 0.5f;  // below this |vy| the apex gravity applies
@@ -181,6 +184,27 @@ class cPlayer {
     void HighSpeedRun(int side);
     void HighSpeedAir();
     void EndHurtPose();
+
+    void CollideBody(bool small);
+    bool Overlaps(const cEnemyObjectBase& o) const;
+    bool OverlapsChip(const cMapHitObjectBase& c) const;
+    bool SideSpan(float top, float bottom, bool touching) const;
+    void SolidObject(cEnemyObjectBase& o, bool small);
+    void ClimbableObject(const cEnemyObjectBase& o);
+    void BounceObject(cEnemyObjectBase& o, bool small);
+    void HarmfulObject(const cEnemyObjectBase& o, bool small);
+    void IcySurface(const cMapHitObjectBase& c);
+    void SolidChip(cMapHitObjectBase& c, bool small);
+    bool ChipHeadContact(const cMapHitObjectBase& c) const;
+    void Wedge(const cMapHitObjectBase& c);
+    void SlopeChip(cMapHitObjectBase& c, bool upRight);
+    void SlopeStick(int32_t limitWhenJumping);
+    void PlatformChip(cMapHitObjectBase& c);
+    void BounceOrLand();
+    void SolidObjectRolling(cEnemyObjectBase& o);
+    void BounceObjectRolling(cEnemyObjectBase& o);
+    void SolidChipRolling(cMapHitObjectBase& c);
+    void PlatformChipRolling(cMapHitObjectBase& c);
 };
 
 extern cPlayer player;

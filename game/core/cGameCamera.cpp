@@ -1,0 +1,5 @@
+#include "game/core/cGameCamera.h"
+
+cGameCamera gameCamera;
+
+void cGameCamera::Update() {}

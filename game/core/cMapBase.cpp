@@ -1,0 +1,3 @@
+#include "game/core/cMapBase.h"
+
+cMapBase mapBase;

@@ -1,0 +1,4 @@
+# The heroine's movement and collision, driven through the stage harness.
+nuriha_test(NAME player_tests LABEL player
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayerMovementTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PlayerCollisionTest.cpp
+  LIBS test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
