@@ -1,13 +1,19 @@
 #include "engine/core/VelaCamera.h"
 
+#include <cstddef>
 #include <new>
 
 #include "engine/core/CCriticalSection.h"
+#include "engine/core/Vela.h"
 #include "platform/d3dx/D3dxMath.h"
 
 namespace VelaCamera {
 
 namespace {
+
+// The table comes from the core's zero-filling allocator, whose blocks are aligned for any
+// fundamental type; the slots' matrices need 16 bytes.
+static_assert(alignof(CameraSlot) <= alignof(std::max_align_t));
 
 CCriticalSection lock;
 CameraSlot* slots = nullptr;
@@ -45,16 +51,22 @@ void SetDeviceTransforms(const CMatrix& view, const CMatrix& projection) {
     (void)projection;
 }
 
+void FreeTable() {
+    Vela::MemoryFree(slots);
+    slots = nullptr;
+    slotCount = 0;
+}
+
 }  // namespace
 
 bool Initialize() {
     CCriticalSectionLock hold(lock);
-    delete[] slots;
-    slotCount = 0;
-    slots = new (std::nothrow) CameraSlot[kSlotCount];
-    if (!slots) return false;
+    FreeTable();
+    void* block = Vela::MemoryAlloc(static_cast<uint32_t>(sizeof(CameraSlot) * kSlotCount));
+    if (!block) return false;
+    slots = static_cast<CameraSlot*>(block);
     slotCount = kSlotCount;
-    for (uint32_t i = 0; i < slotCount; ++i) ClearSlot(&slots[i]);
+    for (uint32_t i = 0; i < slotCount; ++i) ClearSlot(new (&slots[i]) CameraSlot);
     currentProjection.Identity();
     currentView.Identity();
     currentViewProjection.Identity();
@@ -71,9 +83,7 @@ void Uninitialize() {
         CameraSlot& s = slots[i];
         if (s.used && --s.referenceCount == 0) ClearSlot(&s);
     }
-    delete[] slots;
-    slots = nullptr;
-    slotCount = 0;
+    FreeTable();
 }
 
 CameraHandle Create() {
@@ -94,6 +104,9 @@ void Release(CameraHandle handle) {
     CCriticalSectionLock hold(lock);
     CameraSlot* s = Find(handle);
     if (!s) return;
+    VelaLog::Print("VelaCamera::Release");
+    VelaLog::Print(" : [ No.%u ]", handle);
+    VelaLog::NewLine();
     if (--s->referenceCount == 0) ClearSlot(s);
 }
 
