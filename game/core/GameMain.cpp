@@ -2,6 +2,12 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
+#include "engine/core/VelaSound.h"
+#include "game/core/Bgm.h"
+#include "game/core/GameInput.h"
+#include "game/core/SaveFolder.h"
+#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -16,12 +22,18 @@ bool GameBoot() {
     Vela::SetScreenInfo(800, 600, true);
     Vela::SetFrameRate(60);
     Vela::EnableMouseCursor();
+    VelaFile::SetPackFile(0, "data2", "data2.bin");
+    VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    VelaSound::SetDecoderPath(".");
+    CreateSaveFolders();
+    VelaSound::SetMax(240);
     return true;
 }
 
 void GameFrame() {
     Vela3D::Clear(3, kClearColor, 1.0f, 0);
+    PollInput();
     gameData.TickPlayTime();
     // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
     switch (sceneId) {
@@ -48,7 +60,25 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // The music library takes over a reference to the sound module's device and reads the same two
+    // pack slots; without the library (or any of its functions) no music function is ever called.
+    if (LoadBgmLibrary()) {
+        plat::sound::ISoundDevice* device = nullptr;
+        VelaSound::GetDirectSound(&device);
+        StartBgmLibrary(device);
+    }
+    // Every stage root is read once and kept for the whole run.
+    cStageList::Create();
+    stageList->Load();
+    // The settings and totals are read once, before the first frame counts play time.
+    gameData.LoadGlobal();
     sceneId = 0;
+    LoadKeyMap();
     while (Vela::MessageLoop(false)) GameFrame();
+    // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    stageList->Clear();
+    // The current player goes before the library that frees it; then the device reference and the
+    // library itself.
+    ReleaseBgmLibrary();
 }
