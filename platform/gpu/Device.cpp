@@ -201,9 +201,10 @@ void CopyBlock(const RasterImage& src, const Rect& from, RasterImage& dst, int32
         const int32_t rows = (from.bottom - from.top + 3) / 4;
         const size_t rowBytes = static_cast<size_t>((from.right - from.left + 3) / 4) * blockBytes;
         for (int32_t i = 0; i < rows; ++i) {
-            std::memcpy(dst.bits + static_cast<size_t>(dy / 4 + i) * dst.pitch + (dx / 4) * blockBytes,
-                        src.bits + static_cast<size_t>(from.top / 4 + i) * src.pitch + (from.left / 4) * blockBytes,
-                        rowBytes);
+            std::memcpy(
+                dst.bits + static_cast<size_t>(dy / 4 + i) * dst.pitch + (dx / 4) * blockBytes,
+                src.bits + static_cast<size_t>(from.top / 4 + i) * src.pitch + (from.left / 4) * blockBytes,
+                rowBytes);
         }
         return;
     }
@@ -292,7 +293,8 @@ Result Device::ValidatePresentParameters(const AdapterConfig& adapter, PresentPa
         // A window may take any back-buffer format the display can show; unknown means the display's.
         if (p->backBufferFormat == kFmtUnknown) p->backBufferFormat = adapter.currentMode.format;
         const Format f = p->backBufferFormat;
-        if (f != kFmtX8R8G8B8 && f != kFmtA8R8G8B8 && f != kFmtR5G6B5 && f != kFmtX1R5G5B5 && f != kFmtA1R5G5B5) {
+        if (f != kFmtX8R8G8B8 && f != kFmtA8R8G8B8 && f != kFmtR5G6B5 && f != kFmtX1R5G5B5 &&
+            f != kFmtA1R5G5B5) {
             return kErrInvalidCall;
         }
         if (p->fullScreenRefreshRate != 0) return kErrInvalidCall;
@@ -325,9 +327,9 @@ Result Device::CreateSwapChain(const PresentParameters& params) {
     }
     DeviceSurface* ds = nullptr;
     if (params.enableAutoDepthStencil) {
-        ds = new (std::nothrow) DeviceSurface(this, kPoolDefault, kUsageDepthStencil, params.autoDepthStencilFormat,
-                                              params.backBufferWidth, params.backBufferHeight,
-                                              IsLockableDepthFormat(params.autoDepthStencilFormat), nullptr);
+        ds = new (std::nothrow) DeviceSurface(
+            this, kPoolDefault, kUsageDepthStencil, params.autoDepthStencilFormat, params.backBufferWidth,
+            params.backBufferHeight, IsLockableDepthFormat(params.autoDepthStencilFormat), nullptr);
         if (!ds || !ds->Allocate()) {
             if (ds) ds->Release();
             bb->Release();
@@ -363,7 +365,8 @@ void Device::ResetStates() {
 
 void Device::SetTargetDefaults() {
     const RasterImage& t = renderTarget_->Image();
-    raster_.viewport = Viewport{0, 0, static_cast<uint32_t>(t.width), static_cast<uint32_t>(t.height), 0.0f, 1.0f};
+    raster_.viewport =
+        Viewport{0, 0, static_cast<uint32_t>(t.width), static_cast<uint32_t>(t.height), 0.0f, 1.0f};
     raster_.scissor = Rect{0, 0, t.width, t.height};
 }
 
@@ -448,8 +451,9 @@ Result Device::Present(const Rect*, const Rect*, void* overrideWindow, const voi
     ++counts_.present;
     if (inScene_) return kErrInvalidCall;
     if (lost_ != LossState::kWorking) return kErrDeviceLost;
-    void* window = overrideWindow ? overrideWindow : params_.deviceWindow ? params_.deviceWindow
-                                                                          : creation_.focusWindow;
+    void* window = overrideWindow         ? overrideWindow
+                   : params_.deviceWindow ? params_.deviceWindow
+                                          : creation_.focusWindow;
     // A window that cannot show the picture is the window's affair; the frame counts as presented.
     presenter_.Present(backBuffer_->Image(), window);
     return kOk;
@@ -619,7 +623,7 @@ Result Device::CreateDepthStencilSurface(uint32_t width, uint32_t height, Format
 }
 
 Result Device::CreateOffscreenPlainSurface(uint32_t width, uint32_t height, Format format, Pool pool,
-                                          DeviceSurface** out) {
+                                           DeviceSurface** out) {
     if (!out) return kErrInvalidCall;
     *out = nullptr;
     if (width == 0 || height == 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide ||
@@ -717,14 +721,16 @@ Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, Device
     const uint32_t sBytes = FormatBitsPerPixel(s.format) / 8;
     const uint32_t dBytes = FormatBitsPerPixel(d.format) / 8;
     uint32_t probe;
-    if (sBytes == 0 || dBytes == 0 || !PackColor(d.format, 0, &probe) || !UnpackColor(s.format, s.bits, &probe)) {
+    if (sBytes == 0 || dBytes == 0 || !PackColor(d.format, 0, &probe) ||
+        !UnpackColor(s.format, s.bits, &probe)) {
         return kErrInvalidCall;
     }
     auto texel = [&](int32_t x, int32_t y) {
         x = std::clamp(x, from.left, from.right - 1);
         y = std::clamp(y, from.top, from.bottom - 1);
         uint32_t c = 0;
-        UnpackColor(s.format, s.bits + static_cast<size_t>(y) * s.pitch + static_cast<size_t>(x) * sBytes, &c);
+        UnpackColor(s.format, s.bits + static_cast<size_t>(y) * s.pitch + static_cast<size_t>(x) * sBytes,
+                    &c);
         return c;
     };
     for (int32_t y = 0; y < dh; ++y) {
@@ -734,7 +740,8 @@ Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, Device
             const double fy = from.top + (y + 0.5) * sh / dh - 0.5;
             uint32_t c;
             if (filter == kTexfLinear) {
-                const int32_t x0 = static_cast<int32_t>(fx < 0 ? fx - 1 : fx), y0 = static_cast<int32_t>(fy < 0 ? fy - 1 : fy);
+                const int32_t x0 = static_cast<int32_t>(fx < 0 ? fx - 1 : fx),
+                              y0 = static_cast<int32_t>(fy < 0 ? fy - 1 : fy);
                 const double ax = fx - x0, ay = fy - y0;
                 const uint32_t c00 = texel(x0, y0), c10 = texel(x0 + 1, y0), c01 = texel(x0, y0 + 1),
                                c11 = texel(x0 + 1, y0 + 1);
@@ -751,7 +758,8 @@ Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, Device
             }
             uint32_t packed = 0;
             PackColor(d.format, c, &packed);
-            uint8_t* p = d.bits + static_cast<size_t>(to.top + y) * d.pitch + static_cast<size_t>(to.left + x) * dBytes;
+            uint8_t* p = d.bits + static_cast<size_t>(to.top + y) * d.pitch +
+                         static_cast<size_t>(to.left + x) * dBytes;
             std::memcpy(p, &packed, dBytes);
         }
     }
@@ -766,7 +774,8 @@ Result Device::ColorFill(DeviceSurface* surface, const Rect* rect, uint32_t colo
     RasterImage& img = surface->Image();
     const Rect r = rect ? *rect : Rect{0, 0, img.width, img.height};
     uint32_t packed;
-    if (!RectInside(r, img.width, img.height) || !PackColor(img.format, color, &packed)) return kErrInvalidCall;
+    if (!RectInside(r, img.width, img.height) || !PackColor(img.format, color, &packed))
+        return kErrInvalidCall;
     FillRect(img, r, packed, 0xFFFFFFFFu);
     return kOk;
 }
@@ -825,7 +834,8 @@ Result Device::EndScene() {
     return kOk;
 }
 
-Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
+                     uint32_t stencil) {
     ++counts_.clear;
     if (flags == 0 || (flags & ~(kClearTarget | kClearZBuffer | kClearStencil))) return kErrInvalidCall;
     if ((count > 0) != (rects != nullptr)) return kErrInvalidCall;
@@ -913,7 +923,8 @@ Result Device::SetTexture(uint32_t stage, DeviceTexture* texture) {
     ++counts_.setTexture;
     if (stage >= kMaxTextureStages) return kErrInvalidCall;
     // Only textures in video memory can be sampled.
-    if (texture && texture->GetPool() != kPoolDefault && texture->GetPool() != kPoolManaged) return kErrInvalidCall;
+    if (texture && texture->GetPool() != kPoolDefault && texture->GetPool() != kPoolManaged)
+        return kErrInvalidCall;
     Bind(&textures_[stage], texture);
     raster_.textures[stage] = texture ? &texture->Level(0)->Image() : nullptr;
     return kOk;
@@ -1019,7 +1030,8 @@ Result Device::GetFVF(uint32_t* out) const {
     return kOk;
 }
 
-Result Device::SetStreamSource(uint32_t stream, DeviceVertexBuffer* buffer, uint32_t offset, uint32_t stride) {
+Result Device::SetStreamSource(uint32_t stream, DeviceVertexBuffer* buffer, uint32_t offset,
+                               uint32_t stride) {
     ++counts_.setStreamSource;
     if (stream != 0) return kErrInvalidCall;  // one stream is all a vertex format describes
     if (buffer && offset > buffer->Size()) return kErrInvalidCall;
@@ -1029,7 +1041,8 @@ Result Device::SetStreamSource(uint32_t stream, DeviceVertexBuffer* buffer, uint
     return kOk;
 }
 
-Result Device::GetStreamSource(uint32_t stream, DeviceVertexBuffer** buffer, uint32_t* offset, uint32_t* stride) {
+Result Device::GetStreamSource(uint32_t stream, DeviceVertexBuffer** buffer, uint32_t* offset,
+                               uint32_t* stride) {
     if (stream != 0 || !buffer || !offset || !stride) return kErrInvalidCall;
     *buffer = stream_;
     if (stream_) stream_->AddRef();
@@ -1062,7 +1075,8 @@ Result Device::SubmitDraw(const DrawCall& call) {
 
 Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) {
     const uint64_t count = VerticesFor(type, primitiveCount);
-    if (!inScene_ || count == 0 || !stream_ || fvf_ == 0 || streamStride_ < FvfSize(fvf_) || streamStride_ == 0) {
+    if (!inScene_ || count == 0 || !stream_ || fvf_ == 0 || streamStride_ < FvfSize(fvf_) ||
+        streamStride_ == 0) {
         return kErrInvalidCall;
     }
     if (uint64_t{streamOffset_} + (uint64_t{startVertex} + count) * streamStride_ > stream_->Size()) {
@@ -1117,7 +1131,8 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertexIndex,
     return SubmitDraw(call);
 }
 
-Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
+Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                               uint32_t stride) {
     const uint64_t count = VerticesFor(type, primitiveCount);
     if (!inScene_ || count == 0 || !vertices || fvf_ == 0 || stride == 0 || stride < FvfSize(fvf_)) {
         return kErrInvalidCall;

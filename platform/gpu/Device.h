@@ -49,14 +49,15 @@ struct DeviceCallCounts {
 };
 
 class Device {
-public:
+  public:
     uint32_t AddRef();
     uint32_t Release();
 
     // Loss and presentation.
     Result TestCooperativeLevel();
     Result Reset(PresentParameters* params);
-    Result Present(const Rect* sourceRect, const Rect* destRect, void* overrideWindow, const void* dirtyRegion);
+    Result Present(const Rect* sourceRect, const Rect* destRect, void* overrideWindow,
+                   const void* dirtyRegion);
     Result GetBackBuffer(uint32_t swapChain, uint32_t index, BackBufferType type, DeviceSurface** out);
     Result SetDialogBoxMode(bool enable);
 
@@ -68,23 +69,27 @@ public:
     const PresentParameters& GetPresentParameters() const { return params_; }
 
     // Resources.
-    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format, Pool pool,
-                         DeviceTexture** out);
-    Result CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool, DeviceVertexBuffer** out);
-    Result CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool, DeviceIndexBuffer** out);
+    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
+                         Pool pool, DeviceTexture** out);
+    Result CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool,
+                              DeviceVertexBuffer** out);
+    Result CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool,
+                             DeviceIndexBuffer** out);
     Result CreateRenderTarget(uint32_t width, uint32_t height, Format format, MultisampleType multiSample,
                               uint32_t quality, bool lockable, DeviceSurface** out);
-    Result CreateDepthStencilSurface(uint32_t width, uint32_t height, Format format, MultisampleType multiSample,
-                                     uint32_t quality, bool discard, DeviceSurface** out);
+    Result CreateDepthStencilSurface(uint32_t width, uint32_t height, Format format,
+                                     MultisampleType multiSample, uint32_t quality, bool discard,
+                                     DeviceSurface** out);
     Result CreateOffscreenPlainSurface(uint32_t width, uint32_t height, Format format, Pool pool,
-                                      DeviceSurface** out);
+                                       DeviceSurface** out);
 
     // Copies between resources, with the documented rules on pools and formats.
-    Result UpdateSurface(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest, const Point* destPoint);
+    Result UpdateSurface(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest,
+                         const Point* destPoint);
     Result UpdateTexture(DeviceTexture* source, DeviceTexture* dest);
     Result GetRenderTargetData(DeviceSurface* renderTarget, DeviceSurface* dest);
-    Result StretchRect(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest, const Rect* destRect,
-                       TextureFilter filter);
+    Result StretchRect(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest,
+                       const Rect* destRect, TextureFilter filter);
     Result ColorFill(DeviceSurface* surface, const Rect* rect, uint32_t color);
 
     // Targets.
@@ -96,7 +101,8 @@ public:
     // Frame.
     Result BeginScene();
     Result EndScene();
-    Result Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil);
+    Result Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
+                 uint32_t stencil);
 
     // States.
     Result SetRenderState(uint32_t state, uint32_t value);
@@ -126,7 +132,8 @@ public:
     Result DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
     Result DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertexIndex, uint32_t minVertexIndex,
                                 uint32_t numVertices, uint32_t startIndex, uint32_t primitiveCount);
-    Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+    Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                           uint32_t stride);
 
     // Test hooks and tools.
     // The device is lost from now on: TestCooperativeLevel reports "lost" `lostPolls` times, then
@@ -146,7 +153,7 @@ public:
     DevicePresenter& Presenter() { return presenter_; }
     uint32_t LiveResourceCount() const { return liveCount_; }
 
-private:
+  private:
     friend class DeviceRuntime;
     friend class DeviceResource;
     enum class LossState { kWorking, kLost, kNotReset };

@@ -227,7 +227,8 @@ bool PackDepth(Format format, float z, uint32_t stencil, uint32_t* packed) {
             return true;
         case kFmtD24S8:
         case kFmtD24X8:
-            *packed = static_cast<uint32_t>(c * 16777215.0 + 0.5) << 8 | (format == kFmtD24S8 ? stencil & 0xFF : 0);
+            *packed =
+                static_cast<uint32_t>(c * 16777215.0 + 0.5) << 8 | (format == kFmtD24S8 ? stencil & 0xFF : 0);
             return true;
         case kFmtD24X4S4:
             *packed = static_cast<uint32_t>(c * 16777215.0 + 0.5) << 8 | (stencil & 0xF);

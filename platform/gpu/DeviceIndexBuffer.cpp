@@ -2,7 +2,8 @@
 
 namespace plat::gpu {
 
-DeviceIndexBuffer::DeviceIndexBuffer(Device* device, uint32_t length, uint32_t usage, Format format, Pool pool)
+DeviceIndexBuffer::DeviceIndexBuffer(Device* device, uint32_t length, uint32_t usage, Format format,
+                                     Pool pool)
     : DeviceResource(device, kRtypeIndexBuffer, pool), usage_(usage), format_(format), bytes_(length, 0) {}
 
 Result DeviceIndexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t /*flags*/) {

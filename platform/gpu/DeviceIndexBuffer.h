@@ -10,7 +10,7 @@
 namespace plat::gpu {
 
 class DeviceIndexBuffer : public DeviceResource {
-public:
+  public:
     // Locks `size` bytes from `offset` (size 0 = to the end). Nested locks are allowed, as the
     // documented buffers allow them; the buffer stays locked until every lock is undone.
     Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
@@ -22,7 +22,7 @@ public:
     bool IsLocked() const { return lockCount_ > 0; }
     Format GetFormat() const { return format_; }
 
-private:
+  private:
     friend class Device;
     DeviceIndexBuffer(Device* device, uint32_t length, uint32_t usage, Format format, Pool pool);
 

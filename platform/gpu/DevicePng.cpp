@@ -16,7 +16,8 @@ bool SavePng(const RasterImage& image, const char* path, bool withAlpha) {
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * channels);
     std::vector<uint32_t> row(w);
     for (uint32_t y = 0; y < h; ++y) {
-        if (!RowToArgb(image.format, image.bits + static_cast<size_t>(y) * image.pitch, w, row.data())) return false;
+        if (!RowToArgb(image.format, image.bits + static_cast<size_t>(y) * image.pitch, w, row.data()))
+            return false;
         uint8_t* dst = out.data() + static_cast<size_t>(y) * w * channels;
         for (uint32_t x = 0; x < w; ++x) {
             const uint32_t c = row[x];
@@ -32,7 +33,8 @@ bool SavePng(const RasterImage& image, const char* path, bool withAlpha) {
     png.width = w;
     png.height = h;
     png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const int ok = png_image_write_to_file(&png, path, 0, out.data(), static_cast<png_int_32>(w * channels), nullptr);
+    const int ok =
+        png_image_write_to_file(&png, path, 0, out.data(), static_cast<png_int_32>(w * channels), nullptr);
     png_image_free(&png);
     return ok != 0;
 }

@@ -59,8 +59,8 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     if (!image.bits || sdlFormat == SDL_PIXELFORMAT_UNKNOWN) return false;
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) return false;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(image.bits, image.width, image.height,
-                                                              SDL_BITSPERPIXEL(sdlFormat), image.pitch, sdlFormat);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.bits, image.width, image.height, SDL_BITSPERPIXEL(sdlFormat), image.pitch, sdlFormat);
     if (!picture) return false;
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     bool ok;

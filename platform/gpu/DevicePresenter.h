@@ -10,7 +10,7 @@
 namespace plat::gpu {
 
 class DevicePresenter {
-public:
+  public:
     // Maps a platform window handle to its SDL_Window* (null when it has none).
     using WindowResolver = void* (*)(void* windowHandle);
     static void SetWindowResolver(WindowResolver resolver);
@@ -24,7 +24,7 @@ public:
     // with its aspect kept.
     static Rect FitRect(int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH);
 
-private:
+  private:
     uint32_t frames_ = 0;
 };
 

@@ -12,7 +12,7 @@ namespace plat::gpu {
 class Device;
 
 class DeviceResource {
-public:
+  public:
     DeviceResource(const DeviceResource&) = delete;
     DeviceResource& operator=(const DeviceResource&) = delete;
 
@@ -27,7 +27,7 @@ public:
     // References held by callers (not by the device's bindings).
     uint32_t GetReferenceCount() const { return refs_; }
 
-protected:
+  protected:
     // A resource with a container (a texture's level) shares the container's references and is
     // destroyed by it; it is not listed by the device itself.
     DeviceResource(Device* device, ResourceType type, Pool pool, DeviceResource* container = nullptr);
@@ -39,7 +39,7 @@ protected:
     Device* device_;
     DeviceResource* container_;
 
-private:
+  private:
     friend class Device;
     // The device's own references: bindings, and the swap chain's hold on its back buffer.
     void AddInternalRef();

@@ -20,9 +20,10 @@ Caps MakeCaps(DeviceType type) {
                  kCmpCapsNotEqual | kCmpCapsGreaterEqual | kCmpCapsAlways;
     c.alphaCmpCaps = c.zCmpCaps;
     c.srcBlendCaps = kBlendCapsZero | kBlendCapsOne | kBlendCapsSrcColor | kBlendCapsInvSrcColor |
-                     kBlendCapsSrcAlpha | kBlendCapsInvSrcAlpha | kBlendCapsDestAlpha | kBlendCapsInvDestAlpha |
-                     kBlendCapsDestColor | kBlendCapsInvDestColor | kBlendCapsSrcAlphaSat |
-                     kBlendCapsBothSrcAlpha | kBlendCapsBothInvSrcAlpha | kBlendCapsBlendFactor;
+                     kBlendCapsSrcAlpha | kBlendCapsInvSrcAlpha | kBlendCapsDestAlpha |
+                     kBlendCapsInvDestAlpha | kBlendCapsDestColor | kBlendCapsInvDestColor |
+                     kBlendCapsSrcAlphaSat | kBlendCapsBothSrcAlpha | kBlendCapsBothInvSrcAlpha |
+                     kBlendCapsBlendFactor;
     c.destBlendCaps = c.srcBlendCaps;
     c.textureCaps = kTextureCapsPerspective | kTextureCapsAlpha | kTextureCapsMipMap;
     c.textureFilterCaps = 0;
@@ -66,7 +67,8 @@ AdapterConfig MakeDefaultAdapter() {
     a.currentMode = DisplayMode{1920, 1080, 60, kFmtX8R8G8B8};
     // The usual modes of a desktop display, in both the 32-bit and the 16-bit format, so that the
     // game's 800 x 600 full screen finds its modes.
-    static const uint32_t sizes[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1280, 1024}, {1920, 1080}};
+    static const uint32_t sizes[][2] = {{640, 480},  {800, 600},   {1024, 768},
+                                        {1280, 720}, {1280, 1024}, {1920, 1080}};
     for (Format f : {kFmtX8R8G8B8, kFmtR5G6B5}) {
         for (const auto& s : sizes) {
             a.modes.push_back(DisplayMode{s[0], s[1], 60, f});
@@ -131,7 +133,8 @@ uint32_t DeviceRuntime::GetAdapterModeCount(uint32_t adapter, Format format) con
                                                [&](const DisplayMode& m) { return m.format == format; }));
 }
 
-Result DeviceRuntime::EnumAdapterModes(uint32_t adapter, Format format, uint32_t index, DisplayMode* out) const {
+Result DeviceRuntime::EnumAdapterModes(uint32_t adapter, Format format, uint32_t index,
+                                       DisplayMode* out) const {
     if (adapter != 0 || !out) return kErrInvalidCall;
     uint32_t n = 0;
     for (const DisplayMode& m : config_.modes) {
@@ -160,7 +163,8 @@ Result DeviceRuntime::CheckDeviceFormat(uint32_t adapter, DeviceType, Format ada
         list = &config_.renderTargetFormats;
     } else if (type == kRtypeSurface) {
         // Plain surfaces take every colour format the device converts.
-        return Contains(config_.textureFormats, checkFormat) || Contains(config_.renderTargetFormats, checkFormat)
+        return Contains(config_.textureFormats, checkFormat) ||
+                       Contains(config_.renderTargetFormats, checkFormat)
                    ? kOk
                    : kErrNotAvailable;
     }

@@ -34,7 +34,7 @@ struct AdapterConfig {
 };
 
 class DeviceRuntime {
-public:
+  public:
     // "Direct3DCreate9": null when the caller was built for another version of the interface.
     static DeviceRuntime* Create(uint32_t sdkVersion);
 
@@ -61,7 +61,7 @@ public:
 
     const AdapterConfig& Config() const { return config_; }
 
-private:
+  private:
     explicit DeviceRuntime(const AdapterConfig& config) : config_(config) {}
     ~DeviceRuntime() = default;
 

@@ -18,8 +18,8 @@ bool DeviceSurface::Allocate() {
     uint32_t pitch = 0;
     size_t bytes = 0;
     if (image_.width <= 0 || image_.height <= 0) return false;
-    if (!FormatImageSize(image_.format, static_cast<uint32_t>(image_.width), static_cast<uint32_t>(image_.height),
-                         &pitch, &bytes)) {
+    if (!FormatImageSize(image_.format, static_cast<uint32_t>(image_.width),
+                         static_cast<uint32_t>(image_.height), &pitch, &bytes)) {
         return false;
     }
     try {
@@ -62,7 +62,8 @@ Result DeviceSurface::LockRect(LockedRect* locked, const Rect* rect, uint32_t /*
         const size_t blockBytes = image_.format == kFmtDXT1 ? 8 : 16;
         offset = static_cast<size_t>(y / 4) * image_.pitch + static_cast<size_t>(x / 4) * blockBytes;
     } else {
-        offset = static_cast<size_t>(y) * image_.pitch + static_cast<size_t>(x) * (FormatBitsPerPixel(image_.format) / 8);
+        offset = static_cast<size_t>(y) * image_.pitch +
+                 static_cast<size_t>(x) * (FormatBitsPerPixel(image_.format) / 8);
     }
     locked->pitch = image_.pitch;
     locked->bits = image_.bits + offset;

@@ -11,7 +11,7 @@
 namespace plat::gpu {
 
 class DeviceSurface : public DeviceResource {
-public:
+  public:
     Result GetDesc(SurfaceDesc* desc) const;
     // Locks the whole surface (rect null) or a rectangle of it. A surface is locked once at a time;
     // render targets must have been made lockable, depth buffers only in the lockable formats.
@@ -25,7 +25,7 @@ public:
     uint32_t Usage() const { return usage_; }
     bool Lockable() const { return lockable_; }
 
-private:
+  private:
     friend class Device;
     friend class DeviceTexture;
     DeviceSurface(Device* device, Pool pool, uint32_t usage, Format format, uint32_t width, uint32_t height,

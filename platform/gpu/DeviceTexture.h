@@ -11,7 +11,7 @@
 namespace plat::gpu {
 
 class DeviceTexture : public DeviceResource {
-public:
+  public:
     uint32_t GetLevelCount() const { return static_cast<uint32_t>(levels_.size()); }
     Result GetLevelDesc(uint32_t level, SurfaceDesc* desc) const;
     // The level's surface with a reference added (to the texture).
@@ -26,7 +26,7 @@ public:
     uint32_t Usage() const { return usage_; }
     DeviceSurface* Level(uint32_t level) const { return level < levels_.size() ? levels_[level] : nullptr; }
 
-private:
+  private:
     friend class Device;
     DeviceTexture(Device* device, uint32_t usage, Format format, Pool pool);
     ~DeviceTexture() override;

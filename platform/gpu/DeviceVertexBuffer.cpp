@@ -2,7 +2,8 @@
 
 namespace plat::gpu {
 
-DeviceVertexBuffer::DeviceVertexBuffer(Device* device, uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
+DeviceVertexBuffer::DeviceVertexBuffer(Device* device, uint32_t length, uint32_t usage, uint32_t fvf,
+                                       Pool pool)
     : DeviceResource(device, kRtypeVertexBuffer, pool), usage_(usage), fvf_(fvf), bytes_(length, 0) {}
 
 Result DeviceVertexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t /*flags*/) {

@@ -10,7 +10,7 @@
 namespace plat::gpu {
 
 class DeviceVertexBuffer : public DeviceResource {
-public:
+  public:
     // Locks `size` bytes from `offset` (size 0 = to the end). Nested locks are allowed, as the
     // documented buffers allow them; the buffer stays locked until every lock is undone.
     Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
@@ -21,7 +21,7 @@ public:
     uint32_t Size() const { return static_cast<uint32_t>(bytes_.size()); }
     bool IsLocked() const { return lockCount_ > 0; }
 
-private:
+  private:
     friend class Device;
     DeviceVertexBuffer(Device* device, uint32_t length, uint32_t usage, uint32_t fvf, Pool pool);
 
