@@ -1,0 +1,6 @@
+// Placeholder until the pack file system lands.
+#pragma once
+namespace VelaFile {
+bool Initialize();
+void Uninitialize();
+}  // namespace VelaFile

@@ -1,0 +1,5 @@
+#include "engine/core/VelaSound.h"
+namespace VelaSound {
+bool Initialize() { return true; }
+void Uninitialize() {}
+}  // namespace VelaSound

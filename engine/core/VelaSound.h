@@ -1,0 +1,6 @@
+// Placeholder until the sound module lands.
+#pragma once
+namespace VelaSound {
+bool Initialize();
+void Uninitialize();
+}  // namespace VelaSound

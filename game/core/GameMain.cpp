@@ -1,0 +1,54 @@
+#include "game/core/GameMain.h"
+
+#include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
+#include "game/core/cStagePlay.h"
+#include "game/frontend/KeyConfig.h"
+#include "game/frontend/Options.h"
+#include "game/frontend/cGameData.h"
+#include "game/frontend/cTitle.h"
+#include "game/frontend/cWorldMap.h"
+
+int32_t sceneId = 0;
+
+bool GameBoot() {
+    Vela::SetApplicationName(kApplicationName);
+    Vela::SetScreenInfo(800, 600, true);
+    Vela::SetFrameRate(60);
+    Vela::EnableMouseCursor();
+    Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    return true;
+}
+
+void GameFrame() {
+    Vela3D::Clear(3, kClearColor, 1.0f, 0);
+    gameData.TickPlayTime();
+    // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
+    switch (sceneId) {
+        case 0:
+            titleScreen.Update();
+            break;
+        case 1:
+            UpdateOptions();
+            break;
+        case 2:
+            UpdateKeyConfig();
+            break;
+        case 3:
+            worldMap.Update();
+            break;
+        case 5:
+            stagePlay.Update();
+            break;
+        default:
+            break;
+    }
+    Vela3D::Refresh(0);
+}
+
+void GameMain(int, char**) {
+    if (!Vela::Start()) return;
+    sceneId = 0;
+    while (Vela::MessageLoop(false)) GameFrame();
+    gameData.SaveGlobal();
+}

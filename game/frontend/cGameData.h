@@ -1,0 +1,10 @@
+// Progress and settings: the game data record.
+#pragma once
+
+class cGameData {
+public:
+    void TickPlayTime();
+    void SaveGlobal();
+};
+
+extern cGameData gameData;
