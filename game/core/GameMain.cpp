@@ -48,6 +48,13 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    Vela3D::SetAlphaTestEnable(true);
+    Vela3D::SetFilterEnable(true);
+    Vela3D::SetBlendingType(1);
+    Vela3D::SetZBufferEnable(true);
+    Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
     sceneId = 0;
     while (Vela::MessageLoop(false)) GameFrame();
     gameData.SaveGlobal();

@@ -839,8 +839,8 @@ Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t
     ++counts_.clear;
     if (flags == 0 || (flags & ~(kClearTarget | kClearZBuffer | kClearStencil))) return kErrInvalidCall;
     if ((count > 0) != (rects != nullptr)) return kErrInvalidCall;
-    if ((flags & (kClearZBuffer | kClearStencil)) && !depthStencil_) return kErrInvalidCall;
-    if ((flags & kClearStencil) && !HasStencil(depthStencil_->Image().format)) return kErrInvalidCall;
+    // Depth or stencil named without such a buffer bound: what exists is cleared and the rest is
+    // skipped (the documented device refuses the whole call, which leaves the frame uncleared).
     if (lost_ != LossState::kWorking) return kOk;
     const Viewport& vp = raster_.viewport;
     Rect clip{static_cast<int32_t>(vp.x), static_cast<int32_t>(vp.y), static_cast<int32_t>(vp.x + vp.width),

@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 
+#include "platform/win/Window.h"
+
 namespace plat::gpu {
 
 namespace {
 
-void* IdentityResolver(void* handle) { return handle; }
+void* PlatformWindow(void* handle) { return plat::win::GetNativeWindow(handle); }
 
 DevicePresenter::WindowResolver& Resolver() {
-    static DevicePresenter::WindowResolver resolver = IdentityResolver;
+    static DevicePresenter::WindowResolver resolver = PlatformWindow;
     return resolver;
 }
 
@@ -34,7 +36,7 @@ uint32_t SdlFormatOf(Format format) {
 }  // namespace
 
 void DevicePresenter::SetWindowResolver(WindowResolver resolver) {
-    Resolver() = resolver ? resolver : IdentityResolver;
+    Resolver() = resolver ? resolver : PlatformWindow;
 }
 
 Rect DevicePresenter::FitRect(int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH) {

@@ -11,7 +11,8 @@ namespace plat::gpu {
 
 class DevicePresenter {
   public:
-    // Maps a platform window handle to its SDL_Window* (null when it has none).
+    // Maps a window handle to its SDL_Window* (null when it has none). The platform's windows by
+    // default; tests hand in SDL windows of their own.
     using WindowResolver = void* (*)(void* windowHandle);
     static void SetWindowResolver(WindowResolver resolver);
 

@@ -79,7 +79,7 @@ AdapterConfig MakeDefaultAdapter() {
     a.textureFormats = {kFmtR5G6B5,   kFmtX1R5G5B5, kFmtA1R5G5B5, kFmtA4R4G4B4,
                         kFmtA8R8G8B8, kFmtX8R8G8B8, kFmtX4R4G4B4};
     a.renderTargetFormats = {kFmtR5G6B5, kFmtA8R8G8B8, kFmtX8R8G8B8};
-    a.depthStencilFormats = {kFmtD16, kFmtD24S8, kFmtD24X8};
+    a.depthStencilFormats = {kFmtD16};
     a.halCaps = MakeCaps(kDevTypeHal);
     a.refCaps = MakeCaps(kDevTypeRef);
     a.availableTextureMemory = 512u << 20;

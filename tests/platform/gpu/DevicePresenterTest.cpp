@@ -39,10 +39,12 @@ class PresentToWindow : public DeviceFixture {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        DevicePresenter::SetWindowResolver([](void* handle) { return handle; });
         DeviceFixture::SetUp();
     }
     void TearDown() override {
         DeviceFixture::TearDown();
+        DevicePresenter::SetWindowResolver(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     static uint32_t ScreenPixel(SDL_Window* w, int x, int y) {

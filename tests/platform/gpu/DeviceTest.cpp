@@ -247,17 +247,20 @@ TEST_F(DeviceFixture, FailedResetToFullScreenLeavesTheDeviceWaiting) {
 TEST_F(DeviceFixture, ClearFillsTheViewportPartOfTargetAndDepth) {
     DeviceSurface* depth = nullptr;
     ASSERT_EQ(device_->CreateDepthStencilSurface(64, 48, kFmtD16, kMultisampleNone, 0, false, &depth), kOk);
-    EXPECT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer, 0xFF000000, 1.0f, 0), kErrInvalidCall)
-        << "no depth buffer bound";
-    device_->SetDepthStencilSurface(depth);
-    EXPECT_EQ(device_->Clear(0, nullptr, kClearStencil, 0, 1.0f, 0), kErrInvalidCall) << "D16 has no stencil";
-    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer, 0xFF5A5A78, 1.0f, 0), kOk);
     DeviceSurface* bb = BackBuffer();
+    // Without a depth buffer the target is still cleared.
+    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer, 0xFF000001, 1.0f, 0), kOk);
+    EXPECT_EQ(Pixel(bb, 5, 5), 0xFF000001u);
+    device_->SetDepthStencilSurface(depth);
+    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer, 0xFF5A5A78, 1.0f, 0), kOk);
     EXPECT_EQ(Pixel(bb, 0, 0), 0xFF5A5A78u);
     EXPECT_EQ(Pixel(bb, 63, 47), 0xFF5A5A78u);
     uint16_t z;
     std::memcpy(&z, depth->Image().bits, 2);
     EXPECT_EQ(z, 0xFFFF);
+    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer | kClearStencil, 0xFF5A5A78, 0.0f, 0), kOk);
+    std::memcpy(&z, depth->Image().bits + 2 * 47 * 64, 2);
+    EXPECT_EQ(z, 0) << "D16 has no stencil: the depth is cleared all the same";
 
     // A viewport and a rectangle both limit the clear.
     Viewport vp{8, 8, 16, 16, 0.0f, 1.0f};
