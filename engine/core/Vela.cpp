@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaSimple.h"
 #include "engine/core/VelaAnimation.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
@@ -238,6 +239,7 @@ bool Start() {
         return false;
     }
     // The graphics managers join here, in their fixed order, as they exist.
+    if (!VelaSimple::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
     if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
@@ -259,6 +261,7 @@ void End() {
         VelaMicroThread::Uninitialize();
         if (c.options & kOptionInput) VelaInput::Uninitialize();
         if (c.options & kOptionSound) VelaSound::Uninitialize();
+        VelaSimple::Uninitialize();
         VelaGridModel::Uninitialize();
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();

@@ -107,19 +107,24 @@ constexpr uint32_t kSamplerStateIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 
 
 // Candidate formats of the three lists, in the order they are tested.
 constexpr Format kTextureCandidates[] = {
-    kFmtR5G6B5,      kFmtX1R5G5B5,  kFmtA1R5G5B5,    kFmtA4R4G4B4,     kFmtR8G8B8,      kFmtA8R8G8B8,
-    kFmtX8R8G8B8,    kFmtR3G3B2,    kFmtA8,          kFmtA8R3G3B2,     kFmtX4R4G4B4,    kFmtA2B10G10R10,
-    kFmtA2R10G10B10, kFmtA16B16G16R16, kFmtA8P8,     kFmtP8,           kFmtL8,          kFmtL16,
-    kFmtA8L8,        kFmtA4L4,      kFmtV8U8,        kFmtQ8W8V8U8,     kFmtV16U16,      kFmtQ16W16V16U16,
-    kFmtCxV8U8,      kFmtL6V5U5,    kFmtX8L8V8U8,    kFmtA2W10V10U10,  kFmtG8R8G8B8,    kFmtR8G8B8G8,
-    kFmtDXT5,        kFmtDXT4,      kFmtDXT3,        kFmtDXT2,         kFmtDXT1,        kFmtUYVY,
-    kFmtYUY2,        kFmtD16Lockable, kFmtD32,       kFmtD15S1,        kFmtD24S8,       kFmtD24X8,
-    kFmtD24X4S4,     kFmtD32FLockable, kFmtD24FS8,   kFmtD16,          kFmtVertexData,  kFmtIndex16,
-    kFmtIndex32,     kFmtR16F,      kFmtG16R16F,     kFmtA16B16G16R16F, kFmtR32F,       kFmtG32R32F,
-    kFmtA32B32G32R32F, kFmtG16R16,
+    kFmtR5G6B5,      kFmtX1R5G5B5,     kFmtA1R5G5B5,      kFmtA4R4G4B4,
+    kFmtR8G8B8,      kFmtA8R8G8B8,     kFmtX8R8G8B8,      kFmtR3G3B2,
+    kFmtA8,          kFmtA8R3G3B2,     kFmtX4R4G4B4,      kFmtA2B10G10R10,
+    kFmtA2R10G10B10, kFmtA16B16G16R16, kFmtA8P8,          kFmtP8,
+    kFmtL8,          kFmtL16,          kFmtA8L8,          kFmtA4L4,
+    kFmtV8U8,        kFmtQ8W8V8U8,     kFmtV16U16,        kFmtQ16W16V16U16,
+    kFmtCxV8U8,      kFmtL6V5U5,       kFmtX8L8V8U8,      kFmtA2W10V10U10,
+    kFmtG8R8G8B8,    kFmtR8G8B8G8,     kFmtDXT5,          kFmtDXT4,
+    kFmtDXT3,        kFmtDXT2,         kFmtDXT1,          kFmtUYVY,
+    kFmtYUY2,        kFmtD16Lockable,  kFmtD32,           kFmtD15S1,
+    kFmtD24S8,       kFmtD24X8,        kFmtD24X4S4,       kFmtD32FLockable,
+    kFmtD24FS8,      kFmtD16,          kFmtVertexData,    kFmtIndex16,
+    kFmtIndex32,     kFmtR16F,         kFmtG16R16F,       kFmtA16B16G16R16F,
+    kFmtR32F,        kFmtG32R32F,      kFmtA32B32G32R32F, kFmtG16R16,
 };
 static_assert(sizeof kTextureCandidates / sizeof kTextureCandidates[0] == 56);
-constexpr Format kDepthCandidates[] = {kFmtD16, kFmtD32, kFmtD24S8, kFmtD24X8, kFmtD24X4S4, kFmtD24FS8, kFmtD15S1};
+constexpr Format kDepthCandidates[] = {kFmtD16,     kFmtD32,    kFmtD24S8, kFmtD24X8,
+                                       kFmtD24X4S4, kFmtD24FS8, kFmtD15S1};
 
 enum class ListKind { kNone, kDepth, kTexture, kRenderTarget, kKinds };
 struct KindRow {
@@ -300,20 +305,21 @@ void Survey() {
         if (e.format == kFmtR5G6B5 || e.format == kFmtX1R5G5B5) m.fullScreen16 = e;
     }
 
-    const Format adapterFormat = m.fullScreen32.format != kFmtUnknown ? m.fullScreen32.format : m.current.format;
+    const Format adapterFormat =
+        m.fullScreen32.format != kFmtUnknown ? m.fullScreen32.format : m.current.format;
     m.textureFormats.count = m.renderTargetFormats.count = m.depthStencilFormats.count = 0;
     for (Format f : kTextureCandidates) {
         if (Succeeded(m.runtime->CheckDeviceFormat(0, kDevTypeHal, adapterFormat, 0, kRtypeTexture, f))) {
             m.textureFormats.Add(f);
         }
-        if (Succeeded(
-                m.runtime->CheckDeviceFormat(0, kDevTypeHal, adapterFormat, kUsageRenderTarget, kRtypeTexture, f))) {
+        if (Succeeded(m.runtime->CheckDeviceFormat(0, kDevTypeHal, adapterFormat, kUsageRenderTarget,
+                                                   kRtypeTexture, f))) {
             m.renderTargetFormats.Add(f);
         }
     }
     for (Format f : kDepthCandidates) {
-        if (Succeeded(
-                m.runtime->CheckDeviceFormat(0, kDevTypeHal, adapterFormat, kUsageDepthStencil, kRtypeSurface, f))) {
+        if (Succeeded(m.runtime->CheckDeviceFormat(0, kDevTypeHal, adapterFormat, kUsageDepthStencil,
+                                                   kRtypeSurface, f))) {
             m.depthStencilFormats.Add(f);
         }
     }
@@ -481,8 +487,8 @@ uint32_t GetFormat(uint32_t kind, uint32_t format) {
 void SelectVertexProcessing(uint32_t major, uint32_t minor) {
     Module& m = M();
     if (!m.device) return;
-    const bool hardware = m.caps.hardwareTransformAndLight &&
-                          VertexShaderVersion(major, minor) <= m.caps.vertexShaderVersion;
+    const bool hardware =
+        m.caps.hardwareTransformAndLight && VertexShaderVersion(major, minor) <= m.caps.vertexShaderVersion;
     m.device->SetSoftwareVertexProcessing(!hardware);
 }
 
@@ -534,7 +540,8 @@ void SetRenderState(uint32_t id, uint32_t value) {
 
 void SetSamplerState(uint32_t sampler, uint32_t id, uint32_t value) {
     Module& m = M();
-    if (!m.device || sampler >= kStages || id >= kSamplerStateCount || m.samplerStates[sampler][id] == value) {
+    if (!m.device || sampler >= kStages || id >= kSamplerStateCount ||
+        m.samplerStates[sampler][id] == value) {
         return;
     }
     m.samplerStates[sampler][id] = value;
@@ -801,7 +808,8 @@ bool ClipRect(Rect* dest, Rect* source) {
     const float ratioY = static_cast<float>(source->bottom - source->top) / static_cast<float>(dh);
     const Viewport& vp = M().viewport;
     const int32_t left = static_cast<int32_t>(vp.x), top = static_cast<int32_t>(vp.y);
-    const int32_t right = static_cast<int32_t>(vp.x + vp.width), bottom = static_cast<int32_t>(vp.y + vp.height);
+    const int32_t right = static_cast<int32_t>(vp.x + vp.width),
+                  bottom = static_cast<int32_t>(vp.y + vp.height);
     if (dest->left < left) {
         source->left += static_cast<int32_t>((left - dest->left) * ratioX);
         dest->left = left;

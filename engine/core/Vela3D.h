@@ -25,7 +25,8 @@ struct DeviceCaps {
     uint8_t cmpAlways, cmpEqual, cmpGreater, cmpGreaterEqual, cmpLess, cmpLessEqual, cmpNever, cmpNotEqual;
     // Source-blend factors.
     uint8_t srcBlendFactor, srcBothInvSrcAlpha, srcBothSrcAlpha, srcDestAlpha, srcDestColor, srcInvDestAlpha,
-        srcInvDestColor, srcInvSrcAlpha, srcInvSrcColor, srcOne, srcSrcAlpha, srcSrcAlphaSat, srcSrcColor, srcZero;
+        srcInvDestColor, srcInvSrcAlpha, srcInvSrcColor, srcOne, srcSrcAlpha, srcSrcAlphaSat, srcSrcColor,
+        srcZero;
     // Destination-blend factors.
     uint8_t destBlendFactor, destBothInvSrcAlpha, destBothSrcAlpha, destDestAlpha, destDestColor,
         destInvDestAlpha, destInvDestColor, destInvSrcAlpha, destInvSrcColor, destOne, destSrcAlpha,
@@ -35,12 +36,12 @@ struct DeviceCaps {
     uint8_t addressBorder, addressClamp, addressIndependentUV, addressMirror, addressMirrorOnce, addressWrap;
     uint32_t maxAnisotropy, maxTextureWidth, maxTextureHeight, maxTextureRepeat, maxTextureAspectRatio;
     // Stencil operations.
-    uint8_t stencilKeep, stencilZero, stencilReplace, stencilIncrSat, stencilDecrSat, stencilInvert, stencilIncr,
-        stencilDecr, stencilTwoSided;
+    uint8_t stencilKeep, stencilZero, stencilReplace, stencilIncrSat, stencilDecrSat, stencilInvert,
+        stencilIncr, stencilDecr, stencilTwoSided;
     float maxVertexW, guardBandLeft, guardBandTop, guardBandRight, guardBandBottom, maxPointSize;
-    uint32_t maxPrimitiveCount, maxVertexIndex, maxTextureBlendStages, maxSimultaneousTextures, maxActiveLights,
-        maxVertexBlendMatrices, maxVertexBlendMatrixIndex, vertexShaderVersion, pixelShaderVersion,
-        maxVertexShaderConst, vs20DynamicFlowControlDepth, vs20StaticFlowControlDepth;
+    uint32_t maxPrimitiveCount, maxVertexIndex, maxTextureBlendStages, maxSimultaneousTextures,
+        maxActiveLights, maxVertexBlendMatrices, maxVertexBlendMatrixIndex, vertexShaderVersion,
+        pixelShaderVersion, maxVertexShaderConst, vs20DynamicFlowControlDepth, vs20StaticFlowControlDepth;
 };
 
 // The states a model material applies at once.

@@ -93,9 +93,11 @@ const ErrorTextEntry kErrorTexts[] = {
     {kErrUnsupportedColorArg,
      "カラー値に対して指定されているテクスチャ ブレンディング引数を、デバイスがサポートしていない。"},
     {kErrUnsupportedAlphaOperation,
-     "アルファ チャネルに対して指定されているテクスチャ ブレンディング処理を、デバイスがサポートしていない。"},
+     "アルファ チャネルに対して指定されているテクスチャ "
+     "ブレンディング処理を、デバイスがサポートしていない。"},
     {kErrUnsupportedAlphaArg,
-     "アルファ チャネルに対して指定されているテクスチャ ブレンディング引数を、デバイスがサポートしていない。"},
+     "アルファ チャネルに対して指定されているテクスチャ "
+     "ブレンディング引数を、デバイスがサポートしていない。"},
     {kErrTooManyOperations,
      "デバイスがサポートしている以上のテクスチャ フィルタリング処理を、アプリケーションが要求している。"},
     {kErrConflictingTextureFilter, "現在のテクスチャ フィルタは一緒に使用できない。"},
@@ -103,7 +105,8 @@ const ErrorTextEntry kErrorTexts[] = {
     {kErrConflictingRenderState, "現在設定されているレンダリング ステートは一緒に使用できない。"},
     {kErrUnsupportedTextureFilter, "デバイスが指定されたテクスチャ フィルタをサポートしていない。"},
     {kErrConflictingTexturePalette,
-     "現在のテクスチャは同時に使用できない。一般にマルチテクスチャ デバイスにおいて、同時に有効にされたパレット化テ"
+     "現在のテクスチャは同時に使用できない。一般にマルチテクスチャ "
+     "デバイスにおいて、同時に有効にされたパレット化テ"
      "クスチャで同じパレットを共有する必要がある場合に発生する。"},
     {kErrDriverInternal, "内部ドライバ エラー。"},
     {kErrNotFound, "要求された項目が見つからなかった。"},
@@ -120,7 +123,8 @@ const ErrorTextEntry kErrorTexts[] = {
     {kErrFail, "Direct3D サブシステム内で原因不明のエラーが発生した。"},
     {kErrXCannotModifyIndexBuffer, "インデックス バッファを変更できない。 "},
     {kErrXInvalidMesh, "メッシュが無効である。 "},
-    {kErrXCannotAttrSort, "最適化テクニックとして属性のソート (D3DXMESHOPT_ATTRSORT) はサポートされていない。 "},
+    {kErrXCannotAttrSort,
+     "最適化テクニックとして属性のソート (D3DXMESHOPT_ATTRSORT) はサポートされていない。 "},
     {kErrXSkinningNotSupported, "スキニングはサポートされていない。 "},
     {kErrXTooManyInfluences, "指定された影響が多すぎる。 "},
     {kErrXInvalidData, "データが無効である。"},

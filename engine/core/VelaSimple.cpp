@@ -17,8 +17,8 @@ plat::gpu::DeviceVertexBuffer* buffer = nullptr;
 plat::gpu::Result CreateBuffer() {
     plat::gpu::Device* device = Vela3D::GetDevice();
     if (!device) return plat::gpu::kErrInvalidCall;
-    return device->CreateVertexBuffer(kBufferBytes, plat::gpu::kUsageDynamic | plat::gpu::kUsageWriteOnly, kFvf,
-                                      plat::gpu::kPoolDefault, &buffer);
+    return device->CreateVertexBuffer(kBufferBytes, plat::gpu::kUsageDynamic | plat::gpu::kUsageWriteOnly,
+                                      kFvf, plat::gpu::kPoolDefault, &buffer);
 }
 
 void LogBufferFailure(plat::gpu::Result r) {
@@ -72,7 +72,8 @@ void Draw(Vertex* vertices, uint32_t count, CTexture* const* textures, uint32_t 
     }
     std::memcpy(data, vertices, sizeof(Vertex) * count);
     buffer->Unlock();
-    for (uint32_t s = 0; s < Vela3D::kStages; ++s) Vela3D::SetTexture(s, s < textureCount ? textures[s] : nullptr);
+    for (uint32_t s = 0; s < Vela3D::kStages; ++s)
+        Vela3D::SetTexture(s, s < textureCount ? textures[s] : nullptr);
     Vela3D::SetRenderState(plat::gpu::kRsZEnable, plat::gpu::kZbFalse);
     Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullNone);
     Vela3D::SelectVertexProcessing(0, 0);

@@ -2,7 +2,7 @@
 #pragma once
 #include "platform/gpu/DeviceTexture.h"
 class CTexture {
-public:
+  public:
     // The device texture with a reference added, null when there is none.
     void GetTexture(plat::gpu::DeviceTexture** out) { *out = nullptr; }
 };

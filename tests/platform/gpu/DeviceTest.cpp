@@ -258,7 +258,8 @@ TEST_F(DeviceFixture, ClearFillsTheViewportPartOfTargetAndDepth) {
     uint16_t z;
     std::memcpy(&z, depth->Image().bits, 2);
     EXPECT_EQ(z, 0xFFFF);
-    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer | kClearStencil, 0xFF5A5A78, 0.0f, 0), kOk);
+    ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget | kClearZBuffer | kClearStencil, 0xFF5A5A78, 0.0f, 0),
+              kOk);
     std::memcpy(&z, depth->Image().bits + 2 * 47 * 64, 2);
     EXPECT_EQ(z, 0) << "D16 has no stencil: the depth is cleared all the same";
 
