@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaSimple.h"
 #include "engine/core/VelaAnimation.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
@@ -17,6 +16,7 @@
 #include "engine/core/VelaMicroThread.h"
 #include "engine/core/VelaNetwork.h"
 #include "engine/core/VelaRand.h"
+#include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
 #include "engine/models/VelaGridModel.h"
 #include "engine/models/VelaHierarchyModel.h"
