@@ -3,6 +3,8 @@ namespace VelaTexture {
 namespace {
 float texelOffset = 0.0f;
 }
+bool Initialize() { return true; }
+void Uninitialize() {}
 void SetTexelOffset(float offset) { texelOffset = offset; }
 float GetTexelOffset() { return texelOffset; }
 // No texture can exist before the module lands.

@@ -3,6 +3,8 @@
 #pragma once
 class CTexture;
 namespace VelaTexture {
+bool Initialize();
+void Uninitialize();
 void SetTexelOffset(float offset);
 float GetTexelOffset();
 // 0 for a null texture.

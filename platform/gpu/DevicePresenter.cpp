@@ -59,6 +59,9 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     if (!window) return true;
     const uint32_t sdlFormat = SdlFormatOf(image.format);
     if (!image.bits || sdlFormat == SDL_PIXELFORMAT_UNKNOWN) return false;
+    // The picture is made in memory; a plain framebuffer takes it without loading a GL driver
+    // (which headless machines do not have).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) return false;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -258,6 +258,7 @@ TEST_F(Vela3DFixture, BlendPresetsSetOperationAndFactors) {
 
 TEST_F(Vela3DFixture, FilterAlphaTestAndDepthSwitches) {
     StartDevice();
+    ASSERT_TRUE(VelaTexture::Initialize());  // the texel offset lives in the texture manager
     Vela3D::SetFilterEnable(true);
     EXPECT_EQ(VelaTexture::GetTexelOffset(), 0.5f);
     Vela3D::SetFilterEnable(false);
@@ -282,6 +283,7 @@ TEST_F(Vela3DFixture, FilterAlphaTestAndDepthSwitches) {
     Vela3D::SetZBufferEnable(false);
     EXPECT_EQ(s.renderStates[kRsZEnable], 0u);
     EXPECT_EQ(s.renderStates[kRsZWriteEnable], 1u) << "depth write is left alone";
+    VelaTexture::Uninitialize();
 }
 
 TEST_F(Vela3DFixture, StateBlockAppliesThroughTheCaches) {
@@ -295,6 +297,7 @@ TEST_F(Vela3DFixture, StateBlockAppliesThroughTheCaches) {
     block.stageStates[1][kTssColorOp] = kTopAdd;
     block.samplerStates[2][kSampAddressU] = kTaddressClamp;
     block.samplerStates[1][kSampMinFilter] = kTexfPoint;
+    ASSERT_TRUE(VelaTexture::Initialize());
     Vela3D::SetStateBlock(block);
     const RasterState& s = Dev()->CurrentRasterState();
     EXPECT_EQ(s.renderStates[kRsSrcBlend], kBlendOne);
@@ -309,6 +312,7 @@ TEST_F(Vela3DFixture, StateBlockAppliesThroughTheCaches) {
     Dev()->ResetCallCounts();
     Vela3D::SetStateBlock(block);
     EXPECT_EQ(Counts().setRenderState + Counts().setTextureStageState, 0u);
+    VelaTexture::Uninitialize();
     float a = 1, b = 1, c = 1;
     Vela3D::GetFogParameter(&a, &b, &c);
     EXPECT_EQ(a + b + c, 0.0f);
