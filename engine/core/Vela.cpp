@@ -21,6 +21,7 @@
 #include "engine/models/VelaGridModel.h"
 #include "engine/models/VelaHierarchyModel.h"
 #include "engine/models/VelaModelEx.h"
+#include "platform/input/Input.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Process.h"
@@ -333,6 +334,8 @@ bool MessageLoop(bool force) {
         if (force || c.active) {
             if (!c.window) return false;
             SyncFrame();
+            // Scripted input (NURIHA_INPUT) sets this frame's keys before the devices are read.
+            plat::input::OnFrame(plat::win::FramesStarted());
             VelaInput::Refresh();
             VelaInput::UpdatePadState();
             plat::win::NotifyFrameStarted();

@@ -397,8 +397,15 @@ bool Initialize() {
 
 bool Start(void* window, bool windowed) {
     Module& m = M();
-    if (!m.runtime) return false;
-    if (m.device) return true;
+    // A start without the survey (a program or test that skips the engine's start sequence) runs it
+    // first; a second start makes a new device for the window it is given.
+    if (!m.runtime && !Initialize()) return false;
+    if (m.backBuffer) m.backBuffer->Release();
+    m.backBuffer = nullptr;
+    if (m.device) m.device->Release();
+    m.device = nullptr;
+    m.sceneCount = 0;
+    m.backBufferLocked = false;
     BuildPresentParameters(window);
     struct Trial {
         DeviceType type;

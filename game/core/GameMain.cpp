@@ -2,6 +2,9 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
+#include "game/core/GameInput.h"
+#include "game/core/SaveFolder.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -16,12 +19,16 @@ bool GameBoot() {
     Vela::SetScreenInfo(800, 600, true);
     Vela::SetFrameRate(60);
     Vela::EnableMouseCursor();
+    VelaFile::SetPackFile(0, "data2", "data2.bin");
+    VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    CreateSaveFolders();
     return true;
 }
 
 void GameFrame() {
     Vela3D::Clear(3, kClearColor, 1.0f, 0);
+    PollInput();
     gameData.TickPlayTime();
     // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
     switch (sceneId) {
@@ -55,7 +62,11 @@ void GameMain(int, char**) {
     Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
+    // The settings and totals are read once, before the first frame counts play time.
+    gameData.LoadGlobal();
     sceneId = 0;
+    LoadKeyMap();
     while (Vela::MessageLoop(false)) GameFrame();
+    // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
 }

@@ -18,8 +18,10 @@ std::string SingleInstance::LockPath(const char* name) {
         unsigned char c = static_cast<unsigned char>(*p);
         file.push_back((c == '/' || c == '\\' || c < 32) ? '_' : static_cast<char>(c));
     }
-    if (file.empty() || file == "." || file == "..") file = "_";
-    return std::string(dir) + "/" + file + ".lock";
+    if (file.empty() || file == "." || file == "..") file.assign(1, '_');
+    std::string path(dir);
+    path.append("/").append(file).append(".lock");
+    return path;
 }
 
 bool SingleInstance::Create(const char* name) {

@@ -156,6 +156,16 @@ TEST_F(Vela3DFixture, DeviceCreationFollowsTheTrialOrder) {
     }
 }
 
+TEST_F(Vela3DFixture, StartWithoutSurveyRunsItAndASecondStartMakesANewDevice) {
+    ASSERT_TRUE(Vela3D::Start(nullptr, true));
+    plat::gpu::Device* first = Dev();
+    ASSERT_NE(first, nullptr);
+    first->AddRef();
+    ASSERT_TRUE(Vela3D::Start(nullptr, true));
+    EXPECT_NE(Dev(), first);
+    EXPECT_EQ(first->Release(), 0u) << "the module let go of the first device";
+}
+
 TEST_F(Vela3DFixture, CapabilitiesComeFromTheDeviceAndVertexProcessingFollowsThem) {
     AdapterConfig cfg = DeviceRuntime::DefaultAdapter();
     cfg.halCaps.maxTextureWidth = 2048;

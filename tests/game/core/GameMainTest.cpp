@@ -1,6 +1,7 @@
 // The game's boot settings, and the real program run headless.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Vela.h"
@@ -12,6 +13,9 @@
 namespace {
 
 TEST(GameBoot, RecordsTheGamesSettings) {
+    // Boot makes the save folders; keep them out of the user's own data folder.
+    testsupport::TempDir dir;
+    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
     ASSERT_TRUE(GameBoot());
     EXPECT_STREQ(Vela::GetApplicationName(), "POKATEMA QUILMS ver1.01");
     int32_t w = 0, h = 0;
