@@ -290,11 +290,11 @@ Result Device::ValidatePresentParameters(const AdapterConfig& adapter, PresentPa
     if (p->backBufferCount > 3 || p->multiSampleType != kMultisampleNone) return kErrInvalidCall;
     if (p->swapEffect < kSwapEffectDiscard || p->swapEffect > kSwapEffectCopy) return kErrInvalidCall;
     if (p->windowed) {
-        // A window may take any back-buffer format the display can show; unknown means the display's.
+        // A window may take any back-buffer format the device renders to; unknown means the
+        // display's.
         if (p->backBufferFormat == kFmtUnknown) p->backBufferFormat = adapter.currentMode.format;
-        const Format f = p->backBufferFormat;
-        if (f != kFmtX8R8G8B8 && f != kFmtA8R8G8B8 && f != kFmtR5G6B5 && f != kFmtX1R5G5B5 &&
-            f != kFmtA1R5G5B5) {
+        if (std::find(adapter.renderTargetFormats.begin(), adapter.renderTargetFormats.end(),
+                      p->backBufferFormat) == adapter.renderTargetFormats.end()) {
             return kErrInvalidCall;
         }
         if (p->fullScreenRefreshRate != 0) return kErrInvalidCall;
