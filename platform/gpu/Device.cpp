@@ -173,6 +173,19 @@ bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 // Stores a packed value of `bytes` bytes, keeping the bits outside `mask`.
 void FillRect(RasterImage& img, const Rect& r, uint32_t value, uint32_t mask) {
     const uint32_t bytes = FormatBitsPerPixel(img.format) / 8;
+    if (mask == 0xFFFFFFFFu && (bytes == 4 || bytes == 2)) {
+        for (int32_t y = r.top; y < r.bottom; ++y) {
+            uint8_t* row = img.bits + static_cast<size_t>(y) * img.pitch;
+            if (bytes == 4) {
+                auto* p = reinterpret_cast<uint32_t*>(row) + r.left;
+                std::fill(p, p + (r.right - r.left), value);
+            } else {
+                auto* p = reinterpret_cast<uint16_t*>(row) + r.left;
+                std::fill(p, p + (r.right - r.left), static_cast<uint16_t>(value));
+            }
+        }
+        return;
+    }
     for (int32_t y = r.top; y < r.bottom; ++y) {
         uint8_t* row = img.bits + static_cast<size_t>(y) * img.pitch + static_cast<size_t>(r.left) * bytes;
         for (int32_t x = r.left; x < r.right; ++x, row += bytes) {

@@ -61,6 +61,7 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     if (!image.bits || sdlFormat == SDL_PIXELFORMAT_UNKNOWN) return false;
     // The picture is made in memory; a plain framebuffer takes it without loading a GL driver
     // (which headless machines do not have).
+    // (Set on every call: shutting SDL down forgets its hints.)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) return false;
