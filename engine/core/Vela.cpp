@@ -199,7 +199,10 @@ void MessageBox(uint32_t flags, const char* caption, const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
+    plat::gpu::Device* device = Vela3D::GetDevice();
+    if (device) device->SetDialogBoxMode(true);
     plat::win::ShowMessageBox(C().window, caption, text, flags);
+    if (device) device->SetDialogBoxMode(false);
 }
 
 void RestoreCurrentDirectory() {
