@@ -3,8 +3,10 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/core/VelaSound.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -22,7 +24,9 @@ bool GameBoot() {
     VelaFile::SetPackFile(0, "data2", "data2.bin");
     VelaFile::SetPackFile(1, "data", "data.bin");
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    VelaSound::SetDecoderPath(".");
     CreateSaveFolders();
+    VelaSound::SetMax(240);
     return true;
 }
 
@@ -62,6 +66,9 @@ void GameMain(int, char**) {
     Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
+    // Every stage root is read once and kept for the whole run.
+    cStageList::Create();
+    stageList->Load();
     // The settings and totals are read once, before the first frame counts play time.
     gameData.LoadGlobal();
     sceneId = 0;
@@ -69,4 +76,5 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    stageList->Clear();
 }

@@ -25,7 +25,7 @@ bool Hook(uint32_t message, uintptr_t, intptr_t) {
 }
 
 class MessageLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
@@ -139,7 +139,8 @@ TEST_F(MessageLoopTest, TypedCharactersFillTheTextBufferShiftJisAware) {
         for (uint8_t b : bytes) plat::win::SendMessage(Window(), plat::win::WM_CHAR, b, 0);
     };
     type({'a', 0x82, 0xA0, 'b'});  // "a", a double-byte character, "b"
-    EXPECT_EQ(std::string(VelaFep::GetText()), std::string("a\x82\xA0" "b"));
+    EXPECT_EQ(std::string(VelaFep::GetText()), std::string("a\x82\xA0"
+                                                           "b"));
     type({8, 8});  // backspace removes "b", then both bytes of the double-byte character
     EXPECT_EQ(std::string(VelaFep::GetText()), "a");
     type({13, 7});  // carriage return and other control characters are not stored

@@ -12,7 +12,7 @@ namespace {
 // A clock whose counter moves only when the test (or a sleep) moves it, plus one tick per read so
 // that the spin ends; it records every sleep.
 class ScriptedClock : public plat::win::IClock {
-public:
+  public:
     int64_t now = 0;
     int64_t reads = 0;
     std::vector<uint32_t> sleeps;
@@ -28,7 +28,7 @@ public:
 };
 
 class PacingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::win::SetClock(&clock);
         Vela::SetFrameRate(60);
@@ -53,11 +53,9 @@ TEST_F(PacingTest, RemainingWaitDecidesBetweenSleepAndSpin) {
         std::vector<uint32_t> sleeps;
     };
     const Case cases[] = {
-        {3500, {2}},  // 3 ms left: sleep 2, spin about 1
-        {3000, {2}},
-        {2999, {}},  // 2 ms or less: spun entirely
-        {2000, {}},
-        {500, {}},
+        {3500, {2}},              // 3 ms left: sleep 2, spin about 1
+        {3000, {2}}, {2999, {}},  // 2 ms or less: spun entirely
+        {2000, {}},  {500, {}},
     };
     for (const Case& c : cases) {
         Vela::ResetFramePacing();

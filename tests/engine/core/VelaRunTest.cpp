@@ -44,14 +44,13 @@ void GameMain(int, char**) {
 namespace {
 
 class RunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
         plat::win::SetClock(&clock);
-        plat::win::SetMessageBoxSink([this](const std::string& c, const std::string& t) {
-            boxes.push_back(c + ": " + t);
-        });
+        plat::win::SetMessageBoxSink(
+            [this](const std::string& c, const std::string& t) { boxes.push_back(c + ": " + t); });
         plat::win::Hooks() = plat::win::TestHooks{};
         plat::win::SetFrameLimit(5);
         g_bootResult = true;
@@ -99,8 +98,20 @@ TEST_F(RunTest, FailureTable) {
     const Case cases[] = {
         {"boot", true, false, false, false, {"ERROR: ユーザー初期化に失敗"}, false},
         {"second instance", false, true, false, false, {"ERROR: ２重起動は許可されてません"}, false},
-        {"class", false, false, true, false, {"ERROR: ウィンドウ生成に失敗", "ERROR: DirectXの初期化に失敗"}, false},
-        {"window", false, false, false, true, {"ERROR: ウィンドウ生成に失敗", "ERROR: DirectXの初期化に失敗"}, false},
+        {"class",
+         false,
+         false,
+         true,
+         false,
+         {"ERROR: ウィンドウ生成に失敗", "ERROR: DirectXの初期化に失敗"},
+         false},
+        {"window",
+         false,
+         false,
+         false,
+         true,
+         {"ERROR: ウィンドウ生成に失敗", "ERROR: DirectXの初期化に失敗"},
+         false},
     };
     for (const Case& c : cases) {
         boxes.clear();
