@@ -2,4 +2,5 @@
 namespace VelaCamera {
 bool Initialize() { return true; }
 void Uninitialize() {}
+void Apply(uint32_t) {}
 }  // namespace VelaCamera

@@ -6,6 +6,7 @@
 #include "engine/core/VelaSound.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
@@ -58,6 +59,16 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    Vela3D::SetAlphaTestEnable(true);
+    Vela3D::SetFilterEnable(true);
+    Vela3D::SetBlendingType(1);
+    Vela3D::SetZBufferEnable(true);
+    Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
+    // Every stage root is read once and kept for the whole run.
+    cStageList::Create();
+    stageList->Load();
     // The settings and totals are read once, before the first frame counts play time.
     gameData.LoadGlobal();
     sceneId = 0;
@@ -65,4 +76,5 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    stageList->Clear();
 }
