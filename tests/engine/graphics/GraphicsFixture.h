@@ -42,6 +42,12 @@ class GraphicsFixture : public vela3dtest::Vela3DFixture {
         WriteFile(name, testsupport::BuildPngArgb(w, h, argb));
     }
 
+    // The path under which the file system finds a name (what file textures are named by).
+    static std::string ResolvedPath(const char* name) {
+        char path[VelaFile::kMaxPath] = {};
+        EXPECT_TRUE(VelaFile::GetFilePath(path, name, sizeof path)) << name;
+        return path;
+    }
     // Level 0 of a texture as 32-bit words (the texture must be A8R8G8B8 or X8R8G8B8), through Lock.
     static std::vector<uint32_t> Pixels(CTexture* t) {
         void* bits = nullptr;

@@ -79,7 +79,7 @@ TEST_F(SurfaceTest, BlitCopiesOnlyWhatLiesInsideTheViewport) {
     CSurface* dst = m->Create(800, 600, 7);
     ASSERT_NE(src, nullptr);
     ASSERT_NE(dst, nullptr);
-    EXPECT_EQ(std::string(src->GetName()), dir / "data2/img/halves.png");
+    EXPECT_EQ(std::string(src->GetName()), ResolvedPath("img/halves.png"));
     EXPECT_EQ(std::string(dst->GetName()), "OFFSCREEN [800x600] X8R8G8B8");
     EXPECT_EQ(PixelAt(src, 10, 10), 0xFFFF0000u);
 

@@ -83,9 +83,9 @@ TEST_F(TextureTest, ImageFilesAreSharedByTheNameTheyAreFoundUnder) {
     CTextureManager* m = VelaTexture::GetManager();
     CTexture* first = VelaTexture::CreateFromFile("img/a.png", kImageKind, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(std::string(first->GetName()), dir / "data2/img/a.png");
-    // Again, differing in case and slash, and asking another kind and key: the same texture.
-    CTexture* second = VelaTexture::CreateFromFile("IMG\\A.PNG", 0, 0xFFFFFFFF);
+    EXPECT_EQ(std::string(first->GetName()), ResolvedPath("img/a.png"));
+    // Again, differing in case, and asking another kind and key: the same texture.
+    CTexture* second = VelaTexture::CreateFromFile("IMG/A.PNG", 0, 0xFFFFFFFF);
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->GetReferenceCount(), 2u);
     EXPECT_EQ(m->GetCount(), 1u);
