@@ -15,8 +15,9 @@ class CBaseImage : public CDeviceObject {
 
     // Loads the whole image into the rectangle (0, 0, width, height) of `surface`, stretched with the
     // triangle filter, with the colour key (0 = none). The image library's result.
-    virtual int32_t LoadSurfaceFromImageInMemory(plat::gpu::DeviceSurface* surface, const void* data, uint32_t size,
-                                                 uint32_t width, uint32_t height, uint32_t colorKey);
+    virtual int32_t LoadSurfaceFromImageInMemory(plat::gpu::DeviceSurface* surface, const void* data,
+                                                 uint32_t size, uint32_t width, uint32_t height,
+                                                 uint32_t colorKey);
     // Reads the image header into the image information; false (logged) when it cannot be read.
     virtual bool GetImageInfoFromMemory(const void* data, uint32_t size);
     virtual uint32_t GetImageWidth() const { return imageInfo_.width; }

@@ -42,6 +42,8 @@ const char* CDeviceObject::GetErrorText(int32_t result) {
     return errorText_;
 }
 
-plat::gpu::Device* CDeviceObject::GetDevicePointer() { return manager_ ? manager_->GetDevicePointer() : nullptr; }
+plat::gpu::Device* CDeviceObject::GetDevicePointer() {
+    return manager_ ? manager_->GetDevicePointer() : nullptr;
+}
 
 void* CDeviceObject::GetFocusWindow() { return manager_ ? manager_->GetFocusWindow() : nullptr; }

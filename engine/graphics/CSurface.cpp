@@ -44,7 +44,8 @@ void CSurface::Record(uint32_t kind, uint32_t format, uint32_t width, uint32_t h
     height_ = height;
 }
 
-Result CSurface::MakeSurface(Shape shape, uint32_t width, uint32_t height, uint32_t format, DeviceSurface** out) {
+Result CSurface::MakeSurface(Shape shape, uint32_t width, uint32_t height, uint32_t format,
+                             DeviceSurface** out) {
     plat::gpu::Device* device = GetDevicePointer();
     if (!device) return plat::gpu::kErrInvalidCall;
     const auto fmt = static_cast<plat::gpu::Format>(format);
@@ -52,7 +53,8 @@ Result CSurface::MakeSurface(Shape shape, uint32_t width, uint32_t height, uint3
         case Shape::kRenderTarget:
             return device->CreateRenderTarget(width, height, fmt, plat::gpu::kMultisampleNone, 0, true, out);
         case Shape::kDepthStencil:
-            return device->CreateDepthStencilSurface(width, height, fmt, plat::gpu::kMultisampleNone, 0, true, out);
+            return device->CreateDepthStencilSurface(width, height, fmt, plat::gpu::kMultisampleNone, 0, true,
+                                                     out);
         case Shape::kOffscreen:
             break;
     }
@@ -144,15 +146,17 @@ bool CSurface::SetDepthStencil() {
 
 bool CSurface::Blit(const plat::gpu::Rect* destRect, CSurface* source, const plat::gpu::Rect* sourceRect) {
     if (!source) return false;
-    plat::gpu::Rect dest = destRect ? *destRect
-                                    : plat::gpu::Rect{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
+    plat::gpu::Rect dest =
+        destRect ? *destRect
+                 : plat::gpu::Rect{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
     plat::gpu::Rect from = sourceRect ? *sourceRect
                                       : plat::gpu::Rect{0, 0, static_cast<int32_t>(source->width_),
                                                         static_cast<int32_t>(source->height_)};
     if (!Vela3D::ClipRect(&dest, &from)) return false;
     plat::gpu::Device* device = GetDevicePointer();
     if (!device || !surface_ || !source->surface_) return false;
-    if (!Failed(device->StretchRect(source->surface_, &from, surface_, &dest, plat::gpu::kTexfLinear))) return true;
+    if (!Failed(device->StretchRect(source->surface_, &from, surface_, &dest, plat::gpu::kTexfLinear)))
+        return true;
     return !Failed(device->StretchRect(source->surface_, &from, surface_, &dest, plat::gpu::kTexfNone));
 }
 

@@ -248,8 +248,8 @@ bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t
     return true;
 }
 
-bool CTexture::Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width, uint32_t* height,
-                    uint32_t* format) {
+bool CTexture::Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
+                    uint32_t* height, uint32_t* format) {
     if (!texture_) return false;
     if (locked_) {
         VelaLog::PrintRed("テクスチャは既にロックされています");
@@ -304,7 +304,8 @@ bool CTexture::Blit(const plat::gpu::Rect* destRect, CTexture* source, const pla
     DeviceSurface* src = nullptr;
     bool ok = false;
     if (!Failed(texture_->GetSurfaceLevel(0, &to)) && !Failed(source->texture_->GetSurfaceLevel(0, &src))) {
-        for (plat::gpu::TextureFilter f : {plat::gpu::kTexfLinear, plat::gpu::kTexfPoint, plat::gpu::kTexfNone}) {
+        for (plat::gpu::TextureFilter f :
+             {plat::gpu::kTexfLinear, plat::gpu::kTexfPoint, plat::gpu::kTexfNone}) {
             if (!Failed(device->StretchRect(src, &from, to, &dest, f))) {
                 ok = true;
                 break;
@@ -419,7 +420,8 @@ void CTexture::OnLostDevice() {
 void CTexture::OnResetDevice() {
     // Nothing for managed and system-memory textures, a texture never made, or one already rebuilt.
     if (pool_ != plat::gpu::kPoolDefault || texture_ || width_ == 0 || height_ == 0) return;
-    const uint32_t usage = deviceKind_ == kKindRenderTarget ? (usage_ | plat::gpu::kUsageRenderTarget) : usage_;
+    const uint32_t usage =
+        deviceKind_ == kKindRenderTarget ? (usage_ | plat::gpu::kUsageRenderTarget) : usage_;
     const Result r = MakeDeviceTexture(usage, pool_, &texture_);
     if (Failed(r)) {
         VelaLog::PrintRed("テクスチャの生成に失敗しました [ %s ]", GetErrorText(r));

@@ -44,8 +44,8 @@ class CTexture : public CBaseImage {
     // target back) over `rect` (null = whole). Every output is optional. False without a device
     // texture, when the device refuses, and when the texture is already locked: a second lock never
     // reports success with its outputs left unfilled.
-    virtual bool Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width, uint32_t* height,
-                      uint32_t* format);
+    virtual bool Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
+                      uint32_t* height, uint32_t* format);
     // Does not upload: a caller that changed a default-pool texture calls UpdateTexture.
     virtual void Unlock();
     // Stretches `sourceRect` of `source` onto `destRect` of this texture (both required; with

@@ -76,7 +76,8 @@ CTexture* CTextureManager::CreateRenderTarget(uint32_t width, uint32_t height, u
 
 CTexture* CTextureManager::CreateFromTexture(CTexture* source) {
     if (!source) return nullptr;
-    CTexture* t = Make(this, "CTexture::CreateFromTexture", [&](CTexture* x) { return x->CreateFromTexture(source); });
+    CTexture* t =
+        Make(this, "CTexture::CreateFromTexture", [&](CTexture* x) { return x->CreateFromTexture(source); });
     if (t) NameSized(t, "RENDER_TARGET", source->GetWidth(), source->GetHeight(), source->GetFormat());
     return t;
 }
@@ -94,7 +95,8 @@ CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, u
     return t;
 }
 
-CTexture* CTextureManager::CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {
+CTexture* CTextureManager::CreateFromMemory(const void* data, uint32_t size, uint32_t kind,
+                                            uint32_t colorKey) {
     return Make(this, "CTexture::CreateFromMemory",
                 [&](CTexture* x) { return x->CreateFromMemory(data, size, kind, colorKey); });
 }

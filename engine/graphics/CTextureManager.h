@@ -16,8 +16,8 @@ class CTextureManager : public CDeviceObjectManager {
     // "OFFSCREEN [WxH] FORMAT".
     virtual CTexture* Create(uint32_t width, uint32_t height, uint32_t kind);
     // "OFFSCREEN_EX [WxH] FORMAT".
-    virtual CTexture* CreateEx(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, uint32_t format,
-                               uint32_t pool);
+    virtual CTexture* CreateEx(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                               uint32_t format, uint32_t pool);
     // "RENDER_TARGET [WxH] FORMAT".
     virtual CTexture* CreateRenderTarget(uint32_t width, uint32_t height, uint32_t kind);
     // "RENDER_TARGET [WxH] FORMAT" with the source's texture size and format.

@@ -19,7 +19,8 @@ class ManagerModule {
     template <class... Args>
     bool Initialize(Args&&... args) {
         CCriticalSectionLock hold(lock_);
-        if (!manager_) manager_ = new (std::nothrow) Manager(Vela3D::GetDevice(), std::forward<Args>(args)...);
+        if (!manager_)
+            manager_ = new (std::nothrow) Manager(Vela3D::GetDevice(), std::forward<Args>(args)...);
         return manager_ != nullptr;
     }
     // Destroys the manager (releasing what it still lists); nothing when it is absent.

@@ -36,8 +36,12 @@ float GetTexelOffset() {
     return m ? m->GetTexelOffset() : 0.0f;
 }
 
-float PixelToTexelU(CTexture* texture, float pixels) { return texture ? texture->PixelToTexelU(pixels) : 0.0f; }
-float PixelToTexelV(CTexture* texture, float pixels) { return texture ? texture->PixelToTexelV(pixels) : 0.0f; }
+float PixelToTexelU(CTexture* texture, float pixels) {
+    return texture ? texture->PixelToTexelU(pixels) : 0.0f;
+}
+float PixelToTexelV(CTexture* texture, float pixels) {
+    return texture ? texture->PixelToTexelV(pixels) : 0.0f;
+}
 
 CTextureManager* GetManager() { return module.Get(); }
 

@@ -60,9 +60,13 @@ bool ParseHeader(const uint8_t* data, size_t size, DdsLayout* out) {
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
     const uint32_t wordMask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     const bool hasAlpha = flags & (kPfAlphaPixels | kPfAlpha);
-    DdsLayout l{U32(data + 16), U32(data + 12), bits / 8, flags,
+    DdsLayout l{U32(data + 16),
+                U32(data + 12),
+                bits / 8,
+                flags,
                 Channel(flags & (kPfRgb | kPfLuminance) ? U32(data + 92) : 0),
-                Channel(flags & kPfRgb ? U32(data + 96) : 0), Channel(flags & kPfRgb ? U32(data + 100) : 0),
+                Channel(flags & kPfRgb ? U32(data + 96) : 0),
+                Channel(flags & kPfRgb ? U32(data + 100) : 0),
                 Channel(hasAlpha ? U32(data + 104) : 0)};
     for (const Channel* c : {&l.r, &l.g, &l.b, &l.a}) {
         if (!c->Valid() || (c->mask & ~wordMask)) return false;

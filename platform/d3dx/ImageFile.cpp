@@ -104,9 +104,9 @@ Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void*, const 
     ImageInfo info;
     ArgbImage image;
     if (!DecodeImage(data, size, &image, &info)) return gpu::kErrXInvalidData;
-    const gpu::Rect s = srcRect ? *srcRect
-                                : gpu::Rect{0, 0, static_cast<int32_t>(image.width),
-                                            static_cast<int32_t>(image.height)};
+    const gpu::Rect s =
+        srcRect ? *srcRect
+                : gpu::Rect{0, 0, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height)};
     if (!RectInside(s, image.width, image.height)) return gpu::kErrInvalidCall;
     ApplyColorKey(&image, colorKey);
     if (filter == kFilterDefault) filter = kFilterTriangle;

@@ -1,7 +1,6 @@
 // The image library's file functions as the engine uses them: what an image file in memory says of
 // itself, and loading it (a rectangle of it, resampled, colour-keyed and converted) into a rectangle
-// of a device surface. Reads PNG, TGA (24/32-bit, plain or
-// run-length encoded) and uncompressed DDS.
+// of a device surface. Reads PNG, TGA (24/32-bit, plain or run-length encoded) and uncompressed DDS.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +20,10 @@ gpu::Result GetImageInfoFromFileInMemory(const void* data, uint32_t size, ImageI
 // surface), converting to the surface's format. `palette` is not used (no palettised surfaces);
 // `srcInfo` (optional) receives the image information. kErrInvalidCall for rectangles outside the
 // surface or image, a locked surface or a surface format without a conversion.
-gpu::Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void* palette, const gpu::Rect* destRect,
-                                        const void* data, uint32_t size, const gpu::Rect* srcRect,
-                                        uint32_t filter, uint32_t colorKey, ImageInfo* srcInfo);
+gpu::Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void* palette,
+                                        const gpu::Rect* destRect, const void* data, uint32_t size,
+                                        const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey,
+                                        ImageInfo* srcInfo);
 
 // Decodes any image kind the functions above read (for tools and tests that look at image files).
 bool DecodeImage(const void* data, uint32_t size, ArgbImage* image, ImageInfo* info = nullptr);

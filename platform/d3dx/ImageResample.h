@@ -19,7 +19,7 @@ void ApplyColorKey(ArgbImage* image, uint32_t key);
 // triangle and box: each target pixel the area-weighted mean of the source pixels it covers, so each
 // source pixel contributes equally.
 // Any unknown filter is taken as triangle. False for an empty or out-of-image source rectangle.
-bool Resample(const ArgbImage& image, const gpu::Rect& source, uint32_t width, uint32_t height, uint32_t filter,
-              ArgbImage* out);
+bool Resample(const ArgbImage& image, const gpu::Rect& source, uint32_t width, uint32_t height,
+              uint32_t filter, ArgbImage* out);
 
 }  // namespace plat::d3dx

@@ -121,9 +121,7 @@ bool DecodeUnderJump(PngState* s, ArgbImage* image) {
 
 }  // namespace
 
-bool IsPngFile(const uint8_t* data, size_t size) {
-    return data && size >= 8 && png_sig_cmp(data, 0, 8) == 0;
-}
+bool IsPngFile(const uint8_t* data, size_t size) { return data && size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
 bool ReadPngInfo(const uint8_t* data, size_t size, ImageInfo* info) {
     if (!IsPngFile(data, size) || !info) return false;

@@ -34,17 +34,35 @@ bool ParseHeader(const uint8_t* data, size_t size, TgaHeader* h) {
     h->descriptor = data[17];
     if (h->colorMapType > 1) return false;
     switch (h->imageType) {
-        case 1: case 2: case 3: case 9: case 10: case 11: break;
-        default: return false;
+        case 1:
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 11:
+            break;
+        default:
+            return false;
     }
     switch (h->depth) {
-        case 8: case 15: case 16: case 24: case 32: break;
-        default: return false;
+        case 8:
+        case 15:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return false;
     }
     if (h->colorMapType == 1) {
         switch (h->colorMapEntryBits) {
-            case 15: case 16: case 24: case 32: break;
-            default: return false;
+            case 15:
+            case 16:
+            case 24:
+            case 32:
+                break;
+            default:
+                return false;
         }
     }
     // Bits 6-7 (interleaving) are zero in every file of the kinds in use.
@@ -58,7 +76,8 @@ bool Supported(const TgaHeader& h) {
 
 // Offset of the pixel data: after the header, the image id and any colour map.
 size_t PixelOffset(const TgaHeader& h) {
-    const size_t mapBytes = h.colorMapType == 1 ? size_t{h.colorMapLength} * ((h.colorMapEntryBits + 7) / 8) : 0;
+    const size_t mapBytes =
+        h.colorMapType == 1 ? size_t{h.colorMapLength} * ((h.colorMapEntryBits + 7) / 8) : 0;
     return kHeaderSize + h.idLength + mapBytes;
 }
 
@@ -66,8 +85,11 @@ size_t PixelOffset(const TgaHeader& h) {
 class PixelSink {
   public:
     PixelSink(const TgaHeader& h, ArgbImage* image)
-        : w_(h.width), h_(h.height), top_(h.descriptor & kDescriptorTopToBottom),
-          rtl_(h.descriptor & kDescriptorRightToLeft), image_(image) {}
+        : w_(h.width),
+          h_(h.height),
+          top_(h.descriptor & kDescriptorTopToBottom),
+          rtl_(h.descriptor & kDescriptorRightToLeft),
+          image_(image) {}
     bool Full() const { return index_ == total(); }
     void Put(const uint8_t* p, uint32_t bytesPerPixel) {
         const uint32_t row = static_cast<uint32_t>(index_ / w_), col = static_cast<uint32_t>(index_ % w_);

@@ -39,7 +39,8 @@ bool Write(const PngSpec& s, std::vector<png_bytep>* rows, std::vector<uint8_t>*
                  PNG_FILTER_TYPE_DEFAULT);
     if (s.colorType == PNG_COLOR_TYPE_PALETTE) {
         std::vector<png_color> pal(s.palette.size() / 3);
-        for (size_t i = 0; i < pal.size(); ++i) pal[i] = {s.palette[3 * i], s.palette[3 * i + 1], s.palette[3 * i + 2]};
+        for (size_t i = 0; i < pal.size(); ++i)
+            pal[i] = {s.palette[3 * i], s.palette[3 * i + 1], s.palette[3 * i + 2]};
         png_set_PLTE(png, info, pal.data(), static_cast<int>(pal.size()));
         if (!s.trns.empty()) {
             png_set_tRNS(png, info, s.trns.data(), static_cast<int>(s.trns.size()), nullptr);
@@ -68,10 +69,17 @@ bool Write(const PngSpec& s, std::vector<png_bytep>* rows, std::vector<uint8_t>*
 std::vector<uint8_t> BuildPng(const PngSpec& spec) {
     int channels = 1;
     switch (spec.colorType) {
-        case PNG_COLOR_TYPE_RGB: channels = 3; break;
-        case PNG_COLOR_TYPE_GRAY_ALPHA: channels = 2; break;
-        case PNG_COLOR_TYPE_RGB_ALPHA: channels = 4; break;
-        default: break;
+        case PNG_COLOR_TYPE_RGB:
+            channels = 3;
+            break;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            channels = 2;
+            break;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            channels = 4;
+            break;
+        default:
+            break;
     }
     const size_t rowBytes = (size_t{spec.width} * channels * spec.bitDepth + 7) / 8;
     if (spec.rows.size() < rowBytes * spec.height) return {};

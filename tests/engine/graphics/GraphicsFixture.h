@@ -37,7 +37,9 @@ class GraphicsFixture : public vela3dtest::Vela3DFixture {
         ASSERT_TRUE(VelaSurface::Initialize());
         ASSERT_TRUE(VelaTexture::Initialize());
     }
-    void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) { dir.Write("data2/" + name, bytes); }
+    void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        dir.Write("data2/" + name, bytes);
+    }
     void WritePng(const std::string& name, uint32_t w, uint32_t h, const std::vector<uint32_t>& argb) {
         WriteFile(name, testsupport::BuildPngArgb(w, h, argb));
     }
@@ -58,7 +60,8 @@ class GraphicsFixture : public vela3dtest::Vela3DFixture {
         }
         std::vector<uint32_t> out;
         for (uint32_t y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
             out.insert(out.end(), row, row + w);
         }
         t->Unlock();

@@ -152,7 +152,8 @@ TEST_F(ObjectTree, ManagerListsItsObjectsAndReleasesThemWhenItEnds) {
     // Loss and reset reach every object in list order.
     m->OnLostDevice();
     m->OnResetDevice();
-    EXPECT_EQ(events, (std::vector<std::string>{"lost a", "lost b", "lost c", "reset a", "reset b", "reset c"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"lost a", "lost b", "lost c", "reset a", "reset b", "reset c"}));
     events.clear();
 
     // Releasing the caller's reference of an object destroys it and takes it off the list.

@@ -21,7 +21,7 @@ TEST(TextureSize, PowerOfTwoHalvedToTheDeviceLimit) {
     struct Case {
         uint32_t size, limit, expected;
     };
-    const Case cases[] = {{0, 4096, 1}, {1, 4096, 1}, {2, 4096, 2},       {3, 4096, 4},
+    const Case cases[] = {{0, 4096, 1},     {1, 4096, 1},     {2, 4096, 2},       {3, 4096, 4},
                           {100, 4096, 128}, {128, 4096, 128}, {3000, 2048, 2048}, {5000, 0, 8192}};
     for (const Case& c : cases) EXPECT_EQ(CTexture::TextureSize(c.size, c.limit), c.expected) << c.size;
 }
@@ -115,9 +115,7 @@ TEST_F(TextureTest, ImagesFromThePackAndEveryReaderDecodeToTheirPixels) {
     dir.Write("data2.bin", testsupport::BuildPack({{"img/packed.png", png, true}}));
     VelaFile::SetPackFile(0, (dir / "data2").c_str(), (dir / "data2.bin").c_str());
     WriteFile("font/sheet.tga", testsupport::BuildTga(2, 2, px, {true, true, false, false}));
-    const struct {
-        const char* name;
-    } files[] = {{"img/packed.png"}, {"font/sheet.tga"}};
+    const struct { const char* name; } files[] = {{"img/packed.png"}, {"font/sheet.tga"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         CTexture* t = VelaTexture::CreateFromFile(f.name, kImageKind, 0);
@@ -127,7 +125,8 @@ TEST_F(TextureTest, ImagesFromThePackAndEveryReaderDecodeToTheirPixels) {
     }
     // The engine's in-memory DDS form, loaded from memory (never shared, no name).
     const auto dds = testsupport::BuildDds(2, 2, px);
-    CTexture* t = VelaTexture::GetManager()->CreateFromMemory(dds.data(), static_cast<uint32_t>(dds.size()), 0, 0);
+    CTexture* t =
+        VelaTexture::GetManager()->CreateFromMemory(dds.data(), static_cast<uint32_t>(dds.size()), 0, 0);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(std::string(t->GetName()), "");
     EXPECT_EQ(t->GetFormat(), kFmtA8R8G8B8) << "kind 0 keeps the image's format";
@@ -193,10 +192,8 @@ TEST_F(TextureTest, FillConvertsTheColourToTheTextureFormat) {
     };
     const Case cases[] = {
         {kFmtA1R5G5B5, 0x80FF0000, 0xFC00FC00},  // alpha above 127: the top bit
-        {kFmtA1R5G5B5, 0x7FFF0000, 0x7C007C00},
-        {kFmtR5G6B5, 0xFF00FF00, 0x07E007E0},
-        {kFmtA4R4G4B4, 0x8040C0F0, 0x84CF84CF},
-        {kFmtA8R8G8B8, 0x12345678, 0x12345678},
+        {kFmtA1R5G5B5, 0x7FFF0000, 0x7C007C00}, {kFmtR5G6B5, 0xFF00FF00, 0x07E007E0},
+        {kFmtA4R4G4B4, 0x8040C0F0, 0x84CF84CF}, {kFmtA8R8G8B8, 0x12345678, 0x12345678},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Vela3D::GetFormatText(c.format));

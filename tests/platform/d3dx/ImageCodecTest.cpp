@@ -40,7 +40,9 @@ PngSpec Spec(uint32_t w, uint32_t h, int type, int depth, std::vector<uint8_t> r
 
 TEST(PngReader, EveryColourTypeAndDepthExpandsToArgb) {
     std::vector<PngCase> cases = {
-        {"RGBA 8", Spec(2, 1, 6, 8, {0x10, 0x20, 0x30, 0x40, 0xFF, 0x00, 0x80, 0xFF}), {0x40102030, 0xFFFF0080}},
+        {"RGBA 8",
+         Spec(2, 1, 6, 8, {0x10, 0x20, 0x30, 0x40, 0xFF, 0x00, 0x80, 0xFF}),
+         {0x40102030, 0xFFFF0080}},
         {"RGB 8", Spec(2, 1, 2, 8, {0x10, 0x20, 0x30, 0xA0, 0xB0, 0xC0}), {0xFF102030, 0xFFA0B0C0}},
         {"grey 1", Spec(3, 1, 0, 1, {0b10100000}), {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
         {"grey 2", Spec(4, 1, 0, 2, {0b00011011}), {0xFF000000, 0xFF555555, 0xFFAAAAAA, 0xFFFFFFFF}},
@@ -55,7 +57,8 @@ TEST(PngReader, EveryColourTypeAndDepthExpandsToArgb) {
         {"two rows", Spec(1, 2, 2, 8, {1, 2, 3, 4, 5, 6}), {0xFF010203, 0xFF040506}},
     };
     {
-        PngCase c{"palette 2 with tRNS", Spec(3, 1, 3, 2, {0b00011000}), {0x00102030, 0x80405060, 0xFF708090}};
+        PngCase c{
+            "palette 2 with tRNS", Spec(3, 1, 3, 2, {0b00011000}), {0x00102030, 0x80405060, 0xFF708090}};
         c.spec.palette = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80, 0x90};
         c.spec.trns = {0x00, 0x80};  // the third entry has no alpha: opaque
         cases.push_back(c);
@@ -66,12 +69,15 @@ TEST(PngReader, EveryColourTypeAndDepthExpandsToArgb) {
         cases.push_back(c);
     }
     {
-        PngCase c{"grey 8 with a transparent value", Spec(2, 1, 0, 8, {0x11, 0x22}), {0x00111111, 0xFF222222}};
+        PngCase c{
+            "grey 8 with a transparent value", Spec(2, 1, 0, 8, {0x11, 0x22}), {0x00111111, 0xFF222222}};
         c.spec.trns = {0x00, 0x11};
         cases.push_back(c);
     }
     {
-        PngCase c{"RGB 8 with a transparent colour", Spec(2, 1, 2, 8, {1, 2, 3, 4, 5, 6}), {0xFF010203, 0x00040506}};
+        PngCase c{"RGB 8 with a transparent colour",
+                  Spec(2, 1, 2, 8, {1, 2, 3, 4, 5, 6}),
+                  {0xFF010203, 0x00040506}};
         c.spec.trns = {0x00, 0x04, 0x00, 0x05, 0x00, 0x06};
         cases.push_back(c);
     }
@@ -177,8 +183,9 @@ TEST(ImageReaders, BadFilesFailCleanly) {
     };
     // A PNG whose header says width x height, with a valid header checksum.
     auto pngSized = [&](uint32_t w, uint32_t h) {
-        std::vector<uint8_t> v = patch(png, 16, {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
-                                                 uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)});
+        std::vector<uint8_t> v = patch(png, 16,
+                                       {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                                        uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)});
         const uLong crc = crc32(0, v.data() + 12, 17);
         return patch(v, 29, {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
     };
@@ -217,8 +224,8 @@ TEST(ImageReaders, BadFilesFailCleanly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ImageInfo info;
-        const plat::gpu::Result r =
-            plat::d3dx::GetImageInfoFromFileInMemory(c.file.data(), static_cast<uint32_t>(c.file.size()), &info);
+        const plat::gpu::Result r = plat::d3dx::GetImageInfoFromFileInMemory(
+            c.file.data(), static_cast<uint32_t>(c.file.size()), &info);
         EXPECT_EQ(plat::gpu::Succeeded(r), c.infoReadable);
         ArgbImage image;
         EXPECT_FALSE(plat::d3dx::DecodeImage(c.file.data(), static_cast<uint32_t>(c.file.size()), &image));
@@ -240,7 +247,8 @@ TEST(ImageResample, FiltersBetweenSizes) {
     for (uint32_t f : {kFilterTriangle, kFilterBox, kFilterPoint}) {
         ASSERT_TRUE(Resample(src, all, 4, 4, f, &out));
         for (uint32_t y = 0; y < 4; ++y) {
-            for (uint32_t x = 0; x < 4; ++x) EXPECT_EQ(out.At(x, y), src.At(x / 2, y / 2)) << f << " " << x << y;
+            for (uint32_t x = 0; x < 4; ++x)
+                EXPECT_EQ(out.At(x, y), src.At(x / 2, y / 2)) << f << " " << x << y;
         }
     }
     // Halving with the area filter: the mean of all four, channel by channel, rounded.

@@ -1,7 +1,7 @@
 // The image readers on arbitrary bytes: the header, the whole image and a resample of it either
 // succeed together with a consistent image or fail cleanly.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/d3dx/ImageFile.h"
 #include "platform/d3dx/ImageResample.h"
@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const plat::gpu::Rect all{0, 0, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height)};
     plat::d3dx::ArgbImage scaled;
-    for (uint32_t filter : {plat::d3dx::kFilterTriangle, plat::d3dx::kFilterLinear, plat::d3dx::kFilterPoint}) {
+    for (uint32_t filter :
+         {plat::d3dx::kFilterTriangle, plat::d3dx::kFilterLinear, plat::d3dx::kFilterPoint}) {
         if (!plat::d3dx::Resample(image, all, 5, 3, filter, &scaled)) __builtin_trap();
     }
     return 0;
