@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -55,10 +56,7 @@ bool MapMoveRuns() { return areaInfo.transition != 0; }
 
 int32_t RandomAngle() { return 2 * GameRandom::Next(); }
 
-float CosAngle(int32_t angle) {
-    return static_cast<float>(
-        std::cos(static_cast<double>(static_cast<uint16_t>(angle)) * 6.283185307179586 / 65536.0));
-}
+float CosAngle(int32_t angle) { return VelaMath::Cos(static_cast<uint16_t>(angle)); }
 
 // Moves v by step towards 0 and makes it 0 once it lies within +-window.
 float Decay(float v, float step, float window) {
