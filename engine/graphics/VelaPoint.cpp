@@ -1,0 +1,31 @@
+#include "engine/graphics/VelaPoint.h"
+
+#include "engine/core/Vela3D.h"
+#include "engine/graphics/CPoint2DManager.h"
+#include "engine/graphics/ManagerModule.h"
+
+namespace VelaPoint {
+namespace {
+ManagerModule<CPoint2DManager> module;
+}
+
+bool Initialize() {
+    // The device reset reaches the batches through these, in the device module's fixed order.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kPoint, OnLostDevice, OnResetDevice);
+    return module.Initialize();
+}
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+void SetZoom(bool on, float centerX, float centerY, float scale) {
+    if (CPoint2DManager* m = module.Get()) m->SetZoom(on, centerX, centerY, scale);
+}
+
+void SetPerspective(bool on, float centerX, float centerY, float strength) {
+    if (CPoint2DManager* m = module.Get()) m->SetPerspective(on, centerX, centerY, strength);
+}
+
+CPoint2DManager* GetManager() { return module.Get(); }
+
+}  // namespace VelaPoint
