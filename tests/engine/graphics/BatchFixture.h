@@ -27,7 +27,9 @@ class BatchFixture : public vela3dtest::Vela3DFixture {
   protected:
     void SetUp() override {
         Vela3DFixture::SetUp();
-        StartDevice();
+        Vela::SetScreenInfo(screenWidth, screenHeight, true);
+        ASSERT_TRUE(Vela3D::Initialize());
+        ASSERT_TRUE(Vela3D::Start(nullptr, true));
         ASSERT_TRUE(VelaTexture::Initialize());
         ASSERT_TRUE(VelaPoint::Initialize());
         ASSERT_TRUE(VelaPoint3D::Initialize());
@@ -88,6 +90,7 @@ class BatchFixture : public vela3dtest::Vela3DFixture {
         std::vector<uint8_t> bytes;
     };
     std::vector<Drawn> draws;
+    int32_t screenWidth = 800, screenHeight = 600;
 };
 
 // A screen-space vertex as the drawers make them: rhw 1, no texture coordinates.
