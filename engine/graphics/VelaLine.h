@@ -7,8 +7,7 @@ class CLine2DManager;
 
 namespace VelaLine {
 
-// Makes the manager on the engine's device and joins the device reset's hooks; false when the
-// manager cannot be allocated.
+// Makes the manager on the engine's device; false when it cannot be allocated.
 bool Initialize();
 // Destroys the manager (releasing what it still lists); nothing when it is absent.
 void Uninitialize();

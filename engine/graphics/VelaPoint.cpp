@@ -1,6 +1,5 @@
 #include "engine/graphics/VelaPoint.h"
 
-#include "engine/core/Vela3D.h"
 #include "engine/graphics/CPoint2DManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -9,11 +8,7 @@ namespace {
 ManagerModule<CPoint2DManager> module;
 }
 
-bool Initialize() {
-    // The device reset reaches the batches through these, in the device module's fixed order.
-    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kPoint, OnLostDevice, OnResetDevice);
-    return module.Initialize();
-}
+bool Initialize() { return module.Initialize(); }
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }

@@ -1,6 +1,5 @@
 #include "engine/graphics/VelaPoint3D.h"
 
-#include "engine/core/Vela3D.h"
 #include "engine/graphics/CPoint3DManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -9,11 +8,7 @@ namespace {
 ManagerModule<CPoint3DManager> module;
 }
 
-bool Initialize() {
-    // The device reset reaches the batches through these, in the device module's fixed order.
-    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kPoint3D, OnLostDevice, OnResetDevice);
-    return module.Initialize();
-}
+bool Initialize() { return module.Initialize(); }
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }
