@@ -27,7 +27,6 @@ class CBasePrimitive2D : public CDeviceObject {
     static constexpr uint32_t kNoRecord = 0xFFFFFFFFu;
 
     explicit CBasePrimitive2D(CBaseManager* manager);
-    ~CBasePrimitive2D() override;
 
     // Drops the vertex buffer; the store keeps the batch.
     void OnLostDevice() override;
@@ -68,6 +67,9 @@ class CBasePrimitive2D : public CDeviceObject {
     plat::gpu::DeviceVertexBuffer* GetVertexBuffer() const { return vertexBuffer_; }
 
   protected:
+    // Ends at its last release.
+    ~CBasePrimitive2D() override;
+
     // The creation of the unsorted, untextured batches (points and lines): layout, vertex buffer and
     // store, with the log lines of a world-space batch; false on any failure.
     bool CreatePlainBatch(const char* title, uint32_t capacity);

@@ -19,7 +19,6 @@ class CBasePrimitive3D : public CDeviceObject {
     static constexpr uint32_t kMaxStages = 4;
 
     explicit CBasePrimitive3D(CBaseManager* manager);
-    ~CBasePrimitive3D() override;
 
     // Drops the vertex buffer; the store keeps the batch.
     void OnLostDevice() override;
@@ -45,6 +44,9 @@ class CBasePrimitive3D : public CDeviceObject {
     plat::gpu::DeviceVertexBuffer* GetVertexBuffer() const { return vertexBuffer_; }
 
   protected:
+    // Ends at its last release.
+    ~CBasePrimitive3D() override;
+
     // The creation shared by every 3-D batch (and by the 2-D points and lines' own form of it):
     // layout, vertex buffer and store, with the log lines of a 3-D create; false on any failure.
     bool CreateBatch(const char* title, uint32_t capacity, uint32_t stages);

@@ -9,7 +9,6 @@
 class CLine2D : public CBasePrimitive2D {
   public:
     explicit CLine2D(CBaseManager* manager);
-    ~CLine2D() override;
 
     // Pushes `count` lines of two vertices each. The test refuses a line that would reach the
     // capacity, so a batch of capacity N holds (N - 1) / 2 lines.
@@ -30,4 +29,8 @@ class CLine2D : public CBasePrimitive2D {
     // Copies both ends through the snap to whole pixels and the 2-D pipeline.
     virtual void Transform(PrimitiveVertex2D* dst, const PrimitiveVertex2D* src);
     virtual bool Create(uint32_t capacity);
+
+  protected:
+    // Ends at its last release.
+    ~CLine2D() override;
 };

@@ -10,7 +10,6 @@
 class CLine3D : public CBasePrimitive3D {
   public:
     explicit CLine3D(CBaseManager* manager);
-    ~CLine3D() override;
 
     // Pushes `count` lines. The test refuses one that would reach the capacity, so a batch of
     // capacity N holds (N - 1) / 2 lines.
@@ -26,5 +25,8 @@ class CLine3D : public CBasePrimitive3D {
     CStyle* GetStyle() { return &style_; }
 
   protected:
+    // Ends at its last release.
+    ~CLine3D() override;
+
     CStyle style_;
 };

@@ -9,7 +9,6 @@
 class CPoint2D : public CBasePrimitive2D {
   public:
     explicit CPoint2D(CBaseManager* manager);
-    ~CPoint2D() override;
 
     // Pushes `count` points. The test refuses a point that would fill the last place, so a batch of
     // capacity N holds N - 1 points.
@@ -22,4 +21,8 @@ class CPoint2D : public CBasePrimitive2D {
     // Copies one vertex through the snap to whole pixels and the 2-D pipeline.
     virtual void Transform(PrimitiveVertex2D* dst, const PrimitiveVertex2D* src);
     virtual bool Create(uint32_t capacity);
+
+  protected:
+    // Ends at its last release.
+    ~CPoint2D() override;
 };

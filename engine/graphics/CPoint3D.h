@@ -10,7 +10,6 @@
 class CPoint3D : public CBasePrimitive3D {
   public:
     explicit CPoint3D(CBaseManager* manager);
-    ~CPoint3D() override;
 
     // Pushes `count` points. The test refuses one that would reach the capacity, so a batch of
     // capacity N holds N - 1 points.
@@ -26,5 +25,8 @@ class CPoint3D : public CBasePrimitive3D {
     CStyle* GetStyle() { return &style_; }
 
   protected:
+    // Ends at its last release.
+    ~CPoint3D() override;
+
     CStyle style_;
 };

@@ -16,7 +16,6 @@ class CPrimitive2D : public CBasePrimitive2D {
     static constexpr uint32_t kClipOutputVertices = 32;
 
     explicit CPrimitive2D(CBaseManager* manager);
-    ~CPrimitive2D() override;
 
     // Pushes `count` triangles of three vertices each.
     bool Push(const PrimitiveVertex2D* triangles, uint32_t count) override;
@@ -40,6 +39,9 @@ class CPrimitive2D : public CBasePrimitive2D {
     virtual bool Resize(uint32_t capacity);
 
   protected:
+    // Ends at its last release.
+    ~CPrimitive2D() override;
+
     // Allocates the store (and in sort mode the bucket heads) for the current capacity, logging and
     // returning false when an allocation fails.
     bool AllocateStorage();

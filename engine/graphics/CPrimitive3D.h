@@ -10,7 +10,6 @@
 class CPrimitive3D : public CBasePrimitive3D {
   public:
     explicit CPrimitive3D(CBaseManager* manager);
-    ~CPrimitive3D() override;
 
     // Pushes `count` triangles of three vertices each.
     bool Push(const PrimitiveVertex3D* triangles, uint32_t count) override;
@@ -24,5 +23,8 @@ class CPrimitive3D : public CBasePrimitive3D {
     CStyle* GetStyle() { return &style_; }
 
   protected:
+    // Ends at its last release.
+    ~CPrimitive3D() override;
+
     CStyle style_;
 };

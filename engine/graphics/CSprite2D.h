@@ -15,14 +15,15 @@ class CTexture;
 class CSprite2D : public CPrimitive2D {
   public:
     explicit CSprite2D(CBaseManager* manager);
-    ~CSprite2D() override;
 
     // Binds the four stages' textures (none where a stage has none), then draws the batch.
     void Rendering() override;
 
     // Puts `texture` (or none) on `stage`, holding a reference on it and dropping the one on the
-    // texture it replaces; stages of 4 and above are ignored.
-    virtual void SetTexture(uint32_t stage, CTexture* texture);
+    // texture it replaces; stages of 4 and above are ignored. It shares the name and arguments of the
+    // device object's binding of a texture to the device, which it therefore replaces for sprites;
+    // Rendering binds through the device object's own operation.
+    void SetTexture(uint32_t stage, CTexture* texture) override;
     CTexture* GetTexture(uint32_t stage) const { return stage < kMaxStages ? textures_[stage] : nullptr; }
 
     // The rectangle `dst` at depth `z`, showing src[s] on each of the first `stages` stages.
@@ -81,6 +82,9 @@ class CSprite2D : public CPrimitive2D {
                       StageCoords out[kMaxStages]) const;
 
   protected:
+    // Ends at its last release.
+    ~CSprite2D() override;
+
     CTexture* textures_[kMaxStages] = {};
 
   private:

@@ -15,15 +15,16 @@ class CTexture;
 class CSprite3D : public CPrimitive3D {
   public:
     explicit CSprite3D(CBaseManager* manager);
-    ~CSprite3D() override;
 
     // Binds the four stages' textures (none where a stage has none), then draws the batch.
     void Rendering() override;
     bool Create(uint32_t capacity, uint32_t stages) override;
 
     // Puts `texture` (or none) on `stage`, holding a reference on it and dropping the one on the
-    // texture it replaces; stages of 4 and above are ignored.
-    virtual void SetTexture(uint32_t stage, CTexture* texture);
+    // texture it replaces; stages of 4 and above are ignored. It shares the name and arguments of the
+    // device object's binding of a texture to the device, which it therefore replaces for sprites;
+    // Rendering binds through the device object's own operation.
+    void SetTexture(uint32_t stage, CTexture* texture) override;
     CTexture* GetTexture(uint32_t stage) const { return stage < kMaxStages ? textures_[stage] : nullptr; }
 
     // A w x h quad oriented by `style` (its whole world matrix) and moved by (x, y, z).
@@ -56,6 +57,9 @@ class CSprite3D : public CPrimitive3D {
                       StageCoords out[kMaxStages]) const;
 
   protected:
+    // Ends at its last release.
+    ~CSprite3D() override;
+
     CTexture* textures_[kMaxStages] = {};
 
   private:
