@@ -22,7 +22,7 @@
 namespace plat::gpu {
 
 class Rasterizer {
-public:
+  public:
     // Which implementation draws: the reference path exists for tests and for looking into a
     // disagreement; both give the same bytes.
     enum class Path { kFast, kReference };
@@ -48,7 +48,7 @@ public:
     void Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
                uint32_t rectCount, uint32_t color, float z, const Rect& clip);
 
-private:
+  private:
     Path path_ = Path::kFast;
 };
 
