@@ -127,10 +127,10 @@ RK_INLINE __m256i Term(uint32_t factor, __m256i x, __m256i s, __m256i d) {
     }
 }
 
-RK_INLINE __m256i BlendHalf(const Pipeline& p, __m256i s, __m256i d) {
-    __m256i st = Term(p.srcBlend, s, s, d);
-    __m256i dt = Term(p.dstBlend, d, s, d);
-    switch (p.blendOp) {
+RK_INLINE __m256i BlendHalf(uint32_t srcBlend, uint32_t dstBlend, uint32_t op, __m256i s, __m256i d) {
+    const __m256i st = Term(srcBlend, s, s, d);
+    const __m256i dt = Term(dstBlend, d, s, d);
+    switch (op) {
         case kBlendOpSubtract:
             return _mm256_subs_epu16(st, dt);
         case kBlendOpRevSubtract:
@@ -163,6 +163,12 @@ RK_INLINE __m256i CompareLanes(uint32_t func, __m256i v, __m256i ref) {
     }
 }
 
+// All lanes in 0..limit.
+RK_INLINE bool InWindow(__m256i idx, int limit) {
+    const __m256i lim = _mm256_set1_epi32(limit);
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(idx, lim), lim))) == 0xFF;
+}
+
 RK_INLINE __m256i Address(__m256i i, bool wrap, int size) {
     if (wrap) return _mm256_and_si256(i, _mm256_set1_epi32(size - 1));
     return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), _mm256_set1_epi32(size - 1));
@@ -173,18 +179,90 @@ RK_INLINE __m256i Clamp255(__m256i v) {
                             _mm256_set1_epi32(255));
 }
 
-RK_INLINE __m256i LaneStart(const Plane& pl, int x, int y, __m256i lane) {
-    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(pl.At(x, y))),
-                            _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int32_t>(pl.a))));
+// Eight texels picked from sixteen consecutive ones by index 0..15.
+RK_INLINE __m256i Pick16(__m256i lo, __m256i hi, __m256i idx) {
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, idx), _mm256_permutevar8x32_epi32(hi, idx),
+                              _mm256_cmpgt_epi32(idx, _mm256_set1_epi32(7)));
 }
 
-RK_INLINE __m256i LaneStep(const Plane& pl) { return _mm256_set1_epi32(static_cast<int32_t>(pl.a * 8)); }
+// The texel index brought into the texture by wrap (power of two) or clamp.
+inline int AddressScalar(int i, bool wrap, int size) {
+    if (wrap) return i & (size - 1);
+    return i < 0 ? 0 : i >= size ? size - 1 : i;
+}
+
+// Lane i of a plane at pixel x + i of row y, in wrapping 32-bit arithmetic: the triangle's values
+// fit in 32 bits, so wrapping gives them exactly.
+struct LanePlane {
+    uint32_t a, b, c;
+    __m256i laneOffsets;  // i * a
+    __m256i step;         // 8 * a
+};
+
+RK_INLINE LanePlane MakeLanePlane(const Plane& pl) {
+    LanePlane l;
+    l.a = static_cast<uint32_t>(pl.a);
+    l.b = static_cast<uint32_t>(pl.b);
+    l.c = static_cast<uint32_t>(pl.c);
+    l.laneOffsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(static_cast<int32_t>(l.a)));
+    l.step = _mm256_set1_epi32(static_cast<int32_t>(l.a * 8u));
+    return l;
+}
+
+RK_INLINE uint32_t ValueAt(const LanePlane& l, int x, int y) {
+    return l.c + l.a * static_cast<uint32_t>(x) + l.b * static_cast<uint32_t>(y);
+}
+
+RK_INLINE __m256i LanesAt(const LanePlane& l, int x, int y) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(ValueAt(l, x, y))), l.laneOffsets);
+}
+
+// Everything a kernel reads while it runs, copied out of the plan so that stores to the target
+// cannot make the compiler read it again.
+struct KernelConstants {
+    uint32_t alphaFunc, zFunc, srcBlend, dstBlend, blendOp;
+    bool alphaTest, zWrite, targetX8, textureX8, wrapU, wrapV, preset1;
+    StageMode colorMode, alphaMode;
+    const uint8_t* texBits;
+    int texPitch, texW, texH;
+    uint8_t* targetBits;
+    int targetPitch;
+    uint8_t* depthBits;
+    int depthPitch;
+    uint32_t alphaRef, color;
+};
 
 // Filter: 0 no texture (transparent black), 1 point, 2 linear.
 template <int kFilter, bool kGouraud, bool kBlend, bool kDepth>
-RK_TARGET void RowAvx2(const KernelPlan& k, const KernelTriangle& kt, int py, int x0, int x1) {
+RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
     const Pipeline& p = *k.pipeline;
     const Triangle& t = *kt.t;
+    KernelConstants kc;
+    kc.alphaFunc = p.alphaFunc;
+    kc.zFunc = p.zFunc;
+    kc.srcBlend = p.srcBlend;
+    kc.dstBlend = p.dstBlend;
+    kc.blendOp = p.blendOp;
+    kc.alphaTest = p.alphaTest;
+    kc.zWrite = p.zWrite;
+    kc.targetX8 = k.targetX8;
+    kc.textureX8 = k.textureX8;
+    kc.wrapU = k.wrapU;
+    kc.wrapV = k.wrapV;
+    kc.preset1 = kBlend && p.srcBlend == kBlendSrcAlpha && p.dstBlend == kBlendInvSrcAlpha && p.blendOp == kBlendOpAdd;
+    kc.colorMode = kt.colorMode;
+    kc.alphaMode = kt.alphaMode;
+    kc.texBits = kFilter != 0 ? k.texture->bits : nullptr;
+    kc.texPitch = kFilter != 0 ? k.texture->pitch : 0;
+    kc.texW = kFilter != 0 ? k.texture->width : 1;
+    kc.texH = kFilter != 0 ? k.texture->height : 1;
+    kc.targetBits = p.target->bits;
+    kc.targetPitch = p.target->pitch;
+    kc.depthBits = kDepth ? p.depth->bits : nullptr;
+    kc.depthPitch = kDepth ? p.depth->pitch : 0;
+    kc.alphaRef = p.alphaRef;
+    kc.color = kt.color;
+
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
@@ -192,199 +270,232 @@ RK_TARGET void RowAvx2(const KernelPlan& k, const KernelTriangle& kt, int py, in
                                              -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
     const __m256i bcastHi = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8,
                                              -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    const __m256i w256 = _mm256_set1_epi16(256);
+    const __m256i pitch = _mm256_set1_epi32(kc.texPitch);
+    const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kc.color));
+    const __m256i alphaRef = _mm256_set1_epi32(static_cast<int32_t>(kc.alphaRef));
+    const bool needModulate = kc.colorMode == StageMode::kModulate || kc.alphaMode == StageMode::kModulate;
+    const bool mixModes = kc.colorMode != kc.alphaMode;
 
-    const RasterImage& target = *p.target;
-    uint32_t* dst = reinterpret_cast<uint32_t*>(target.bits + static_cast<intptr_t>(py) * target.pitch) + x0;
-    uint16_t* zrow = nullptr;
-    if constexpr (kDepth)
-        zrow = reinterpret_cast<uint16_t*>(p.depth->bits + static_cast<intptr_t>(py) * p.depth->pitch) + x0;
-
-    __m256i u = zero, v = zero, du = zero, dv = zero;
-    const uint8_t* texBits = nullptr;
-    __m256i pitch = zero;
-    int texW = 1, texH = 1;
+    LanePlane pu{}, pv{}, pz{}, pc[4]{};
     if constexpr (kFilter != 0) {
-        u = LaneStart(t.tex[0][0], x0, py, lane);
-        v = LaneStart(t.tex[0][1], x0, py, lane);
-        du = LaneStep(t.tex[0][0]);
-        dv = LaneStep(t.tex[0][1]);
-        texBits = k.texture->bits;
-        pitch = _mm256_set1_epi32(k.texture->pitch);
-        texW = k.texture->width;
-        texH = k.texture->height;
+        pu = MakeLanePlane(t.tex[0][0]);
+        pv = MakeLanePlane(t.tex[0][1]);
     }
-    __m256i cb = zero, cg = zero, cr = zero, ca = zero, dcb = zero, dcg = zero, dcr = zero, dca = zero;
+    if constexpr (kDepth) pz = MakeLanePlane(t.z);
     if constexpr (kGouraud) {
-        cb = LaneStart(t.color[0], x0, py, lane);
-        cg = LaneStart(t.color[1], x0, py, lane);
-        cr = LaneStart(t.color[2], x0, py, lane);
-        ca = LaneStart(t.color[3], x0, py, lane);
-        dcb = LaneStep(t.color[0]);
-        dcg = LaneStep(t.color[1]);
-        dcr = LaneStep(t.color[2]);
-        dca = LaneStep(t.color[3]);
+        for (int c = 0; c < 4; ++c) pc[c] = MakeLanePlane(t.color[c]);
     }
-    __m256i z = zero, dz = zero;
-    if constexpr (kDepth) {
-        z = LaneStart(t.z, x0, py, lane);
-        dz = LaneStep(t.z);
-    }
-    const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
-    const __m256i alphaRef = _mm256_set1_epi32(static_cast<int32_t>(p.alphaRef));
-    const StageMode colorMode = k.colorMode, alphaMode = k.alphaMode;
-    const bool needModulate = colorMode == StageMode::kModulate || alphaMode == StageMode::kModulate;
-    const bool mixModes = colorMode != alphaMode;
-    const bool preset1 =
-        kBlend && p.srcBlend == kBlendSrcAlpha && p.dstBlend == kBlendInvSrcAlpha && p.blendOp == kBlendOpAdd;
+    // V constant along a row (upright rectangles): one or two texture rows for the whole span.
+    const bool rowV = kFilter != 0 && t.tex[0][1].a == 0;
+    const bool duNegative = kFilter != 0 && t.tex[0][0].a < 0;
+    // Upright rectangles also keep depth and colour constant along a row more often than not;
+    // nothing is assumed here beyond the planes.
 
-    for (int x = x0; x < x1; x += 8) {
-        const int n = x1 - x < 8 ? x1 - x : 8;
-        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
+    for (int r = 0; r < rows; ++r) {
+        const int py = y0 + r;
+        const int x0 = spans[r].x0, x1 = spans[r].x1;
+        if (x0 >= x1) continue;
+        uint32_t* dst = reinterpret_cast<uint32_t*>(kc.targetBits + static_cast<intptr_t>(py) * kc.targetPitch) + x0;
+        uint16_t* zrow = nullptr;
+        if constexpr (kDepth) zrow = reinterpret_cast<uint16_t*>(kc.depthBits + static_cast<intptr_t>(py) * kc.depthPitch) + x0;
 
-        // Depth first: a row of hidden pixels costs no texturing.
-        __m256i pass = inSpan;
-        __m256i zNew = zero, zOld = zero;
-        if constexpr (kDepth) {
-            zNew =
-                _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(z, 15), zero), _mm256_set1_epi32(65535));
-            if (n == 8) {
-                zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
-            } else {
-                uint16_t tmp[8] = {};
-                std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
-                zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
+        __m256i u = zero, v = zero, z = zero, cb = zero, cg = zero, cr = zero, ca = zero;
+        if constexpr (kFilter != 0) {
+            u = LanesAt(pu, x0, py);
+            v = LanesAt(pv, x0, py);
+        }
+        if constexpr (kDepth) z = LanesAt(pz, x0, py);
+        if constexpr (kGouraud) {
+            cb = LanesAt(pc[0], x0, py);
+            cg = LanesAt(pc[1], x0, py);
+            cr = LanesAt(pc[2], x0, py);
+            ca = LanesAt(pc[3], x0, py);
+        }
+        const uint8_t* row0 = nullptr;
+        const uint8_t* row1 = nullptr;
+        __m256i rowWv = zero, rowIwv = zero;
+        if (rowV) {
+            const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
+            const int iv0 = vv >> 16;
+            row0 = kc.texBits + static_cast<intptr_t>(AddressScalar(iv0, kc.wrapV, kc.texH)) * kc.texPitch;
+            if constexpr (kFilter == 2) {
+                row1 = kc.texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, kc.wrapV, kc.texH)) * kc.texPitch;
+                const int fv = (vv >> 8) & 0xFF;
+                rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv));
+                rowIwv = _mm256_set1_epi16(static_cast<int16_t>(256 - fv));
             }
-            pass = _mm256_and_si256(pass, CompareLanes(p.zFunc, zNew, zOld));
         }
 
-        if (_mm256_movemask_ps(_mm256_castsi256_ps(pass)) != 0) {
-            // Texel colour of the eight pixels: packed, and in 16-bit halves when filtered.
-            __m256i tex = zero, texLo = zero, texHi = zero;
-            if constexpr (kFilter == 1) {
-                __m256i iu = Address(_mm256_srai_epi32(u, 16), k.wrapU, texW);
-                __m256i iv = Address(_mm256_srai_epi32(v, 16), k.wrapV, texH);
-                __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iv, pitch), _mm256_slli_epi32(iu, 2));
-                tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texBits), off, 1);
-                if (k.textureX8) tex = _mm256_or_si256(tex, alphaBits);
-                if (needModulate) {
-                    texLo = _mm256_unpacklo_epi8(tex, zero);
-                    texHi = _mm256_unpackhi_epi8(tex, zero);
+        for (int x = x0; x < x1; x += 8) {
+            const int n = x1 - x < 8 ? x1 - x : 8;
+            const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
+
+            // Depth first: a run of hidden pixels costs no texturing.
+            __m256i pass = inSpan;
+            __m256i zNew = zero, zOld = zero;
+            if constexpr (kDepth) {
+                zNew = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(z, 15), zero), _mm256_set1_epi32(65535));
+                if (n == 8) {
+                    zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
+                } else {
+                    uint16_t tmp[8] = {};
+                    std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
+                    zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
                 }
-            } else if constexpr (kFilter == 2) {
-                __m256i iu0 = _mm256_srai_epi32(u, 16), iv0 = _mm256_srai_epi32(v, 16);
-                __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
-                __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
-                __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), k.wrapU, texW);
-                __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), k.wrapV, texH);
-                iu0 = Address(iu0, k.wrapU, texW);
-                iv0 = Address(iv0, k.wrapV, texH);
-                __m256i row0 = _mm256_mullo_epi32(iv0, pitch), row1 = _mm256_mullo_epi32(iv1, pitch);
-                __m256i c0 = _mm256_slli_epi32(iu0, 2), c1 = _mm256_slli_epi32(iu1, 2);
-                const int* base = reinterpret_cast<const int*>(texBits);
-                __m256i t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c0), 1);
-                __m256i t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c1), 1);
-                __m256i t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c0), 1);
-                __m256i t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c1), 1);
-                __m256i wuLo = _mm256_shuffle_epi8(fu, bcastLo), wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-                __m256i wvLo = _mm256_shuffle_epi8(fv, bcastLo), wvHi = _mm256_shuffle_epi8(fv, bcastHi);
-                const __m256i w256 = _mm256_set1_epi16(256);
-                __m256i iwuLo = _mm256_sub_epi16(w256, wuLo), iwuHi = _mm256_sub_epi16(w256, wuHi);
-                __m256i iwvLo = _mm256_sub_epi16(w256, wvLo), iwvHi = _mm256_sub_epi16(w256, wvHi);
-                __m256i h0 =
-                    Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
-                __m256i h1 =
-                    Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
-                texLo = Lerp8(h0, h1, wvLo, iwvLo);
-                h0 = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
-                h1 = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
-                texHi = Lerp8(h0, h1, wvHi, iwvHi);
-                tex = _mm256_packus_epi16(texLo, texHi);
-                if (k.textureX8) {
-                    // Alpha 255 at all four texels filters to 255.
-                    tex = _mm256_or_si256(tex, alphaBits);
-                    texLo = _mm256_unpacklo_epi8(tex, zero);
-                    texHi = _mm256_unpackhi_epi8(tex, zero);
-                }
+                pass = _mm256_and_si256(pass, CompareLanes(kc.zFunc, zNew, zOld));
             }
 
-            __m256i diffuse = diffuseConst;
-            if constexpr (kGouraud) {
-                diffuse = _mm256_or_si256(_mm256_or_si256(Clamp255(cb), _mm256_slli_epi32(Clamp255(cg), 8)),
-                                          _mm256_or_si256(_mm256_slli_epi32(Clamp255(cr), 16),
-                                                          _mm256_slli_epi32(Clamp255(ca), 24)));
-            }
-            __m256i modulated = zero;
-            if (needModulate) {
-                __m256i lo = Mul255(texLo, _mm256_unpacklo_epi8(diffuse, zero));
-                __m256i hi = Mul255(texHi, _mm256_unpackhi_epi8(diffuse, zero));
-                modulated = _mm256_packus_epi16(lo, hi);
-            }
-            const __m256i byColor = colorMode == StageMode::kDiffuse   ? diffuse
-                                    : colorMode == StageMode::kTexture ? tex
-                                                                       : modulated;
-            __m256i src = byColor;
-            if (mixModes) {
-                const __m256i byAlpha = alphaMode == StageMode::kDiffuse   ? diffuse
-                                        : alphaMode == StageMode::kTexture ? tex
-                                                                           : modulated;
-                src = _mm256_blendv_epi8(byColor, byAlpha, alphaBits);
-            }
-
-            if (p.alphaTest)
-                pass =
-                    _mm256_and_si256(pass, CompareLanes(p.alphaFunc, _mm256_srli_epi32(src, 24), alphaRef));
-            const int passBits = _mm256_movemask_ps(_mm256_castsi256_ps(pass));
-
-            if (passBits != 0) {
-                if constexpr (kDepth) {
-                    if (p.zWrite) {
-                        __m256i zOut = _mm256_blendv_epi8(zOld, zNew, pass);
-                        __m128i packed = _mm256_castsi256_si128(
-                            _mm256_permute4x64_epi64(_mm256_packus_epi32(zOut, zOut), 0x08));
-                        if (n == 8) {
-                            _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), packed);
+            if (!kDepth || _mm256_movemask_ps(_mm256_castsi256_ps(pass)) != 0) {
+                __m256i tex = zero, texLo = zero, texHi = zero;
+                if constexpr (kFilter == 1) {
+                    const __m256i iu = _mm256_srai_epi32(u, 16);
+                    if (rowV) {
+                        // Texels of one row: when the eight lie in a window of sixteen inside the
+                        // texture, two loads and a permute replace the gather.
+                        const int base = _mm256_cvtsi256_si32(iu) - (duNegative ? 8 : 0);
+                        const __m256i idx = _mm256_sub_epi32(iu, _mm256_set1_epi32(base));
+                        if (base >= 0 && base + 16 <= kc.texW && InWindow(idx, 15)) {
+                            const __m256i* w = reinterpret_cast<const __m256i*>(row0 + base * 4);
+                            tex = Pick16(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), idx);
                         } else {
-                            uint16_t tmp[8];
-                            _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
-                            std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
-                        }
-                    }
-                }
-                __m256i out = src;
-                bool store = true;
-                if constexpr (kBlend) {
-                    const __m256i srcAlpha = _mm256_srli_epi32(src, 24);
-                    const int opaque = _mm256_movemask_ps(
-                        _mm256_castsi256_ps(_mm256_cmpeq_epi32(srcAlpha, _mm256_set1_epi32(255))));
-                    const int clear =
-                        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(srcAlpha, zero)));
-                    if (preset1 && (opaque & passBits) == passBits) {
-                        out = src;  // s * 1 + d * 0
-                    } else if (preset1 && (clear & passBits) == passBits) {
-                        // s * 0 + d * 1 leaves the pixel as it is, but for the 0xFF that an
-                        // X8R8G8B8 pixel gets on every write.
-                        store = false;
-                        if (k.targetX8) {
-                            __m256i d =
-                                n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
-                                       : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inSpan);
-                            store = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
-                                        _mm256_and_si256(d, alphaBits), alphaBits))) != 0xFF;
-                            out = d;
+                            const __m256i off = _mm256_slli_epi32(Address(iu, kc.wrapU, kc.texW), 2);
+                            tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), off, 1);
                         }
                     } else {
-                        __m256i d = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
-                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inSpan);
-                        if (k.targetX8) d = _mm256_or_si256(d, alphaBits);
-                        __m256i lo =
-                            BlendHalf(p, _mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(d, zero));
-                        __m256i hi =
-                            BlendHalf(p, _mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(d, zero));
-                        out = _mm256_packus_epi16(lo, hi);
+                        const __m256i iv = Address(_mm256_srai_epi32(v, 16), kc.wrapV, kc.texH);
+                        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iv, pitch),
+                                                             _mm256_slli_epi32(Address(iu, kc.wrapU, kc.texW), 2));
+                        tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(kc.texBits), off, 1);
+                    }
+                    if (kc.textureX8) tex = _mm256_or_si256(tex, alphaBits);
+                    if (needModulate) {
+                        texLo = _mm256_unpacklo_epi8(tex, zero);
+                        texHi = _mm256_unpackhi_epi8(tex, zero);
+                    }
+                } else if constexpr (kFilter == 2) {
+                    const __m256i iu0 = _mm256_srai_epi32(u, 16);
+                    const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
+                    __m256i t00, t10, t01, t11, wvLo, wvHi, iwvLo, iwvHi;
+                    if (rowV) {
+                        wvLo = wvHi = rowWv;
+                        iwvLo = iwvHi = rowIwv;
+                        const int base = _mm256_cvtsi256_si32(iu0) - (duNegative ? 7 : 0);
+                        const __m256i idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
+                        if (base >= 0 && base + 16 <= kc.texW && InWindow(idx, 14)) {
+                            const __m256i idx1 = _mm256_add_epi32(idx, _mm256_set1_epi32(1));
+                            const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + base * 4);
+                            const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + base * 4);
+                            const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
+                            const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
+                            t00 = Pick16(lo0, hi0, idx);
+                            t10 = Pick16(lo0, hi0, idx1);
+                            t01 = Pick16(lo1, hi1, idx);
+                            t11 = Pick16(lo1, hi1, idx1);
+                        } else {
+                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, kc.wrapU, kc.texW), 2);
+                            const __m256i c1 = _mm256_slli_epi32(
+                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), kc.wrapU, kc.texW), 2);
+                            t00 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c0, 1);
+                            t10 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c1, 1);
+                            t01 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c0, 1);
+                            t11 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c1, 1);
+                        }
+                    } else {
+                        const __m256i iv0 = _mm256_srai_epi32(v, 16);
+                        const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
+                        const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), kc.wrapU, kc.texW);
+                        const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), kc.wrapV, kc.texH);
+                        const __m256i row0v = _mm256_mullo_epi32(Address(iv0, kc.wrapV, kc.texH), pitch);
+                        const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
+                        const __m256i c0 = _mm256_slli_epi32(Address(iu0, kc.wrapU, kc.texW), 2);
+                        const __m256i c1 = _mm256_slli_epi32(iu1, 2);
+                        const int* base = reinterpret_cast<const int*>(kc.texBits);
+                        t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
+                        t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
+                        t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
+                        t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
+                        wvLo = _mm256_shuffle_epi8(fv, bcastLo);
+                        wvHi = _mm256_shuffle_epi8(fv, bcastHi);
+                        iwvLo = _mm256_sub_epi16(w256, wvLo);
+                        iwvHi = _mm256_sub_epi16(w256, wvHi);
+                    }
+                    const __m256i wuLo = _mm256_shuffle_epi8(fu, bcastLo), wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+                    const __m256i iwuLo = _mm256_sub_epi16(w256, wuLo), iwuHi = _mm256_sub_epi16(w256, wuHi);
+                    __m256i h0 = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
+                    __m256i h1 = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
+                    texLo = Lerp8(h0, h1, wvLo, iwvLo);
+                    h0 = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
+                    h1 = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
+                    texHi = Lerp8(h0, h1, wvHi, iwvHi);
+                    tex = _mm256_packus_epi16(texLo, texHi);
+                    if (kc.textureX8) {
+                        // Alpha 255 at all four texels filters to 255.
+                        tex = _mm256_or_si256(tex, alphaBits);
+                        texLo = _mm256_unpacklo_epi8(tex, zero);
+                        texHi = _mm256_unpackhi_epi8(tex, zero);
                     }
                 }
-                if (store) {
-                    if (k.targetX8) out = _mm256_or_si256(out, alphaBits);
+
+                __m256i diffuse = diffuseConst;
+                if constexpr (kGouraud) {
+                    diffuse = _mm256_or_si256(
+                        _mm256_or_si256(Clamp255(cb), _mm256_slli_epi32(Clamp255(cg), 8)),
+                        _mm256_or_si256(_mm256_slli_epi32(Clamp255(cr), 16), _mm256_slli_epi32(Clamp255(ca), 24)));
+                }
+                __m256i modulated = zero;
+                if (needModulate) {
+                    const __m256i lo = Mul255(texLo, _mm256_unpacklo_epi8(diffuse, zero));
+                    const __m256i hi = Mul255(texHi, _mm256_unpackhi_epi8(diffuse, zero));
+                    modulated = _mm256_packus_epi16(lo, hi);
+                }
+                const __m256i byColor = kc.colorMode == StageMode::kDiffuse   ? diffuse
+                                        : kc.colorMode == StageMode::kTexture ? tex
+                                                                              : modulated;
+                __m256i src = byColor;
+                if (mixModes) {
+                    const __m256i byAlpha = kc.alphaMode == StageMode::kDiffuse   ? diffuse
+                                            : kc.alphaMode == StageMode::kTexture ? tex
+                                                                                  : modulated;
+                    src = _mm256_blendv_epi8(byColor, byAlpha, alphaBits);
+                }
+
+                if (kc.alphaTest)
+                    pass = _mm256_and_si256(pass, CompareLanes(kc.alphaFunc, _mm256_srli_epi32(src, 24), alphaRef));
+                const int passBits = _mm256_movemask_ps(_mm256_castsi256_ps(pass));
+
+                if (passBits != 0) {
+                    if constexpr (kDepth) {
+                        if (kc.zWrite) {
+                            const __m256i zOut = _mm256_blendv_epi8(zOld, zNew, pass);
+                            const __m128i packed = _mm256_castsi256_si128(
+                                _mm256_permute4x64_epi64(_mm256_packus_epi32(zOut, zOut), 0x08));
+                            if (n == 8) {
+                                _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), packed);
+                            } else {
+                                uint16_t tmp[8];
+                                _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
+                                std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
+                            }
+                        }
+                    }
+                    __m256i out = src;
+                    if constexpr (kBlend) {
+                        const int opaque = _mm256_movemask_ps(_mm256_castsi256_ps(
+                            _mm256_cmpeq_epi32(_mm256_and_si256(src, alphaBits), alphaBits)));
+                        // s * 1 + d * 0 needs no destination.
+                        if (!kc.preset1 || (opaque & passBits) != passBits) {
+                            __m256i d = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                                               : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inSpan);
+                            if (kc.targetX8) d = _mm256_or_si256(d, alphaBits);
+                            const __m256i lo = BlendHalf(kc.srcBlend, kc.dstBlend, kc.blendOp,
+                                                         _mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(d, zero));
+                            const __m256i hi = BlendHalf(kc.srcBlend, kc.dstBlend, kc.blendOp,
+                                                         _mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(d, zero));
+                            out = _mm256_packus_epi16(lo, hi);
+                        }
+                    }
+                    if (kc.targetX8) out = _mm256_or_si256(out, alphaBits);
                     if (passBits == 0xFF) {
                         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
                     } else {
@@ -392,38 +503,38 @@ RK_TARGET void RowAvx2(const KernelPlan& k, const KernelTriangle& kt, int py, in
                     }
                 }
             }
-        }
 
-        dst += 8;
-        if constexpr (kDepth) {
-            zrow += 8;
-            z = _mm256_add_epi32(z, dz);
-        }
-        if constexpr (kFilter != 0) {
-            u = _mm256_add_epi32(u, du);
-            v = _mm256_add_epi32(v, dv);
-        }
-        if constexpr (kGouraud) {
-            cb = _mm256_add_epi32(cb, dcb);
-            cg = _mm256_add_epi32(cg, dcg);
-            cr = _mm256_add_epi32(cr, dcr);
-            ca = _mm256_add_epi32(ca, dca);
+            dst += 8;
+            if constexpr (kDepth) {
+                zrow += 8;
+                z = _mm256_add_epi32(z, pz.step);
+            }
+            if constexpr (kFilter != 0) {
+                u = _mm256_add_epi32(u, pu.step);
+                v = _mm256_add_epi32(v, pv.step);
+            }
+            if constexpr (kGouraud) {
+                cb = _mm256_add_epi32(cb, pc[0].step);
+                cg = _mm256_add_epi32(cg, pc[1].step);
+                cr = _mm256_add_epi32(cr, pc[2].step);
+                ca = _mm256_add_epi32(ca, pc[3].step);
+            }
         }
     }
 }
 
 template <int kFilter, bool kGouraud, bool kBlend>
-RowKernel PickDepth(bool depth) {
-    return depth ? &RowAvx2<kFilter, kGouraud, kBlend, true> : &RowAvx2<kFilter, kGouraud, kBlend, false>;
+SpanKernel PickDepth(bool depth) {
+    return depth ? &SpansAvx2<kFilter, kGouraud, kBlend, true> : &SpansAvx2<kFilter, kGouraud, kBlend, false>;
 }
 
 template <int kFilter, bool kGouraud>
-RowKernel PickBlend(bool blend, bool depth) {
+SpanKernel PickBlend(bool blend, bool depth) {
     return blend ? PickDepth<kFilter, kGouraud, true>(depth) : PickDepth<kFilter, kGouraud, false>(depth);
 }
 
 template <int kFilter>
-RowKernel PickGouraud(bool gouraud, bool blend, bool depth) {
+SpanKernel PickGouraud(bool gouraud, bool blend, bool depth) {
     return gouraud ? PickBlend<kFilter, true>(blend, depth) : PickBlend<kFilter, false>(blend, depth);
 }
 
@@ -493,7 +604,7 @@ KernelPlan PlanKernels(const Pipeline& p) {
     return k;
 }
 
-RowKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* out) {
+SpanKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* out) {
 #if RASTER_HAVE_X86
     if (!k.usable || t.perspective) return nullptr;
     out->t = &t;
@@ -514,6 +625,13 @@ RowKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* o
         out->color = packed;
     }
     out->filter = textured ? t.filter[0] : 0;
+    out->colorMode = k.colorMode;
+    out->alphaMode = k.alphaMode;
+    if (!out->gouraud) {
+        if ((out->color & 0xFFFFFF) == 0xFFFFFF && out->colorMode == StageMode::kModulate)
+            out->colorMode = StageMode::kTexture;
+        if ((out->color >> 24) == 0xFF && out->alphaMode == StageMode::kModulate) out->alphaMode = StageMode::kTexture;
+    }
     const bool blend = k.pipeline->blend, depth = k.pipeline->depth != nullptr;
     switch (textured ? (t.filter[0] == kTexfLinear ? 2 : 1) : 0) {
         case 1:

@@ -1,4 +1,4 @@
-// SIMD row kernels of the fast path: eight pixels at a time in 16-bit lanes, for the states the
+// SIMD span kernels of the fast path: eight pixels at a time in 16-bit lanes, for the states the
 // engine draws with (one texture stage of modulate / select, 32-bit textures and targets, point or
 // linear filtering, wrap or clamp, alpha test, D16 depth, blending with the common factors). Each
 // kernel gives exactly the bytes of the reference path; anything else goes to the generic spans.
@@ -30,9 +30,18 @@ struct KernelTriangle {
     uint32_t filter = kTexfPoint;  // of stage 0
     bool gouraud = false;
     uint32_t color = 0;  // the diffuse colour when it is the same at every pixel
+    // The plan's modes, with modulation by a constant white (or opaque) diffuse turned into the
+    // texture alone: x * 255 / 255 is x.
+    StageMode colorMode = StageMode::kDiffuse, alphaMode = StageMode::kDiffuse;
 };
 
-using RowKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, int py, int x0, int x1);
+// The pixels [x0, x1) of one row.
+struct Span {
+    int x0, x1;
+};
+
+// Draws rows y0 .. y0 + rows - 1 of a triangle, row i over spans[i].
+using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, int y0, int rows, const Span* spans);
 
 // True when this processor runs the kernels.
 bool KernelsSupported();
@@ -40,6 +49,6 @@ bool KernelsSupported();
 KernelPlan PlanKernels(const Pipeline& p);
 
 // The kernel for a triangle, or null when its values leave the range the kernels step in.
-RowKernel SelectKernel(const KernelPlan& plan, const Triangle& t, KernelTriangle* out);
+SpanKernel SelectKernel(const KernelPlan& plan, const Triangle& t, KernelTriangle* out);
 
 }  // namespace plat::gpu::raster

@@ -18,11 +18,12 @@ bool ArgReadsTexture(uint32_t arg) { return (arg & kTaSelectMask) == kTaTexture;
 bool OpUsesArg1(uint32_t op) { return op != kTopDisable && op != kTopSelectArg2; }
 bool OpUsesArg2(uint32_t op) { return op != kTopDisable && op != kTopSelectArg1; }
 
-// Keeps an integer plane coefficient in a range where a * px + b * py + c cannot overflow.
+// Rounds half away from zero into a range where a * px + b * py + c cannot overflow.
 int64_t ToFixed(double v, double limit) {
     if (!(v == v)) return 0;
     v = std::clamp(v, -limit, limit);
-    return std::llround(v);
+    if (v >= 4503599627370496.0 || v <= -4503599627370496.0) return static_cast<int64_t>(v);  // whole already
+    return static_cast<int64_t>(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
 constexpr double kCoeffLimit = 1099511627776.0;      // 2^40
@@ -195,15 +196,23 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& a, const ScreenVertex&
     const double ys[3] = {double(Y[0]) / 256.0, double(Y[1]) / 256.0, double(Y[2]) / 256.0};
     const double ex1 = xs[1] - xs[0], ey1 = ys[1] - ys[0], ex2 = xs[2] - xs[0], ey2 = ys[2] - ys[0];
     const double det = ex1 * ey2 - ex2 * ey1;
+    // The constant term is taken at the topmost, then leftmost vertex: the two triangles of a
+    // rectangle share it, so a rectangle with one consistent mapping gets one plane, which lets
+    // the fast path draw it as a whole.
+    int o = 0;
+    for (int i = 1; i < 3; ++i)
+        if (Y[i] < Y[o] || (Y[i] == Y[o] && X[i] < X[o])) o = i;
     auto gradient = [&](double a0, double a1, double a2) {
         double d1 = a1 - a0, d2 = a2 - a0;
+        const double ao = o == 0 ? a0 : o == 1 ? a1 : a2;
         Gradient g;
         g.dx = (d1 * ey2 - d2 * ey1) / det;
         g.dy = (d2 * ex1 - d1 * ex2) / det;
-        g.c = a0 - g.dx * xs[0] - g.dy * ys[0];
+        g.c = ao - g.dx * xs[o] - g.dy * ys[o];
         return g;
     };
     auto plane = [&](double a0, double a1, double a2, double scale, int64_t bias) {
+        if (a0 == a1 && a1 == a2) return Plane{0, 0, ToFixed(a0 * scale, kConstLimit) + bias};  // what the gradient gives
         Gradient g = gradient(a0, a1, a2);
         Plane pl;
         pl.a = ToFixed(g.dx * scale, kCoeffLimit);
@@ -245,6 +254,54 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& a, const ScreenVertex&
             t->tex[s][1] = plane(vv[0], vv[1], vv[2], 65536.0, half);
         }
     }
+    return true;
+}
+
+namespace {
+
+bool SamePlane(const Plane& a, const Plane& b) { return a.a == b.a && a.b == b.b && a.c == b.c; }
+
+}  // namespace
+
+bool MergeRectangle(const Pipeline& p, const Triangle& a, const Triangle& b, Triangle* out) {
+    if (a.perspective || b.perspective) return false;
+    const int64_t x0 = std::min({a.x[0], a.x[1], a.x[2]}), x1 = std::max({a.x[0], a.x[1], a.x[2]});
+    const int64_t y0 = std::min({a.y[0], a.y[1], a.y[2]}), y1 = std::max({a.y[0], a.y[1], a.y[2]});
+    // Each triangle holds three distinct corners of the rectangle (the orientation makes them
+    // distinct); the corners they miss must be opposite, so that they share the diagonal.
+    auto corner = [&](int64_t x, int64_t y) {
+        if ((x != x0 && x != x1) || (y != y0 && y != y1)) return -1;
+        return (x == x1 ? 1 : 0) | (y == y1 ? 2 : 0);
+    };
+    int maskA = 0, maskB = 0;
+    for (int i = 0; i < 3; ++i) {
+        int ca = corner(a.x[i], a.y[i]), cb = corner(b.x[i], b.y[i]);
+        if (ca < 0 || cb < 0) return false;
+        maskA |= 1 << ca;
+        maskB |= 1 << cb;
+    }
+    const int missingA = maskA ^ 15, missingB = maskB ^ 15;  // one bit each
+    // Corners 0 and 3, 1 and 2 are opposite.
+    if ((missingA | missingB) != 9 && (missingA | missingB) != 6) return false;
+
+    for (int c = 0; c < 4; ++c)
+        if (!SamePlane(a.color[c], b.color[c])) return false;
+    if (!SamePlane(a.z, b.z)) return false;
+    for (int s = 0; s < p.stageCount; ++s) {
+        if (!p.stages[s].sampled || !p.samplers[s].image) continue;
+        if (a.filter[s] != b.filter[s] || !SamePlane(a.tex[s][0], b.tex[s][0]) || !SamePlane(a.tex[s][1], b.tex[s][1]))
+            return false;
+    }
+    // Pixel centres in [x0, x1) x [y0, y1): the top and left sides are in, the others out.
+    auto ceilDiv = [](int64_t n) { return -((-n) >> kSubPixelBits); };
+    const int64_t bx0 = std::max<int64_t>(p.clipX0, ceilDiv(x0)), bx1 = std::min<int64_t>(p.clipX1, ceilDiv(x1));
+    const int64_t by0 = std::max<int64_t>(p.clipY0, ceilDiv(y0)), by1 = std::min<int64_t>(p.clipY1, ceilDiv(y1));
+    *out = a;
+    out->rect = true;
+    out->bx0 = static_cast<int>(bx0);
+    out->bx1 = static_cast<int>(std::max(bx0, bx1));
+    out->by0 = static_cast<int>(by0);
+    out->by1 = static_cast<int>(std::max(by0, by1));
     return true;
 }
 

@@ -59,12 +59,12 @@ struct ScreenVertex {
 
 // value(px, py) = a * px + b * py + c at the pixel centre (px, py).
 struct Plane {
-    int64_t a = 0, b = 0, c = 0;
+    int64_t a, b, c;
     int64_t At(int64_t px, int64_t py) const { return a * px + b * py + c; }
 };
 
 struct FloatPlane {
-    double a = 0, b = 0, c = 0;
+    double a, b, c;
     double At(int px, int py) const { return (a * px + b * py) + c; }
 };
 
@@ -79,6 +79,7 @@ struct Triangle {
     Plane tex[kStages][2];   // affine texel position << 16 (less half a texel when filtering)
     FloatPlane q, tq[kStages][2];
     uint32_t filter[kStages];  // kTexfPoint or kTexfLinear for this triangle's size on screen
+    bool rect = false;         // covers its whole bounding box (two halves of a rectangle merged)
 
     int64_t Edge(int i, int64_t px, int64_t py) const {
         return dx[i] * ((py << kSubPixelBits) - y[i]) - dy[i] * ((px << kSubPixelBits) - x[i]);
@@ -94,5 +95,10 @@ struct Triangle {
 // False when the triangle is culled, degenerate or covers no pixel of the clip rectangle.
 bool SetupTriangle(const Pipeline& p, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
                    Triangle* out);
+
+// When `a` and `b` are the two halves of one axis-aligned rectangle, split along a diagonal, with
+// the same attribute planes, `out` becomes the rectangle: exactly the pixels of both triangles,
+// each with the same inputs. False otherwise (they are then drawn one by one).
+bool MergeRectangle(const Pipeline& p, const Triangle& a, const Triangle& b, Triangle* out);
 
 }  // namespace plat::gpu::raster

@@ -58,34 +58,42 @@ SpanRenderer::SpanRenderer(const Pipeline& p) : p_(p), plan_(PlanKernels(p)) {}
 
 void SpanRenderer::Draw(const Triangle& t) {
     KernelTriangle kt;
-    RowKernel kernel = SelectKernel(plan_, t, &kt);
-    EdgeWalk edges[3];
-    for (int i = 0; i < 3; ++i) edges[i].Init(t, i, t.by0);
-    for (int py = t.by0; py < t.by1; ++py) {
-        int64_t lo = t.bx0, hi = t.bx1;
-        bool empty = false;
-        for (EdgeWalk& e : edges) {
-            switch (e.kind) {
-                case EdgeWalk::kLower:
-                    lo = std::max(lo, -e.q);
-                    break;
-                case EdgeWalk::kUpper:
-                    hi = std::min(hi, e.q + 1);
-                    break;
-                case EdgeWalk::kFlat:
-                    empty |= e.R < 0;
-                    break;
+    SpanKernel kernel = SelectKernel(plan_, t, &kt);
+    const int rows = t.by1 - t.by0;
+    if (rows <= 0) return;
+    spans_.resize(static_cast<size_t>(rows));
+    if (t.rect) {
+        for (Span& s : spans_) s = Span{t.bx0, t.bx1};
+    } else {
+        EdgeWalk edges[3];
+        for (int i = 0; i < 3; ++i) edges[i].Init(t, i, t.by0);
+        for (int r = 0; r < rows; ++r) {
+            int64_t lo = t.bx0, hi = t.bx1;
+            bool empty = false;
+            for (EdgeWalk& e : edges) {
+                switch (e.kind) {
+                    case EdgeWalk::kLower:
+                        lo = std::max(lo, -e.q);
+                        break;
+                    case EdgeWalk::kUpper:
+                        hi = std::min(hi, e.q + 1);
+                        break;
+                    case EdgeWalk::kFlat:
+                        empty |= e.R < 0;
+                        break;
+                }
+                e.Step();
             }
-            e.Step();
-        }
-        if (empty || lo >= hi) continue;
-        const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
-        if (kernel) {
-            kernel(plan_, kt, py, x0, x1);
-        } else {
-            for (int px = x0; px < x1; ++px) ShadeFragment(p_, t.filter, px, py, FragmentAt(p_, t, px, py));
+            spans_[r] = (empty || lo >= hi) ? Span{0, 0} : Span{static_cast<int>(lo), static_cast<int>(hi)};
         }
     }
+    if (kernel) {
+        kernel(plan_, kt, t.by0, rows, spans_.data());
+        return;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int px = spans_[r].x0; px < spans_[r].x1; ++px)
+            ShadeFragment(p_, t.filter, px, t.by0 + r, FragmentAt(p_, t, px, t.by0 + r));
 }
 
 }  // namespace plat::gpu::raster

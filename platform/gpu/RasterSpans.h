@@ -3,6 +3,8 @@
 // shading.
 #pragma once
 
+#include <vector>
+
 #include "platform/gpu/RasterKernel.h"
 #include "platform/gpu/RasterSetup.h"
 
@@ -13,12 +15,10 @@ class SpanRenderer {
     explicit SpanRenderer(const Pipeline& p);
     void Draw(const Triangle& t);
 
-    // Leaves every span to the per-pixel shading (to test the span walk on its own).
-    void DisableKernels() { plan_.usable = false; }
-
   private:
     const Pipeline& p_;
     KernelPlan plan_;
+    std::vector<Span> spans_;
 };
 
 }  // namespace plat::gpu::raster

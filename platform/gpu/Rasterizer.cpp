@@ -340,10 +340,29 @@ class DrawContext {
         if (!raster::SetupTriangle(p_, a, b, c, &t)) return;
         if (reference_) {
             raster::DrawTriangleReference(p_, t);
-        } else {
-            spans_.Draw(t);
+            return;
         }
+        // The fast path holds one triangle back to see whether the next completes a rectangle.
+        if (held_) {
+            raster::Triangle rect;
+            if (raster::MergeRectangle(p_, heldTriangle_, t, &rect)) {
+                held_ = false;
+                spans_.Draw(rect);
+                return;
+            }
+            spans_.Draw(heldTriangle_);
+        }
+        heldTriangle_ = t;
+        held_ = true;
     }
+
+public:
+    void Flush() {
+        if (held_) spans_.Draw(heldTriangle_);
+        held_ = false;
+    }
+
+private:
 
     const RasterState& st_;
     const Pipeline& p_;
@@ -352,6 +371,8 @@ class DrawContext {
     bool reference_;
     raster::SpanRenderer spans_;
     Matrix wvp_{};
+    raster::Triangle heldTriangle_;
+    bool held_ = false;
 };
 
 }  // namespace
@@ -398,6 +419,7 @@ void Rasterizer::Draw(const RasterState& state, const RasterImage& target, Raste
         default:
             break;
     }
+    ctx.Flush();
 }
 
 void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
