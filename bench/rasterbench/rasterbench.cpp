@@ -7,8 +7,9 @@
 // A and B are also drawn by SDL2's software renderer (SDL_RenderGeometry into a surface in memory)
 // with the same quads, nearest sampling as SDL does, and the ratio SDL time / our time is printed.
 //
-//   rasterbench [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl]
-// --layers also prints the time of each draw of scene C.
+//   rasterbench [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] [--min]
+// --layers also prints the time of each draw of scene C; --min reports the fastest frame rather
+// than the median (for comparing changes on a busy machine).
 #include <SDL.h>
 
 #include <algorithm>
@@ -157,6 +158,8 @@ DrawCall Call(const Batch& b) {
     return c;
 }
 
+bool gUseMin = false;  // --min: the fastest frame instead of the median, on a busy machine
+
 template <class F>
 double MedianMs(int frames, F&& frame) {
     std::vector<double> ms;
@@ -168,7 +171,7 @@ double MedianMs(int frames, F&& frame) {
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return gUseMin ? ms.front() : ms[ms.size() / 2];
 }
 
 // SDL2's software renderer on an ARGB8888 surface in memory.
@@ -249,12 +252,14 @@ int main(int argc, char** argv) {
             pngDir = argv[++i];
         } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
             only = argv[++i];
+        } else if (!std::strcmp(argv[i], "--min")) {
+            gUseMin = true;
         } else if (!std::strcmp(argv[i], "--no-sdl")) {
             withSdl = false;
         } else if (!std::strcmp(argv[i], "--layers")) {
             perLayer = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] [--min]\n", argv[0]);
             return 2;
         }
     }

@@ -85,9 +85,10 @@ bool FitsInt32(const Plane& pl, const Triangle& t) {
 #define RK_TARGET __attribute__((target("avx2")))
 #define RK_INLINE __attribute__((target("avx2"), always_inline)) inline
 
+// (t + (t >> 8)) >> 8 with t = a * b + 128 equals (t * 257) >> 16 for every t below 65536.
 RK_INLINE __m256i Mul255(__m256i a, __m256i b) {
-    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
 RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w, __m256i iw) {
@@ -166,7 +167,8 @@ RK_INLINE __m256i CompareLanes(uint32_t func, __m256i v, __m256i ref) {
 // All lanes in 0..limit.
 RK_INLINE bool InWindow(__m256i idx, int limit) {
     const __m256i lim = _mm256_set1_epi32(limit);
-    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(idx, lim), lim))) == 0xFF;
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(idx, lim), lim))) ==
+           0xFF;
 }
 
 RK_INLINE __m256i Address(__m256i i, bool wrap, int size) {
@@ -181,8 +183,16 @@ RK_INLINE __m256i Clamp255(__m256i v) {
 
 // Eight texels picked from sixteen consecutive ones by index 0..15.
 RK_INLINE __m256i Pick16(__m256i lo, __m256i hi, __m256i idx) {
-    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, idx), _mm256_permutevar8x32_epi32(hi, idx),
-                              _mm256_cmpgt_epi32(idx, _mm256_set1_epi32(7)));
+    // Bit 3 of the index, moved to the sign bit, chooses the upper eight.
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(lo, idx)),
+                                                _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(hi, idx)),
+                                                _mm256_castsi256_ps(_mm256_slli_epi32(idx, 28))));
+}
+
+// The first texel of a window of sixteen that holds lanes from `first` on, kept inside the row.
+inline int WindowBase(int first, int shift, int width) {
+    const int base = first - shift;
+    return base + 16 <= width ? base : width - 16;
 }
 
 // The texel index brought into the texture by wrap (power of two) or clamp.
@@ -204,7 +214,8 @@ RK_INLINE LanePlane MakeLanePlane(const Plane& pl) {
     l.a = static_cast<uint32_t>(pl.a);
     l.b = static_cast<uint32_t>(pl.b);
     l.c = static_cast<uint32_t>(pl.c);
-    l.laneOffsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(static_cast<int32_t>(l.a)));
+    l.laneOffsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                       _mm256_set1_epi32(static_cast<int32_t>(l.a)));
     l.step = _mm256_set1_epi32(static_cast<int32_t>(l.a * 8u));
     return l;
 }
@@ -217,65 +228,101 @@ RK_INLINE __m256i LanesAt(const LanePlane& l, int x, int y) {
     return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(ValueAt(l, x, y))), l.laneOffsets);
 }
 
-// Everything a kernel reads while it runs, copied out of the plan so that stores to the target
-// cannot make the compiler read it again.
-struct KernelConstants {
-    uint32_t alphaFunc, zFunc, srcBlend, dstBlend, blendOp;
-    bool alphaTest, zWrite, targetX8, textureX8, wrapU, wrapV, preset1;
-    StageMode colorMode, alphaMode;
-    const uint8_t* texBits;
-    int texPitch, texW, texH;
-    uint8_t* targetBits;
-    int targetPitch;
-    uint8_t* depthBits;
-    int depthPitch;
-    uint32_t alphaRef, color;
+// A comparison function as three lane masks: where v > ref, v == ref and v < ref pass.
+struct CompareSel {
+    __m256i gt, eq, lt;
 };
 
+RK_INLINE CompareSel MakeCompare(uint32_t func) {
+    bool gt = false, eq = false, lt = false;
+    switch (func) {
+        case kCmpNever:
+            break;
+        case kCmpLess:
+            lt = true;
+            break;
+        case kCmpEqual:
+            eq = true;
+            break;
+        case kCmpLessEqual:
+            lt = eq = true;
+            break;
+        case kCmpGreater:
+            gt = true;
+            break;
+        case kCmpNotEqual:
+            gt = lt = true;
+            break;
+        case kCmpGreaterEqual:
+            gt = eq = true;
+            break;
+        default:
+            gt = eq = lt = true;
+            break;
+    }
+    return CompareSel{_mm256_set1_epi32(gt ? -1 : 0), _mm256_set1_epi32(eq ? -1 : 0),
+                      _mm256_set1_epi32(lt ? -1 : 0)};
+}
+
+// Lanes of non-negative v and ref where the comparison holds.
+RK_INLINE __m256i CompareAny(const CompareSel& c, __m256i v, __m256i ref) {
+    const __m256i gt = _mm256_cmpgt_epi32(v, ref), eq = _mm256_cmpeq_epi32(v, ref);
+    const __m256i lt = _mm256_andnot_si256(_mm256_or_si256(gt, eq), _mm256_set1_epi32(-1));
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(gt, c.gt), _mm256_and_si256(eq, c.eq)),
+                           _mm256_and_si256(lt, c.lt));
+}
+
+enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
+
 // Filter: 0 no texture (transparent black), 1 point, 2 linear.
-template <int kFilter, bool kGouraud, bool kBlend, bool kDepth>
+// kTexOnly: the stage passes the texture alone (colour and alpha).
+template <int kFilter, bool kGouraud, int kBlend, bool kDepth, bool kTexOnly>
 RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
     const Pipeline& p = *k.pipeline;
     const Triangle& t = *kt.t;
-    KernelConstants kc;
-    kc.alphaFunc = p.alphaFunc;
-    kc.zFunc = p.zFunc;
-    kc.srcBlend = p.srcBlend;
-    kc.dstBlend = p.dstBlend;
-    kc.blendOp = p.blendOp;
-    kc.alphaTest = p.alphaTest;
-    kc.zWrite = p.zWrite;
-    kc.targetX8 = k.targetX8;
-    kc.textureX8 = k.textureX8;
-    kc.wrapU = k.wrapU;
-    kc.wrapV = k.wrapV;
-    kc.preset1 = kBlend && p.srcBlend == kBlendSrcAlpha && p.dstBlend == kBlendInvSrcAlpha && p.blendOp == kBlendOpAdd;
-    kc.colorMode = kt.colorMode;
-    kc.alphaMode = kt.alphaMode;
-    kc.texBits = kFilter != 0 ? k.texture->bits : nullptr;
-    kc.texPitch = kFilter != 0 ? k.texture->pitch : 0;
-    kc.texW = kFilter != 0 ? k.texture->width : 1;
-    kc.texH = kFilter != 0 ? k.texture->height : 1;
-    kc.targetBits = p.target->bits;
-    kc.targetPitch = p.target->pitch;
-    kc.depthBits = kDepth ? p.depth->bits : nullptr;
-    kc.depthPitch = kDepth ? p.depth->pitch : 0;
-    kc.alphaRef = p.alphaRef;
-    kc.color = kt.color;
+    // Everything the loop reads, copied out so that stores to the target cannot make the compiler
+    // read it again.
+    const uint32_t srcBlend = p.srcBlend, dstBlend = p.dstBlend, blendOp = p.blendOp;
+    const bool alphaTest = p.alphaTest, zWrite = p.zWrite;
+    const bool zLessEqual = p.zFunc == kCmpLessEqual, alphaGreater = p.alphaFunc == kCmpGreater;
+    const CompareSel zCmp = MakeCompare(p.zFunc), alphaCmp = MakeCompare(p.alphaFunc);
+    const bool wrapU = k.wrapU, wrapV = k.wrapV;
+    const uint8_t* const texBits = kFilter != 0 ? k.texture->bits : nullptr;
+    const int texPitch = kFilter != 0 ? k.texture->pitch : 0;
+    const int texW = kFilter != 0 ? k.texture->width : 1;
+    const int texH = kFilter != 0 ? k.texture->height : 1;
+    uint8_t* const targetBits = p.target->bits;
+    const int targetPitch = p.target->pitch;
+    uint8_t* const depthBits = kDepth ? p.depth->bits : nullptr;
+    const int depthPitch = kDepth ? p.depth->pitch : 0;
 
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    // X8R8G8B8 reads and writes alpha as 255.
+    const __m256i targetForce = k.targetX8 ? alphaBits : zero;
+    const __m256i texForce = k.textureX8 ? alphaBits : zero;
     const __m256i bcastLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
                                              -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
     const __m256i bcastHi = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8,
                                              -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
     const __m256i w256 = _mm256_set1_epi16(256);
-    const __m256i pitch = _mm256_set1_epi32(kc.texPitch);
-    const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kc.color));
-    const __m256i alphaRef = _mm256_set1_epi32(static_cast<int32_t>(kc.alphaRef));
-    const bool needModulate = kc.colorMode == StageMode::kModulate || kc.alphaMode == StageMode::kModulate;
-    const bool mixModes = kc.colorMode != kc.alphaMode;
+    const __m256i pitch = _mm256_set1_epi32(texPitch);
+    const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
+    const __m256i alphaRef = _mm256_set1_epi32(static_cast<int32_t>(p.alphaRef));
+    // The stage result as byte masks over diffuse, texture and their product.
+    auto byteMask = [](StageMode m, StageMode want, uint32_t bits) { return m == want ? bits : 0u; };
+    const uint32_t colorBits = 0x00FFFFFFu, alphaBitsU = 0xFF000000u;
+    const __m256i selDiffuse =
+        _mm256_set1_epi32(static_cast<int32_t>(byteMask(kt.colorMode, StageMode::kDiffuse, colorBits) |
+                                               byteMask(kt.alphaMode, StageMode::kDiffuse, alphaBitsU)));
+    const __m256i selTexture =
+        _mm256_set1_epi32(static_cast<int32_t>(byteMask(kt.colorMode, StageMode::kTexture, colorBits) |
+                                               byteMask(kt.alphaMode, StageMode::kTexture, alphaBitsU)));
+    const __m256i selModulate =
+        _mm256_set1_epi32(static_cast<int32_t>(byteMask(kt.colorMode, StageMode::kModulate, colorBits) |
+                                               byteMask(kt.alphaMode, StageMode::kModulate, alphaBitsU)));
+    const bool needModulate = kt.colorMode == StageMode::kModulate || kt.alphaMode == StageMode::kModulate;
 
     LanePlane pu{}, pv{}, pz{}, pc[4]{};
     if constexpr (kFilter != 0) {
@@ -288,24 +335,46 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     }
     // V constant along a row (upright rectangles): one or two texture rows for the whole span.
     const bool rowV = kFilter != 0 && t.tex[0][1].a == 0;
-    const bool duNegative = kFilter != 0 && t.tex[0][0].a < 0;
-    // Upright rectangles also keep depth and colour constant along a row more often than not;
-    // nothing is assumed here beyond the planes.
+    const int windowShift = (kFilter != 0 && t.tex[0][0].a < 0) ? 8 : 0;
+    const bool zConst = kDepth && t.z.a == 0 && t.z.b == 0;
 
     for (int r = 0; r < rows; ++r) {
         const int py = y0 + r;
         const int x0 = spans[r].x0, x1 = spans[r].x1;
         if (x0 >= x1) continue;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(kc.targetBits + static_cast<intptr_t>(py) * kc.targetPitch) + x0;
+        uint32_t* dst =
+            reinterpret_cast<uint32_t*>(targetBits + static_cast<intptr_t>(py) * targetPitch) + x0;
         uint16_t* zrow = nullptr;
-        if constexpr (kDepth) zrow = reinterpret_cast<uint16_t*>(kc.depthBits + static_cast<intptr_t>(py) * kc.depthPitch) + x0;
+        if constexpr (kDepth)
+            zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
+
+        // The next row's target and depth lines are not where the hardware would look next.
+        if (r + 1 < rows && spans[r + 1].x0 < spans[r + 1].x1) {
+            const uint8_t* nd =
+                targetBits + static_cast<intptr_t>(py + 1) * targetPitch + spans[r + 1].x0 * 4;
+            const uint8_t* ne = nd + (spans[r + 1].x1 - spans[r + 1].x0) * 4;
+            for (const uint8_t* a = nd; a < ne; a += 64)
+                _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+            if constexpr (kDepth) {
+                const uint8_t* nz =
+                    depthBits + static_cast<intptr_t>(py + 1) * depthPitch + spans[r + 1].x0 * 2;
+                const uint8_t* nze = nz + (spans[r + 1].x1 - spans[r + 1].x0) * 2;
+                for (const uint8_t* a = nz; a < nze; a += 64)
+                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+            }
+        }
 
         __m256i u = zero, v = zero, z = zero, cb = zero, cg = zero, cr = zero, ca = zero;
         if constexpr (kFilter != 0) {
             u = LanesAt(pu, x0, py);
             v = LanesAt(pv, x0, py);
         }
-        if constexpr (kDepth) z = LanesAt(pz, x0, py);
+        __m256i zNew = zero;
+        if constexpr (kDepth) {
+            z = LanesAt(pz, x0, py);
+            zNew =
+                _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(z, 15), zero), _mm256_set1_epi32(65535));
+        }
         if constexpr (kGouraud) {
             cb = LanesAt(pc[0], x0, py);
             cg = LanesAt(pc[1], x0, py);
@@ -318,9 +387,9 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         if (rowV) {
             const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
             const int iv0 = vv >> 16;
-            row0 = kc.texBits + static_cast<intptr_t>(AddressScalar(iv0, kc.wrapV, kc.texH)) * kc.texPitch;
+            row0 = texBits + static_cast<intptr_t>(AddressScalar(iv0, wrapV, texH)) * texPitch;
             if constexpr (kFilter == 2) {
-                row1 = kc.texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, kc.wrapV, kc.texH)) * kc.texPitch;
+                row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
                 const int fv = (vv >> 8) & 0xFF;
                 rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv));
                 rowIwv = _mm256_set1_epi16(static_cast<int16_t>(256 - fv));
@@ -329,13 +398,14 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
 
         for (int x = x0; x < x1; x += 8) {
             const int n = x1 - x < 8 ? x1 - x : 8;
-            const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
+            __m256i pass = n == 8 ? _mm256_set1_epi32(-1) : _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
 
             // Depth first: a run of hidden pixels costs no texturing.
-            __m256i pass = inSpan;
-            __m256i zNew = zero, zOld = zero;
+            __m256i zOld = zero;
             if constexpr (kDepth) {
-                zNew = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(z, 15), zero), _mm256_set1_epi32(65535));
+                if (!zConst)
+                    zNew = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(z, 15), zero),
+                                            _mm256_set1_epi32(65535));
                 if (n == 8) {
                     zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
                 } else {
@@ -343,36 +413,33 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
                     zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
                 }
-                pass = _mm256_and_si256(pass, CompareLanes(kc.zFunc, zNew, zOld));
+                pass = zLessEqual ? _mm256_andnot_si256(_mm256_cmpgt_epi32(zNew, zOld), pass)
+                                  : _mm256_and_si256(pass, CompareAny(zCmp, zNew, zOld));
             }
 
-            if (!kDepth || _mm256_movemask_ps(_mm256_castsi256_ps(pass)) != 0) {
+            if (!kDepth || !_mm256_testz_si256(pass, pass)) {
                 __m256i tex = zero, texLo = zero, texHi = zero;
                 if constexpr (kFilter == 1) {
                     const __m256i iu = _mm256_srai_epi32(u, 16);
                     if (rowV) {
                         // Texels of one row: when the eight lie in a window of sixteen inside the
                         // texture, two loads and a permute replace the gather.
-                        const int base = _mm256_cvtsi256_si32(iu) - (duNegative ? 8 : 0);
+                        const int base = WindowBase(_mm256_cvtsi256_si32(iu), windowShift, texW);
                         const __m256i idx = _mm256_sub_epi32(iu, _mm256_set1_epi32(base));
-                        if (base >= 0 && base + 16 <= kc.texW && InWindow(idx, 15)) {
+                        if (base >= 0 && InWindow(idx, 15)) {
                             const __m256i* w = reinterpret_cast<const __m256i*>(row0 + base * 4);
                             tex = Pick16(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), idx);
                         } else {
-                            const __m256i off = _mm256_slli_epi32(Address(iu, kc.wrapU, kc.texW), 2);
+                            const __m256i off = _mm256_slli_epi32(Address(iu, wrapU, texW), 2);
                             tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), off, 1);
                         }
                     } else {
-                        const __m256i iv = Address(_mm256_srai_epi32(v, 16), kc.wrapV, kc.texH);
+                        const __m256i iv = Address(_mm256_srai_epi32(v, 16), wrapV, texH);
                         const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iv, pitch),
-                                                             _mm256_slli_epi32(Address(iu, kc.wrapU, kc.texW), 2));
-                        tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(kc.texBits), off, 1);
+                                                             _mm256_slli_epi32(Address(iu, wrapU, texW), 2));
+                        tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texBits), off, 1);
                     }
-                    if (kc.textureX8) tex = _mm256_or_si256(tex, alphaBits);
-                    if (needModulate) {
-                        texLo = _mm256_unpacklo_epi8(tex, zero);
-                        texHi = _mm256_unpackhi_epi8(tex, zero);
-                    }
+                    tex = _mm256_or_si256(tex, texForce);
                 } else if constexpr (kFilter == 2) {
                     const __m256i iu0 = _mm256_srai_epi32(u, 16);
                     const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
@@ -380,9 +447,9 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     if (rowV) {
                         wvLo = wvHi = rowWv;
                         iwvLo = iwvHi = rowIwv;
-                        const int base = _mm256_cvtsi256_si32(iu0) - (duNegative ? 7 : 0);
+                        const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
                         const __m256i idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-                        if (base >= 0 && base + 16 <= kc.texW && InWindow(idx, 14)) {
+                        if (base >= 0 && InWindow(idx, 14)) {
                             const __m256i idx1 = _mm256_add_epi32(idx, _mm256_set1_epi32(1));
                             const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + base * 4);
                             const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + base * 4);
@@ -393,9 +460,9 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                             t01 = Pick16(lo1, hi1, idx);
                             t11 = Pick16(lo1, hi1, idx1);
                         } else {
-                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, kc.wrapU, kc.texW), 2);
+                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
                             const __m256i c1 = _mm256_slli_epi32(
-                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), kc.wrapU, kc.texW), 2);
+                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW), 2);
                             t00 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c0, 1);
                             t10 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c1, 1);
                             t01 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c0, 1);
@@ -404,13 +471,13 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     } else {
                         const __m256i iv0 = _mm256_srai_epi32(v, 16);
                         const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
-                        const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), kc.wrapU, kc.texW);
-                        const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), kc.wrapV, kc.texH);
-                        const __m256i row0v = _mm256_mullo_epi32(Address(iv0, kc.wrapV, kc.texH), pitch);
+                        const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
+                        const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
+                        const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
                         const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
-                        const __m256i c0 = _mm256_slli_epi32(Address(iu0, kc.wrapU, kc.texW), 2);
+                        const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
                         const __m256i c1 = _mm256_slli_epi32(iu1, 2);
-                        const int* base = reinterpret_cast<const int*>(kc.texBits);
+                        const int* base = reinterpret_cast<const int*>(texBits);
                         t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
                         t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
                         t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
@@ -420,53 +487,52 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                         iwvLo = _mm256_sub_epi16(w256, wvLo);
                         iwvHi = _mm256_sub_epi16(w256, wvHi);
                     }
-                    const __m256i wuLo = _mm256_shuffle_epi8(fu, bcastLo), wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+                    const __m256i wuLo = _mm256_shuffle_epi8(fu, bcastLo),
+                                  wuHi = _mm256_shuffle_epi8(fu, bcastHi);
                     const __m256i iwuLo = _mm256_sub_epi16(w256, wuLo), iwuHi = _mm256_sub_epi16(w256, wuHi);
-                    __m256i h0 = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
-                    __m256i h1 = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
-                    texLo = Lerp8(h0, h1, wvLo, iwvLo);
+                    __m256i h0 =
+                        Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
+                    __m256i h1 =
+                        Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
+                    const __m256i lo = Lerp8(h0, h1, wvLo, iwvLo);
                     h0 = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
                     h1 = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
-                    texHi = Lerp8(h0, h1, wvHi, iwvHi);
-                    tex = _mm256_packus_epi16(texLo, texHi);
-                    if (kc.textureX8) {
-                        // Alpha 255 at all four texels filters to 255.
-                        tex = _mm256_or_si256(tex, alphaBits);
+                    const __m256i hi = Lerp8(h0, h1, wvHi, iwvHi);
+                    // Alpha 255 at all four texels of an X8 texture filters to 255.
+                    tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
+                }
+
+                __m256i src = tex;
+                if constexpr (!kTexOnly) {
+                    __m256i diffuse = diffuseConst;
+                    if constexpr (kGouraud) {
+                        diffuse =
+                            _mm256_or_si256(_mm256_or_si256(Clamp255(cb), _mm256_slli_epi32(Clamp255(cg), 8)),
+                                            _mm256_or_si256(_mm256_slli_epi32(Clamp255(cr), 16),
+                                                            _mm256_slli_epi32(Clamp255(ca), 24)));
+                    }
+                    src = _mm256_or_si256(_mm256_and_si256(diffuse, selDiffuse),
+                                          _mm256_and_si256(tex, selTexture));
+                    if (needModulate) {
                         texLo = _mm256_unpacklo_epi8(tex, zero);
                         texHi = _mm256_unpackhi_epi8(tex, zero);
+                        const __m256i lo = Mul255(texLo, _mm256_unpacklo_epi8(diffuse, zero));
+                        const __m256i hi = Mul255(texHi, _mm256_unpackhi_epi8(diffuse, zero));
+                        src =
+                            _mm256_or_si256(src, _mm256_and_si256(_mm256_packus_epi16(lo, hi), selModulate));
                     }
                 }
 
-                __m256i diffuse = diffuseConst;
-                if constexpr (kGouraud) {
-                    diffuse = _mm256_or_si256(
-                        _mm256_or_si256(Clamp255(cb), _mm256_slli_epi32(Clamp255(cg), 8)),
-                        _mm256_or_si256(_mm256_slli_epi32(Clamp255(cr), 16), _mm256_slli_epi32(Clamp255(ca), 24)));
+                if (alphaTest) {
+                    const __m256i a = _mm256_srli_epi32(src, 24);
+                    pass = alphaGreater ? _mm256_and_si256(pass, _mm256_cmpgt_epi32(a, alphaRef))
+                                        : _mm256_and_si256(pass, CompareAny(alphaCmp, a, alphaRef));
                 }
-                __m256i modulated = zero;
-                if (needModulate) {
-                    const __m256i lo = Mul255(texLo, _mm256_unpacklo_epi8(diffuse, zero));
-                    const __m256i hi = Mul255(texHi, _mm256_unpackhi_epi8(diffuse, zero));
-                    modulated = _mm256_packus_epi16(lo, hi);
-                }
-                const __m256i byColor = kc.colorMode == StageMode::kDiffuse   ? diffuse
-                                        : kc.colorMode == StageMode::kTexture ? tex
-                                                                              : modulated;
-                __m256i src = byColor;
-                if (mixModes) {
-                    const __m256i byAlpha = kc.alphaMode == StageMode::kDiffuse   ? diffuse
-                                            : kc.alphaMode == StageMode::kTexture ? tex
-                                                                                  : modulated;
-                    src = _mm256_blendv_epi8(byColor, byAlpha, alphaBits);
-                }
-
-                if (kc.alphaTest)
-                    pass = _mm256_and_si256(pass, CompareLanes(kc.alphaFunc, _mm256_srli_epi32(src, 24), alphaRef));
                 const int passBits = _mm256_movemask_ps(_mm256_castsi256_ps(pass));
 
                 if (passBits != 0) {
                     if constexpr (kDepth) {
-                        if (kc.zWrite) {
+                        if (zWrite) {
                             const __m256i zOut = _mm256_blendv_epi8(zOld, zNew, pass);
                             const __m128i packed = _mm256_castsi256_si128(
                                 _mm256_permute4x64_epi64(_mm256_packus_epi32(zOut, zOut), 0x08));
@@ -480,24 +546,41 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                         }
                     }
                     __m256i out = src;
-                    if constexpr (kBlend) {
-                        const int opaque = _mm256_movemask_ps(_mm256_castsi256_ps(
-                            _mm256_cmpeq_epi32(_mm256_and_si256(src, alphaBits), alphaBits)));
-                        // s * 1 + d * 0 needs no destination.
-                        if (!kc.preset1 || (opaque & passBits) != passBits) {
-                            __m256i d = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
-                                               : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inSpan);
-                            if (kc.targetX8) d = _mm256_or_si256(d, alphaBits);
-                            const __m256i lo = BlendHalf(kc.srcBlend, kc.dstBlend, kc.blendOp,
-                                                         _mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(d, zero));
-                            const __m256i hi = BlendHalf(kc.srcBlend, kc.dstBlend, kc.blendOp,
-                                                         _mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(d, zero));
+                    if constexpr (kBlend != kNoBlend) {
+                        // Preset 1 over opaque source pixels is the source itself: s * 1 + d * 0.
+                        const bool opaque =
+                            kBlend == kPreset1 && (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
+                                                       _mm256_and_si256(src, alphaBits), alphaBits))) &
+                                                   passBits) == passBits;
+                        if (!opaque) {
+                            __m256i d = n == 8
+                                            ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                                            : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), pass);
+                            d = _mm256_or_si256(d, targetForce);
+                            const __m256i sLo = _mm256_unpacklo_epi8(src, zero),
+                                          sHi = _mm256_unpackhi_epi8(src, zero);
+                            const __m256i dLo = _mm256_unpacklo_epi8(d, zero),
+                                          dHi = _mm256_unpackhi_epi8(d, zero);
+                            __m256i lo, hi;
+                            if constexpr (kBlend == kPreset1) {
+                                const __m256i aLo = AlphaBroadcast(sLo), aHi = AlphaBroadcast(sHi);
+                                lo = _mm256_adds_epu16(Mul255(sLo, aLo), Mul255(dLo, Inv(aLo)));
+                                hi = _mm256_adds_epu16(Mul255(sHi, aHi), Mul255(dHi, Inv(aHi)));
+                            } else {
+                                lo = BlendHalf(srcBlend, dstBlend, blendOp, sLo, dLo);
+                                hi = BlendHalf(srcBlend, dstBlend, blendOp, sHi, dHi);
+                            }
                             out = _mm256_packus_epi16(lo, hi);
                         }
                     }
-                    if (kc.targetX8) out = _mm256_or_si256(out, alphaBits);
+                    out = _mm256_or_si256(out, targetForce);
                     if (passBits == 0xFF) {
                         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+                    } else if (n == 8) {
+                        // Cheaper than a masked store: what fails keeps the bytes it had.
+                        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                                            _mm256_blendv_epi8(old, out, pass));
                     } else {
                         _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), pass, out);
                     }
@@ -523,19 +606,36 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     }
 }
 
-template <int kFilter, bool kGouraud, bool kBlend>
-SpanKernel PickDepth(bool depth) {
-    return depth ? &SpansAvx2<kFilter, kGouraud, kBlend, true> : &SpansAvx2<kFilter, kGouraud, kBlend, false>;
+template <int kFilter, bool kGouraud, int kBlend, bool kDepth>
+SpanKernel PickTexOnly(bool texOnly) {
+    return texOnly ? &SpansAvx2<kFilter, kGouraud, kBlend, kDepth, true>
+                   : &SpansAvx2<kFilter, kGouraud, kBlend, kDepth, false>;
+}
+
+template <int kFilter, bool kGouraud, int kBlend>
+SpanKernel PickDepth(bool depth, bool texOnly) {
+    return depth ? PickTexOnly<kFilter, kGouraud, kBlend, true>(texOnly)
+                 : PickTexOnly<kFilter, kGouraud, kBlend, false>(texOnly);
 }
 
 template <int kFilter, bool kGouraud>
-SpanKernel PickBlend(bool blend, bool depth) {
-    return blend ? PickDepth<kFilter, kGouraud, true>(depth) : PickDepth<kFilter, kGouraud, false>(depth);
+SpanKernel PickBlend(int blend, bool depth, bool texOnly) {
+    switch (blend) {
+        case kPreset1:
+            return PickDepth<kFilter, kGouraud, kPreset1>(depth, texOnly);
+        case kAnyBlend:
+            return PickDepth<kFilter, kGouraud, kAnyBlend>(depth, texOnly);
+        default:
+            return PickDepth<kFilter, kGouraud, kNoBlend>(depth, texOnly);
+    }
 }
 
 template <int kFilter>
-SpanKernel PickGouraud(bool gouraud, bool blend, bool depth) {
-    return gouraud ? PickBlend<kFilter, true>(blend, depth) : PickBlend<kFilter, false>(blend, depth);
+SpanKernel PickGouraud(bool gouraud, int blend, bool depth, bool texOnly) {
+    // The texture alone needs no diffuse colour: Gouraud shading makes no difference then.
+    if (texOnly) return PickBlend<kFilter, false>(blend, depth, true);
+    return gouraud ? PickBlend<kFilter, true>(blend, depth, false)
+                   : PickBlend<kFilter, false>(blend, depth, false);
 }
 
 #endif  // RASTER_HAVE_X86
@@ -630,16 +730,24 @@ SpanKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* 
     if (!out->gouraud) {
         if ((out->color & 0xFFFFFF) == 0xFFFFFF && out->colorMode == StageMode::kModulate)
             out->colorMode = StageMode::kTexture;
-        if ((out->color >> 24) == 0xFF && out->alphaMode == StageMode::kModulate) out->alphaMode = StageMode::kTexture;
+        if ((out->color >> 24) == 0xFF && out->alphaMode == StageMode::kModulate)
+            out->alphaMode = StageMode::kTexture;
     }
-    const bool blend = k.pipeline->blend, depth = k.pipeline->depth != nullptr;
+    const Pipeline& p = *k.pipeline;
+    const int blend =
+        !p.blend ? kNoBlend
+        : (p.srcBlend == kBlendSrcAlpha && p.dstBlend == kBlendInvSrcAlpha && p.blendOp == kBlendOpAdd)
+            ? kPreset1
+            : kAnyBlend;
+    const bool depth = p.depth != nullptr;
+    const bool texOnly = out->colorMode == StageMode::kTexture && out->alphaMode == StageMode::kTexture;
     switch (textured ? (t.filter[0] == kTexfLinear ? 2 : 1) : 0) {
         case 1:
-            return PickGouraud<1>(out->gouraud, blend, depth);
+            return PickGouraud<1>(out->gouraud, blend, depth, texOnly);
         case 2:
-            return PickGouraud<2>(out->gouraud, blend, depth);
+            return PickGouraud<2>(out->gouraud, blend, depth, texOnly);
         default:
-            return PickGouraud<0>(out->gouraud, blend, depth);
+            return PickGouraud<0>(out->gouraud, blend, depth, texOnly);
     }
 #else
     (void)k;

@@ -41,7 +41,8 @@ struct Span {
 };
 
 // Draws rows y0 .. y0 + rows - 1 of a triangle, row i over spans[i].
-using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, int y0, int rows, const Span* spans);
+using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, int y0, int rows,
+                            const Span* spans);
 
 // True when this processor runs the kernels.
 bool KernelsSupported();

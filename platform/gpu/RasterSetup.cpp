@@ -152,8 +152,11 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& a, const ScreenVertex&
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
         if (!(std::fabs(v[i]->x) <= kGuardBand && std::fabs(v[i]->y) <= kGuardBand)) return false;
-        X[i] = std::llrint(static_cast<double>(v[i]->x) * (1 << kSubPixelBits));
-        Y[i] = std::llrint(static_cast<double>(v[i]->y) * (1 << kSubPixelBits));
+        // Half away from zero, inside the guard band where the sum is exact.
+        const double sx = static_cast<double>(v[i]->x) * (1 << kSubPixelBits);
+        const double sy = static_cast<double>(v[i]->y) * (1 << kSubPixelBits);
+        X[i] = static_cast<int64_t>(sx >= 0 ? sx + 0.5 : sx - 0.5);
+        Y[i] = static_cast<int64_t>(sy >= 0 ? sy + 0.5 : sy - 0.5);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area == 0) return false;
@@ -186,6 +189,7 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& a, const ScreenVertex&
     int64_t by0 = std::max<int64_t>(p.clipY0, ceilDiv(minY));
     int64_t by1 = std::min<int64_t>(p.clipY1, (maxY >> kSubPixelBits) + 1);
     if (bx0 >= bx1 || by0 >= by1) return false;
+    t->rect = false;
     t->bx0 = static_cast<int>(bx0);
     t->bx1 = static_cast<int>(bx1);
     t->by0 = static_cast<int>(by0);
@@ -212,7 +216,8 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& a, const ScreenVertex&
         return g;
     };
     auto plane = [&](double a0, double a1, double a2, double scale, int64_t bias) {
-        if (a0 == a1 && a1 == a2) return Plane{0, 0, ToFixed(a0 * scale, kConstLimit) + bias};  // what the gradient gives
+        if (a0 == a1 && a1 == a2)
+            return Plane{0, 0, ToFixed(a0 * scale, kConstLimit) + bias};  // what the gradient gives
         Gradient g = gradient(a0, a1, a2);
         Plane pl;
         pl.a = ToFixed(g.dx * scale, kCoeffLimit);
@@ -263,7 +268,7 @@ bool SamePlane(const Plane& a, const Plane& b) { return a.a == b.a && a.b == b.b
 
 }  // namespace
 
-bool MergeRectangle(const Pipeline& p, const Triangle& a, const Triangle& b, Triangle* out) {
+bool MergeRectangle(const Pipeline& p, Triangle& a, const Triangle& b) {
     if (a.perspective || b.perspective) return false;
     const int64_t x0 = std::min({a.x[0], a.x[1], a.x[2]}), x1 = std::max({a.x[0], a.x[1], a.x[2]});
     const int64_t y0 = std::min({a.y[0], a.y[1], a.y[2]}), y1 = std::max({a.y[0], a.y[1], a.y[2]});
@@ -289,19 +294,21 @@ bool MergeRectangle(const Pipeline& p, const Triangle& a, const Triangle& b, Tri
     if (!SamePlane(a.z, b.z)) return false;
     for (int s = 0; s < p.stageCount; ++s) {
         if (!p.stages[s].sampled || !p.samplers[s].image) continue;
-        if (a.filter[s] != b.filter[s] || !SamePlane(a.tex[s][0], b.tex[s][0]) || !SamePlane(a.tex[s][1], b.tex[s][1]))
+        if (a.filter[s] != b.filter[s] || !SamePlane(a.tex[s][0], b.tex[s][0]) ||
+            !SamePlane(a.tex[s][1], b.tex[s][1]))
             return false;
     }
     // Pixel centres in [x0, x1) x [y0, y1): the top and left sides are in, the others out.
     auto ceilDiv = [](int64_t n) { return -((-n) >> kSubPixelBits); };
-    const int64_t bx0 = std::max<int64_t>(p.clipX0, ceilDiv(x0)), bx1 = std::min<int64_t>(p.clipX1, ceilDiv(x1));
-    const int64_t by0 = std::max<int64_t>(p.clipY0, ceilDiv(y0)), by1 = std::min<int64_t>(p.clipY1, ceilDiv(y1));
-    *out = a;
-    out->rect = true;
-    out->bx0 = static_cast<int>(bx0);
-    out->bx1 = static_cast<int>(std::max(bx0, bx1));
-    out->by0 = static_cast<int>(by0);
-    out->by1 = static_cast<int>(std::max(by0, by1));
+    const int64_t bx0 = std::max<int64_t>(p.clipX0, ceilDiv(x0)),
+                  bx1 = std::min<int64_t>(p.clipX1, ceilDiv(x1));
+    const int64_t by0 = std::max<int64_t>(p.clipY0, ceilDiv(y0)),
+                  by1 = std::min<int64_t>(p.clipY1, ceilDiv(y1));
+    a.rect = true;
+    a.bx0 = static_cast<int>(bx0);
+    a.bx1 = static_cast<int>(std::max(bx0, bx1));
+    a.by0 = static_cast<int>(by0);
+    a.by1 = static_cast<int>(std::max(by0, by1));
     return true;
 }
 

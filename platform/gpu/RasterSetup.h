@@ -79,7 +79,7 @@ struct Triangle {
     Plane tex[kStages][2];   // affine texel position << 16 (less half a texel when filtering)
     FloatPlane q, tq[kStages][2];
     uint32_t filter[kStages];  // kTexfPoint or kTexfLinear for this triangle's size on screen
-    bool rect = false;         // covers its whole bounding box (two halves of a rectangle merged)
+    bool rect;                 // covers its whole bounding box (two halves of a rectangle merged)
 
     int64_t Edge(int i, int64_t px, int64_t py) const {
         return dx[i] * ((py << kSubPixelBits) - y[i]) - dy[i] * ((px << kSubPixelBits) - x[i]);
@@ -97,8 +97,8 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& v0, const ScreenVertex
                    Triangle* out);
 
 // When `a` and `b` are the two halves of one axis-aligned rectangle, split along a diagonal, with
-// the same attribute planes, `out` becomes the rectangle: exactly the pixels of both triangles,
-// each with the same inputs. False otherwise (they are then drawn one by one).
-bool MergeRectangle(const Pipeline& p, const Triangle& a, const Triangle& b, Triangle* out);
+// the same attribute planes, `a` becomes the rectangle: exactly the pixels of both triangles, each
+// with the same inputs. False otherwise, `a` unchanged (they are then drawn one by one).
+bool MergeRectangle(const Pipeline& p, Triangle& a, const Triangle& b);
 
 }  // namespace plat::gpu::raster

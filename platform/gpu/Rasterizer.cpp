@@ -83,7 +83,24 @@ float ReadFloat(const uint8_t* p) {
     return f;
 }
 
-void FetchCommon(const Layout& l, const RasterState& st, const uint8_t* v, float color[4],
+// Where each stage finds its texture coordinates in a vertex: a byte offset, or -1 for (0, 0).
+struct StageCoords {
+    int offset[kStages];
+    bool hasV[kStages];
+};
+
+StageCoords CoordsOfStages(const Layout& l, const RasterState& st) {
+    StageCoords c;
+    for (int s = 0; s < kStages; ++s) {
+        const uint32_t set = st.stageStates[s][kTssTexCoordIndex] & 0xFFFF;
+        const bool present = set < static_cast<uint32_t>(l.texCount);
+        c.offset[s] = present ? l.tex[set] : -1;
+        c.hasV[s] = present && l.texFloats[set] > 1;
+    }
+    return c;
+}
+
+void FetchCommon(const Layout& l, const StageCoords& sc, const uint8_t* v, float color[4],
                  float uv[kStages][2]) {
     uint32_t argb = 0xFFFFFFFF;
     if (l.diffuse >= 0) std::memcpy(&argb, v + l.diffuse, 4);
@@ -92,12 +109,8 @@ void FetchCommon(const Layout& l, const RasterState& st, const uint8_t* v, float
     color[2] = float((argb >> 16) & 0xFF);
     color[3] = float(argb >> 24);
     for (int s = 0; s < kStages; ++s) {
-        uint32_t set = st.stageStates[s][kTssTexCoordIndex] & 0xFFFF;
-        uv[s][0] = uv[s][1] = 0;
-        if (set < static_cast<uint32_t>(l.texCount)) {
-            uv[s][0] = ReadFloat(v + l.tex[set]);
-            if (l.texFloats[set] > 1) uv[s][1] = ReadFloat(v + l.tex[set] + 4);
-        }
+        uv[s][0] = sc.offset[s] >= 0 ? ReadFloat(v + sc.offset[s]) : 0.0f;
+        uv[s][1] = sc.hasV[s] ? ReadFloat(v + sc.offset[s] + 4) : 0.0f;
     }
 }
 
@@ -231,7 +244,13 @@ class DrawContext {
   public:
     DrawContext(const RasterState& st, const Pipeline& p, const Layout& l, const DrawCall& call,
                 bool reference)
-        : st_(st), p_(p), layout_(l), call_(call), reference_(reference), spans_(p) {
+        : st_(st),
+          p_(p),
+          layout_(l),
+          coords_(CoordsOfStages(l, st)),
+          call_(call),
+          reference_(reference),
+          spans_(p) {
         if (!l.pretransformed) wvp_ = Multiply(Multiply(st.world, st.view), st.projection);
     }
 
@@ -264,7 +283,7 @@ class DrawContext {
         c.y = x * m[0][1] + y * m[1][1] + z * m[2][1] + m[3][1];
         c.z = x * m[0][2] + y * m[1][2] + z * m[2][2] + m[3][2];
         c.w = x * m[0][3] + y * m[1][3] + z * m[2][3] + m[3][3];
-        FetchCommon(layout_, st_, v, c.color, c.uv);
+        FetchCommon(layout_, coords_, v, c.color, c.uv);
         return c;
     }
 
@@ -274,7 +293,7 @@ class DrawContext {
         s.y = ReadFloat(v + 4);
         s.z = ReadFloat(v + 8);
         s.rhw = ReadFloat(v + 12);
-        FetchCommon(layout_, st_, v, s.color, s.uv);
+        FetchCommon(layout_, coords_, v, s.color, s.uv);
         return s;
     }
 
@@ -336,42 +355,45 @@ class DrawContext {
 
   private:
     void Rasterize(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
-        raster::Triangle t;
+        // The fast path holds one triangle back to see whether the next completes a rectangle;
+        // two slots take turns so that no triangle is copied.
+        raster::Triangle& t = slots_[held_ ? 1 - heldSlot_ : heldSlot_];
         if (!raster::SetupTriangle(p_, a, b, c, &t)) return;
         if (reference_) {
             raster::DrawTriangleReference(p_, t);
             return;
         }
-        // The fast path holds one triangle back to see whether the next completes a rectangle.
         if (held_) {
-            raster::Triangle rect;
-            if (raster::MergeRectangle(p_, heldTriangle_, t, &rect)) {
+            raster::Triangle& first = slots_[heldSlot_];
+            if (raster::MergeRectangle(p_, first, t)) {
                 held_ = false;
-                spans_.Draw(rect);
+                spans_.Draw(first);
                 return;
             }
-            spans_.Draw(heldTriangle_);
+            spans_.Draw(first);
+            heldSlot_ = 1 - heldSlot_;
+            return;
         }
-        heldTriangle_ = t;
         held_ = true;
     }
 
-public:
+  public:
     void Flush() {
-        if (held_) spans_.Draw(heldTriangle_);
+        if (held_) spans_.Draw(slots_[heldSlot_]);
         held_ = false;
     }
 
-private:
-
+  private:
     const RasterState& st_;
     const Pipeline& p_;
     const Layout& layout_;
+    const StageCoords coords_;
     const DrawCall& call_;
     bool reference_;
     raster::SpanRenderer spans_;
     Matrix wvp_{};
-    raster::Triangle heldTriangle_;
+    raster::Triangle slots_[2];
+    int heldSlot_ = 0;
     bool held_ = false;
 };
 
