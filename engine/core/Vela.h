@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/CCriticalSection.h"
 
@@ -69,6 +70,24 @@ uint32_t GetFramesPerSecond();
 
 // The core's global lock (log and allocator).
 CCriticalSection& GlobalLock();
+
+// The window procedure of the main window.
+intptr_t WindowProc(void* hwnd, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// The game's message hook: sees every message first; its result is ignored.
+using MessageHook = bool (*)(uint32_t message, uintptr_t wParam, intptr_t lParam);
+void SetMessageHook(MessageHook hook);
+
+// Start-up helpers of Run: the settings' defaults, and the program folder made the current directory.
+void ResetDefaults();
+void SetExecutableFolderIfEmpty();
+
+// Reads the counter frequency and starts the frame and second stamps from now (start-up does this;
+// tests call it after installing a clock).
+void ResetFramePacing();
+
+// Records the order of the steps of a window/full-screen switch ("restyle", "reset") into `trace`
+// (null stops recording); tests read it.
+void SetSwitchTrace(std::vector<const char*>* trace);
 
 }  // namespace Vela
 

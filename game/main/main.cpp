@@ -1,2 +1,4 @@
-// Temporary entry until the application core lands.
-int main() { return 0; }
+// The program's entry: the engine runs the whole life of the process.
+#include "engine/core/Vela.h"
+
+int main(int argc, char** argv) { return Vela::Run(argc, argv); }

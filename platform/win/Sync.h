@@ -3,6 +3,9 @@
 // its events) without linking any of the program's code.
 #pragma once
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -134,7 +137,20 @@ private:
 class Thread {
 public:
     Thread() = default;
-    explicit Thread(std::function<void()> fn) : t_(std::move(fn)) {}
+    // The main thread is pinned to one processor; a worker started from it would inherit that, so it
+    // widens its affinity to every processor the process may use first.
+    explicit Thread(std::function<void()> fn)
+        : t_([f = std::move(fn)] {
+              WidenAffinity();
+              f();
+          }) {}
+    static void WidenAffinity() {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        long n = sysconf(_SC_NPROCESSORS_CONF);
+        for (long i = 0; i < n && i < CPU_SETSIZE; ++i) CPU_SET(static_cast<int>(i), &all);
+        sched_setaffinity(0, sizeof all, &all);
+    }
     Thread(Thread&&) = default;
     Thread& operator=(Thread&&) = default;
     ~Thread() { Join(); }

@@ -1,0 +1,404 @@
+#include "engine/core/VelaFile.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "engine/core/CCriticalSection.h"
+#include "engine/core/Vela.h"
+#include "engine/core/VelaChar.h"
+#include "engine/core/VelaLzss.h"
+
+namespace VelaFile {
+namespace {
+
+using plat::win::FileHandle;
+using plat::win::kInvalidFileHandle;
+
+struct PackSlot {
+    char root[kMaxPath] = {};     // "\\"-separated, ending in "\\" unless empty
+    char archive[kMaxPath] = {};  // "\\"-separated
+    FileHandle handle = kInvalidFileHandle;
+    PackEntry* directory = nullptr;
+    uint32_t count = 0;
+    uint64_t archiveSize = 0;
+    // A registration whose names do not fit is refused; the slot then serves nothing rather than
+    // answering for the bare name ahead of the slots after it.
+    bool refused = false;
+};
+
+CCriticalSection g_lock;
+PackSlot g_slots[kSlotCount];
+
+uint32_t ReadU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void ReleaseSlot(PackSlot& slot) {
+    if (slot.handle != kInvalidFileHandle) plat::win::CloseFile(slot.handle);
+    if (slot.directory) Vela::MemoryFree(slot.directory);
+    slot = PackSlot{};
+}
+
+// Whether the text ends in a "\\" that is a character of its own, not the trail byte of a pair.
+bool EndsInBackslash(const char* s) {
+    bool last = false;
+    for (const char* p = s; *p != '\0';) {
+        const bool pair = VelaChar::IsLeadByte(static_cast<uint8_t>(*p)) && p[1] != '\0';
+        last = !pair && *p == '\\';
+        p += pair ? 2 : 1;
+    }
+    return last;
+}
+
+// root + name into dst (kMaxPath bytes); false when it does not fit.
+bool JoinPath(char* dst, const char* root, const char* name) {
+    const size_t a = std::strlen(root);
+    const size_t b = std::strlen(name);
+    if (a + b >= kMaxPath) return false;
+    std::memcpy(dst, root, a);
+    std::memcpy(dst + a, name, b + 1);
+    return true;
+}
+
+bool CopyPath(char* dst, size_t dstSize, const char* src) {
+    const size_t n = std::strlen(src);
+    if (!dst || n >= dstSize) return false;
+    std::memcpy(dst, src, n + 1);
+    return true;
+}
+
+// Reads `bytes` from the handle's position into a new buffer. A short read is a failure.
+bool ReadWhole(FileHandle h, uint64_t bytes, void** buffer, uint32_t* size) {
+    if (bytes > 0xFFFFFFFFu) return false;
+    const auto n = static_cast<uint32_t>(bytes);
+    // One byte at least, so an empty file still gets a buffer to free.
+    void* p = Vela::MemoryAlloc(n ? n : 1);
+    if (!p) return false;
+    uint32_t got = 0;
+    if (!plat::win::ReadFile(h, p, n, &got) || got != n) {
+        Vela::MemoryFree(p);
+        return false;
+    }
+    *buffer = p;
+    *size = n;
+    return true;
+}
+
+bool LoadLoose(const char* path, void** buffer, uint32_t* size) {
+    Vela::RestoreCurrentDirectory();
+    const FileHandle h =
+        plat::win::OpenExistingFile(path, plat::win::kGenericRead, plat::win::kFileShareRead);
+    if (h == kInvalidFileHandle) return false;
+    if (!buffer) {
+        plat::win::CloseFile(h);
+        return true;
+    }
+    uint64_t bytes = 0;
+    uint32_t n = 0;
+    const bool ok = plat::win::GetFileSize(h, &bytes) && ReadWhole(h, bytes, buffer, &n);
+    plat::win::CloseFile(h);
+    if (!ok || !UnwrapLzss(buffer, &n)) return false;
+    if (size) *size = n;
+    return true;
+}
+
+// The slot's entry for a name; null when absent or when the entry points outside the archive.
+const PackEntry* LookupEntry(const PackSlot& slot, const char* name) {
+    if (slot.handle == kInvalidFileHandle) return nullptr;
+    char normalized[kMaxPath];
+    if (!VelaChar::NormalizePackPath(normalized, sizeof normalized, name)) return nullptr;
+    const PackEntry* e = FindPackEntry(slot.directory, slot.count, normalized);
+    if (!e) return nullptr;
+    if (static_cast<uint64_t>(e->offset) + e->size > slot.archiveSize) {
+        VelaLog::PrintRed("　　アーカイブのエントリが壊れています [ %s ]", name);
+        return nullptr;
+    }
+    return e;
+}
+
+bool LoadPacked(const PackSlot& slot, const char* name, void** buffer, uint32_t* size) {
+    const PackEntry* e = LookupEntry(slot, name);
+    if (!e) return false;
+    if (!buffer) return true;
+    uint32_t n = 0;
+    if (!plat::win::SetFilePointer(slot.handle, e->offset, plat::win::kFileBegin, nullptr) ||
+        !ReadWhole(slot.handle, e->size, buffer, &n) || !UnwrapLzss(buffer, &n)) {
+        return false;
+    }
+    if (size) *size = n;
+    return true;
+}
+
+uint32_t Access(bool readOnly) {
+    return readOnly ? plat::win::kGenericRead : plat::win::kGenericRead | plat::win::kGenericWrite;
+}
+
+uint32_t Share(bool readOnly) {
+    return readOnly ? plat::win::kFileShareRead | plat::win::kFileShareWrite : plat::win::kFileShareRead;
+}
+
+// Fills a new record for an open handle; the handle is closed when that fails.
+FileRecord* MakeRecord(FileHandle h, uint32_t inPack, uint32_t start, uint32_t size, const char* path) {
+    auto* rec = static_cast<FileRecord*>(Vela::MemoryAlloc(sizeof(FileRecord)));
+    if (!rec) {
+        plat::win::CloseFile(h);
+        return nullptr;
+    }
+    rec->handle = h;
+    rec->inPack = inPack;
+    rec->startOffset = start;
+    rec->size = size;
+    plat::win::GetFileTime(h, &rec->creationTime, &rec->lastAccessTime, &rec->lastWriteTime);
+    CopyPath(rec->path, sizeof rec->path, path);
+    return rec;
+}
+
+FileRecord* OpenLooseFile(const char* path, bool readOnly) {
+    char normalized[kMaxPath];
+    if (!VelaChar::NormalizePackPath(normalized, sizeof normalized, path)) return nullptr;
+    Vela::RestoreCurrentDirectory();
+    const FileHandle h = plat::win::OpenExistingFile(normalized, Access(readOnly), Share(readOnly));
+    if (h == kInvalidFileHandle) return nullptr;
+    uint64_t bytes = 0;
+    if (!plat::win::GetFileSize(h, &bytes) || bytes > 0xFFFFFFFFu) {
+        plat::win::CloseFile(h);
+        return nullptr;
+    }
+    return MakeRecord(h, 0, 0, static_cast<uint32_t>(bytes), normalized);
+}
+
+FileRecord* OpenPackedFile(const PackSlot& slot, const char* name, bool readOnly) {
+    const PackEntry* e = LookupEntry(slot, name);
+    if (!e) return nullptr;
+    Vela::RestoreCurrentDirectory();
+    const FileHandle h = plat::win::OpenExistingFile(slot.archive, Access(readOnly), Share(readOnly));
+    if (h == kInvalidFileHandle) return nullptr;
+    if (!plat::win::SetFilePointer(h, e->offset, plat::win::kFileBegin, nullptr)) {
+        plat::win::CloseFile(h);
+        return nullptr;
+    }
+    return MakeRecord(h, 1, e->offset, e->size, slot.archive);
+}
+
+// Opens the slot's archive and reads its directory. A missing or foreign archive is silent; one whose
+// directory does not fit the file is refused with a log line.
+void OpenArchive(PackSlot& slot) {
+    if (slot.archive[0] == '\0') return;
+    Vela::RestoreCurrentDirectory();
+    const FileHandle h =
+        plat::win::OpenExistingFile(slot.archive, plat::win::kGenericRead, plat::win::kFileShareRead);
+    if (h == kInvalidFileHandle) return;
+    uint8_t head[kPackHeaderSize];
+    uint32_t got = 0;
+    uint64_t fileSize = 0;
+    if (!plat::win::ReadFile(h, head, sizeof head, &got) || got != sizeof head ||
+        ReadU32(head) != kPackMagic || !plat::win::GetFileSize(h, &fileSize)) {
+        plat::win::CloseFile(h);
+        return;
+    }
+    const uint32_t count = ReadU32(head + 4);
+    const uint64_t dirBytes = static_cast<uint64_t>(count) * sizeof(PackEntry);
+    PackEntry* directory = nullptr;
+    bool ok = kPackHeaderSize + dirBytes <= fileSize && dirBytes <= 0xFFFFFFFFu;
+    if (ok && count > 0) {
+        directory = static_cast<PackEntry*>(Vela::MemoryAlloc(static_cast<uint32_t>(dirBytes)));
+        ok = directory && plat::win::ReadFile(h, directory, static_cast<uint32_t>(dirBytes), &got) &&
+             got == dirBytes;
+    }
+    if (!ok) {
+        VelaLog::PrintRed("　　アーカイブのディレクトリが壊れています [ %s ]", slot.archive);
+        if (directory) Vela::MemoryFree(directory);
+        plat::win::CloseFile(h);
+        return;
+    }
+    slot.handle = h;
+    slot.directory = directory;
+    slot.count = count;
+    slot.archiveSize = fileSize;
+}
+
+}  // namespace
+
+bool Initialize() {
+    CCriticalSectionLock lock(g_lock);
+    for (PackSlot& slot : g_slots) ReleaseSlot(slot);
+    return true;
+}
+
+void Uninitialize() {
+    CCriticalSectionLock lock(g_lock);
+    for (PackSlot& slot : g_slots) ReleaseSlot(slot);
+}
+
+void SetPackFile(uint32_t slotIndex, const char* rootFolder, const char* archiveFile) {
+    if (slotIndex >= kSlotCount) {
+        VelaLog::PrintRed("　　パックスロットの番号が範囲外です [ %u ]", slotIndex);
+        return;
+    }
+    CCriticalSectionLock lock(g_lock);
+    PackSlot& slot = g_slots[slotIndex];
+    ReleaseSlot(slot);
+    // One byte is kept back for the "\\" that ends the root.
+    bool ok = VelaChar::ReplaceChar(slot.root, kMaxPath - 1, rootFolder ? rootFolder : "", '\\', '/');
+    if (ok && slot.root[0] != '\0' && !EndsInBackslash(slot.root)) std::strcat(slot.root, "\\");
+    ok = ok && VelaChar::ReplaceChar(slot.archive, kMaxPath, archiveFile ? archiveFile : "", '\\', '/');
+    if (!ok) {
+        VelaLog::PrintRed("　　パスが長すぎます [ %u ]", slotIndex);
+        slot = PackSlot{};
+        slot.refused = true;
+        return;
+    }
+    OpenArchive(slot);
+}
+
+bool Load(const char* name, void** buffer, uint32_t* size) {
+    if (buffer) *buffer = nullptr;
+    if (size) *size = 0;
+    if (!name) return false;
+    CCriticalSectionLock lock(g_lock);
+    char path[kMaxPath];
+    for (const PackSlot& slot : g_slots) {
+        if (slot.refused) continue;
+        if (JoinPath(path, slot.root, name) && LoadLoose(path, buffer, size)) return true;
+        if (LoadPacked(slot, name, buffer, size)) return true;
+    }
+    return JoinPath(path, "", name) && LoadLoose(path, buffer, size);
+}
+
+bool GetFilePath(char* path, const char* name, size_t pathSize) {
+    if (!path || pathSize == 0) return false;
+    path[0] = '\0';
+    if (!name) return false;
+    CCriticalSectionLock lock(g_lock);
+    char loose[kMaxPath];
+    for (const PackSlot& slot : g_slots) {
+        if (slot.refused) continue;
+        if (JoinPath(loose, slot.root, name) && LoadLoose(loose, nullptr, nullptr)) {
+            return CopyPath(path, pathSize, loose);
+        }
+        if (LookupEntry(slot, name)) return CopyPath(path, pathSize, name);
+    }
+    return JoinPath(loose, "", name) && LoadLoose(loose, nullptr, nullptr) && CopyPath(path, pathSize, name);
+}
+
+FileRecord* FileOpen(const char* name, bool readOnly) {
+    if (!name) return nullptr;
+    CCriticalSectionLock lock(g_lock);
+    char path[kMaxPath];
+    for (const PackSlot& slot : g_slots) {
+        if (slot.refused) continue;
+        if (JoinPath(path, slot.root, name)) {
+            if (FileRecord* rec = OpenLooseFile(path, readOnly)) return rec;
+        }
+        if (FileRecord* rec = OpenPackedFile(slot, name, readOnly)) return rec;
+    }
+    return JoinPath(path, "", name) ? OpenLooseFile(path, readOnly) : nullptr;
+}
+
+void FileClose(FileRecord* record) {
+    if (!record) return;
+    if (record->handle != kInvalidFileHandle) {
+        // Reading must leave the file's times as they were.
+        plat::win::SetFileTime(record->handle, &record->creationTime, &record->lastAccessTime,
+                               &record->lastWriteTime);
+        plat::win::CloseFile(record->handle);
+    }
+    Vela::MemoryFree(record);
+}
+
+uint32_t FileGetSize(const FileRecord* record) { return record ? record->size : 0; }
+
+uint32_t FileRead(FileRecord* record, uint32_t count, void* buffer) {
+    if (!record || record->handle == kInvalidFileHandle || !buffer) return 0;
+    int64_t pos = 0;
+    if (!plat::win::SetFilePointer(record->handle, 0, plat::win::kFileCurrent, &pos)) return 0;
+    const int64_t start = record->startOffset;
+    const int64_t end = start + record->size;
+    if (pos < start || pos >= end) return 0;
+    const auto left = static_cast<uint64_t>(end - pos);
+    const auto n = static_cast<uint32_t>(count < left ? count : left);
+    uint32_t got = 0;
+    plat::win::ReadFile(record->handle, buffer, n, &got);
+    return got;
+}
+
+bool FileSeek(FileRecord* record, int32_t offset, uint32_t origin) {
+    if (!record || record->handle == kInvalidFileHandle) return false;
+    int64_t pos = 0;
+    if (!plat::win::SetFilePointer(record->handle, 0, plat::win::kFileCurrent, &pos)) return false;
+    const int64_t start = record->startOffset;
+    const int64_t end = start + record->size;
+    int64_t target = pos;
+    switch (origin) {
+        case kSeekCurrent:
+            target = pos + offset;
+            break;
+        case kSeekStart:
+            target = start + offset;
+            break;
+        case kSeekEnd:
+            target = end + offset;
+            break;
+        default:
+            break;
+    }
+    if (target < start || target > end) return false;
+    return plat::win::SetFilePointer(record->handle, target, plat::win::kFileBegin, nullptr);
+}
+
+uint32_t GetPackKey(const char* normalizedName) {
+    const uLong seed = crc32(0L, Z_NULL, 0);
+    if (!normalizedName) return static_cast<uint32_t>(seed);
+    return static_cast<uint32_t>(crc32(seed, reinterpret_cast<const Bytef*>(normalizedName),
+                                       static_cast<uInt>(std::strlen(normalizedName))));
+}
+
+const PackEntry* FindPackEntry(const PackEntry* directory, uint32_t count, const char* normalizedName) {
+    if (!directory || count == 0 || !normalizedName) return nullptr;
+    const uint32_t key = GetPackKey(normalizedName);
+    if (key < directory[0].key || key > directory[count - 1].key) return nullptr;
+    uint32_t lo = 0;
+    uint32_t hi = count - 1;
+    for (;;) {
+        if (hi - lo < 5) {
+            for (uint32_t i = lo; i <= hi; ++i) {
+                if (directory[i].key == key) return &directory[i];
+            }
+            return nullptr;
+        }
+        const uint32_t mid = lo + (hi - lo) / 2;
+        if (directory[mid].key == key) return &directory[mid];
+        if (key < directory[mid].key) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+}
+
+bool UnwrapLzss(void** buffer, uint32_t* size) {
+    if (!buffer || !size) return false;
+    if (!VelaLzss::IsWrapped(*buffer, *size)) return *buffer != nullptr;
+    const uint32_t decoded = VelaLzss::GetDecodedSize(*buffer, *size);
+    void* out = nullptr;
+    // A header that claims more than its stream can hold is damaged; refuse it before allocating.
+    const bool plausible = decoded != VelaLzss::kNotWrapped &&
+                           decoded <= VelaLzss::MaxDecodedSize(*size - VelaLzss::kHeaderSize);
+    if (plausible) out = Vela::MemoryAlloc(decoded ? decoded : 1);
+    if (out && VelaLzss::Decode(*buffer, *size, out)) {
+        Vela::MemoryFree(*buffer);
+        *buffer = out;
+        *size = decoded;
+        return true;
+    }
+    if (out) Vela::MemoryFree(out);
+    Vela::MemoryFree(*buffer);
+    *buffer = nullptr;
+    *size = 0;
+    VelaLog::PrintRed("　　ファイルのデコードに失敗");
+    return false;
+}
+
+}  // namespace VelaFile

@@ -1,0 +1,73 @@
+#include "game/core/GameMain.h"
+
+#include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
+#include "engine/core/VelaSound.h"
+#include "game/core/GameInput.h"
+#include "game/core/SaveFolder.h"
+#include "game/core/cStageList.h"
+#include "game/core/cStagePlay.h"
+#include "game/frontend/KeyConfig.h"
+#include "game/frontend/Options.h"
+#include "game/frontend/cGameData.h"
+#include "game/frontend/cTitle.h"
+#include "game/frontend/cWorldMap.h"
+
+int32_t sceneId = 0;
+
+bool GameBoot() {
+    Vela::SetApplicationName(kApplicationName);
+    Vela::SetScreenInfo(800, 600, true);
+    Vela::SetFrameRate(60);
+    Vela::EnableMouseCursor();
+    VelaFile::SetPackFile(0, "data2", "data2.bin");
+    VelaFile::SetPackFile(1, "data", "data.bin");
+    Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
+    VelaSound::SetDecoderPath(".");
+    CreateSaveFolders();
+    VelaSound::SetMax(240);
+    return true;
+}
+
+void GameFrame() {
+    Vela3D::Clear(3, kClearColor, 1.0f, 0);
+    PollInput();
+    gameData.TickPlayTime();
+    // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
+    switch (sceneId) {
+        case 0:
+            titleScreen.Update();
+            break;
+        case 1:
+            UpdateOptions();
+            break;
+        case 2:
+            UpdateKeyConfig();
+            break;
+        case 3:
+            worldMap.Update();
+            break;
+        case 5:
+            stagePlay.Update();
+            break;
+        default:
+            break;
+    }
+    Vela3D::Refresh(0);
+}
+
+void GameMain(int, char**) {
+    if (!Vela::Start()) return;
+    // Every stage root is read once and kept for the whole run.
+    cStageList::Create();
+    stageList->Load();
+    // The settings and totals are read once, before the first frame counts play time.
+    gameData.LoadGlobal();
+    sceneId = 0;
+    LoadKeyMap();
+    while (Vela::MessageLoop(false)) GameFrame();
+    // Every orderly exit keeps the settings and totals, before anything is released.
+    gameData.SaveGlobal();
+    stageList->Clear();
+}

@@ -1,0 +1,18 @@
+// The game's two hooks into the engine and the scene it runs.
+#pragma once
+
+#include <cstdint>
+
+// The scene the frame loop runs: 0 title, 1 options, 2 key configuration, 3 world map, 5 stage
+// play; any other value runs no scene.
+extern int32_t sceneId;
+
+// The frame's clear colour and the application name.
+constexpr uint32_t kClearColor = 0xFF5A5A78;
+constexpr const char* kApplicationName = "POKATEMA QUILMS ver1.01";
+
+bool GameBoot();
+void GameMain(int argc, char** argv);
+
+// One frame of the loop after the pump: clear, input, play time, camera, scene, present.
+void GameFrame();

@@ -1,0 +1,3 @@
+#include "game/core/cAreaInfo.h"
+
+cAreaInfo areaInfo;

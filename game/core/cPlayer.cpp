@@ -1,0 +1,3 @@
+#include "game/core/cPlayer.h"
+
+cPlayer player;

@@ -1,0 +1,6 @@
+#include "game/core/cStagePlay.h"
+
+cStagePlay stagePlay;
+
+// Stage play arrives with its own work; until then scene 5 shows the clear colour only.
+void cStagePlay::Update() {}

@@ -1,0 +1,3 @@
+#include "game/frontend/AchievementStates.h"
+
+int32_t achievementStates[kAchievementCount] = {};

@@ -1,0 +1,90 @@
+// Feeds arbitrary bytes to the pack file system as a registered archive, then looks up, loads and
+// streams the names its directory claims to hold.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vela.h"
+#include "engine/core/VelaFile.h"
+
+namespace {
+
+std::string g_folder;
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+}
+
+const std::string& Folder() {
+    if (g_folder.empty()) {
+        g_folder = (std::filesystem::temp_directory_path() / ("nuriha-pack-fuzz-" + std::to_string(getpid())))
+                       .string();
+        std::filesystem::create_directories(g_folder);
+        std::atexit(RemoveFolder);
+    }
+    return g_folder;
+}
+
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+void Exercise(const std::string& name) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    if (VelaFile::Load(name.c_str(), &buffer, &size)) {
+        volatile uint8_t sum = 0;
+        for (uint32_t i = 0; i < size; ++i) sum = sum + static_cast<const uint8_t*>(buffer)[i];
+        Vela::MemoryFree(buffer);
+    }
+    VelaFile::Load(name.c_str(), nullptr, nullptr);
+    char path[VelaFile::kMaxPath];
+    VelaFile::GetFilePath(path, name.c_str());
+    FileRecord* rec = VelaFile::FileOpen(name.c_str(), true);
+    if (!rec) return;
+    uint8_t chunk[61];
+    while (VelaFile::FileRead(rec, sizeof chunk, chunk) > 0) {
+    }
+    VelaFile::FileSeek(rec, 0, VelaFile::kSeekEnd);
+    VelaFile::FileSeek(rec, 1, VelaFile::kSeekEnd);
+    VelaFile::FileSeek(rec, -3, VelaFile::kSeekCurrent);
+    VelaFile::FileRead(rec, sizeof chunk, chunk);
+    VelaFile::FileSeek(rec, -1, VelaFile::kSeekStart);
+    VelaFile::FileClose(rec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string archive = Folder() + "/fuzz.bin";
+    {
+        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    VelaFile::Initialize();
+    VelaFile::SetPackFile(0, (Folder() + "/none").c_str(), archive.c_str());
+    std::vector<std::string> names = {"a", "img/x.png"};
+    if (size >= 8) {
+        const uint32_t count = std::min<uint32_t>(U32(data + 4), 16);
+        for (uint32_t i = 0; i < count && 8 + 80 * (i + 1) <= size; ++i) {
+            const char* field = reinterpret_cast<const char*>(data + 8 + 80 * i);
+            std::string name(field, strnlen(field, 64));
+            // Stay inside the archive: no names that reach other files on the disk.
+            if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos)
+                continue;
+            names.push_back(name);
+        }
+    }
+    for (const std::string& name : names) Exercise(name);
+    VelaFile::Uninitialize();
+    return 0;
+}

@@ -1,0 +1,8 @@
+# Stage list and stage roots, read from the demo data builder's own output.
+nuriha_test(NAME resources_stage_tests LABEL resources
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListTest.cpp
+  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+nuriha_fuzzer(NAME stage_list_fuzzer LABEL resources
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListFuzzer.cpp
+  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/stage_list)

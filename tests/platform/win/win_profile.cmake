@@ -1,0 +1,7 @@
+nuriha_test(NAME platform_profile_tests LABEL input
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProfileTest.cpp
+  LIBS platform)
+nuriha_fuzzer(NAME profile_fuzz LABEL input
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProfileFuzz.cpp
+  LIBS platform
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/profile)

@@ -1,0 +1,43 @@
+#include "tools/mkdata/DemoWorld.h"
+
+namespace mkdata {
+
+// World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
+// (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
+// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up.
+const std::vector<DemoStage>& DemoStages() {
+    static const std::vector<DemoStage> stages = {
+        {1,
+         1,
+         "はじまりの草原",
+         {{1, 0, 1, 60, 16, 0, 0.0f, 1},  //
+          {2, 10, 39, 30, 20, 0, 0.0f, 0}}},
+        {1,
+         2,
+         "そよ風の丘",
+         {{1, 11, 1, 80, 16, 0, 0.0f, 1},  //
+          {2, 0, 40, 120, 16, 0, 1.5f, 1}}},
+        {1,
+         3,
+         "きのこの森",  //
+         {{1, 10, 1, 40, 32, 0, 0.0f, 1}}},
+        {1,
+         4,
+         "月夜の湖",
+         {{1, 0, 38, 70, 16, 0, 0.0f, 1},  //
+          {2, 11, 38, 24, 48, 49152, 1.0f, 1}}},
+        {1,
+         5,
+         "いにしえの遺跡",
+         {{1, 11, 35, 60, 20, 0, 0.0f, 1},  //
+          {2, 10, 35, 30, 16, 0, 0.0f, 0}}},
+        {1,
+         6,
+         "ひつじの塔",
+         {{1, 10, 36, 24, 60, 0, 0.0f, 1},  //
+          {2, 0, 36, 30, 16, 0, 0.0f, 1}}},
+    };
+    return stages;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,33 @@
+// The demo world: the stages and areas the demo data describes. The stage family writes the stage list
+// and roots from it; families that write per-area files (objects, maps) take the areas and their map
+// sizes from here, so the files agree with one another.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mkdata {
+
+struct DemoArea {
+    int32_t number;
+    int32_t backgroundId;  // background set (layers and chip sheet)
+    int32_t bgmId;         // music track
+    int32_t width;         // map size in 40-pixel cells
+    int32_t height;
+    int32_t scrollAngle;  // auto-scroll direction, 65536 to the turn (0 right, 16384 down, 49152 up)
+    float scrollSpeed;    // pixels per frame; 0 = the camera follows the player
+    int32_t chipsetId;    // map-chip sheet; 0 = keep the sheet of the background set
+};
+
+struct DemoStage {
+    int32_t world;
+    int32_t stage;
+    std::string caption;  // UTF-8; stored in Shift-JIS
+    std::vector<DemoArea> areas;
+};
+
+// In the order of the stage list.
+const std::vector<DemoStage>& DemoStages();
+
+}  // namespace mkdata

@@ -1,0 +1,24 @@
+// mkdata FOLDER [FAMILY...]: writes the demo data set into FOLDER (the folders "data" and "data2" and
+// the archives "data.bin" and "data2.bin"), from every data family or only the ones named.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/mkdata/DataSet.h"
+#include "tools/mkdata/Families.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: mkdata FOLDER [FAMILY...]\nfamilies:";
+        for (const mkdata::Family& f : mkdata::Families()) std::cerr << ' ' << f.name;
+        std::cerr << '\n';
+        return 2;
+    }
+    const std::vector<std::string> families(argv + 2, argv + argc);
+    std::string error;
+    if (!mkdata::MakeDataSet(argv[1], families, &error)) {
+        std::cerr << "mkdata: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
