@@ -337,6 +337,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const bool rowV = kFilter != 0 && t.tex[0][1].a == 0;
     const int windowShift = (kFilter != 0 && t.tex[0][0].a < 0) ? 8 : 0;
     const bool zConst = kDepth && t.z.a == 0 && t.z.b == 0;
+    // U advancing exactly one texel a pixel keeps the fraction: lane i reads texel first + i.
+    const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
 
     for (int r = 0; r < rows; ++r) {
         const int py = y0 + r;
@@ -421,10 +423,14 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 __m256i tex = zero, texLo = zero, texHi = zero;
                 if constexpr (kFilter == 1) {
                     const __m256i iu = _mm256_srai_epi32(u, 16);
-                    if (rowV) {
+                    const int first = _mm256_cvtsi256_si32(iu);
+                    if (rowV && unitStep && first >= 0 && first + 8 <= texW) {
+                        // One texel per pixel along the row: eight texels in a row of the texture.
+                        tex = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + first * 4));
+                    } else if (rowV) {
                         // Texels of one row: when the eight lie in a window of sixteen inside the
                         // texture, two loads and a permute replace the gather.
-                        const int base = WindowBase(_mm256_cvtsi256_si32(iu), windowShift, texW);
+                        const int base = WindowBase(first, windowShift, texW);
                         const __m256i idx = _mm256_sub_epi32(iu, _mm256_set1_epi32(base));
                         if (base >= 0 && InWindow(idx, 15)) {
                             const __m256i* w = reinterpret_cast<const __m256i*>(row0 + base * 4);

@@ -149,7 +149,7 @@ void RandomState(RandomDraw& r, RasterState& st, const Image* tex) {
 
 // Triangles shaped as the engine sends them (axis-aligned and rotated sprite quads at the half
 // pixel offset, glyph-sized cells) and arbitrary ones, some with varying rhw.
-std::vector<TlVertex> RandomTriangles(RandomDraw& r, int w, int h) {
+std::vector<TlVertex> RandomTriangles(RandomDraw& r, int w, int h, int texW, int texH) {
     std::vector<TlVertex> v;
     const int count = r.Int(1, 12);
     for (int i = 0; i < count; ++i) {
@@ -168,6 +168,14 @@ std::vector<TlVertex> RandomTriangles(RandomDraw& r, int w, int h) {
             }
             float u0 = r.Real(-1, 1), v0 = r.Real(-1, 1), u1 = u0 + r.Real(-2, 2), v1 = v0 + r.Real(-2, 2);
             if (r.Chance(40)) u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+            if (r.Chance(25)) {
+                // Texels one to one, as sprites drawn without filtering map them, sometimes
+                // from an offset cell.
+                sw = float(texW), sh = float(texH);
+                u0 = r.Chance(50) ? 0.0f : float(r.Int(-4, 4)) / float(texW);
+                v0 = r.Chance(50) ? 0.0f : float(r.Int(-4, 4)) / float(texH);
+                u1 = u0 + 1.0f, v1 = v0 + 1.0f;
+            }
             TlVertex q[4] = {{x0, y0, z, 1, col(), u0, v0},
                              {x0 + sw, y0, z, 1, col(), u1, v0},
                              {x0 + sw, y0 + sh, z, 1, col(), u1, v1},
@@ -231,7 +239,7 @@ TEST(RasterRandom, FastPathEqualsReferenceOverSeededDraws) {
             st.renderStates[kRsScissorTestEnable] = 1;
             st.scissor = Rect{r.Int(0, w / 2), r.Int(0, h / 2), r.Int(w / 2, w), r.Int(h / 2, h)};
         }
-        std::vector<TlVertex> verts = RandomTriangles(r, w, h);
+        std::vector<TlVertex> verts = RandomTriangles(r, w, h, texture.img.width, texture.img.height);
 
         Image targetRef = target, depthRef = depth;
         targetRef.img.bits = targetRef.store.data();
