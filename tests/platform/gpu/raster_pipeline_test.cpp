@@ -296,6 +296,56 @@ TEST_P(RasterPipeline, HugeAndBrokenVerticesAreSafe) {
     EXPECT_EQ(t2.Pixel(4, 4), 0u);
 }
 
+TEST_P(RasterPipeline, TextureCoordinatesFollowThePerspective) {
+    // Along a row from rhw 1 (u = 0) to rhw 1/3 (u = 1) the screen midpoint sees
+    // u = (0 * 1 + 1 * 1/3) / (1 + 1/3) = 1/4, not the affine 1/2.
+    Image tex = Image::Argb(4, 1);
+    for (int i = 0; i < 4; ++i) tex.SetPixel(i, 0, 0xFF000000u | uint32_t(i * 0x40));
+    RasterState st = EngineState(17, 3);
+    st.textures[0] = &tex.img;
+    st.samplerStates[0][kSampMagFilter] = st.samplerStates[0][kSampMinFilter] = kTexfPoint;
+    st.samplerStates[0][kSampAddressU] = kTaddressClamp;
+    const float q = 1.0f / 3.0f;
+    std::vector<TlVertex> v = {{0, -1, 0.5f, 1, 0xFFFFFFFFu, 0, 0}, {16, -1, 0.5f, q, 0xFFFFFFFFu, 1, 0},
+                               {16, 3, 0.5f, q, 0xFFFFFFFFu, 1, 0}, {16, 3, 0.5f, q, 0xFFFFFFFFu, 1, 0},
+                               {0, 3, 0.5f, 1, 0xFFFFFFFFu, 0, 0},  {0, -1, 0.5f, 1, 0xFFFFFFFFu, 0, 0}};
+    Image target = Image::Argb(17, 3);
+    rz.Draw(st, target.img, nullptr, TriangleList(v));
+    EXPECT_EQ(target.Pixel(8, 1), tex.Pixel(1, 0));  // u = 0.25: texel 1
+    EXPECT_EQ(target.Pixel(0, 1), tex.Pixel(0, 0));
+    EXPECT_EQ(target.Pixel(15, 1), tex.Pixel(3, 0));
+}
+
+TEST_P(RasterPipeline, PointsAndLinesLandOnTheirPixels) {
+    RasterState st = EngineState(8, 8);
+    SelectDiffuse(st);
+    // A point owns the pixel whose centre is within half a pixel; a line steps its major axis
+    // over pixel centres from its start up to, not including, its end.
+    std::vector<TlVertex> pts = {{2.4f, 5.6f, 0.5f, 1, 0xFFFF0000u, 0, 0},
+                                 {6.5f, 0.5f, 0.5f, 1, 0xFF00FF00u, 0, 0}};
+    DrawCall points = TriangleList(pts);
+    points.type = kPtPointList;
+    points.primitiveCount = 2;
+    Image target = Image::Argb(8, 8);
+    rz.Draw(st, target.img, nullptr, points);
+    EXPECT_EQ(target.Pixel(2, 6), 0xFFFF0000u);
+    EXPECT_EQ(target.Pixel(6, 0), 0xFF00FF00u);  // centre 6.0 lies in [6.0, 7.0)
+    int drawn = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) drawn += target.Pixel(x, y) != 0;
+    EXPECT_EQ(drawn, 2);
+
+    std::vector<TlVertex> line = {{1, 3, 0.5f, 1, 0xFF0000FFu, 0, 0}, {6, 4, 0.5f, 1, 0xFF0000FFu, 0, 0}};
+    DrawCall lines = TriangleList(line);
+    lines.type = kPtLineList;
+    lines.primitiveCount = 1;
+    Image t2 = Image::Argb(8, 8);
+    rz.Draw(st, t2.img, nullptr, lines);
+    const int expectY[5] = {3, 3, 3, 4, 4};  // y = 3 + (x - 1) / 5, rounded
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(t2.Pixel(x, expectY[x - 1]), 0xFF0000FFu) << x;
+    EXPECT_EQ(t2.Pixel(6, 4), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RasterPipeline,
                          ::testing::Values(Rasterizer::Path::kFast, Rasterizer::Path::kReference),
                          [](const auto& info) {
