@@ -298,18 +298,24 @@ bool MergeRectangle(const Pipeline& p, Triangle& a, const Triangle& b) {
             !SamePlane(a.tex[s][1], b.tex[s][1]))
             return false;
     }
+    MakeRectangle(p, a);
+    return true;
+}
+
+void MakeRectangle(const Pipeline& p, Triangle& t) {
+    const int64_t x0 = std::min({t.x[0], t.x[1], t.x[2]}), x1 = std::max({t.x[0], t.x[1], t.x[2]});
+    const int64_t y0 = std::min({t.y[0], t.y[1], t.y[2]}), y1 = std::max({t.y[0], t.y[1], t.y[2]});
     // Pixel centres in [x0, x1) x [y0, y1): the top and left sides are in, the others out.
     auto ceilDiv = [](int64_t n) { return -((-n) >> kSubPixelBits); };
     const int64_t bx0 = std::max<int64_t>(p.clipX0, ceilDiv(x0)),
                   bx1 = std::min<int64_t>(p.clipX1, ceilDiv(x1));
     const int64_t by0 = std::max<int64_t>(p.clipY0, ceilDiv(y0)),
                   by1 = std::min<int64_t>(p.clipY1, ceilDiv(y1));
-    a.rect = true;
-    a.bx0 = static_cast<int>(bx0);
-    a.bx1 = static_cast<int>(std::max(bx0, bx1));
-    a.by0 = static_cast<int>(by0);
-    a.by1 = static_cast<int>(std::max(by0, by1));
-    return true;
+    t.rect = true;
+    t.bx0 = static_cast<int>(bx0);
+    t.bx1 = static_cast<int>(std::max(bx0, bx1));
+    t.by0 = static_cast<int>(by0);
+    t.by1 = static_cast<int>(std::max(by0, by1));
 }
 
 }  // namespace plat::gpu::raster

@@ -101,4 +101,9 @@ bool SetupTriangle(const Pipeline& p, const ScreenVertex& v0, const ScreenVertex
 // with the same inputs. False otherwise, `a` unchanged (they are then drawn one by one).
 bool MergeRectangle(const Pipeline& p, Triangle& a, const Triangle& b);
 
+// Turns the top-right half (top-left, top-right, bottom-right corners) of an upright rectangle into
+// the whole rectangle. Only for a rectangle whose other half has the same planes, which the caller
+// knows from the corners (see DrawContext::Quad); MergeRectangle checks it instead.
+void MakeRectangle(const Pipeline& p, Triangle& t);
+
 }  // namespace plat::gpu::raster

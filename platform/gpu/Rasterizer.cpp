@@ -297,6 +297,48 @@ class DrawContext {
         return s;
     }
 
+    // Two triangles of a list that make one upright sprite rectangle: (TL, TR, BR), (BR, BL, TL),
+    // the shared corners identical, the corners' attributes consistent along the rows and columns
+    // (u by column, v by row, one colour, depth and rhw). Both halves then get the same planes, to
+    // the bit: every gradient term that differs between them is a product with an exact zero and
+    // the constant terms are taken at the shared top-left corner. The fast path sets up one half
+    // and draws the rectangle. False (nothing drawn) for anything else.
+    bool Quad(int64_t i0, int64_t i1, int64_t i2, int64_t i3, int64_t i4, int64_t i5) {
+        if (reference_ || !layout_.pretransformed || i0 < 0 || i1 < 0 || i2 < 0 || i3 < 0 || i4 < 0 || i5 < 0)
+            return false;
+        // Positions first: most pairs that are no rectangle fail here.
+        const uint8_t* d[6] = {VertexData(i0), VertexData(i1), VertexData(i2),
+                               VertexData(i3), VertexData(i4), VertexData(i5)};
+        if (std::memcmp(d[0], d[5], 8) != 0 || std::memcmp(d[2], d[3], 8) != 0 ||
+            ReadFloat(d[0] + 4) != ReadFloat(d[1] + 4) || ReadFloat(d[1]) != ReadFloat(d[2]) ||
+            ReadFloat(d[4] + 4) != ReadFloat(d[2] + 4) || ReadFloat(d[4]) != ReadFloat(d[0]))
+            return false;
+        const ScreenVertex tl = FetchScreen(VertexData(i0)), tr = FetchScreen(VertexData(i1)),
+                           br = FetchScreen(VertexData(i2));
+        const ScreenVertex br2 = FetchScreen(VertexData(i3)), bl = FetchScreen(VertexData(i4)),
+                           tl2 = FetchScreen(VertexData(i5));
+        if (std::memcmp(&tl, &tl2, sizeof tl) != 0 || std::memcmp(&br, &br2, sizeof br) != 0) return false;
+        if (!(tl.y == tr.y && tr.x == br.x && bl.y == br.y && bl.x == tl.x && tl.x < tr.x && tl.y < bl.y))
+            return false;
+        if (!InsideGuard(tl) || !InsideGuard(br)) return false;
+        for (const ScreenVertex* c : {&tr, &br, &bl})
+            if (std::memcmp(c->color, tl.color, sizeof tl.color) != 0 || c->z != tl.z || c->rhw != tl.rhw)
+                return false;
+        for (int s = 0; s < p_.stageCount; ++s) {
+            if (!p_.stages[s].sampled || !p_.samplers[s].image) continue;
+            if (tl.uv[s][0] != bl.uv[s][0] || tr.uv[s][0] != br.uv[s][0] || tl.uv[s][1] != tr.uv[s][1] ||
+                bl.uv[s][1] != br.uv[s][1])
+                return false;
+        }
+        Flush();
+        raster::Triangle& t = slots_[heldSlot_];
+        if (raster::SetupTriangle(p_, tl, tr, br, &t)) {
+            raster::MakeRectangle(p_, t);
+            spans_.Draw(t);
+        }
+        return true;
+    }
+
     void Triangle(int64_t i0, int64_t i1, int64_t i2) {
         if (i0 < 0 || i1 < 0 || i2 < 0) return;
         ScreenVertex poly[16], scratch[16];
@@ -412,8 +454,15 @@ void Rasterizer::Draw(const RasterState& state, const RasterImage& target, Raste
     const uint32_t n = call.primitiveCount;
     switch (call.type) {
         case kPtTriangleList:
-            for (uint32_t i = 0; i < n; ++i)
+            for (uint32_t i = 0; i < n; ++i) {
+                if (i + 1 < n && ctx.Quad(ctx.VertexIndex(3 * i), ctx.VertexIndex(3 * i + 1),
+                                          ctx.VertexIndex(3 * i + 2), ctx.VertexIndex(3 * i + 3),
+                                          ctx.VertexIndex(3 * i + 4), ctx.VertexIndex(3 * i + 5))) {
+                    ++i;
+                    continue;
+                }
                 ctx.Triangle(ctx.VertexIndex(3 * i), ctx.VertexIndex(3 * i + 1), ctx.VertexIndex(3 * i + 2));
+            }
             break;
         case kPtTriangleStrip:
             // Every second triangle of a strip is turned round so that all keep the winding.
