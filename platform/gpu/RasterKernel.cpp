@@ -189,6 +189,46 @@ RK_INLINE __m256i Pick16(__m256i lo, __m256i hi, __m256i idx) {
                                                 _mm256_castsi256_ps(_mm256_slli_epi32(idx, 28))));
 }
 
+// Eight R5G6B5 pixels (the first n) as A8R8G8B8 with alpha 255, the bits widened by repeating
+// their top bits.
+RK_INLINE __m256i Load565(const uint16_t* p, int n) {
+    __m128i raw;
+    if (n == 8) {
+        raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    } else {
+        uint16_t tmp[8] = {};
+        std::memcpy(tmp, p, static_cast<size_t>(n) * 2);
+        raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp));
+    }
+    const __m256i v = _mm256_cvtepu16_epi32(raw);
+    const __m256i m5 = _mm256_set1_epi32(31), m6 = _mm256_set1_epi32(63);
+    __m256i r = _mm256_and_si256(_mm256_srli_epi32(v, 11), m5);
+    __m256i g = _mm256_and_si256(_mm256_srli_epi32(v, 5), m6);
+    __m256i b = _mm256_and_si256(v, m5);
+    r = _mm256_or_si256(_mm256_slli_epi32(r, 3), _mm256_srli_epi32(r, 2));
+    g = _mm256_or_si256(_mm256_slli_epi32(g, 2), _mm256_srli_epi32(g, 4));
+    b = _mm256_or_si256(_mm256_slli_epi32(b, 3), _mm256_srli_epi32(b, 2));
+    return _mm256_or_si256(
+        _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u)),
+        _mm256_or_si256(_mm256_slli_epi32(r, 16), _mm256_or_si256(_mm256_slli_epi32(g, 8), b)));
+}
+
+// The first n of eight A8R8G8B8 pixels stored as R5G6B5 (the high bits of each channel).
+RK_INLINE void Store565(uint16_t* p, __m256i argb, int n) {
+    const __m256i r = _mm256_and_si256(_mm256_srli_epi32(argb, 19), _mm256_set1_epi32(31));
+    const __m256i g = _mm256_and_si256(_mm256_srli_epi32(argb, 10), _mm256_set1_epi32(63));
+    const __m256i b = _mm256_and_si256(_mm256_srli_epi32(argb, 3), _mm256_set1_epi32(31));
+    const __m256i v = _mm256_or_si256(_mm256_slli_epi32(r, 11), _mm256_or_si256(_mm256_slli_epi32(g, 5), b));
+    const __m128i packed = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08));
+    if (n == 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
+    } else {
+        uint16_t tmp[8];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
+        std::memcpy(p, tmp, static_cast<size_t>(n) * 2);
+    }
+}
+
 // The first texel of a window of sixteen that holds lanes from `first` on, kept inside the row.
 inline int WindowBase(int first, int shift, int width) {
     const int base = first - shift;
@@ -301,6 +341,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
     // X8R8G8B8 reads and writes alpha as 255.
     const __m256i targetForce = k.targetX8 ? alphaBits : zero;
+    const bool t565 = k.target565;
+    const int bpp = t565 ? 2 : 4;
     const __m256i texForce = k.textureX8 ? alphaBits : zero;
     const __m256i bcastLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
                                              -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
@@ -344,8 +386,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         const int py = y0 + r;
         const int x0 = spans[r].x0, x1 = spans[r].x1;
         if (x0 >= x1) continue;
-        uint32_t* dst =
-            reinterpret_cast<uint32_t*>(targetBits + static_cast<intptr_t>(py) * targetPitch) + x0;
+        uint8_t* dst = targetBits + static_cast<intptr_t>(py) * targetPitch + x0 * bpp;
         uint16_t* zrow = nullptr;
         if constexpr (kDepth)
             zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
@@ -353,8 +394,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         // The next row's target and depth lines are not where the hardware would look next.
         if (r + 1 < rows && spans[r + 1].x0 < spans[r + 1].x1) {
             const uint8_t* nd =
-                targetBits + static_cast<intptr_t>(py + 1) * targetPitch + spans[r + 1].x0 * 4;
-            const uint8_t* ne = nd + (spans[r + 1].x1 - spans[r + 1].x0) * 4;
+                targetBits + static_cast<intptr_t>(py + 1) * targetPitch + spans[r + 1].x0 * bpp;
+            const uint8_t* ne = nd + (spans[r + 1].x1 - spans[r + 1].x0) * bpp;
             for (const uint8_t* a = nd; a < ne; a += 64)
                 _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
             if constexpr (kDepth) {
@@ -559,7 +600,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                                                        _mm256_and_si256(src, alphaBits), alphaBits))) &
                                                    passBits) == passBits;
                         if (!opaque) {
-                            __m256i d = n == 8
+                            __m256i d = t565 ? Load565(reinterpret_cast<const uint16_t*>(dst), n)
+                                        : n == 8
                                             ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
                                             : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), pass);
                             d = _mm256_or_si256(d, targetForce);
@@ -580,7 +622,13 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                         }
                     }
                     out = _mm256_or_si256(out, targetForce);
-                    if (passBits == 0xFF) {
+                    if (t565) {
+                        // What fails is read back and written unchanged: widening and narrowing
+                        // again keeps an R5G6B5 pixel's bits.
+                        uint16_t* d16 = reinterpret_cast<uint16_t*>(dst);
+                        if (passBits != 0xFF) out = _mm256_blendv_epi8(Load565(d16, n), out, pass);
+                        Store565(d16, out, n);
+                    } else if (passBits == 0xFF) {
                         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
                     } else if (n == 8) {
                         // Cheaper than a masked store: what fails keeps the bytes it had.
@@ -593,7 +641,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 }
             }
 
-            dst += 8;
+            dst += 8 * bpp;
             if constexpr (kDepth) {
                 zrow += 8;
                 z = _mm256_add_epi32(z, pz.step);
@@ -662,9 +710,11 @@ KernelPlan PlanKernels(const Pipeline& p) {
     k.pipeline = &p;
     if (!KernelsSupported()) return k;
     const Format tf = p.target->format;
-    if ((tf != kFmtA8R8G8B8 && tf != kFmtX8R8G8B8) || p.writeMask != 15) return k;
-    if ((reinterpret_cast<uintptr_t>(p.target->bits) & 3) || (p.target->pitch & 3)) return k;
+    if ((tf != kFmtA8R8G8B8 && tf != kFmtX8R8G8B8 && tf != kFmtR5G6B5) || p.writeMask != 15) return k;
+    const int align = tf == kFmtR5G6B5 ? 1 : 3;
+    if ((reinterpret_cast<uintptr_t>(p.target->bits) & align) || (p.target->pitch & align)) return k;
     k.targetX8 = tf == kFmtX8R8G8B8;
+    k.target565 = tf == kFmtR5G6B5;
     if (p.stageCount > 1) return k;
     if (p.stageCount == 1) {
         const Stage& s = p.stages[0];

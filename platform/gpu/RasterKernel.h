@@ -21,6 +21,7 @@ struct KernelPlan {
     bool textureX8 = false;
     bool wrapU = false, wrapV = false;  // else clamp
     bool targetX8 = false;
+    bool target565 = false;
     const Pipeline* pipeline = nullptr;
 };
 

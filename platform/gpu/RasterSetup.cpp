@@ -39,6 +39,10 @@ bool DecodePipeline(const RasterState& st, const RasterImage& target, RasterImag
     Pipeline p;
     if (!IsTargetFormat(target.format) || !target.bits || target.width <= 0 || target.height <= 0)
         return false;
+    // Pixels are read and written in place: the rows must be aligned to the pixel size.
+    const uintptr_t bpp = static_cast<uintptr_t>(BytesPerPixel(target.format));
+    if ((reinterpret_cast<uintptr_t>(target.bits) | static_cast<uintptr_t>(target.pitch)) & (bpp - 1))
+        return false;
     p.target = &target;
     const uint32_t* rs = st.renderStates;
 
@@ -72,8 +76,9 @@ bool DecodePipeline(const RasterState& st, const RasterImage& target, RasterImag
     }
     p.textureFactor = rs[kRsTextureFactor];
 
-    bool haveDepth =
-        depth && depth->bits && IsDepthFormat(depth->format) && depth->width > 0 && depth->height > 0;
+    bool haveDepth = depth && depth->bits && IsDepthFormat(depth->format) && depth->width > 0 &&
+                     depth->height > 0 &&
+                     !((reinterpret_cast<uintptr_t>(depth->bits) | static_cast<uintptr_t>(depth->pitch)) & 1);
     p.zTest = haveDepth && rs[kRsZEnable] != kZbFalse;
     p.zWrite = p.zTest && rs[kRsZWriteEnable] != 0;
     p.zFunc = rs[kRsZFunc];

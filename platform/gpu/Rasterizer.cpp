@@ -495,10 +495,16 @@ void Rasterizer::Draw(const RasterState& state, const RasterImage& target, Raste
 
 void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
                        uint32_t rectCount, uint32_t color, float z, const Rect& clip) {
-    const bool clearTarget =
-        (flags & kClearTarget) && target && target->bits && raster::IsTargetFormat(target->format);
-    const bool clearDepth =
-        (flags & kClearZBuffer) && depth && depth->bits && raster::IsDepthFormat(depth->format);
+    // Rows aligned to the pixel size, as for drawing.
+    auto aligned = [](const RasterImage* img, uintptr_t size) {
+        return ((reinterpret_cast<uintptr_t>(img->bits) | static_cast<uintptr_t>(img->pitch)) & (size - 1)) ==
+               0;
+    };
+    const bool clearTarget = (flags & kClearTarget) && target && target->bits &&
+                             raster::IsTargetFormat(target->format) &&
+                             aligned(target, static_cast<uintptr_t>(raster::BytesPerPixel(target->format)));
+    const bool clearDepth = (flags & kClearZBuffer) && depth && depth->bits &&
+                            raster::IsDepthFormat(depth->format) && aligned(depth, 2);
     if (!clearTarget && !clearDepth) return;
     const uint32_t pixel = clearTarget ? raster::ConvertClearColor(target->format, color) : 0;
     float zc = std::clamp(z, 0.0f, 1.0f);

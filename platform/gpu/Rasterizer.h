@@ -36,6 +36,8 @@ class Rasterizer {
     Path GetPath() const { return path_; }
 
     // Draws `call` into `target` (and `depth`, a D16 image of at least the drawn area, or null).
+    // Images' bits and pitch must be aligned to their pixel size; a target that is not draws
+    // nothing, a depth buffer that is not is left out.
     // Non-indexed vertex k is vertex `baseVertex + k`; indexed vertex k is vertex
     // `baseVertex + indices[startIndex + k]`. A primitive that names a vertex outside
     // [0, vertexCount) is skipped. Pixels are kept inside the viewport, the target (and the
