@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "platform/gpu/RasterPixel.h"
 
@@ -314,6 +315,13 @@ RK_INLINE __m256i CompareAny(const CompareSel& c, __m256i v, __m256i ref) {
 
 enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
 
+// What a column of eight pixels of a filtered rectangle reads in every row: the texel window and the
+// horizontal weights. base < 0: the texels are not in one window (gathered instead).
+struct alignas(32) Column {
+    __m256i idx, idx1, wuLo, wuHi, iwuLo, iwuHi;
+    int base;
+};
+
 // Filter: 0 no texture (transparent black), 1 point, 2 linear.
 // kTexOnly: the stage passes the texture alone (colour and alpha).
 template <int kFilter, bool kGouraud, int kBlend, bool kDepth, bool kTexOnly>
@@ -379,6 +387,28 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const bool rowV = kFilter != 0 && t.tex[0][1].a == 0;
     const int windowShift = (kFilter != 0 && t.tex[0][0].a < 0) ? 8 : 0;
     const bool zConst = kDepth && t.z.a == 0 && t.z.b == 0;
+    // A filtered rectangle whose U does not change down the rows reads the same columns in every
+    // row: their windows and weights are worked out once.
+    const bool useColumns = kFilter == 2 && rowV && kt.rect && t.tex[0][0].b == 0 && rows > 1;
+    static thread_local std::vector<Column> columns;
+    if (useColumns) {
+        const int cx0 = spans[0].x0, cx1 = spans[0].x1;
+        columns.resize(static_cast<size_t>(cx1 > cx0 ? (cx1 - cx0 + 7) / 8 : 0));
+        for (size_t g = 0; g < columns.size(); ++g) {
+            const __m256i uu = LanesAt(pu, cx0 + 8 * static_cast<int>(g), y0);
+            const __m256i iu0 = _mm256_srai_epi32(uu, 16);
+            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 8), _mm256_set1_epi32(255));
+            Column& c = columns[g];
+            const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
+            c.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
+            c.base = (base >= 0 && InWindow(c.idx, 14)) ? base : -1;
+            c.idx1 = _mm256_add_epi32(c.idx, _mm256_set1_epi32(1));
+            c.wuLo = _mm256_shuffle_epi8(fu, bcastLo);
+            c.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+            c.iwuLo = _mm256_sub_epi16(w256, c.wuLo);
+            c.iwuHi = _mm256_sub_epi16(w256, c.wuHi);
+        }
+    }
     // U advancing exactly one texel a pixel keeps the fraction: lane i reads texel first + i.
     const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
 
@@ -488,55 +518,77 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     }
                     tex = _mm256_or_si256(tex, texForce);
                 } else if constexpr (kFilter == 2) {
-                    const __m256i iu0 = _mm256_srai_epi32(u, 16);
-                    const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
-                    __m256i t00, t10, t01, t11, wvLo, wvHi, iwvLo, iwvHi;
-                    if (rowV) {
+                    const Column* col = useColumns ? &columns[static_cast<size_t>((x - x0) >> 3)] : nullptr;
+                    __m256i t00, t10, t01, t11, wvLo, wvHi, iwvLo, iwvHi, wuLo, wuHi, iwuLo, iwuHi;
+                    if (col && col->base >= 0) {
                         wvLo = wvHi = rowWv;
                         iwvLo = iwvHi = rowIwv;
-                        const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
-                        const __m256i idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-                        if (base >= 0 && InWindow(idx, 14)) {
-                            const __m256i idx1 = _mm256_add_epi32(idx, _mm256_set1_epi32(1));
-                            const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + base * 4);
-                            const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + base * 4);
-                            const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
-                            const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
-                            t00 = Pick16(lo0, hi0, idx);
-                            t10 = Pick16(lo0, hi0, idx1);
-                            t01 = Pick16(lo1, hi1, idx);
-                            t11 = Pick16(lo1, hi1, idx1);
-                        } else {
-                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
-                            const __m256i c1 = _mm256_slli_epi32(
-                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW), 2);
-                            t00 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c0, 1);
-                            t10 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c1, 1);
-                            t01 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c0, 1);
-                            t11 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c1, 1);
-                        }
+                        wuLo = col->wuLo;
+                        wuHi = col->wuHi;
+                        iwuLo = col->iwuLo;
+                        iwuHi = col->iwuHi;
+                        const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + col->base * 4);
+                        const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + col->base * 4);
+                        const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
+                        const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
+                        t00 = Pick16(lo0, hi0, col->idx);
+                        t10 = Pick16(lo0, hi0, col->idx1);
+                        t01 = Pick16(lo1, hi1, col->idx);
+                        t11 = Pick16(lo1, hi1, col->idx1);
                     } else {
-                        const __m256i iv0 = _mm256_srai_epi32(v, 16);
-                        const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
-                        const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
-                        const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
-                        const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
-                        const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
-                        const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
-                        const __m256i c1 = _mm256_slli_epi32(iu1, 2);
-                        const int* base = reinterpret_cast<const int*>(texBits);
-                        t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
-                        t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
-                        t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
-                        t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
-                        wvLo = _mm256_shuffle_epi8(fv, bcastLo);
-                        wvHi = _mm256_shuffle_epi8(fv, bcastHi);
-                        iwvLo = _mm256_sub_epi16(w256, wvLo);
-                        iwvHi = _mm256_sub_epi16(w256, wvHi);
+                        const __m256i iu0 = _mm256_srai_epi32(u, 16);
+                        const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
+                        wuLo = _mm256_shuffle_epi8(fu, bcastLo);
+                        wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+                        iwuLo = _mm256_sub_epi16(w256, wuLo);
+                        iwuHi = _mm256_sub_epi16(w256, wuHi);
+                        if (rowV) {
+                            wvLo = wvHi = rowWv;
+                            iwvLo = iwvHi = rowIwv;
+                            const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
+                            const __m256i idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
+                            if (base >= 0 && InWindow(idx, 14)) {
+                                const __m256i idx1 = _mm256_add_epi32(idx, _mm256_set1_epi32(1));
+                                const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + base * 4);
+                                const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + base * 4);
+                                const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
+                                const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
+                                t00 = Pick16(lo0, hi0, idx);
+                                t10 = Pick16(lo0, hi0, idx1);
+                                t01 = Pick16(lo1, hi1, idx);
+                                t11 = Pick16(lo1, hi1, idx1);
+                            } else {
+                                const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
+                                const __m256i c1 = _mm256_slli_epi32(
+                                    Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW), 2);
+                                t00 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c0, 1);
+                                t10 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c1, 1);
+                                t01 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c0, 1);
+                                t11 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c1, 1);
+                            }
+                        } else {
+                            const __m256i iv0 = _mm256_srai_epi32(v, 16);
+                            const __m256i fv =
+                                _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
+                            const __m256i iu1 =
+                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
+                            const __m256i iv1 =
+                                Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
+                            const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
+                            const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
+                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
+                            const __m256i c1 = _mm256_slli_epi32(iu1, 2);
+                            const int* base = reinterpret_cast<const int*>(texBits);
+                            t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
+                            t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
+                            t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
+                            t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
+                            wvLo = _mm256_shuffle_epi8(fv, bcastLo);
+                            wvHi = _mm256_shuffle_epi8(fv, bcastHi);
+                            iwvLo = _mm256_sub_epi16(w256, wvLo);
+                            iwvHi = _mm256_sub_epi16(w256, wvHi);
+                        }
                     }
-                    const __m256i wuLo = _mm256_shuffle_epi8(fu, bcastLo),
-                                  wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-                    const __m256i iwuLo = _mm256_sub_epi16(w256, wuLo), iwuHi = _mm256_sub_epi16(w256, wuHi);
                     __m256i h0 =
                         Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
                     __m256i h1 =
@@ -781,6 +833,7 @@ SpanKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* 
         out->color = packed;
     }
     out->filter = textured ? t.filter[0] : 0;
+    out->rect = t.rect;
     out->colorMode = k.colorMode;
     out->alphaMode = k.alphaMode;
     if (!out->gouraud) {

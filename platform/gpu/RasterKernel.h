@@ -31,6 +31,7 @@ struct KernelTriangle {
     uint32_t filter = kTexfPoint;  // of stage 0
     bool gouraud = false;
     uint32_t color = 0;  // the diffuse colour when it is the same at every pixel
+    bool rect = false;   // every row spans the same pixels
     // The plan's modes, with modulation by a constant white (or opaque) diffuse turned into the
     // texture alone: x * 255 / 255 is x.
     StageMode colorMode = StageMode::kDiffuse, alphaMode = StageMode::kDiffuse;

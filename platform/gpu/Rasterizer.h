@@ -2,16 +2,28 @@
 // tables, a render target, an optional depth buffer and the vertices) into pixels, by the Direct3D 9
 // rules the engine was written against.
 //
-// The picture is defined by a scalar reference path; the fast path (fixed-point spans, SIMD kernels,
-// special cases for rows of constant texture row) gives the same bytes, which a randomized test
-// checks. Choices where the device model leaves room:
+// The picture is defined by a scalar reference path (RasterReference); the fast path (rows walked
+// from the edges by integer steps, upright sprite rectangles drawn whole, AVX2 kernels over eight
+// pixels, texel windows in place of gathers) gives the same bytes, which a randomized test checks.
+// Choices where the device model leaves room:
 // - A texture stage whose texture is null samples transparent black (0, 0, 0, 0), so a sprite whose
 //   image failed to load draws nothing under alpha blending or alpha test.
-// - Colour and depth are interpolated linearly in screen space; texture coordinates are
-//   perspective-correct whenever the three reciprocal w differ (otherwise affine, which is the same
-//   picture without the division).
 // - Vertex positions snap to 1/256 pixel; pixel centres lie at integer coordinates; the top-left
-//   fill rule decides pixels on an edge.
+//   fill rule decides pixels on an edge. Pre-transformed vertices beyond 16384 pixels are cut to
+//   that band first; world-space ones are clipped at the near and far planes.
+// - Colour and depth are interpolated linearly in screen space; texture coordinates are
+//   perspective-correct whenever the three reciprocal w differ (affine otherwise, the same picture
+//   without the division). Flat shading takes the first vertex's colour.
+// - 8-bit products round to nearest (x * y / 255); bilinear filtering weighs with 8-bit fractions,
+//   across then down, rounding each step; a stage filters with its minification filter when the
+//   triangle covers more texels than pixels, else with its magnification filter.
+// - Texture operations: disable, select, modulate (also modulate 2x / 4x, add, add signed,
+//   subtract); the others modulate. Arguments: diffuse, current, texture, texture factor, with
+//   complement and alpha replicate.
+// - Blending: each of source and destination times its factor (rounded), then added or subtracted
+//   and clamped. X8R8G8B8 reads alpha as 255 and stores 0xFF there; R5G6B5 keeps the high bits.
+// - Points cover the pixel whose centre is within half a pixel; lines step their major axis over
+//   pixel centres, the last one excluded.
 // - Fog, specular, stencil, dithering and wireframe/point fill modes are not drawn (nothing sets them).
 #pragma once
 
