@@ -409,6 +409,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
             c.iwuHi = _mm256_sub_epi16(w256, c.wuHi);
         }
     }
+    // Read once: thread-local storage is not something to look up per pixel.
+    const Column* const columnTable = columns.data();
     // U advancing exactly one texel a pixel keeps the fraction: lane i reads texel first + i.
     const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
 
@@ -518,7 +520,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     }
                     tex = _mm256_or_si256(tex, texForce);
                 } else if constexpr (kFilter == 2) {
-                    const Column* col = useColumns ? &columns[static_cast<size_t>((x - x0) >> 3)] : nullptr;
+                    const Column* col = useColumns ? columnTable + ((x - x0) >> 3) : nullptr;
                     __m256i t00, t10, t01, t11, wvLo, wvHi, iwvLo, iwvHi, wuLo, wuHi, iwuLo, iwuHi;
                     if (col && col->base >= 0) {
                         wvLo = wvHi = rowWv;
