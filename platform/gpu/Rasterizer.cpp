@@ -259,6 +259,7 @@ class DrawContext {
         int64_t idx = k;
         if (call_.indices) {
             uint64_t at = uint64_t(call_.startIndex) + k;
+            if (call_.indexCount != 0xFFFFFFFFu && at >= call_.indexCount) return -1;
             if (call_.indices32) {
                 uint32_t v;
                 std::memcpy(&v, static_cast<const uint8_t*>(call_.indices) + at * 4, 4);

@@ -52,8 +52,8 @@ class Rasterizer {
     // nothing, a depth buffer that is not is left out.
     // Non-indexed vertex k is vertex `baseVertex + k`; indexed vertex k is vertex
     // `baseVertex + indices[startIndex + k]`. A primitive that names a vertex outside
-    // [0, vertexCount) is skipped. Pixels are kept inside the viewport, the target (and the
-    // scissor rectangle when its test is on).
+    // [0, vertexCount), or an index at or past `indexCount`, is skipped. Pixels are kept inside the
+    // viewport, the target (and the scissor rectangle when its test is on).
     void Draw(const RasterState& state, const RasterImage& target, RasterImage* depth, const DrawCall& call);
 
     // Clears the target (kClearTarget; colour A8R8G8B8 converted to the target format) and/or the

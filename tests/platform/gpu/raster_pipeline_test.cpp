@@ -259,6 +259,15 @@ TEST_P(RasterPipeline, IndexedFanAndOutOfRangeIndices) {
     rz.Draw(st, t2.img, nullptr, indexed);
     EXPECT_EQ(t2.Pixel(7, 0), 0xFF00FF00u);
     EXPECT_EQ(t2.Pixel(0, 7), 0u);
+
+    // Indices past the count the caller gives are not read: the second triangle is skipped.
+    const uint16_t fanIndices[6] = {0, 1, 2, 2, 3, 0};
+    indexed.indices = fanIndices;
+    indexed.indexCount = 5;
+    Image t3 = Image::Argb(8, 8);
+    rz.Draw(st, t3.img, nullptr, indexed);
+    EXPECT_EQ(t3.Pixel(7, 0), 0xFF00FF00u);
+    EXPECT_EQ(t3.Pixel(0, 7), 0u);
 }
 
 TEST_P(RasterPipeline, ScissorAndViewportBoundTheDrawnPixels) {
