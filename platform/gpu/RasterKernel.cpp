@@ -142,29 +142,6 @@ RK_INLINE __m256i BlendHalf(uint32_t srcBlend, uint32_t dstBlend, uint32_t op, _
     }
 }
 
-// Comparison of non-negative 32-bit lanes by a comparison function; all ones where it holds.
-RK_INLINE __m256i CompareLanes(uint32_t func, __m256i v, __m256i ref) {
-    const __m256i ones = _mm256_set1_epi32(-1);
-    switch (func) {
-        case kCmpNever:
-            return _mm256_setzero_si256();
-        case kCmpLess:
-            return _mm256_cmpgt_epi32(ref, v);
-        case kCmpEqual:
-            return _mm256_cmpeq_epi32(v, ref);
-        case kCmpLessEqual:
-            return _mm256_xor_si256(_mm256_cmpgt_epi32(v, ref), ones);
-        case kCmpGreater:
-            return _mm256_cmpgt_epi32(v, ref);
-        case kCmpNotEqual:
-            return _mm256_xor_si256(_mm256_cmpeq_epi32(v, ref), ones);
-        case kCmpGreaterEqual:
-            return _mm256_xor_si256(_mm256_cmpgt_epi32(ref, v), ones);
-        default:
-            return ones;
-    }
-}
-
 // All lanes in 0..limit.
 RK_INLINE bool InWindow(__m256i idx, int limit) {
     const __m256i lim = _mm256_set1_epi32(limit);
