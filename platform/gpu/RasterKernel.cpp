@@ -626,9 +626,11 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     __m256i out = src;
                     if constexpr (kBlend != kNoBlend) {
                         // Preset 1 over opaque source pixels is the source itself: s * 1 + d * 0.
+                        // Alpha 255 is the top byte all ones: an arithmetic shift makes it -1.
+                        const __m256i srcAlpha = _mm256_srai_epi32(src, 24);
                         const bool opaque =
                             kBlend == kPreset1 && (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
-                                                       _mm256_and_si256(src, alphaBits), alphaBits))) &
+                                                       srcAlpha, _mm256_cmpeq_epi32(srcAlpha, srcAlpha)))) &
                                                    passBits) == passBits;
                         if (!opaque) {
                             __m256i d = t565 ? Load565(reinterpret_cast<const uint16_t*>(dst), n)
