@@ -1,5 +1,6 @@
 #include "platform/gpu/RasterKernel.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -413,6 +414,21 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 const uint8_t* nze = nz + (spans[r + 1].x1 - spans[r + 1].x0) * 2;
                 for (const uint8_t* a = nz; a < nze; a += 64)
                     _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+            }
+            // Likewise the texels the next row starts with, when it reads one texture row.
+            if (rowV && !wrapU) {
+                const int nx = spans[r + 1].x0;
+                const int iv =
+                    AddressScalar(static_cast<int32_t>(ValueAt(pv, nx, py + 1)) >> 16, wrapV, texH);
+                const int iu = static_cast<int32_t>(ValueAt(pu, nx, py + 1)) >> 16;
+                const int ie = static_cast<int32_t>(ValueAt(pu, spans[r + 1].x1 - 1, py + 1)) >> 16;
+                const int lo = std::max(0, std::min(iu, ie)), hi = std::min(texW - 1, std::max(iu, ie) + 1);
+                for (int k = 0; k < (kFilter == 2 ? 2 : 1); ++k) {
+                    const uint8_t* tr =
+                        texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
+                    for (int i = lo; i <= hi; i += 16)
+                        _mm_prefetch(reinterpret_cast<const char*>(tr + i * 4), _MM_HINT_T0);
+                }
             }
         }
 
