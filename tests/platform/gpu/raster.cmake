@@ -5,3 +5,7 @@ nuriha_test(NAME raster_tests LABEL raster
           ${CMAKE_CURRENT_LIST_DIR}/raster_golden_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/png_io_test.cpp
   LIBS platform)
+
+nuriha_test(NAME raster_device_tests LABEL raster
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/raster_device_test.cpp
+  LIBS platform)
