@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CVector3.h"
+#include "engine/core/VelaCamera.h"
 #include "engine/core/VelaSimple.h"
 #include "engine/graphics/VelaTexture.h"
 #include "tests/engine/core/Vela3DFixture.h"
@@ -491,6 +493,26 @@ TEST_F(Vela3DResetTest, AfterAResetTheTargetIsBlackAndTheCachedStatesAreBack) {
     std::memcpy(&v, static_cast<uint8_t*>(bits) + 300 * pitch + 400 * 4, 4);
     EXPECT_EQ(v & 0xFFFFFF, 0u);
     Vela3D::UnlockBackBuffer();
+}
+
+TEST_F(Vela3DFixture, TheCurrentCameraFeedsTheDeviceAndComesBackAfterAReset) {
+    StartDevice();
+    ASSERT_TRUE(VelaCamera::Initialize());
+    const CameraHandle camera = VelaCamera::Create();
+    VelaCamera::CreateProjection(camera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
+    VelaCamera::Reset(camera);
+    VelaCamera::LookAt(camera, CVector3(0, 0, -50), CVector3(0, 0, 0), nullptr);
+    VelaCamera::Update(camera);
+    Vela3D::SetCamera(-1);  // ignored
+    Vela3D::SetCamera(static_cast<int32_t>(camera));
+    const Matrix projection = Dev()->CurrentRasterState().projection;
+    EXPECT_NE(projection.m[0][0], 1.0f) << "a perspective projection, not the identity";
+    EXPECT_EQ(Dev()->CurrentRasterState().view.m[3][2], 50.0f) << "the eye 50 units in front";
+    Vela3D::ResetDevice(true);
+    EXPECT_EQ(Dev()->CurrentRasterState().projection.m[0][0], projection.m[0][0]);
+    EXPECT_EQ(Dev()->CurrentRasterState().projection.m[2][3], projection.m[2][3]);
+    VelaCamera::Release(camera);
+    VelaCamera::Uninitialize();
 }
 
 TEST_F(Vela3DResetTest, LostDeviceWaitsThenResetsFromThePresentation) {
