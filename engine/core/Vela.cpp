@@ -18,6 +18,8 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSurface.h"
+#include "engine/graphics/VelaTexture.h"
 #include "engine/models/VelaGridModel.h"
 #include "engine/models/VelaHierarchyModel.h"
 #include "engine/models/VelaModelEx.h"
@@ -243,6 +245,8 @@ bool Start() {
         return false;
     }
     // The graphics managers join here, in their fixed order, as they exist.
+    if (!VelaSurface::Initialize()) return false;
+    if (!VelaTexture::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
@@ -271,6 +275,8 @@ void End() {
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist.
+        VelaTexture::Uninitialize();
+        VelaSurface::Uninitialize();
     }
     // The modules Initialize started are released even when Start never ran (an early failure),
     // so nothing outlives the run; each of these does nothing the second time.

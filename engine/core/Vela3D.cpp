@@ -12,6 +12,7 @@
 #include "engine/graphics/VelaPoint.h"
 #include "engine/graphics/VelaPrimitive.h"
 #include "engine/graphics/VelaSprite.h"
+#include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "platform/gpu/DeviceRuntime.h"
 #include "platform/win/Clock.h"
@@ -72,7 +73,7 @@ struct Module {
 
     Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {
         {VelaTexture::OnLostDevice, VelaTexture::OnResetDevice},  // VelaTexture
-        {nullptr, nullptr},                                       // VelaSurface
+        {VelaSurface::OnLostDevice, VelaSurface::OnResetDevice},  // VelaSurface
         {nullptr, nullptr},                                       // VelaSprite
         {nullptr, nullptr},                                       // VelaSprite3D
         {nullptr, nullptr},                                       // VelaPrimitive
@@ -778,11 +779,9 @@ void SetTexture(uint32_t stage, CTexture* texture) {
 bool SetDepthStencilSurface(CSurface* surface) {
     Module& m = M();
     m.depthStencil = surface;
-    if (surface) {
-        surface->SetDepthStencil();
-    } else if (m.device) {
-        m.device->SetDepthStencilSurface(nullptr);
-    }
+    // A surface that could not be restored has nothing to bind and says so.
+    if (surface) return surface->SetDepthStencil();
+    if (m.device) m.device->SetDepthStencilSurface(nullptr);
     return true;
 }
 
