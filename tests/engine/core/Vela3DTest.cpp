@@ -8,6 +8,8 @@
 #include "engine/core/CVector3.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaSimple.h"
+#include "engine/graphics/CSurface.h"
+#include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "tests/engine/core/Vela3DFixture.h"
 
@@ -436,24 +438,25 @@ void InstallTracingHooks(std::integer_sequence<int, N...>) {
 
 class Vela3DResetTest : public Vela3DFixture {
   protected:
+    static constexpr int kHooks = static_cast<int>(Vela3D::DeviceHook::kCount);
     void SetUp() override {
         Vela3DFixture::SetUp();
         g_trace = &trace;
-        InstallTracingHooks(std::make_integer_sequence<int, static_cast<int>(Vela3D::DeviceHook::kCount)>());
+        for (int i = 0; i < kHooks; ++i) {
+            Vela3D::GetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), &saved[i][0], &saved[i][1]);
+        }
+        InstallTracingHooks(std::make_integer_sequence<int, kHooks>());
     }
     void TearDown() override {
         Vela3DFixture::TearDown();
         // Back to the modules' own hooks for the other tests.
-        Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kTexture, VelaTexture::OnLostDevice,
-                               VelaTexture::OnResetDevice);
-        for (int i = 1; i < static_cast<int>(Vela3D::DeviceHook::kCount); ++i) {
-            Vela3D::SetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), nullptr, nullptr);
+        for (int i = 0; i < kHooks; ++i) {
+            Vela3D::SetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), saved[i][0], saved[i][1]);
         }
-        Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSimple, VelaSimple::Uninitialize,
-                               VelaSimple::OnResetDevice);
         g_trace = nullptr;
     }
     std::vector<std::string> trace;
+    Vela3D::HookFunction saved[kHooks][2] = {};
 };
 
 TEST_F(Vela3DResetTest, ForcedResetRunsEveryHookAroundTheResetInOrder) {
@@ -493,6 +496,30 @@ TEST_F(Vela3DResetTest, AfterAResetTheTargetIsBlackAndTheCachedStatesAreBack) {
     std::memcpy(&v, static_cast<uint8_t*>(bits) + 300 * pitch + 400 * 4, 4);
     EXPECT_EQ(v & 0xFFFFFF, 0u);
     Vela3D::UnlockBackBuffer();
+}
+
+TEST_F(Vela3DFixture, TheGamesDepthStencilSurfaceIsBoundAgainAfterAReset) {
+    StartDevice();
+    ASSERT_TRUE(VelaSurface::Initialize());
+    CSurface* depth = VelaSurface::CreateDepthStencil(800, 600, 1);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_TRUE(Vela3D::SetDepthStencilSurface(depth));
+    for (bool windowed : {false, true}) {
+        Vela::SetScreenInfo(800, 600, windowed);
+        Vela3D::ResetDevice(true);
+        ASSERT_FALSE(Dev()->IsLost()) << "the surface released its memory before the reset";
+        DeviceSurface* bound = nullptr;
+        DeviceSurface* own = nullptr;
+        ASSERT_EQ(Dev()->GetDepthStencilSurface(&bound), kOk);
+        ASSERT_TRUE(depth->GetSurface(&own));
+        EXPECT_EQ(bound, own);
+        bound->Release();
+        own->Release();
+    }
+    EXPECT_TRUE(Vela3D::Clear(kClearTarget | kClearZBuffer, 0xFF5A5A78, 1.0f, 0));
+    Vela3D::SetDepthStencilSurface(nullptr);
+    VelaSurface::Release(depth);
+    VelaSurface::Uninitialize();
 }
 
 TEST_F(Vela3DFixture, TheCurrentCameraFeedsTheDeviceAndComesBackAfterAReset) {
