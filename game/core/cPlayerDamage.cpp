@@ -123,8 +123,8 @@ void cPlayer::Damage(int32_t amount) {
 
 void cPlayer::AddLife() {
     life = std::min(life + 1, 3);
-    Effect(stageServices.cameraX() + 100.0f + 30.0f * static_cast<float>(life), stageServices.cameraY() - 17.0f,
-           61, 0, RandomAngle());
+    Effect(stageServices.cameraX() + 100.0f + 30.0f * static_cast<float>(life),
+           stageServices.cameraY() - 17.0f, 61, 0, RandomAngle());
 }
 
 void cPlayer::AddLives(int32_t n) {

@@ -270,7 +270,8 @@ Cell PoseCell(int32_t anim, Counter c) {
 
 bool HasCarryRow(int32_t anim) { return anim <= 3 || (anim >= 6 && anim <= 9); }
 
-void Queue(int32_t slot, float sx, float sy, float w, float h, float dx, float dy, uint32_t color, int32_t angle) {
+void Queue(int32_t slot, float sx, float sy, float w, float h, float dx, float dy, uint32_t color,
+           int32_t angle) {
     StageQuad q;
     q.slot = slot;
     q.src = {sx, sy, w, h};
@@ -290,8 +291,8 @@ void cPlayer::Draw() {
         if (anim == 40) anim = 6;
     }
 
-    const Cell cell =
-        carrying && HasCarryRow(anim) ? CarryCell(anim, Counter{animFrame}) : PoseCell(anim, Counter{animFrame});
+    const Cell cell = carrying && HasCarryRow(anim) ? CarryCell(anim, Counter{animFrame})
+                                                    : PoseCell(anim, Counter{animFrame});
     spriteWidth = cell.w;
     spriteHeight = cell.h;
     drawOffsetX = cell.ox;

@@ -53,8 +53,8 @@ void Render(const cStagePlay& sp) {
         s.renderBatch(kBatchBackgroundFront, AdditiveFront(s.backgroundSet()) ? kAdditive : kAlpha);
     }
     s.renderBatch(36, kAdditive);
-    for (int32_t slot : {8, 11, 22, 12, 14, 13, 15, 16, 17, 18, 19, 20, 44, 39, 42, 45, 49, 24, 25, 40, 41, 43,
-                         21, 46}) {
+    for (int32_t slot :
+         {8, 11, 22, 12, 14, 13, 15, 16, 17, 18, 19, 20, 44, 39, 42, 45, 49, 24, 25, 40, 41, 43, 21, 46}) {
         s.renderBatch(slot, kAlpha);
     }
     s.renderBatch(35, kAdditive);

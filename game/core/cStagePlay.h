@@ -17,8 +17,8 @@ class cStagePlay {
     int32_t clearTimer = 0;
     uint8_t secretExit = 0;  // the stage was left through its secret goal
     uint8_t quitConfirm = 0;
-    int32_t confirmCursor = 0;  // 0 yes, 1 no
-    uint8_t shopOpen = 0;       // the shop runs inside the stage
+    int32_t confirmCursor = 0;   // 0 yes, 1 no
+    uint8_t shopOpen = 0;        // the shop runs inside the stage
     int32_t timeStopFrames = 0;  // objects frozen while above 0
     int32_t slowDivisor = 0;     // while slowFrames > 0 objects move on multiples of this
     int32_t slowFrames = 0;

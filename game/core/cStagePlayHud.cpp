@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int32_t kSlotMain = 26;         // "img/system/main.png"
-constexpr int32_t kSlotMagicIcons = 27;   // large and small magic icons
-constexpr int32_t kSlotMagicText = 28;    // magic explanations
-constexpr int32_t kSlotGameOver = 31;     // "img/system/gameover.png"
-constexpr int32_t kSlotAddEffect = 34;    // "img/addeffect.png"
+constexpr int32_t kSlotMain = 26;        // "img/system/main.png"
+constexpr int32_t kSlotMagicIcons = 27;  // large and small magic icons
+constexpr int32_t kSlotMagicText = 28;   // magic explanations
+constexpr int32_t kSlotGameOver = 31;    // "img/system/gameover.png"
+constexpr int32_t kSlotAddEffect = 34;   // "img/addeffect.png"
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
@@ -36,16 +36,19 @@ int32_t IconCell(int32_t magic) { return magic >= 0 && magic < 30 ? magic : 0; }
 
 void LargeIcon(int32_t magic, float x, float y) {
     const int32_t m = IconCell(magic);
-    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86, 86, x, y, 86, 86);
+    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86, 86, x, y, 86,
+         86);
 }
 
 void SmallIcon(int32_t magic, float x, float y) {
     const int32_t m = IconCell(magic);
-    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 66), static_cast<float>(258 + m / 10 * 66), 66, 66, x, y, 66,
-         66);
+    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 66), static_cast<float>(258 + m / 10 * 66), 66, 66, x,
+         y, 66, 66);
 }
 
-void Digit(int32_t d, float x) { Quad(kSlotMain, static_cast<float>(304 + 12 * d), 0, 12, 20, x, 43, 12, 20); }
+void Digit(int32_t d, float x) {
+    Quad(kSlotMain, static_cast<float>(304 + 12 * d), 0, 12, 20, x, 43, 12, 20);
+}
 
 void ClosePause(cStagePlay& sp) {
     Se("SE/menucancel.wav");
@@ -166,8 +169,8 @@ void cStagePlay::DrawPauseMenu() {
     if (!pauseOpen) return;
     Quad(kSlotMain, 0, 100, 448, 461, 170, 80, 448, 461);
     const int32_t m = IconCell(player.magic);
-    Quad(kSlotMagicText, static_cast<float>(m % 5 * 400), static_cast<float>(m / 5 * 150), 400, 150, 200, 377, 400,
-         150);
+    Quad(kSlotMagicText, static_cast<float>(m % 5 * 400), static_cast<float>(m / 5 * 150), 400, 150, 200, 377,
+         400, 150);
     LargeIcon(player.magic, 188, 368);
     if (!quitConfirm) {
         Quad(kSlotMain, 448, 260, 330, 50, 240, static_cast<float>(170 + 66 * pauseCursor), 330, 50);
@@ -232,7 +235,8 @@ void cStagePlay::UpdateGameOver() {
         if (gameOverTimer == 0) {
             StartWipe(1);
             if (player.voiceCooldown == 0) {
-                stageServices.playVoice(gameOverCursor == 0 ? "voice/gameover_ok.wav" : "voice/gameover_no.wav");
+                stageServices.playVoice(gameOverCursor == 0 ? "voice/gameover_ok.wav"
+                                                            : "voice/gameover_no.wav");
             }
         }
         if (gameOverTimer > 60) {
