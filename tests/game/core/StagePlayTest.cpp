@@ -692,3 +692,63 @@ TEST_F(StagePlayTest, DrawPicksThePoseCellAndBlinksWhileHurt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagePlayTest, StartStageKeepsTheChosenStageAndClearsEveryState) {
+    // As the world map enters a stage: world and stage from its node, area 1.
+    areaInfo.world = 3;
+    areaInfo.stage = 5;
+    areaInfo.area = 2;
+    stagePlay.pauseOpen = stagePlay.gameOver = stagePlay.toTitle = stagePlay.talkMode = 1;
+    stagePlay.eventLock = 4;
+    stagePlay.timeStopFrames = stagePlay.slowFrames = stagePlay.appearBlockTimer = 9;
+    stagePlay.drawClock = 77;
+    stagePlay.bannerX[0] = 5.0f;
+    player.magic = 7;
+    player.life = 3;
+    player.hurt = 1;
+    wipeMode = 5;
+    stagePlay.StartStage();
+    EXPECT_EQ(log, (std::vector<std::string>{"clearStageObjects", "loadArea"}));
+    EXPECT_EQ(areaInfo.world, 3);
+    EXPECT_EQ(areaInfo.stage, 5);
+    EXPECT_EQ(areaInfo.area, 1);
+    EXPECT_EQ(stagePlay.pauseOpen + stagePlay.gameOver + stagePlay.toTitle + stagePlay.talkMode, 0);
+    EXPECT_EQ(stagePlay.eventLock + stagePlay.timeStopFrames + stagePlay.slowFrames +
+                  stagePlay.appearBlockTimer + stagePlay.drawClock,
+              0);
+    EXPECT_EQ(stagePlay.bannerX[0], -300.0f);
+    EXPECT_EQ(player.magic, 0);
+    EXPECT_EQ(player.life, 1);
+    EXPECT_EQ(player.maxLife, 1);
+    EXPECT_EQ(player.hurt, 0);
+    EXPECT_EQ(wipeMode, 0);
+}
+
+TEST_F(StagePlayTest, VoicesWaitForTheirCooldown) {
+    struct Case {
+        int category;
+        const char* voice;
+        int cooldown;
+    };
+    const Case cases[] = {{0, "voice/ac_01.wav", 20},
+                          {2, "voice/ac_07.wav", 0},
+                          {4, "voice/kuria_b.wav", 60},
+                          {8, "voice/nr_magic01_c.wav", 30},
+                          {9, "voice/nr_ochiru.wav", 50}};
+    for (const Case& c : cases) {
+        SetUp();
+        player.PlayVoice(c.category);
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0], c.voice);
+        EXPECT_EQ(player.voiceCooldown, c.cooldown);
+    }
+    SetUp();
+    player.voiceCooldown = 1;
+    player.PlayVoice(0);
+    player.PlayVoice(10);
+    EXPECT_TRUE(voices.empty());
+}
+
+}  // namespace
