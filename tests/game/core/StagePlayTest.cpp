@@ -752,3 +752,29 @@ TEST_F(StagePlayTest, VoicesWaitForTheirCooldown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagePlayTest, PauseMenuDrawsItsCursorOnTheChosenLine) {
+    player.magic = 7;
+    stagePlay.DrawPauseMenu();
+    EXPECT_TRUE(quads.empty());  // closed: nothing
+    stagePlay.pauseOpen = 1;
+    stagePlay.pauseCursor = 2;
+    stagePlay.DrawPauseMenu();
+    ASSERT_EQ(quads.size(), 5u);
+    EXPECT_EQ(quads[1].slot, 28);  // magic 7's explanation: cell (2, 1)
+    EXPECT_EQ(quads[1].src.x, 800.0f);
+    EXPECT_EQ(quads[1].src.y, 150.0f);
+    EXPECT_EQ(quads[3].dst.y, 170.0f + 132.0f);
+    EXPECT_EQ(quads[4].src.w, 229.0f);
+    quads.clear();
+    stagePlay.quitConfirm = 1;
+    stagePlay.confirmCursor = 1;
+    stagePlay.DrawPauseMenu();
+    ASSERT_EQ(quads.size(), 5u);
+    EXPECT_EQ(quads[3].dst.y, 236.0f + 66.0f);
+    EXPECT_EQ(quads[4].src.x, 677.0f);
+}
+
+}  // namespace
