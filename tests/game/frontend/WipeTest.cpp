@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite2D.h"
 #include "engine/graphics/CTexture.h"
 #include "game/frontend/Wipe.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The wipe sheet's size: its cells reach down to 900 pixels.
-constexpr float kSheetW = 512.0f, kSheetH = 1024.0f;
+// The wipe sheet's size: its cells reach down to 900 pixels and the growing shape right beyond 800.
+constexpr float kSheetW = 1024.0f, kSheetH = 1024.0f;
 
 struct Quad {
     SpriteRect dst, src;
@@ -241,6 +242,69 @@ TEST_F(WipeTest, AFinishedWipeCounterDoesNotOverflow) {
     wipeCounter = INT32_MAX - 1;
     ExpectQuads(Run(3), AllStripes());
     EXPECT_EQ(wipeCounter, INT32_MAX);
+}
+
+// One frame through the device and its rasterizer: the growing shape with its band, then a half
+// fade from black over a clear screen.
+TEST_F(WipeTest, RenderedFramesShowTheShapeTheBandAndTheFade) {
+    constexpr uint32_t kBackground = 0xFF3060C0u, kBlackCell = 0xFF000000u, kShape = 0xFF00FF00u;
+    void* bits = nullptr;
+    uint32_t pitch = 0;
+    ASSERT_TRUE(sheet->Lock(nullptr, &bits, &pitch, nullptr, nullptr, nullptr));
+    for (uint32_t y = 0; y < static_cast<uint32_t>(kSheetH); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + y * pitch);
+        for (uint32_t x = 0; x < static_cast<uint32_t>(kSheetW); ++x) row[x] = x >= 400 ? kShape : kBlackCell;
+    }
+    sheet->Unlock();
+    Vela3D::SetAlphaTestEnable(true);
+    Vela3D::SetFilterEnable(false);
+    Vela3D::SetZBufferEnable(false);
+    auto frame = [&]() {
+        VelaSprite::End(sprite);
+        EXPECT_TRUE(Vela3D::Clear(plat::gpu::kClearTarget, kBackground, 1.0f, 0));
+        EXPECT_TRUE(Vela3D::BeginScene());
+        Vela3D::SetBlendingType(1);
+        VelaSprite::Rendering(sprite);
+        Vela3D::EndScene();
+        uint32_t w = 0, h = 0, format = 0;
+        void* px = nullptr;
+        uint32_t p = 0;
+        EXPECT_TRUE(Vela3D::LockBackBuffer(&px, &p, &format, &w, &h));
+        std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+        for (uint32_t y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(px) + y * p);
+            for (uint32_t x = 0; x < w; ++x) out[y * w + x] = row[x] & 0x00FFFFFFu;
+        }
+        Vela3D::UnlockBackBuffer();
+        EXPECT_EQ(w, 800u);
+        return out;
+    };
+
+    // Frame 50 of the growing shape: the shape covers the screen, the band its first 360 pixels.
+    StartWipe(3);
+    for (int i = 0; i < 50; ++i) {
+        VelaSprite::Begin(sprite);
+        DrawWipe();
+    }
+    std::vector<uint32_t> px = frame();
+    EXPECT_EQ(px[100 * 800 + 10], 0u);
+    EXPECT_EQ(px[599 * 800 + 359], 0u);
+    EXPECT_EQ(px[100 * 800 + 361], kShape & 0xFFFFFFu);
+    EXPECT_EQ(px[599 * 800 + 799], kShape & 0xFFFFFFu);
+
+    // Frame 13 of the fade in: black at alpha 125 over the scene, about half of each channel left.
+    StartWipe(0);
+    for (int i = 0; i < 13; ++i) {
+        VelaSprite::Begin(sprite);
+        DrawWipe();
+    }
+    px = frame();
+    for (uint32_t at : {0u, 300u * 800 + 400, 599u * 800 + 799}) {
+        const uint32_t c = px[at];
+        EXPECT_NEAR(static_cast<int>((c >> 16) & 0xFF), 0x30 * 130 / 255, 2);
+        EXPECT_NEAR(static_cast<int>((c >> 8) & 0xFF), 0x60 * 130 / 255, 2);
+        EXPECT_NEAR(static_cast<int>(c & 0xFF), 0xC0 * 130 / 255, 2);
+    }
 }
 
 }  // namespace
