@@ -34,6 +34,9 @@ void StartWipe(int32_t mode);
 // caller begins, ends and renders that sprite last, with alpha blending.
 void DrawWipe();
 
-// The sprite slot that holds the wipe sheet "img/system/wipe.png" (slot 9); null draws nothing.
+// The sprite slot that holds the wipe sheet "img/system/wipe.png", loaded at start-up.
+constexpr int32_t kWipeSpriteSlot = 9;
+
+// The sprite of that slot; while it is null the wipe advances without drawing.
 CSprite2D* WipeSprite();
 void SetWipeSprite(CSprite2D* sprite);
