@@ -5,8 +5,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameRandom.h"
-#include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -19,29 +18,26 @@ cPlayer player;
 
 namespace {
 
-// Sound effects she plays, by their entry in the sound-effect table.
-constexpr int32_t kSoundJump = 0;      // "SE/jump.wav"
-constexpr int32_t kSoundLanding = 18;  // "SE/chakuti.wav"
-constexpr int32_t kSoundHeadHit = 29;  // "SE/headhit.wav"
-constexpr int32_t kSoundBall = 40;     // "SE/ball.wav"
-constexpr int32_t kSoundStump = 15;    // "SE/stump.wav"
-constexpr int32_t kSoundDamage = 1;    // "SE/playerdamage.wav"
+// Sound effects she plays.
+constexpr const char* kSoundJump = "SE/jump.wav";
+constexpr const char* kSoundLanding = "SE/chakuti.wav";
+constexpr const char* kSoundHeadHit = "SE/headhit.wav";
+constexpr const char* kSoundBall = "SE/ball.wav";
+constexpr const char* kSoundStump = "SE/stump.wav";
 
 // Effect kinds she spawns.
 constexpr int32_t kEffectSparkle = 13;  // sub-kind 9: the end of the frozen part of a hit
 constexpr int32_t kEffectDust = 7;      // landing dust
 constexpr int32_t kEffectWindJump = 31;
-constexpr int32_t kEffectHit = 9;
-constexpr int32_t kEffectHitSpark = 11;
 
 bool Held(uint16_t button) { return (heldButtons & button) != 0; }
 bool Pressed(uint16_t button) { return (pressedButtons & button) != 0; }
 bool Idle(uint16_t button) { return (idleButtons & button) != 0; }
 
-void PlaySound(int32_t se) { PlaySe(se); }
+void PlaySound(const char* file) { stageServices.playSe(file); }
 
 void SpawnEffect(float x, float y, int32_t kind, int32_t subKind, int32_t angle) {
-    objectManager.CreateEffect(x, y, kind, subKind, angle);
+    stageServices.spawnEffect(x, y, kind, subKind, angle);
 }
 
 int32_t CountActiveShots() {
@@ -54,7 +50,7 @@ int32_t CountActiveShots() {
 
 bool MapMoveRuns() { return areaInfo.transition != 0; }
 
-int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 float CosAngle(int32_t angle) { return VelaMath::Cos(static_cast<uint16_t>(angle)); }
 
@@ -1239,39 +1235,5 @@ void cPlayer::PlatformChipRolling(cMapHitObjectBase& c) {
             jumpCount = 0;
             jumpLimit = jumpHoldFrames + 2;
         }
-    }
-}
-
-// ---- Damage ----
-
-void cPlayer::Damage(int32_t amount) {
-    if (!hurt && !invincible) {
-        vx = 0.0f;
-        x = lastX;
-        y = lastY;
-        if (vy >= 0.0f) vy = -1.0f;
-        magicFlag = 0;
-        magicActive = 0;
-        actionLock = 0;
-        magicClock = 0;
-        castFrames = 0;
-        magicTimer = 0;
-        unhurt = 0;
-        carrying = 0;
-        animFrame = 0;
-        const bool crouching = Crouching();
-        anim = FacingRight() ? kPoseHurtRight : kPoseHurtLeft;
-        if (crouching) UpdateHitBox();
-        life -= amount;
-        PlaySound(kSoundDamage);
-        hurt = 1;
-        invincibleFrames = invincibleDuration;
-        SpawnEffect(lastX, lastY, kEffectHit, 0, 0);
-        for (int i = 0; i < 6; ++i) SpawnEffect(lastX, lastY, kEffectHitSpark, 17, RandomAngle());
-        if (life <= 0) animFrame = 0;
-    }
-    if (invincible && amount == kFatalDamage) {
-        life -= kFatalDamage;
-        PlaySound(kSoundDamage);
     }
 }

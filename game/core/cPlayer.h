@@ -162,8 +162,23 @@ class cPlayer {
     // Raises her out of the small form's body.
     void LeaveSmallForm();
 
-    // The hit: amount 1 a normal hit; 20 (falling out, being crushed) kills and passes invincibility.
+    // ---- Damage, gains, voices, drawing and the stage start (cPlayerDamage.cpp, cPlayerDraw.cpp) ----
+    // The hit: amount 1 a normal hit; 10 takes every heart; 20 (falling out, being crushed) kills and
+    // passes invincibility.
     void Damage(int32_t amount);
+    void AddLife();
+    void AddLives(int32_t n);
+    void AddMoney(int32_t n);
+    // Takes magic 1-26; any other id is refused.
+    void GetMagic(int32_t id);
+    // One of the voices of a category 0-9, when the cool-down allows.
+    void PlayVoice(int32_t category);
+    // Stands her still before a talk or a scene change.
+    void Stop();
+    // One heart, no magic, standing: every stage start.
+    void ResetForStage();
+    // Queues her picture for this frame.
+    void Draw();
 
     // Casting; called at the end of Update.
     void UpdateMagic();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/GameInput.h"
-#include "game/core/GameRandom.h"
+#include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -47,7 +47,7 @@ StageHarness::StageHarness() {
     mapBase = cMapBase();
     buttonsBefore = buttonsNow = 0;
     SetButtons(0);
-    GameRandom::Seed(1);
+    stageServices.Reset();
 }
 
 StageHarness::~StageHarness() { ClearArea(); }
@@ -105,34 +105,11 @@ void StageHarness::SetButtons(uint16_t buttons) {
     releasedButtons = buttonsBefore & ~buttonsNow;
 }
 
-// The stage frame's passes in their order, gated by the stage-play flags as the frame gates them;
-// drawing, the stage clear, the transitions, the miss and the exits are stage play's own.
+// One frame of stage play, as the frame loop runs scene 5 after polling the input.
 void StageHarness::Frame(uint16_t buttons) {
     SetButtons(buttons);
     ++frames_;
-    objectManager.UpdateActivation();
-    if (stagePlay.pauseOpen || stagePlay.talkMode || stagePlay.eventLock != 0) {
-        if (stagePlay.eventLock > 0) {
-            if (stagePlay.hitStopFrames > 0) --stagePlay.hitStopFrames;
-            if (stagePlay.miss) stagePlay.eventLock = 0;
-        }
-        return;
-    }
-    if (stagePlay.hitStopFrames > 0) --stagePlay.hitStopFrames;
-    const bool stopped = stagePlay.hitStopFrames > 0;
-    if (!stagePlay.miss && !stagePlay.gameOver && !stopped) player.Update();
-    if (stagePlay.slowFrames > 0) --stagePlay.slowFrames;
-    if (stagePlay.timeStopFrames <= 0) {
-        const bool slowSkip = stagePlay.slowFrames > 0 && stagePlay.slowDivisor > 0 &&
-                              stagePlay.slowFrames % stagePlay.slowDivisor != 0;
-        if (!slowSkip && !stopped) objectManager.UpdateObjects();
-    } else {
-        --stagePlay.timeStopFrames;
-    }
-    if (!stagePlay.miss && !stagePlay.gameOver && !stopped) player.Collide();
-    gameCamera.Update();
-    if (stagePlay.timeStopFrames <= 0 && !stopped) objectManager.ResetObjects();
-    if (!stopped) player.PostUpdate();
+    stagePlay.Update();
 }
 
 void StageHarness::Run(int32_t frames, uint16_t buttons) {

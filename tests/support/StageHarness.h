@@ -1,7 +1,8 @@
 // A headless stage for the game's tests: an area built in code or from a small text picture of cells,
-// the heroine placed in it, and a script of buttons fed frame by frame through the stage frame's
-// sequence of passes. Her state is the global `player`; the area is the object manager's chips and
-// objects, the map size `mapBase`'s and the view `gameCamera`'s.
+// the heroine placed in it, and a script of buttons fed frame by frame through stage play's own frame
+// (cStagePlay::Update, with the stage services as the program installs them). Her state is the global
+// `player`; the area is the object manager's chips and objects, the map size `mapBase`'s and the view
+// `gameCamera`'s.
 //
 // One harness at a time: it owns the globals of stage play while it lives.
 #pragma once
@@ -26,7 +27,7 @@ class StageHarness {
     static constexpr char kStart = 'P';         // the heroine's start (an empty cell)
 
     // Puts stage play back to a fresh start: no chips, no objects, the player as built, the camera
-    // following, no buttons down, the shared random generator at its seed.
+    // following, no buttons down, the stage services as the program installs them.
     StageHarness();
     ~StageHarness();
     StageHarness(const StageHarness&) = delete;
