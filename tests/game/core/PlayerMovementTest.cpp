@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/core/GameInput.h"
+#include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "tests/support/StageHarness.h"
 
@@ -263,6 +265,48 @@ TEST(PlayerMovement, HighSpeedWalkIsLopsided) {
         EXPECT_NEAR(fastest, c.fastest, kEps);
         EXPECT_NEAR(slowest, c.slowest, kEps);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct EffectCall {
+    float x;
+    float y;
+    int32_t kind;
+    int32_t subKind;
+};
+
+TEST(PlayerMovement, JumpAndLandingSoundAndRaiseDust) {
+    StageHarness h;
+    Settle(h, kFlat);
+    std::vector<std::string> sounds;
+    std::vector<EffectCall> effects;
+    stageServices.playSe = [&](const char* file) { sounds.push_back(file); };
+    stageServices.spawnEffect = [&](float x, float y, int32_t kind, int32_t subKind, int32_t) {
+        effects.push_back({x, y, kind, subKind});
+    };
+    h.Frame(kButtonJump);
+    EXPECT_EQ(sounds, std::vector<std::string>{"SE/jump.wav"});
+    sounds.clear();
+    for (int i = 0; i < 40 && !player.onGround; ++i) h.Frame();
+    ASSERT_TRUE(player.onGround);
+    // The landing frame: the sound once, and a puff of dust either side of her feet, from where she
+    // was at the end of the frame before.
+    EXPECT_EQ(sounds, std::vector<std::string>{"SE/chakuti.wav"});
+    ASSERT_EQ(effects.size(), 2u);
+    for (const EffectCall& e : effects) {
+        EXPECT_EQ(e.kind, 7);
+        EXPECT_EQ(e.subKind, 0);
+    }
+    EXPECT_FLOAT_EQ(effects[1].x - effects[0].x, 40.0f);
+    EXPECT_FLOAT_EQ(effects[0].x + 20.0f, 60.0f);
+    EXPECT_GT(effects[0].y, 150.0f);  // last y (still above the floor) + 20
+    // Standing on, nothing more.
+    h.Run(5);
+    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(effects.size(), 2u);
 }
 
 }  // namespace
