@@ -42,7 +42,7 @@ const std::vector<ImageSpec> kImages = {
     // Shared by every scene.
     {"img/system/wipe.png", 1024, 912, S::kSheet},  // growing shape from (400, 0), pictures to y 900
     {"img/addeffect.png", 1168, 976, S::kGlow},     // effect 6 to x 1153, shot 21 to y 964
-    {"img/nuriha.png", 1856, 1744, S::kSheet},      // ground strike to x 1848, third cut to y 1736
+    {"img/nuriha.png", 1984, 1744, S::kSheet},      // ground strike to x 1979, third cut to y 1736
 
     // Stage play: HUD and overlays.
     {"img/system/main.png", 912, 624, S::kSheet},            // switch bars to x 896, balloon to y 610
