@@ -31,7 +31,6 @@ const SpriteFile kStageSprites[29] = {
     {23, "img/frontobj.png", 1800},
     {34, "img/addeffect.png", 1000},
     {36, "img/addeffect.png", 1500},
-    // By id.
     {37, "img/mapname.png", 600},
     {45, "img/asuka_ball.png", 600},
     {48, "img/boss/cutin01.png", 600},

@@ -20,9 +20,8 @@ struct SpriteFile {
 // The slots start-up loads for every scene, in loading order (the wipe, the effects, the shop and the
 // heroine).
 extern const SpriteFile kCommonSprites[4];
-// The common stage sprites, in the order LoadStageSprites loads them; the last six are loaded by id.
+// The common stage sprites, in the order LoadStageSprites loads them.
 extern const SpriteFile kStageSprites[29];
-constexpr int32_t kStageSpritesById = 6;
 
 // The font table: "font.lfd", "font_stage.lfd", "font_shop.lfd".
 extern const char* const kFontFiles[kFontCount];
