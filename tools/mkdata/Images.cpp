@@ -12,7 +12,8 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"images", &BuildImages};
+bool BuildAllImages(DataTree& tree, std::string* error) { return BuildImages(tree, error); }
+const FamilyRegistration kRegistration{"images", &BuildAllImages};
 
 using S = ImageStyle;
 
@@ -327,15 +328,31 @@ Picture MakeImage(size_t index, const PictureText& label, const PictureText& sma
 }
 
 bool BuildImages(DataTree& tree, std::string* error) {
+    std::vector<std::string> all;
+    for (const ImageSpec& spec : kImages) all.push_back(spec.name);
+    return BuildImages(tree, all, error);
+}
+
+bool BuildImages(DataTree& tree, const std::vector<std::string>& names, std::string* error) {
+    std::vector<size_t> wanted;
+    for (const std::string& name : names) {
+        auto it =
+            std::find_if(kImages.begin(), kImages.end(), [&](const ImageSpec& s) { return name == s.name; });
+        if (it == kImages.end()) {
+            *error = "no image \"" + name + "\"";
+            return false;
+        }
+        wanted.push_back(static_cast<size_t>(it - kImages.begin()));
+    }
     PictureText label, small;
     if (!label.Open(16, error) || !small.Open(11, error)) return false;
 
-    std::vector<std::vector<uint8_t>> encoded(kImages.size());
-    // About 160 million pixels: spread them over a few threads, each taking the next image.
+    std::vector<std::vector<uint8_t>> encoded(wanted.size());
+    // About 160 million pixels in all: spread them over a few threads, each taking the next image.
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < kImages.size(); i = next++) {
-            const Picture picture = MakeImage(i, label, small);
+        for (size_t i = next++; i < wanted.size(); i = next++) {
+            const Picture picture = MakeImage(wanted[i], label, small);
             encoded[i] = EncodeIndexedPng(picture);
             if (encoded[i].empty()) encoded[i] = EncodePng(picture);
         }
@@ -346,12 +363,13 @@ bool BuildImages(DataTree& tree, std::string* error) {
     work();
     for (std::thread& t : pool) t.join();
 
-    for (size_t i = 0; i < kImages.size(); ++i) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const char* name = kImages[wanted[i]].name;
         if (encoded[i].empty()) {
-            *error = std::string("cannot encode ") + kImages[i].name;
+            *error = std::string("cannot encode ") + name;
             return false;
         }
-        if (!tree.AddPlaceholder(kImages[i].name, std::move(encoded[i]), error)) return false;
+        if (!tree.AddPlaceholder(name, std::move(encoded[i]), error)) return false;
     }
     return true;
 }

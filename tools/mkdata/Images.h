@@ -40,5 +40,7 @@ const std::vector<ImageSpec>& ImageFiles();
 Picture MakeImage(size_t index, const PictureText& label, const PictureText& small);
 
 bool BuildImages(DataTree& tree, std::string* error);
+// Only the named files of the table (tests that need a few pictures); false for a name not in it.
+bool BuildImages(DataTree& tree, const std::vector<std::string>& names, std::string* error);
 
 }  // namespace mkdata

@@ -2,6 +2,7 @@
 // and their log lines, the stage sprites, the sound volumes, and the event pictures with their fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -33,6 +34,7 @@
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/Images.h"
 
 namespace {
 
@@ -40,15 +42,22 @@ namespace fs = std::filesystem;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-// The demo data the game starts with (everything but the music, which start-up does not touch),
-// built once per test program: in full, and without the shop sheet and the coin sound.
+// The demo data the game starts with, built once per test program: the stage list, the sounds and the
+// pictures start-up and the stage load (the other pictures and the music play no part here). In full,
+// and without the shop sheet and the coin sound.
 struct DemoData {
     testsupport::TempDir full;
     testsupport::TempDir damaged;
     DemoData() {
         mkdata::DataTree tree;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "images", "sounds"}, &error)) << error;
+        std::vector<std::string> pictures{"img/system/exstaffroll.png"};
+        for (const SpriteFile& s : kCommonSprites) pictures.push_back(s.file);
+        for (const SpriteFile& s : kStageSprites) pictures.push_back(s.file);
+        std::sort(pictures.begin(), pictures.end());
+        pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "sounds"}, &error)) << error;
+        EXPECT_TRUE(mkdata::BuildImages(tree, pictures, &error)) << error;
         EXPECT_TRUE(mkdata::WriteDataSet(tree, full.path(), &error)) << error;
         mkdata::DataTree without;
         for (const auto& [name, bytes] : tree.Files()) {

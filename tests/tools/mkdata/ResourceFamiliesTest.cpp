@@ -53,18 +53,37 @@ TEST(MkdataDataTree, PlaceholdersGiveWayToAFamilysOwnFileInEitherOrder) {
 
 TEST(MkdataImages, EveryPictureTheGameLoadsIsMadeAtItsSizeAndDecodes) {
     const mkdata::DataTree tree = Build("images");
+    mkdata::PictureText label, small;
+    std::string error;
+    ASSERT_TRUE(label.Open(16, &error)) << error;
+    ASSERT_TRUE(small.Open(11, &error)) << error;
     std::set<std::string> made;
+    std::set<mkdata::ImageStyle> decoded;
     for (const mkdata::ImageSpec& spec : mkdata::ImageFiles()) {
         made.insert(spec.name);
         const std::vector<uint8_t>* png = tree.Find(spec.name);
         ASSERT_NE(png, nullptr) << spec.name;
         EXPECT_TRUE(tree.IsPlaceholder(spec.name));
-        plat::d3dx::ArgbImage image;
-        ASSERT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image))
+        plat::d3dx::ImageInfo info;
+        ASSERT_EQ(
+            plat::d3dx::GetImageInfoFromFileInMemory(png->data(), static_cast<uint32_t>(png->size()), &info),
+            plat::gpu::kOk)
             << spec.name;
-        EXPECT_EQ(image.width, spec.width) << spec.name;
-        EXPECT_EQ(image.height, spec.height) << spec.name;
-        EXPECT_LE(image.width, 4096u) << spec.name;  // the device's largest texture
+        EXPECT_EQ(info.imageFileFormat, plat::d3dx::kIffPng);
+        EXPECT_EQ(info.width, spec.width) << spec.name;
+        EXPECT_EQ(info.height, spec.height) << spec.name;
+        EXPECT_LE(info.width, 4096u) << spec.name;  // the device's largest texture
+        // One picture of each style decoded in full (the others are made the same way).
+        if (decoded.insert(spec.style).second) {
+            plat::d3dx::ArgbImage image;
+            EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image))
+                << spec.name;
+            EXPECT_EQ(
+                image.pixels,
+                mkdata::MakeImage(static_cast<size_t>(&spec - mkdata::ImageFiles().data()), label, small)
+                    .argb)
+                << spec.name;
+        }
     }
     EXPECT_EQ(made.size(), mkdata::ImageFiles().size()) << "a file is listed twice";
     std::vector<std::string> named;
