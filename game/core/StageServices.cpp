@@ -1,9 +1,14 @@
 #include "game/core/StageServices.h"
 
+#include <cstring>
+
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaRand.h"
+#include "engine/graphics/VelaSprite.h"
 #include "game/core/Bgm.h"
+#include "game/core/GameResources.h"
+#include "game/core/cEventImages.h"
 #include "game/core/cPlayer.h"
 #include "game/frontend/Wipe.h"
 
@@ -17,6 +22,37 @@ void Nothing() {}
 struct Install {
     Install() { stageServices.Reset(); }
 } install;
+
+// The sprite of a batch: a sprite slot, or the slot of a background layer; null for the font
+// batches, whose font sprites draw through their own module.
+CSprite2D* BatchSprite(int32_t batch) {
+    switch (batch) {
+        case kBatchBackgroundBack:
+            batch = 5;
+            break;
+        case kBatchBackgroundMiddle:
+            batch = 6;
+            break;
+        case kBatchBackgroundFront:
+            batch = 7;
+            break;
+        default:
+            break;
+    }
+    if (batch < 0 || static_cast<size_t>(batch) >= spriteTable.size()) return nullptr;
+    return spriteTable[static_cast<size_t>(batch)].sprite;
+}
+
+// The first entry of a sound table that holds the file (a file loaded twice plays from its first).
+void PlayFile(const char* file, const char* const* files, const VelaSound::SoundHandle* handles,
+              int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (files[i] && std::strcmp(files[i], file) == 0) {
+            VelaSound::Play(handles[i], 0);
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -54,19 +90,30 @@ void StageServices::Reset() {
     exitToWorldMap = Nothing;
     exitToTitle = Nothing;
     enterDoor = Nothing;
-    releaseEventImages = Nothing;
+    releaseEventImages = ReleaseEventImages;
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
     drawWipe = DrawWipe;
-    beginBatch = [](int32_t) {};
-    endBatch = [](int32_t) {};
-    renderBatch = [](int32_t, int32_t preset) { Vela3D::SetBlendingType(static_cast<uint32_t>(preset)); };
-    queueQuad = [](const StageQuad&) {};
+    beginBatch = [](int32_t batch) { VelaSprite::Begin(BatchSprite(batch)); };
+    endBatch = [](int32_t batch) { VelaSprite::End(BatchSprite(batch)); };
+    renderBatch = [](int32_t batch, int32_t preset) {
+        Vela3D::SetBlendingType(static_cast<uint32_t>(preset));
+        VelaSprite::Rendering(BatchSprite(batch));
+    };
+    queueQuad = [](const StageQuad& q) {
+        const SpriteRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+        const SpriteRect src{q.src.x, q.src.y, q.src.w, q.src.h};
+        if (q.angle == 0) {
+            VelaSprite::DrawSquare(BatchSprite(q.slot), &dst, 32767.0f, &src, q.color, 1);
+        } else {
+            DrawSpriteRotate(q.slot, &dst, 32767.0f, &src, q.color, q.angle, 0.0f, 0.0f);
+        }
+    };
     beginScene = [] { return Vela3D::BeginScene(); };
     endScene = [] { Vela3D::EndScene(); };
-    playSe = [](const char*) {};
-    playVoice = [](const char*) {};
+    playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };
+    playVoice = [](const char* file) { PlayFile(file, kVoiceFiles, voiceHandles, kVoiceCount); };
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();
     };

@@ -21,6 +21,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameMain.h"
 #include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/cGameData.h"
@@ -291,6 +292,50 @@ TEST_F(GameResourcesTest, SoundVolumesFollowTheGameData) {
     EXPECT_GT(loudest(seHandles[0]), 5000);
     EXPECT_EQ(loudest(voiceHandles[0]), 0);
     device->Release();
+}
+
+TEST_F(GameResourcesTest, StagePlayReachesTheSlotsAndSoundsThroughItsServices) {
+    stageServices.Reset();
+    WritePng("img/a.png", 8, 8);
+    CaptureStdout();
+    loadSpriteById("img/a.png", 5, 60);
+    loadSpriteById("img/a.png", 26, 60);
+    loadSpriteById("img/a.png", 65, 60);
+    GetCapturedStdout();
+    // A background layer's batch is its sprite slot's.
+    const SpriteRect r{0, 0, 8, 8};
+    Slot(5).sprite->Begin();
+    Slot(5).sprite->DrawSquare(&r, 32767.0f, &r, 0xFFFFFFFF, 1);
+    ASSERT_EQ(Slot(5).sprite->GetRequestedVertexCount(), 6u);
+    stageServices.beginBatch(kBatchBackgroundBack);
+    EXPECT_EQ(Slot(5).sprite->GetRequestedVertexCount(), 0u);
+    stageServices.beginBatch(26);
+    StageQuad q;
+    q.slot = 26;
+    q.dst = {10, 10, 20, 20};
+    q.src = {0, 0, 8, 8};
+    stageServices.queueQuad(q);
+    q.angle = 16384;
+    stageServices.queueQuad(q);
+    EXPECT_EQ(Slot(26).sprite->GetRequestedVertexCount(), 12u);
+
+    // A file that fills two entries plays from the first.
+    own.Write("data2/a.wav", testsupport::Wav16(22050, 1, std::vector<int16_t>(2000, 3000)));
+    own.Write("data2/b.wav", testsupport::Wav16(22050, 1, std::vector<int16_t>(2000, 9000)));
+    seHandles[22] = VelaSound::CreateFromFile("a.wav", 0, true, true, 1);  // both "SE/stardust.wav"
+    seHandles[34] = VelaSound::CreateFromFile("b.wav", 0, true, true, 1);
+    plat::sound::ISoundDevice* device = nullptr;
+    VelaSound::GetDirectSound(&device);
+    ASSERT_NE(device, nullptr);
+    stageServices.playSe("SE/stardust.wav");
+    const std::vector<int16_t> heard = testsupport::MixFrames(device, 100);
+    EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), 3000);
+    device->Release();
+
+    CaptureStdout();
+    stageServices.releaseEventImages();
+    GetCapturedStdout();
+    EXPECT_EQ(Slot(65).sprite, nullptr);
 }
 
 // One frame of the pictures with CHANGEF held or not; the alphas afterwards.
