@@ -24,6 +24,7 @@
 #include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cStageList.h"
+#include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/engine/core/Vela3DFixture.h"
@@ -158,6 +159,7 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
     EXPECT_FLOAT_EQ(Slot(24).texture->PixelToTexelU(1984.0f), 1.0f);
     EXPECT_EQ(Slot(9).sprite->GetCapacity(), 1200u);  // the capacity goes to the sprite as asked
     EXPECT_FALSE(Slot(9).sprite->IsSorted());
+    EXPECT_EQ(WipeSprite(), Slot(9).sprite);  // every scene's wipe draws into the shared sheet
 
     for (int32_t i = 0; i < kSeCount; ++i) EXPECT_NE(seHandles[i], VelaSound::kNoSound) << "SE " << i;
     for (int32_t i = 0; i < kVoiceCount; ++i)
