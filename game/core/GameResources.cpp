@@ -5,6 +5,7 @@
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/GameMain.h"
+#include "game/core/StageServices.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/cGameData.h"
 
@@ -134,4 +135,7 @@ void LoadStageSprites() {
 void ReleaseStageSprites() {
     for (const SpriteFile& s : kStageSprites) releaseSprite(s.slot);
     releaseSprite(68);
+    // Nothing of the stage may outlive its sheets: shots and effects off, stage objects and map chips
+    // gone.
+    stageServices.clearStageObjects();
 }

@@ -254,9 +254,14 @@ TEST_F(GameResourcesTest, StageSpritesFillTheirSlotsAndAllGoWhenThePlayerLeaves)
     EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
     // Three slots show the effects sheet: one texture, shared.
     EXPECT_EQ(Slot(34).texture, Slot(36).texture);
+    int cleared = 0;
+    stageServices.Reset();
+    stageServices.clearStageObjects = [&] { ++cleared; };
     CaptureStdout();
     ReleaseStageSprites();
     log = GetCapturedStdout();
+    stageServices.Reset();
+    EXPECT_EQ(cleared, 1);  // the objects drawn from the sheets go with them
     for (int32_t i = 0; i < kSpriteCount; ++i) EXPECT_EQ(Slot(i).sprite, nullptr) << "slot " << i;
     EXPECT_EQ(LiveTextures(), 0u);
     size_t lines = 0;
