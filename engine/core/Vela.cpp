@@ -18,6 +18,8 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaFontSprite.h"
+#include "engine/graphics/VelaFontSprite3D.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "engine/models/VelaGridModel.h"
@@ -248,6 +250,8 @@ bool Start() {
     if (!VelaSurface::Initialize()) return false;
     if (!VelaTexture::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
+    if (!VelaFontSprite::Initialize()) return false;
+    if (!VelaFontSprite3D::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
     if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
@@ -275,6 +279,8 @@ void End() {
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist.
+        VelaFontSprite3D::Uninitialize();
+        VelaFontSprite::Uninitialize();
         VelaTexture::Uninitialize();
         VelaSurface::Uninitialize();
     }

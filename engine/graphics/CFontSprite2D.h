@@ -17,8 +17,8 @@ class CFontSprite2D : public CBaseFontSprite {
     // Loads the atlas from LFD font data (LoadLFDFile) and gives every sheet a sprite of
     // `vertexCount` vertices and one texture stage with the sheet on it. False when the font data
     // cannot be loaded.
-    virtual bool CreateFromFile(const char* fileName, const char* sheetSource, uint32_t vertexCount, bool sort,
-                                uint32_t kind);
+    virtual bool CreateFromFile(const char* fileName, const char* sheetSource, uint32_t vertexCount,
+                                bool sort, uint32_t kind);
     // Single-byte characters advance a whole unit from now on instead of half of one.
     virtual void DisableHalfAdvance();
     // Gives every sheet sprite room for `vertexCount` vertices (emptying them).

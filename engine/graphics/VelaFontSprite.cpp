@@ -11,8 +11,8 @@ ManagerModule<CFontSprite2DManager> module;
 bool Initialize() { return module.Initialize(); }
 void Uninitialize() { module.Uninitialize(); }
 
-CFontSprite2D* CreateFromFile(const char* fileName, const char* sheetExtension, uint32_t, uint32_t vertexCount,
-                              bool sort, uint32_t kind) {
+CFontSprite2D* CreateFromFile(const char* fileName, const char* sheetExtension, uint32_t,
+                              uint32_t vertexCount, bool sort, uint32_t kind) {
     return module.Create([&](CFontSprite2DManager& m) {
         return m.CreateFromFile(fileName, sheetExtension, vertexCount, sort, kind);
     });
