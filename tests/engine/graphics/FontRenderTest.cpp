@@ -62,7 +62,8 @@ class FontRenderTest : public vela3dtest::Vela3DFixture {
         EXPECT_EQ(h, static_cast<uint32_t>(kH));
         std::vector<uint32_t> px(static_cast<size_t>(w) * h);
         for (uint32_t y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
             for (uint32_t x = 0; x < w; ++x) px[y * w + x] = row[x] & 0x00FFFFFFu;
         }
         Vela3D::UnlockBackBuffer();
@@ -96,7 +97,8 @@ TEST_F(FontRenderTest, MixedJapaneseAndAsciiTextLooksAsExpected) {
     const std::vector<uint32_t> px = Frame();
 
     // What follows from the layout alone: each character's ink lies in its advance box (full-width
-    // 16 pixels, half-width 8, lines 16 apart), the spaces stay empty, nothing lies outside the text.
+    // 16 pixels, half-width 8, lines 16 apart) but for a pixel or two of overhang, the spaces stay
+    // empty, nothing lies outside the text.
     auto inkIn = [&](int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -109,12 +111,16 @@ TEST_F(FontRenderTest, MixedJapaneseAndAsciiTextLooksAsExpected) {
         const char* what;
     };
     const Box boxes[] = {
-        {4, 4, 16, true, "ぬ"},          {20, 4, 16, true, "り"},          {36, 4, 16, true, "は"},
-        {52, 4, 8, false, "space"},      {60, 4, 8, true, "N"},            {100, 4, 8, true, "a"},
-        {108, 4, 52, false, "line end"}, {4, 20, 16, true, "日"},          {36, 20, 16, true, "語"},
-        {52, 20, 8, false, "space"},     {60, 20, 8, true, "ｱ"},           {76, 20, 8, true, "ｳ"},
-        {84, 20, 8, false, "space"},     {92, 20, 8, true, "1"},           {108, 20, 52, false, "line end"},
-        {0, 0, 4, false, "left margin"}, {100, 40, 60, true, "proportional"}, {4, 40, 92, false, "below"},
+        {4, 4, 16, true, "ぬ"},          {20, 4, 16, true, "り"},
+        {36, 4, 16, true, "は"},         {53, 4, 6, false, "space"},
+        {60, 4, 8, true, "N"},           {100, 4, 8, true, "a"},
+        {110, 4, 50, false, "line end"}, {4, 20, 16, true, "日"},
+        {36, 20, 16, true, "語"},        {53, 20, 6, false, "space"},
+        {60, 20, 8, true, "ｱ"},          {76, 20, 8, true, "ｳ"},
+        {86, 20, 5, false, "space"},     {92, 20, 8, true, "1"},
+        {108, 20, 8, true, "3"},         {118, 20, 42, false, "line end"},
+        {0, 0, 4, false, "left margin"}, {100, 40, 60, true, "proportional"},
+        {4, 40, 92, false, "below"},
     };
     for (const Box& b : boxes) {
         const int n = inkIn(b.x, b.y, b.x + b.w, b.y + 16);

@@ -2,7 +2,7 @@
 # back by the engine.
 nuriha_test(NAME fonts_engine_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontLayoutTest.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontRenderTest.cpp
   LIBS engine_graphics engine_core packlib fontgen)
 add_dependencies(fonts_engine_tests fonttool)
 
