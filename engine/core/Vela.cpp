@@ -20,6 +20,14 @@
 #include "engine/core/VelaSound.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaFontSprite3D.h"
+#include "engine/graphics/VelaLine.h"
+#include "engine/graphics/VelaLine3D.h"
+#include "engine/graphics/VelaPoint.h"
+#include "engine/graphics/VelaPoint3D.h"
+#include "engine/graphics/VelaPrimitive.h"
+#include "engine/graphics/VelaPrimitive3D.h"
+#include "engine/graphics/VelaSprite.h"
+#include "engine/graphics/VelaSprite3D.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "engine/models/VelaGridModel.h"
@@ -250,6 +258,14 @@ bool Start() {
     if (!VelaSurface::Initialize()) return false;
     if (!VelaTexture::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
+    if (!VelaPoint::Initialize()) return false;
+    if (!VelaPoint3D::Initialize()) return false;
+    if (!VelaLine::Initialize()) return false;
+    if (!VelaLine3D::Initialize()) return false;
+    if (!VelaPrimitive::Initialize()) return false;
+    if (!VelaPrimitive3D::Initialize()) return false;
+    if (!VelaSprite::Initialize()) return false;
+    if (!VelaSprite3D::Initialize()) return false;
     if (!VelaFontSprite::Initialize()) return false;
     if (!VelaFontSprite3D::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
@@ -278,9 +294,19 @@ void End() {
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
-        // The graphics managers stop here, in their fixed order, as they exist.
+        // The graphics managers stop here, in their fixed order, as they exist. World-space font
+        // sprites stop before the world-space sprites: a font sprite still held would otherwise give
+        // back sprites that the sprite manager's end has already destroyed.
         VelaFontSprite3D::Uninitialize();
+        VelaSprite3D::Uninitialize();
+        VelaPoint::Uninitialize();
+        VelaPoint3D::Uninitialize();
+        VelaLine::Uninitialize();
+        VelaLine3D::Uninitialize();
+        VelaPrimitive3D::Uninitialize();
         VelaFontSprite::Uninitialize();
+        VelaSprite::Uninitialize();
+        VelaPrimitive::Uninitialize();
         VelaTexture::Uninitialize();
         VelaSurface::Uninitialize();
     }
