@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
-#include "platform/gpu/DevicePng.h"
+#include "platform/gpu/PngIO.h"
 #include "tests/engine/core/Vela3DFixture.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
@@ -142,11 +143,17 @@ TEST_F(FontRenderTest, MixedJapaneseAndAsciiTextLooksAsExpected) {
     if (update && *update == '1') {
         ASSERT_TRUE(Dev()->SaveBackBufferPng(kGolden.c_str()));
     }
-    uint32_t gw = 0, gh = 0;
-    std::vector<uint32_t> golden;
-    ASSERT_TRUE(plat::gpu::LoadPng(kGolden.c_str(), &gw, &gh, &golden)) << kGolden;
-    ASSERT_EQ(gw, static_cast<uint32_t>(kW));
-    ASSERT_EQ(gh, static_cast<uint32_t>(kH));
+    std::vector<uint8_t> goldenBytes;
+    plat::gpu::RasterImage goldenImage;
+    ASSERT_TRUE(plat::gpu::PngIO::Read(kGolden.c_str(), &goldenBytes, &goldenImage)) << kGolden;
+    ASSERT_EQ(goldenImage.width, kW);
+    ASSERT_EQ(goldenImage.height, kH);
+    std::vector<uint32_t> golden(static_cast<size_t>(kW) * kH);
+    for (int32_t y = 0; y < kH; ++y) {
+        std::memcpy(&golden[static_cast<size_t>(y) * kW],
+                    goldenImage.bits + static_cast<size_t>(y) * goldenImage.pitch,
+                    static_cast<size_t>(kW) * 4);
+    }
     int differing = 0;
     for (size_t i = 0; i < px.size(); ++i) differing += px[i] != (golden[i] & 0x00FFFFFFu);
     if (differing) Dev()->SaveBackBufferPng("font_text_actual.png");
