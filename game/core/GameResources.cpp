@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/GameMain.h"
@@ -17,8 +18,10 @@ VelaSound::SoundHandle voiceHandles[kVoiceCount] = {};
 
 namespace {
 
-// Images are loaded in the engine's image format kind and without a colour key.
+// Images and font sheets are loaded in the engine's image format kind and without a colour key.
 constexpr uint32_t kImageFormatKind = 14;
+// Each sheet of a font sprite queues up to this many vertices a frame.
+constexpr uint32_t kFontVertexCount = 1024;
 
 // Every entry is "none" until the resources are loaded.
 struct HandleInit {
@@ -88,17 +91,27 @@ void DrawSpriteRotate(int32_t slot, const SpriteRect* dst, float z, const Sprite
 }
 
 void LoadFontSprites() {
-    // The engine's font sprites (LFD data with ".tga" sheets, 1024 vertices, unsorted, format kind
-    // 14) are made here once their module exists; until then every entry stays none, as a missing
-    // font file would leave it, and text drawn with it is dropped.
-    fontTable.assign(kFontCount, nullptr);
+    fontTable.resize(kFontCount, nullptr);
+    for (int32_t i = 0; i < kFontCount; ++i) {
+        // A font that was loaded before goes first; a missing file leaves the entry none.
+        VelaFontSprite::Release(fontTable[static_cast<size_t>(i)]);
+        fontTable[static_cast<size_t>(i)] = VelaFontSprite::CreateFromFile(
+            kFontFiles[i], ".tga", 0, kFontVertexCount, false, kImageFormatKind);
+        std::printf("【loadFontSprite】 FontFileName: %s\n", kFontFiles[i]);
+    }
 }
 
 void ReleaseFontSprites() {
     for (CFontSprite2D*& font : fontTable) {
+        VelaFontSprite::Release(font);
         font = nullptr;
         std::printf("【releaseFontSprite】\n");
     }
+}
+
+void DrawFontText(int32_t font, const char* text, int32_t x, int32_t y, float z, uint32_t color) {
+    if (font < 0 || static_cast<size_t>(font) >= fontTable.size()) return;
+    VelaFontSprite::DrawString(fontTable[static_cast<size_t>(font)], text, x, y, z, color);
 }
 
 bool ApplySoundVolumes() {

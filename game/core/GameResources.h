@@ -58,10 +58,14 @@ void releaseSprite(int32_t slot);
 void DrawSpriteRotate(int32_t slot, const SpriteRect* dst, float z, const SpriteRect* src, uint32_t color,
                       int32_t angle, float pivotX, float pivotY);
 
-// The font table's entries from kFontFiles, each with its log line; a font that cannot be made stays
-// none. ReleaseFontSprites empties the table, logging "【releaseFontSprite】" for each entry.
+// The font table's entries from kFontFiles (sheets "<name>.tga"), each followed by the log line
+// "【loadFontSprite】 FontFileName: %s"; a font that cannot be made stays none. ReleaseFontSprites
+// empties the table, logging "【releaseFontSprite】" for each entry.
 void LoadFontSprites();
 void ReleaseFontSprites();
+
+// Queues a string on the font-table entry `font`; a missing font draws nothing.
+void DrawFontText(int32_t font, const char* text, int32_t x, int32_t y, float z, uint32_t color);
 
 // Sets every sound entry's volume from the game data (effects and voices apart; voice entry 43 is
 // never touched). Always true.

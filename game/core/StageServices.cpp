@@ -5,6 +5,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaRand.h"
+#include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
@@ -23,8 +24,15 @@ struct Install {
     Install() { stageServices.Reset(); }
 } install;
 
+// The font sprite of a font batch; null for every other batch.
+CFontSprite2D* BatchFont(int32_t batch) {
+    const int32_t font = batch - kBatchFont0;
+    if (font < 0 || static_cast<size_t>(font) >= fontTable.size()) return nullptr;
+    return fontTable[static_cast<size_t>(font)];
+}
+
 // The sprite of a batch: a sprite slot, or the slot of a background layer; null for the font
-// batches, whose font sprites draw through their own module.
+// batches.
 CSprite2D* BatchSprite(int32_t batch) {
     switch (batch) {
         case kBatchBackgroundBack:
@@ -95,11 +103,18 @@ void StageServices::Reset() {
     shopUpdate = Nothing;
     shopDraw = Nothing;
     drawWipe = DrawWipe;
-    beginBatch = [](int32_t batch) { VelaSprite::Begin(BatchSprite(batch)); };
-    endBatch = [](int32_t batch) { VelaSprite::End(BatchSprite(batch)); };
+    beginBatch = [](int32_t batch) {
+        VelaSprite::Begin(BatchSprite(batch));
+        VelaFontSprite::Begin(BatchFont(batch), 0);
+    };
+    endBatch = [](int32_t batch) {
+        VelaSprite::End(BatchSprite(batch));
+        VelaFontSprite::End(BatchFont(batch));
+    };
     renderBatch = [](int32_t batch, int32_t preset) {
         Vela3D::SetBlendingType(static_cast<uint32_t>(preset));
         VelaSprite::Rendering(BatchSprite(batch));
+        VelaFontSprite::Rendering(BatchFont(batch));
     };
     queueQuad = [](const StageQuad& q) {
         const SpriteRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};

@@ -16,6 +16,7 @@
 #include "engine/graphics/CSprite2DManager.h"
 #include "engine/graphics/CTexture.h"
 #include "engine/graphics/CTextureManager.h"
+#include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/GameInput.h"
@@ -45,8 +46,8 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 // The demo data the game starts with, built once per test program: the stage list, the sounds and the
-// pictures start-up and the stage load (the other pictures and the music play no part here). In full,
-// and without the shop sheet and the coin sound.
+// pictures start-up and the stage load, and the fonts (the other pictures and the music play no part
+// here). In full, and without the shop sheet, the coin sound and the stage font.
 struct DemoData {
     testsupport::TempDir full;
     testsupport::TempDir damaged;
@@ -58,12 +59,12 @@ struct DemoData {
         for (const SpriteFile& s : kStageSprites) pictures.push_back(s.file);
         std::sort(pictures.begin(), pictures.end());
         pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
-        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "sounds"}, &error)) << error;
+        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "sounds", "fonts"}, &error)) << error;
         EXPECT_TRUE(mkdata::BuildImages(tree, pictures, &error)) << error;
         EXPECT_TRUE(mkdata::WriteDataSet(tree, full.path(), &error)) << error;
         mkdata::DataTree without;
         for (const auto& [name, bytes] : tree.Files()) {
-            if (name != "img/system/shop.png" && name != "SE/coin.wav") {
+            if (name != "img/system/shop.png" && name != "SE/coin.wav" && name != "font_stage.lfd") {
                 EXPECT_TRUE(without.Add(name, bytes, &error));
             }
         }
@@ -88,6 +89,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         StartDevice();
         ASSERT_TRUE(VelaTexture::Initialize());
         ASSERT_TRUE(VelaSprite::Initialize());
+        ASSERT_TRUE(VelaFontSprite::Initialize());
         plat::sound::SetDefaultOutputMode(plat::sound::OutputMode::Manual);
         VelaSound::SetMax(240);
         ASSERT_TRUE(VelaSound::Initialize());
@@ -97,6 +99,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
     }
     void TearDown() override {
         CaptureStdout();
+        ReleaseFontSprites();
         for (int32_t i = 0; i < kSpriteCount; ++i) releaseSprite(i);
         GetCapturedStdout();
         for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
@@ -104,6 +107,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         if (stageList) stageList->Clear();
         VelaSound::Uninitialize();
         VelaSound::SetMax(0);
+        VelaFontSprite::Uninitialize();
         VelaSprite::Uninitialize();
         VelaTexture::Uninitialize();
         VelaFile::Uninitialize();
@@ -145,6 +149,18 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
         std::string::npos)
         << log;
     EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
+    EXPECT_NE(
+        log.find(
+            "【loadFontSprite】 FontFileName: font.lfd\n【loadFontSprite】 FontFileName: font_stage.lfd\n"
+            "【loadFontSprite】 FontFileName: font_shop.lfd\n"),
+        std::string::npos)
+        << log;
+    ASSERT_EQ(fontTable.size(), static_cast<size_t>(kFontCount));
+    for (CFontSprite2D* font : fontTable) {
+        uint32_t width = 0;
+        EXPECT_NE(VelaFontSprite::GetGlyph(font, "\x82\xA0", nullptr, &width, nullptr), 0u);  // "あ"
+        EXPECT_GT(width, 0u);
+    }
     ASSERT_EQ(spriteTable.size(), static_cast<size_t>(kSpriteCount));
     for (int32_t i = 0; i < kSpriteCount; ++i) {
         const bool loaded = i == 9 || i == 35 || i == 10 || i == 24;
@@ -198,6 +214,10 @@ TEST_F(GameResourcesTest, AMissingImageLeavesASpriteWithoutTextureAndAMissingSou
     EXPECT_NE(Slot(24).texture, nullptr);  // the loads after it go on
     EXPECT_EQ(seHandles[3], VelaSound::kNoSound);
     EXPECT_NE(seHandles[4], VelaSound::kNoSound);
+    EXPECT_NE(fontTable[0], nullptr);
+    EXPECT_EQ(fontTable[1], nullptr);  // text drawn with it is dropped
+    EXPECT_NE(fontTable[2], nullptr);
+    DrawFontText(1, "A", 0, 0, 32767.0f, 0xFFFFFFFF);
     EXPECT_EQ(sceneId, 0);
     // Playing and drawing the empty entries does nothing.
     PlaySe(3);
