@@ -104,8 +104,8 @@ void GameMain(int, char**) {
     Vela3D::SetDepthStencilSurface(nullptr);
     VelaSurface::Release(depthStencil);
     depthStencil = nullptr;
-    // The heroine's sheet and the title's, the shared and the stage's first slots; the others are
-    // released by their scenes or go with the engine's own shutdown.
+    // The heroine's sheet, then slots 0-13 (the title's, the shared ones and the first stage sheets);
+    // the other slots are released by their scenes or go with the engine's own shutdown.
     releaseSprite(24);
     for (int32_t slot = 0; slot <= 13; ++slot) releaseSprite(slot);
     // The current player goes before the library that frees it; then the device reference and the
