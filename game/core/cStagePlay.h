@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class cStagePlay {
-  public:
+public:
     // One frame of stage play: update and draw.
     void Update();
 
