@@ -4,6 +4,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSurface.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
@@ -16,6 +17,11 @@
 #include "game/frontend/cWorldMap.h"
 
 int32_t sceneId = 0;
+
+namespace {
+// The depth buffer of the whole run, bound once and bound again by every device reset.
+CSurface* depthStencil = nullptr;
+}  // namespace
 
 bool GameBoot() {
     Vela::SetApplicationName(kApplicationName);
@@ -60,6 +66,15 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    Vela3D::SetAlphaTestEnable(true);
+    Vela3D::SetFilterEnable(true);
+    Vela3D::SetBlendingType(1);
+    Vela3D::SetZBufferEnable(true);
+    depthStencil = VelaSurface::CreateDepthStencil(800, 600, 1);
+    Vela3D::SetDepthStencilSurface(depthStencil);
+    Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
     // The music library takes over a reference to the sound module's device and reads the same two
     // pack slots; without the library (or any of its functions) no music function is ever called.
     if (LoadBgmLibrary()) {
@@ -78,6 +93,10 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    // The device keeps no pointer to a surface that is gone.
+    Vela3D::SetDepthStencilSurface(nullptr);
+    VelaSurface::Release(depthStencil);
+    depthStencil = nullptr;
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
