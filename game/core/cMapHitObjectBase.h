@@ -31,6 +31,8 @@ class cMapHitObjectBase {
     // The chip of a tile value, its flags set and not yet placed; null when the value makes no chip.
     static cMapHitObjectBase* Create(int32_t value);
 
+    // A chip of no tile (flags clear) to be filled in, or the chip of a tile value with its flags.
+    cMapHitObjectBase() = default;
     explicit cMapHitObjectBase(int32_t value);
     virtual ~cMapHitObjectBase() = default;
 
