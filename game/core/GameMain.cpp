@@ -2,6 +2,7 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
 #include "engine/graphics/VelaSurface.h"
@@ -17,6 +18,7 @@
 #include "game/frontend/cWorldMap.h"
 
 int32_t sceneId = 0;
+CameraHandle velaCamera = kNoCamera;
 
 namespace {
 // The depth buffer of the whole run, bound once and bound again by every device reset.
@@ -33,6 +35,7 @@ bool GameBoot() {
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
     VelaSound::SetDecoderPath(".");
     CreateSaveFolders();
+    velaCamera = kNoCamera;
     VelaSound::SetMax(240);
     return true;
 }
@@ -41,6 +44,10 @@ void GameFrame() {
     Vela3D::Clear(3, kClearColor, 1.0f, 0);
     PollInput();
     gameData.TickPlayTime();
+    VelaCamera::Reset(velaCamera);
+    VelaCamera::LookAt(velaCamera, CVector3(0.0f, 0.0f, -50.0f), CVector3(0.0f, 0.0f, 0.0f), nullptr);
+    VelaCamera::Update(velaCamera);
+    Vela3D::SetCamera(static_cast<int32_t>(velaCamera));
     // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
     switch (sceneId) {
         case 0:
@@ -72,6 +79,8 @@ void GameMain(int, char**) {
     Vela3D::SetZBufferEnable(true);
     depthStencil = VelaSurface::CreateDepthStencil(800, 600, 1);
     Vela3D::SetDepthStencilSurface(depthStencil);
+    velaCamera = VelaCamera::Create();
+    VelaCamera::CreateProjection(velaCamera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
     Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
     Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
@@ -100,4 +109,6 @@ void GameMain(int, char**) {
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
+    VelaCamera::Release(velaCamera);
+    velaCamera = kNoCamera;
 }
