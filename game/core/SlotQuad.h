@@ -4,13 +4,7 @@
 
 #include <cstdint>
 
-// A rectangle in pixels: destination on the screen or source on the sheet.
-struct SlotRect {
-    float x;
-    float y;
-    float w;
-    float h;
-};
+#include "engine/graphics/SpriteRect.h"
 
 constexpr uint32_t kSlotQuadWhite = 0xFFFFFFFFu;
 constexpr float kSlotQuadDepth = 32767.0f;
@@ -21,4 +15,4 @@ constexpr uint32_t SlotQuadAlpha(int32_t alpha) {
 }
 
 // Queues the quad on the slot's sprite; an empty slot (or one without texture) draws nothing.
-void DrawSlotQuad(int32_t slot, const SlotRect& dst, const SlotRect& src, uint32_t colour);
+void DrawSlotQuad(int32_t slot, const SpriteRect& dst, const SpriteRect& src, uint32_t colour);

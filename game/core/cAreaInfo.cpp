@@ -116,8 +116,8 @@ void cAreaInfo::UpdateTransition() {
 }
 
 void cAreaInfo::DrawTransition() {
-    const SlotRect dst{0.0f, 0.0f, 800.0f, 600.0f};
-    const SlotRect src{0.0f, 0.0f, 40.0f, 40.0f};
+    const SpriteRect dst{0.0f, 0.0f, 800.0f, 600.0f};
+    const SpriteRect src{0.0f, 0.0f, 40.0f, 40.0f};
     const int32_t frames =
         transitionFrames < 0
             ? 0

@@ -138,7 +138,7 @@ class Composer {
   public:
     explicit Composer(std::vector<cMapBase::LayerQuad>* quads) : quads_(quads) {}
 
-    void Quad(int32_t slot, SlotRect src, SlotRect dst, uint32_t colour) {
+    void Quad(int32_t slot, SpriteRect src, SpriteRect dst, uint32_t colour) {
         quads_->push_back({slot, src, dst, colour});
     }
 

@@ -31,8 +31,8 @@ class cMapBase {
     // One layer quad as DrawBackground queues it.
     struct LayerQuad {
         int32_t slot;
-        SlotRect src;
-        SlotRect dst;
+        SpriteRect src;
+        SpriteRect dst;
         uint32_t colour;
     };
     // DrawBackground's work without the queueing: moves the offsets and lists the quads in order.

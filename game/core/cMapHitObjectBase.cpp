@@ -108,7 +108,7 @@ void cMapHitObjectBase::Draw() {
     const TileInfo info = LookupTile(tile);
     if (!info.makesChip) return;
     const float cell = static_cast<float>(kCellSize);
-    const SlotRect src{info.column * cell, info.row * cell, cell, cell};
-    const SlotRect dst{x - gameCamera.x - 20.0f, y - gameCamera.y - 20.0f, cell, cell};
+    const SpriteRect src{info.column * cell, info.row * cell, cell, cell};
+    const SpriteRect dst{x - gameCamera.x - 20.0f, y - gameCamera.y - 20.0f, cell, cell};
     DrawSlotQuad(tile < kFirstCommonValue ? kAreaSheetSlot : kCommonSheetSlot, dst, src, kSlotQuadWhite);
 }

@@ -36,7 +36,7 @@ class BackgroundTest : public ::testing::Test {
     }
 };
 
-void ExpectRect(const SlotRect& r, float x, float y, float w, float h, const char* what) {
+void ExpectRect(const SpriteRect& r, float x, float y, float w, float h, const char* what) {
     EXPECT_FLOAT_EQ(r.x, x) << what;
     EXPECT_FLOAT_EQ(r.y, y) << what;
     EXPECT_FLOAT_EQ(r.w, w) << what;
