@@ -7,7 +7,7 @@
 
 #include "game/core/AreaFiles.h"
 #include "game/core/Bgm.h"
-#include "game/core/SlotQuad.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -116,13 +116,15 @@ void cAreaInfo::UpdateTransition() {
 }
 
 void cAreaInfo::DrawTransition() {
-    const SpriteRect dst{0.0f, 0.0f, 800.0f, 600.0f};
-    const SpriteRect src{0.0f, 0.0f, 40.0f, 40.0f};
-    const int32_t frames =
-        transitionFrames < 0
-            ? 0
-            : (transitionFrames > kTransitionSwitchFrame ? kTransitionSwitchFrame : transitionFrames);
-    DrawSlotQuad(kTransitionSlot, dst, src, SlotQuadAlpha(frames * 9));
+    const int32_t frames = transitionFrames < 0                        ? 0
+                           : transitionFrames > kTransitionSwitchFrame ? kTransitionSwitchFrame
+                                                                       : transitionFrames;
+    StageQuad q;
+    q.slot = kTransitionSlot;
+    q.src = {0.0f, 0.0f, 40.0f, 40.0f};
+    q.dst = {0.0f, 0.0f, 800.0f, 600.0f};
+    q.color = (static_cast<uint32_t>(frames * 9) << 24) | 0x00FFFFFFu;
+    stageServices.queueQuad(q);
 }
 
 void ClearStageObjects() {

@@ -19,6 +19,11 @@ namespace {
 void loadSpriteById(const char*, int32_t, int32_t) {}
 void releaseSprite(int32_t) {}
 
+constexpr uint32_t kOpaque = 0xFFFFFFFFu;
+constexpr uint32_t WhiteAlpha(int32_t alpha) {
+    return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu;
+}
+
 constexpr float kScreenW = 800.0f;
 constexpr float kScreenH = 600.0f;
 
@@ -136,10 +141,15 @@ float CameraMapping(float camera, float image, float map, float span, float scre
 
 class Composer {
   public:
-    explicit Composer(std::vector<cMapBase::LayerQuad>* quads) : quads_(quads) {}
+    explicit Composer(std::vector<StageQuad>* quads) : quads_(quads) {}
 
-    void Quad(int32_t slot, SpriteRect src, SpriteRect dst, uint32_t colour) {
-        quads_->push_back({slot, src, dst, colour});
+    void Quad(int32_t slot, StageRect src, StageRect dst, uint32_t colour) {
+        StageQuad q;
+        q.slot = slot;
+        q.src = src;
+        q.dst = dst;
+        q.color = colour;
+        quads_->push_back(q);
     }
 
     // A layer across the screen from (u, v); past u 1248 the view runs over the image's right edge
@@ -166,7 +176,7 @@ class Composer {
     }
 
   private:
-    std::vector<cMapBase::LayerQuad>* quads_;
+    std::vector<StageQuad>* quads_;
 };
 
 }  // namespace
@@ -212,13 +222,13 @@ void LoadStageBackground(int32_t id) {
 }
 
 void cMapBase::DrawBackground() {
-    std::vector<LayerQuad> quads;
+    std::vector<StageQuad> quads;
     quads.reserve(8);
     ComposeBackground(&quads);
-    for (const LayerQuad& q : quads) DrawSlotQuad(q.slot, q.dst, q.src, q.colour);
+    for (const StageQuad& q : quads) stageServices.queueQuad(q);
 }
 
-void cMapBase::ComposeBackground(std::vector<LayerQuad>* quads) {
+void cMapBase::ComposeBackground(std::vector<StageQuad>* quads) {
     cAreaInfo& a = areaInfo;
     const cGameCamera& cam = gameCamera;
     const int32_t set = backgroundId;
@@ -300,16 +310,16 @@ void cMapBase::ComposeBackground(std::vector<LayerQuad>* quads) {
         a.bgFrontU = Clamp(a.bgFrontU, 0.0f, most);
         if (set == 100) {
             out.Quad(cMapBase::kBackSlot, {a.bgBackU, a.bgBackV, kScreenW, kScreenH},
-                     {0.0f, 0.0f, kScreenW, kScreenH}, kSlotQuadWhite);
+                     {0.0f, 0.0f, kScreenW, kScreenH}, kOpaque);
         }
     } else {
-        out.HorizontalWrap(cMapBase::kBackSlot, a.bgBackU, a.bgBackV, backWidth, kSlotQuadWhite);
+        out.HorizontalWrap(cMapBase::kBackSlot, a.bgBackU, a.bgBackV, backWidth, kOpaque);
         if (set == 61 && a.bgMiddleU <= 1248.0f) {
             Pulse(&a.bgPulseAlpha, &a.bgPulseRising, 2, 100, 249);
             out.HorizontalWrap(cMapBase::kMiddleSlot, a.bgMiddleU, a.bgMiddleV, middleWidth,
-                               SlotQuadAlpha(a.bgPulseAlpha));
+                               WhiteAlpha(a.bgPulseAlpha));
         } else {
-            out.HorizontalWrap(cMapBase::kMiddleSlot, a.bgMiddleU, a.bgMiddleV, middleWidth, kSlotQuadWhite);
+            out.HorizontalWrap(cMapBase::kMiddleSlot, a.bgMiddleU, a.bgMiddleV, middleWidth, kOpaque);
         }
     }
 
@@ -317,20 +327,20 @@ void cMapBase::ComposeBackground(std::vector<LayerQuad>* quads) {
     if (a.world == 5 || set == 89) {
         Pulse(&a.bgPulseAlpha, &a.bgPulseRising, 2, 50, 249);
         out.HorizontalWrap(cMapBase::kFrontSlot, a.bgFrontU, a.bgFrontV, frontWidth,
-                           SlotQuadAlpha(a.bgPulseAlpha));
+                           WhiteAlpha(a.bgPulseAlpha));
     } else if (set != 70) {
-        out.HorizontalWrap(cMapBase::kFrontSlot, a.bgFrontU, a.bgFrontV, frontWidth, kSlotQuadWhite);
+        out.HorizontalWrap(cMapBase::kFrontSlot, a.bgFrontU, a.bgFrontV, frontWidth, kOpaque);
     }
 
     if (set == 70) {
         // Set 70 scrolls vertically, all three layers wrapping downwards.
-        out.VerticalWrap(cMapBase::kBackSlot, a.bgBackU, a.bgBackV, backHeight, kSlotQuadWhite);
+        out.VerticalWrap(cMapBase::kBackSlot, a.bgBackU, a.bgBackV, backHeight, kOpaque);
         Pulse(&a.bgPulseAlpha, &a.bgPulseRising, 2, 40, 249);
         Pulse(&a.bgPulseAlpha2, &a.bgPulseRising2, 1, 20, 239);
         out.VerticalWrap(cMapBase::kMiddleSlot, a.bgMiddleU, a.bgMiddleV, middleHeight,
-                         SlotQuadAlpha(a.bgPulseAlpha));
+                         WhiteAlpha(a.bgPulseAlpha));
         out.VerticalWrap(cMapBase::kFrontSlot, a.bgFrontU, a.bgFrontV, frontHeight,
-                         SlotQuadAlpha(a.bgPulseAlpha2));
+                         WhiteAlpha(a.bgPulseAlpha2));
     } else {
         // Vertical mapping to the camera, for the next frame. The middle layer divides by the map
         // height itself where the others take 600 off it.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/SlotQuad.h"
+#include "game/core/StageServices.h"
 
 class cMapBase {
   public:
@@ -24,19 +24,12 @@ class cMapBase {
     // leaves the slot empty.
     virtual void LoadChipset(int32_t id);
 
-    // Queues the background layers of the current area and moves their offsets (areaInfo's), once a
-    // stage frame, also while the game stands still.
+    // Queues the background layers of the current area (on sprite slots 5, 6 and 7, through stage
+    // play's quad queue) and moves their offsets (areaInfo's), once a stage frame, also while the game
+    // stands still.
     void DrawBackground();
-
-    // One layer quad as DrawBackground queues it.
-    struct LayerQuad {
-        int32_t slot;
-        SpriteRect src;
-        SpriteRect dst;
-        uint32_t colour;
-    };
     // DrawBackground's work without the queueing: moves the offsets and lists the quads in order.
-    void ComposeBackground(std::vector<LayerQuad>* quads);
+    void ComposeBackground(std::vector<StageQuad>* quads);
 
     // "img/mapchip/chipset_NN.png" of a chipset id (ids 3 and 4 name each other's file), or null.
     static const char* ChipsetFileName(int32_t id);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/core/SlotQuad.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 
 namespace {
@@ -108,7 +108,9 @@ void cMapHitObjectBase::Draw() {
     const TileInfo info = LookupTile(tile);
     if (!info.makesChip) return;
     const float cell = static_cast<float>(kCellSize);
-    const SpriteRect src{info.column * cell, info.row * cell, cell, cell};
-    const SpriteRect dst{x - gameCamera.x - 20.0f, y - gameCamera.y - 20.0f, cell, cell};
-    DrawSlotQuad(tile < kFirstCommonValue ? kAreaSheetSlot : kCommonSheetSlot, dst, src, kSlotQuadWhite);
+    StageQuad q;
+    q.slot = tile < kFirstCommonValue ? kAreaSheetSlot : kCommonSheetSlot;
+    q.src = {info.column * cell, info.row * cell, cell, cell};
+    q.dst = {x - gameCamera.x - 20.0f, y - gameCamera.y - 20.0f, cell, cell};
+    stageServices.queueQuad(q);
 }

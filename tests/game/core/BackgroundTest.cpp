@@ -13,7 +13,7 @@
 
 namespace {
 
-using Quad = cMapBase::LayerQuad;
+using Quad = StageQuad;
 
 class BackgroundTest : public ::testing::Test {
   protected:
@@ -36,7 +36,7 @@ class BackgroundTest : public ::testing::Test {
     }
 };
 
-void ExpectRect(const SpriteRect& r, float x, float y, float w, float h, const char* what) {
+void ExpectRect(const StageRect& r, float x, float y, float w, float h, const char* what) {
     EXPECT_FLOAT_EQ(r.x, x) << what;
     EXPECT_FLOAT_EQ(r.y, y) << what;
     EXPECT_FLOAT_EQ(r.w, w) << what;
@@ -67,7 +67,7 @@ TEST_F(BackgroundTest, FollowParallaxFromThePlayersX) {
         EXPECT_EQ(quads[1].slot, cMapBase::kMiddleSlot);
         EXPECT_EQ(quads[2].slot, cMapBase::kFrontSlot);
         for (const Quad& q : quads) {
-            EXPECT_EQ(q.colour, 0xFFFFFFFFu);
+            EXPECT_EQ(q.color, 0xFFFFFFFFu);
             ExpectRect(q.dst, 0, 0, 800, 600, "whole screen");
         }
         EXPECT_FLOAT_EQ(quads[0].src.x, c.back);
@@ -192,13 +192,13 @@ TEST_F(BackgroundTest, Set70ScrollsVerticallyWithWrapAndPulses) {
     EXPECT_EQ(quads[0].slot, cMapBase::kBackSlot);
     ExpectRect(quads[0].src, 112, 200, 800, 600, "back");
     EXPECT_EQ(quads[1].slot, cMapBase::kMiddleSlot);
-    EXPECT_EQ(quads[1].colour >> 24, 102u);  // pulse 100 -> 102
+    EXPECT_EQ(quads[1].color >> 24, 102u);  // pulse 100 -> 102
     EXPECT_EQ(quads[2].slot, cMapBase::kFrontSlot);
     ExpectRect(quads[2].src, 112, 600, 800, 424, "front, bottom of the image");
     ExpectRect(quads[2].dst, 0, 0, 800, 424, "front, top of the screen");
     ExpectRect(quads[3].src, 112, 0, 800, 176, "front, top of the image");
     ExpectRect(quads[3].dst, 0, 424, 800, 176, "front, rest of the screen");
-    EXPECT_EQ(quads[3].colour >> 24, 101u);  // second pulse: steps of 1
+    EXPECT_EQ(quads[3].color >> 24, 101u);  // second pulse: steps of 1
 
     player.lastY = 100;
     Compose();
@@ -216,7 +216,7 @@ TEST_F(BackgroundTest, PulsesTurnAtTheirBounds) {
     for (int i = 0; i < 160; ++i) {
         const auto quads = Compose();
         ASSERT_EQ(quads.size(), 3u);
-        alphas.push_back(static_cast<int>(quads[1].colour >> 24));
+        alphas.push_back(static_cast<int>(quads[1].color >> 24));
     }
     // 100 -> up by 2 to 250, then down to 100, then up again.
     EXPECT_EQ(alphas[0], 102);
@@ -232,7 +232,7 @@ TEST_F(BackgroundTest, PulsesTurnAtTheirBounds) {
     int lowest = 255;
     for (int i = 0; i < 300; ++i) {
         const auto quads = Compose();
-        lowest = std::min(lowest, static_cast<int>(quads.back().colour >> 24));
+        lowest = std::min(lowest, static_cast<int>(quads.back().color >> 24));
     }
     EXPECT_EQ(lowest, 52);
 }
