@@ -8,6 +8,7 @@
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
+#include "game/frontend/Wipe.h"
 
 StageServices stageServices;
 
@@ -78,7 +79,7 @@ void StageServices::Reset() {
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
-    drawWipe = Nothing;
+    drawWipe = DrawWipe;
     beginBatch = [](int32_t) {};
     endBatch = [](int32_t) {};
     renderBatch = [](int32_t, int32_t preset) { Vela3D::SetBlendingType(static_cast<uint32_t>(preset)); };
