@@ -25,7 +25,6 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
-#include "platform/gpu/DevicePng.h"
 #include "tests/engine/graphics/BatchFixture.h"
 #include "tests/support/PackFixture.h"
 #include "tools/mkdata/DataSet.h"
@@ -190,14 +189,8 @@ class AreaFrameTest : public batchtest::BatchFixture {
                 reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
             for (uint32_t x = 0; x < w; ++x) pixels_[y * w + x] = row[x] & 0x00FFFFFFu;
         }
-        plat::gpu::RasterImage image{};
-        image.width = static_cast<int32_t>(w);
-        image.height = static_cast<int32_t>(h);
-        image.pitch = static_cast<int32_t>(pitch);
-        image.format = static_cast<plat::gpu::Format>(format);
-        image.bits = static_cast<uint8_t*>(bits);
-        EXPECT_TRUE(plat::gpu::SavePng(image, (saved_ / png).c_str()));
         Vela3D::UnlockBackBuffer();
+        EXPECT_TRUE(Dev()->SaveBackBufferPng((saved_ / png).c_str()));
     }
     // The colour at a screen pixel is within a few steps of (r, g, b).
     void ExpectNear(int x, int y, int r, int g, int b, const char* what) {
