@@ -90,14 +90,19 @@ bool ReadFileToBuffer(const std::string& path, std::vector<char>* buffer) {
     buffer->clear();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return false;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file.get());
-    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-    buffer->resize(static_cast<size_t>(size) + 1);
-    const size_t got = std::fread(buffer->data(), 1, static_cast<size_t>(size), file.get());
-    // A file that shrank while being read keeps what was there; the NUL ends the text.
-    buffer->resize(got + 1);
-    buffer->back() = '\0';
+    // Read to the end rather than trusting the end position: a folder under the file's name opens
+    // and reports an end position of the largest offset, but reads nothing.
+    char chunk[65536];
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        buffer->insert(buffer->end(), chunk, chunk + got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(file.get())) {
+        buffer->clear();
+        return false;
+    }
+    buffer->push_back('\0');
     return true;
 }
 

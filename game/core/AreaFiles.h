@@ -36,7 +36,7 @@ std::string ObjectFileName(int32_t world, int32_t stage, int32_t area);
 std::string MapFileName(int32_t world, int32_t stage, int32_t area);
 
 // The whole file with a NUL after it (so its size is the file size + 1); false, and the buffer empty,
-// when the file cannot be opened or read.
+// when the file cannot be opened or read (a folder of that name, say).
 bool ReadFileToBuffer(const std::string& path, std::vector<char>* buffer);
 
 // One object line, positions still in cells.

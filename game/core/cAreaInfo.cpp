@@ -1,7 +1,6 @@
 #include "game/core/cAreaInfo.h"
 
 #include <cmath>
-#include <limits>
 #include <string_view>
 #include <vector>
 

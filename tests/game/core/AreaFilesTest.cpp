@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ TEST(AreaFileBuffer, HoldsTheFileAndANulOrNothing) {
     EXPECT_TRUE(buf.empty());
     ASSERT_TRUE(AreaFiles::ReadFileToBuffer(dir.Write("empty.dat", ""), &buf));
     EXPECT_EQ(buf.size(), 1u);
+    // A folder where the file should be opens but cannot be read.
+    std::filesystem::create_directories(dir / "folder.dat");
+    EXPECT_FALSE(AreaFiles::ReadFileToBuffer(dir / "folder.dat", &buf));
+    EXPECT_TRUE(buf.empty());
+    // More than one read's worth.
+    const std::string big(200000, '7');
+    ASSERT_TRUE(AreaFiles::ReadFileToBuffer(dir.Write("big.dat", big), &buf));
+    EXPECT_EQ(std::string(buf.data()), big);
 }
 
 TEST(AreaObjectFile, SevenFieldsMakeAnObjectAndEverythingElseNothing) {
