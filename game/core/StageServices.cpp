@@ -9,7 +9,10 @@
 #include "engine/graphics/VelaSprite.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
+#include "game/core/cAreaInfo.h"
 #include "game/core/cEventImages.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/frontend/Wipe.h"
 
@@ -81,18 +84,36 @@ void StageServices::Reset() {
         player.x = player.lastX = static_cast<float>(x);
         player.y = player.lastY = static_cast<float>(y);
     };
-    cameraUpdate = Nothing;
-    cameraReset = Nothing;
-    cameraShake = [](float, int32_t) {};
-    cameraX = [] { return 0.0f; };
-    cameraY = [] { return 0.0f; };
-    clearStageObjects = Nothing;
-    loadArea = Nothing;
-    updateTransition = Nothing;
-    drawTransition = Nothing;
-    drawBackground = Nothing;
-    hasBackgroundLayer = [](int32_t) { return false; };
-    backgroundSet = [] { return 0; };
+    cameraUpdate = [] { gameCamera.Update(); };
+    cameraReset = [] {
+        gameCamera.scrollSpeed = 0.0f;
+        gameCamera.mode = cGameCamera::kFollow;
+        gameCamera.lookAhead = 0.0f;
+        gameCamera.scrollAngle = 0;
+        gameCamera.savedScrollSpeed = 0.0f;
+        gameCamera.savedScrollAngle = 0;
+        gameCamera.scrollTimer = 0;
+        gameCamera.startX = gameCamera.startY = 0.0f;
+        gameCamera.stopped = 0;
+    };
+    cameraShake = [](float amount, int32_t frames) {
+        gameCamera.shakeAmount = amount;
+        gameCamera.shakeFrames = frames;
+    };
+    cameraX = [] { return gameCamera.x; };
+    cameraY = [] { return gameCamera.y; };
+    clearStageObjects = ClearStageObjects;
+    loadArea = [] { areaInfo.Load(); };
+    updateTransition = [] { areaInfo.UpdateTransition(); };
+    drawTransition = [] { areaInfo.DrawTransition(); };
+    drawBackground = [] { mapBase.DrawBackground(); };
+    hasBackgroundLayer = [](int32_t batch) {
+        if (batch == kBatchBackgroundBack) return areaInfo.bgBackShown != 0;
+        if (batch == kBatchBackgroundMiddle) return areaInfo.bgMiddleShown != 0;
+        if (batch == kBatchBackgroundFront) return areaInfo.bgFrontShown != 0;
+        return false;
+    };
+    backgroundSet = [] { return backgroundId; };
     updateStageClear = Nothing;
     drawStageClear = Nothing;
     exitToWorldMap = Nothing;

@@ -5,6 +5,11 @@
 
 class cPlayer {
   public:
+    virtual ~cPlayer() = default;
+
+    // Places the player: the working and the last position both take the point.
+    virtual void SetPosition(int32_t px, int32_t py);
+
     // Position at the end of the last frame; everything outside the player reads these.
     float lastX = 700.0f;
     float lastY = 2800.0f;
