@@ -1,36 +1,29 @@
 #include "game/core/cObjectManager.h"
 
-#include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapHitObjectBase.h"
-#include "game/core/cPlayerBullet.h"
+#include "game/core/cPlayer.h"
 
 cObjectManager objectManager;
 
-void cObjectManager::CreateEffect(float, float, int32_t, int32_t, int32_t) {}
+namespace {
 
-void cObjectManager::AddObject(cEnemyObjectBase* object) { objects.push_back(object); }
+constexpr int32_t kPlayerStart = 300;
+
+}  // namespace
+
+void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, float p2, int32_t p3,
+                                  int32_t p4) {
+    if (kind == kPlayerStart) {
+        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(y - 20.0f));
+    }
+    requests.push_back({x, y, kind, p1, p2, p3, p4});
+}
 
 void cObjectManager::CreateMapHitObject(int32_t tile, float x, float y) {
-    auto* chip = new cMapHitObjectBase;
-    chip->value = chip->tile = tile;
-    chip->solid = (tile >= 1 && tile <= 13) || tile == 56;
-    chip->slopeUpRight = tile == 4;
-    chip->slopeUpLeft = tile == 5;
-    chip->icy = tile == 56 || tile == 204;
-    chip->platform = tile == 100 || tile == 204;
+    cMapHitObjectBase* chip = cMapHitObjectBase::Create(tile);
+    if (!chip) return;
     chip->SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(y));
     mapChips.push_back(chip);
 }
 
-void cObjectManager::UpdateActivation() {}
-void cObjectManager::UpdateObjects() {}
-void cObjectManager::ResetObjects() {}
-
-void cObjectManager::DeleteAll() {
-    for (auto* o : objects) delete o;
-    for (auto* c : mapChips) delete c;
-    for (auto* b : playerBullets) delete b;
-    objects.clear();
-    mapChips.clear();
-    playerBullets.clear();
-}
+void cObjectManager::AddObject(cEnemyObjectBase* object) { objects.push_back(object); }

@@ -54,9 +54,8 @@ StageHarness::~StageHarness() { ClearArea(); }
 
 void StageHarness::ClearArea() {
     for (cEnemyObjectBase* o : objectManager.objects) delete o;
-    for (cMapHitObjectBase* c : objectManager.mapChips) delete c;
     objectManager.objects.clear();
-    objectManager.mapChips.clear();
+    ClearStageObjects();
 }
 
 void StageHarness::Load(const std::vector<std::string>& rows) {
