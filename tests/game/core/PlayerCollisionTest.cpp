@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
+#include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
 #include "tests/support/StageHarness.h"
 
 namespace {
@@ -396,6 +399,63 @@ TEST(PlayerCollision, ClimbsAndJumpsOffALadder) {
     h.Frame(kButtonJump);
     EXPECT_FALSE(player.onLadder);
     EXPECT_NEAR(player.y, y1 - 5.5f, kEps);  // -6.0 and a frame of gravity
+}
+
+}  // namespace
+
+namespace {
+
+// Auto-scroll to the right at 2 pixels a frame (from the 20th frame on). The view's left edge pushes
+// her along; against a wall it cannot, and once the scroll has run 30 frames, falling 15 pixels
+// behind the view's edge is fatal, except where the stage lets the view run ahead.
+TEST(PlayerCollision, AutoScrollPushesHerAlongAndSqueezesHerAgainstAWall) {
+    const std::vector<std::string> open = {
+        "........................................", "........................................",
+        "........................................", "........................................",
+        "........................................", "........................................",
+        "........................................", "........................................",
+        "........................................", "........................................",
+        "........................................", "........................................",
+        "........................................", ".....P..................................",
+        "########################################"};
+    {
+        StageHarness h;
+        h.Load(open);
+        h.AutoScroll(0, 2.0f);
+        h.Run(200);
+        EXPECT_EQ(stagePlay.miss, 0);
+        EXPECT_GT(player.x, 180.0f);
+        EXPECT_LE(player.hitLeft, gameCamera.x + 4.0f + kEps);  // held at the view's edge
+        EXPECT_GE(player.x, gameCamera.x);
+    }
+    struct Case {
+        int32_t world, stage, area;
+        bool squeezed;
+    };
+    const Case cases[] = {{1, 1, 1, true}, {7, 8, 7, false}, {9, 1, 1, false}, {7, 8, 6, true}};
+    for (const Case& c : cases) {
+        StageHarness h;
+        std::vector<std::string> walled = open;
+        walled[13][12] = '#';  // a wall cell at x 440..480, in her way
+        h.Load(walled);
+        areaInfo.world = c.world;
+        areaInfo.stage = c.stage;
+        areaInfo.area = c.area;
+        h.AutoScroll(0, 2.0f);
+        int missFrame = 0;
+        for (int frame = 1; frame <= 400 && missFrame == 0; ++frame) {
+            h.Frame();
+            if (stagePlay.miss) missFrame = frame;
+        }
+        SCOPED_TRACE(std::to_string(c.world) + "-" + std::to_string(c.stage) + "-" + std::to_string(c.area));
+        EXPECT_EQ(missFrame != 0, c.squeezed);
+        if (c.squeezed) {
+            EXPECT_EQ(player.life, 1 - cPlayer::kFatalDamage);
+            // Held at the wall (its face at 440) until the view's edge was 15 past her.
+            EXPECT_GE(gameCamera.x, 440.0f - 12.0f + 15.0f);
+            EXPECT_LT(missFrame, 300);
+        }
+    }
 }
 
 }  // namespace
