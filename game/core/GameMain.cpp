@@ -4,6 +4,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cStageList.h"
@@ -59,6 +60,13 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // The music library takes over a reference to the sound module's device and reads the same two
+    // pack slots; without the library (or any of its functions) no music function is ever called.
+    if (LoadBgmLibrary()) {
+        plat::sound::ISoundDevice* device = nullptr;
+        VelaSound::GetDirectSound(&device);
+        StartBgmLibrary(device);
+    }
     // Every stage root is read once and kept for the whole run.
     cStageList::Create();
     stageList->Load();
@@ -70,4 +78,7 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    // The current player goes before the library that frees it; then the device reference and the
+    // library itself.
+    ReleaseBgmLibrary();
 }

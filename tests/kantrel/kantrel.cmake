@@ -1,0 +1,39 @@
+# The music library: its parts linked in directly, and the built shared object loaded as the game does.
+nuriha_test(NAME kantrel_tests LABEL music
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileLookupTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OggDecoderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CKantrelTest.cpp
+  LIBS kantrel_obj audiogen)
+
+nuriha_test(NAME kantrel_library_tests LABEL music
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KantrelLibraryTest.cpp
+  LIBS audiogen packlib platform)
+add_dependencies(kantrel_library_tests Kantrel)
+
+add_test(NAME kantrel_exports_only_four
+  COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:Kantrel> -P ${CMAKE_CURRENT_LIST_DIR}/CheckExports.cmake.txt)
+set_tests_properties(kantrel_exports_only_four PROPERTIES LABELS music)
+
+nuriha_fuzzer(NAME kantrel_ogg_fuzz LABEL music
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/OggDecoderFuzz.cpp
+    ${PROJECT_SOURCE_DIR}/kantrel/OggDecoder.cpp ${PROJECT_SOURCE_DIR}/kantrel/SubFile.cpp
+  LIBS PkgConfig::VORBIS
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/ogg)
+foreach(t kantrel_ogg_fuzz kantrel_ogg_fuzz_fuzz)
+  if(TARGET ${t})
+    target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
+  endif()
+endforeach()
+
+# Through the real mixer's manual mode, once the sound device is part of the platform layer.
+if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
+  nuriha_test(NAME kantrel_mixer_tests LABEL music
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/MixerLoopTest.cpp
+    LIBS kantrel_obj audiogen platform)
+endif()
