@@ -1,0 +1,6 @@
+# Object manager, factory, stage-object base and effects.
+nuriha_test(NAME objects_tests LABEL objects
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ObjectFactoryTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ObjectPassesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
+  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
