@@ -3,4 +3,5 @@ nuriha_test(NAME objects_tests LABEL objects
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ObjectFactoryTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ObjectPassesTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/EnemyObjectBaseTest.cpp
   LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
