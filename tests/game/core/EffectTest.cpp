@@ -115,7 +115,7 @@ TEST_F(Effects, PictureAndLifeOfEveryKind) {
     player.castFrames = 1;
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(testing::Message() << "kind " << p.kind << " sub " << p.sub << " frame " << p.frames);
-        GameRandom::Reset();
+        GameRandom::Seed(1);
         cEffectObjectBase* e = Spawn(p.kind, p.sub);
         for (int32_t i = 1; i < p.frames; ++i) e->Update();
         SpriteQueue::ClearRecorded();

@@ -2,6 +2,7 @@
 // respawn far from the player, walks that see what they spawn, and the two rings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,24 @@ TEST_F(Passes, ShotsRunInTheUpdateAndDrawPasses) {
     objectManager.UpdateObjects();
     EXPECT_EQ(objectManager.playerBullets[1]->frame, 1);
     EXPECT_EQ(objectManager.playerBullets[2]->frame, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameRandom, RepeatsTheSameSequenceFromSeedOne) {
+    GameRandom::Seed(1);
+    const int32_t first[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
+    for (int32_t v : first) EXPECT_EQ(GameRandom::Next(), v);
+    int32_t lo = 32767, hi = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const int32_t v = GameRandom::Next();
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 32767);
 }
 
 }  // namespace

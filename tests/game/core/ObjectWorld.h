@@ -34,7 +34,7 @@ class ObjectWorld : public ::testing::Test {
         objectManager.DeleteAll();
         delete currentBoss;
         currentBoss = nullptr;
-        GameRandom::Reset();
+        GameRandom::Seed(1);
         stagePlay = cStagePlay{};
         player = cPlayer{};
         gameCamera = cGameCamera{};
