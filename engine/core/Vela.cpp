@@ -16,7 +16,10 @@
 #include "engine/core/VelaMicroThread.h"
 #include "engine/core/VelaNetwork.h"
 #include "engine/core/VelaRand.h"
+#include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSurface.h"
+#include "engine/graphics/VelaTexture.h"
 #include "engine/models/VelaGridModel.h"
 #include "engine/models/VelaHierarchyModel.h"
 #include "engine/models/VelaModelEx.h"
@@ -198,7 +201,10 @@ void MessageBox(uint32_t flags, const char* caption, const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
+    plat::gpu::Device* device = Vela3D::GetDevice();
+    if (device) device->SetDialogBoxMode(true);
     plat::win::ShowMessageBox(C().window, caption, text, flags);
+    if (device) device->SetDialogBoxMode(false);
 }
 
 void RestoreCurrentDirectory() {
@@ -239,6 +245,9 @@ bool Start() {
         return false;
     }
     // The graphics managers join here, in their fixed order, as they exist.
+    if (!VelaSurface::Initialize()) return false;
+    if (!VelaTexture::Initialize()) return false;
+    if (!VelaSimple::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
     if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
@@ -260,11 +269,14 @@ void End() {
         VelaMicroThread::Uninitialize();
         if (c.options & kOptionInput) VelaInput::Uninitialize();
         if (c.options & kOptionSound) VelaSound::Uninitialize();
+        VelaSimple::Uninitialize();
         VelaGridModel::Uninitialize();
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist.
+        VelaTexture::Uninitialize();
+        VelaSurface::Uninitialize();
     }
     // The modules Initialize started are released even when Start never ran (an early failure),
     // so nothing outlives the run; each of these does nothing the second time.

@@ -5,7 +5,9 @@
 
 #include "engine/core/CCriticalSection.h"
 #include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
 #include "platform/d3dx/D3dxMath.h"
+#include "platform/gpu/Device.h"
 
 namespace VelaCamera {
 
@@ -45,10 +47,16 @@ CameraSlot* Find(CameraHandle handle) {
     return &slots[handle];
 }
 
-// The device keeps its own copy of the view and projection for its fixed-function transforms.
+// The device keeps its own copy of the view and projection for its fixed-function transforms. Before
+// the device exists (or after it is gone) the camera still becomes current; a device reset applies it
+// again.
 void SetDeviceTransforms(const CMatrix& view, const CMatrix& projection) {
-    (void)view;
-    (void)projection;
+    plat::gpu::Device* device = Vela3D::GetDevice();
+    if (!device) return;
+    const plat::gpu::Matrix v = view.ToDevice();
+    const plat::gpu::Matrix p = projection.ToDevice();
+    device->SetTransform(plat::gpu::kTsView, &v);
+    device->SetTransform(plat::gpu::kTsProjection, &p);
 }
 
 void FreeTable() {

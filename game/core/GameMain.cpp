@@ -2,8 +2,10 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSurface.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
@@ -16,6 +18,12 @@
 #include "game/frontend/cWorldMap.h"
 
 int32_t sceneId = 0;
+CameraHandle velaCamera = kNoCamera;
+
+namespace {
+// The depth buffer of the whole run, bound once and bound again by every device reset.
+CSurface* depthStencil = nullptr;
+}  // namespace
 
 bool GameBoot() {
     Vela::SetApplicationName(kApplicationName);
@@ -27,6 +35,7 @@ bool GameBoot() {
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
     VelaSound::SetDecoderPath(".");
     CreateSaveFolders();
+    velaCamera = kNoCamera;
     VelaSound::SetMax(240);
     return true;
 }
@@ -35,6 +44,10 @@ void GameFrame() {
     Vela3D::Clear(3, kClearColor, 1.0f, 0);
     PollInput();
     gameData.TickPlayTime();
+    VelaCamera::Reset(velaCamera);
+    VelaCamera::LookAt(velaCamera, CVector3(0.0f, 0.0f, -50.0f), CVector3(0.0f, 0.0f, 0.0f), nullptr);
+    VelaCamera::Update(velaCamera);
+    Vela3D::SetCamera(static_cast<int32_t>(velaCamera));
     // The id is read once: a scene that changes it finishes its frame, the new one runs next frame.
     switch (sceneId) {
         case 0:
@@ -60,6 +73,17 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    Vela3D::SetAlphaTestEnable(true);
+    Vela3D::SetFilterEnable(true);
+    Vela3D::SetBlendingType(1);
+    Vela3D::SetZBufferEnable(true);
+    depthStencil = VelaSurface::CreateDepthStencil(800, 600, 1);
+    Vela3D::SetDepthStencilSurface(depthStencil);
+    velaCamera = VelaCamera::Create();
+    VelaCamera::CreateProjection(velaCamera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
+    Vela3D::SetRenderState(plat::gpu::kRsZEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
+    Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullCcw);
     // The music library takes over a reference to the sound module's device and reads the same two
     // pack slots; without the library (or any of its functions) no music function is ever called.
     if (LoadBgmLibrary()) {
@@ -78,7 +102,13 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    // The device keeps no pointer to a surface that is gone.
+    Vela3D::SetDepthStencilSurface(nullptr);
+    VelaSurface::Release(depthStencil);
+    depthStencil = nullptr;
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
+    VelaCamera::Release(velaCamera);
+    velaCamera = kNoCamera;
 }

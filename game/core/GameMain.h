@@ -7,6 +7,10 @@
 // play; any other value runs no scene.
 extern int32_t sceneId;
 
+#include "engine/core/VelaCamera.h"
+// The engine camera the frame loop aims every frame; kNoCamera from boot until GameMain creates it.
+extern CameraHandle velaCamera;
+
 // The frame's clear colour and the application name.
 constexpr uint32_t kClearColor = 0xFF5A5A78;
 constexpr const char* kApplicationName = "POKATEMA QUILMS ver1.01";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Vela3D.h"
 #include "engine/core/VelaCamera.h"
 #include "tests/engine/core/MathTestUtil.h"
+#include "tests/engine/core/Vela3DFixture.h"
 
 namespace {
 
@@ -136,6 +138,32 @@ TEST_F(VelaCameraTest, ResetReturnsTheStyleToItsDefaults) {
     CMatrix view;
     VelaCamera::GetTransformMatrices(nullptr, &view, nullptr, nullptr);
     ExpectMatrixNear(view, IdentityMatrix(), 0.0f);
+}
+
+class VelaCameraDeviceTest : public vela3dtest::Vela3DFixture {
+  protected:
+    void TearDown() override {
+        VelaCamera::Uninitialize();
+        Vela3DFixture::TearDown();
+    }
+};
+
+TEST_F(VelaCameraDeviceTest, MakingTheCameraCurrentSetsTheDeviceTransforms) {
+    StartDevice();
+    ASSERT_TRUE(VelaCamera::Initialize());
+    const CameraHandle h = VelaCamera::Create();
+    VelaCamera::CreateProjection(h, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
+    VelaCamera::LookAt(h, CVector3(3, 4, -50), CVector3(0, 1, 0), nullptr);
+    VelaCamera::Update(h);
+    Vela3D::SetCamera(static_cast<int32_t>(h));
+    CMatrix proj, view;
+    VelaCamera::GetTransformMatrices(&proj, &view, nullptr, nullptr);
+    plat::gpu::Matrix dv, dp;
+    ASSERT_EQ(Dev()->GetTransform(plat::gpu::kTsView, &dv), plat::gpu::kOk);
+    ASSERT_EQ(Dev()->GetTransform(plat::gpu::kTsProjection, &dp), plat::gpu::kOk);
+    ExpectMatrixNear(CMatrix(dv), view, 0.0f);
+    ExpectMatrixNear(CMatrix(dp), proj, 0.0f);
+    EXPECT_NE(view.m[3][0], 0.0f);
 }
 
 TEST(VelaCameraLifetime, NothingHappensOutsideInitializeAndUninitialize) {

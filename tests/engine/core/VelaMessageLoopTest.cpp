@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
 #include "engine/core/VelaFep.h"
 #include "engine/core/VelaNetwork.h"
 #include "platform/win/Clock.h"
@@ -34,6 +35,7 @@ class MessageLoopTest : public ::testing::Test {
         Vela::SetApplicationName("message loop test");
         Vela::SetScreenInfo(800, 600, true);
         Vela::SetFrameRate(60);
+        ASSERT_TRUE(Vela3D::Initialize());
         ASSERT_TRUE(Vela::Initialize());
         ASSERT_TRUE(Vela::Start());
         g_seen.clear();
@@ -46,6 +48,7 @@ class MessageLoopTest : public ::testing::Test {
     void TearDown() override {
         Vela::SetMessageHook(nullptr);
         Vela::End();
+        Vela3D::Uninitialize();
         plat::win::UnregisterClass(Vela::GetApplicationName());
         plat::win::SetClock(nullptr);
     }

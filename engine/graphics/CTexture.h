@@ -1,0 +1,98 @@
+// The engine's device texture (one level): made empty, as a render target, from an image file or an
+// image in memory, or as a copy of another texture. Images are stretched over a power-of-two texture
+// and addressed in texel coordinates relative to the image's own size. Default-pool textures keep a
+// system-memory copy from which they come back after device loss. Made only by CTextureManager.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/CBaseImage.h"
+#include "platform/gpu/DeviceSurface.h"
+#include "platform/gpu/DeviceTexture.h"
+
+class CTexture : public CBaseImage {
+  public:
+    // How the device texture is made again after device loss.
+    static constexpr uint32_t kKindRenderTarget = 0;
+    static constexpr uint32_t kKindPlain = 2;
+
+    using CBaseImage::CBaseImage;
+
+    // Level 0 as render target 0; whether the device accepted it.
+    bool SetRenderTarget() override;
+    bool SetDepthStencil() override { return false; }
+
+    // Managed texture in the format of the kind, power-of-two sized; the image size is the size asked.
+    virtual bool Create(uint32_t width, uint32_t height, uint32_t kind);
+    // Exactly as asked (sizes not rounded); a render target when `usage` has the render-target bit.
+    virtual bool CreateEx(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, uint32_t format,
+                          uint32_t pool);
+    // Default-pool render target with a system-memory copy for reading it back.
+    virtual bool CreateRenderTarget(uint32_t width, uint32_t height, uint32_t kind);
+    // A default-pool copy of a render-target texture, with a system-memory copy that restores it after
+    // device loss.
+    virtual bool CreateFromTexture(CTexture* source);
+    // The image file found through the pack file system (or in memory), with the colour key
+    // (0xAARRGGBB, 0 = none): a managed texture in the format of the kind (kind 0 keeps the image's).
+    virtual bool CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+    virtual bool CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+    virtual bool LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+    virtual bool LoadFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+    virtual bool CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+
+    // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
+    // target back) over `rect` (null = whole). Every output is optional. False without a device
+    // texture, when the device refuses, and when the texture is already locked: a second lock never
+    // reports success with its outputs left unfilled.
+    virtual bool Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
+                      uint32_t* height, uint32_t* format);
+    // Does not upload: a caller that changed a default-pool texture calls UpdateTexture.
+    virtual void Unlock();
+    // Stretches `sourceRect` of `source` onto `destRect` of this texture (both required; with
+    // `inImagePixels` given in image pixels and scaled to each texture's own size first), with linear
+    // filtering, then point, then none.
+    virtual bool Blit(const plat::gpu::Rect* destRect, CTexture* source, const plat::gpu::Rect* sourceRect,
+                      bool inImagePixels);
+    // Reads a render target back into its system-memory copy; false for every other texture.
+    virtual bool DownloadRenderTarget();
+    // Fills the whole texture with the colour (A8R8G8B8) converted to its format, then uploads.
+    virtual void Fill(uint32_t color);
+    // Copies the system-memory copy into the device texture; false when there is nothing to copy or
+    // the device refuses.
+    virtual bool UpdateTexture();
+    // Each with a reference added; null when absent. The base texture is the system-memory copy, or the
+    // device texture of a texture that has none.
+    virtual void GetSurface(plat::gpu::DeviceSurface** surface);
+    virtual void GetBaseSurface(plat::gpu::DeviceSurface** surface);
+    virtual void GetTexture(plat::gpu::DeviceTexture** texture);
+    virtual void GetBaseTexture(plat::gpu::DeviceTexture** texture);
+    // Image pixels to texel coordinates: x / image width, y / image height (0 for an image of size 0).
+    virtual float PixelToTexelU(float x);
+    virtual float PixelToTexelV(float y);
+
+    void OnLostDevice() override;
+    void OnResetDevice() override;
+
+    uint32_t GetDeviceKind() const { return deviceKind_; }
+    uint32_t GetPool() const { return pool_; }
+
+    // The power-of-two size for an image side, halved while above the device's limit.
+    static uint32_t TextureSize(uint32_t size, uint32_t limit);
+
+  protected:
+    ~CTexture() override;
+
+  private:
+    plat::gpu::Result MakeDeviceTexture(uint32_t usage, uint32_t pool, plat::gpu::DeviceTexture** out);
+    bool ReportCreate(plat::gpu::Result r, const char* what);
+    void SetImage(uint32_t width, uint32_t height, uint32_t format);
+    void ReleaseResources();
+
+    uint32_t deviceKind_ = kKindPlain;
+    plat::gpu::DeviceTexture* texture_ = nullptr;     // null while a default-pool texture is lost
+    plat::gpu::DeviceTexture* systemCopy_ = nullptr;  // default-pool textures that can be restored
+    uint32_t pool_ = plat::gpu::kPoolManaged;
+    uint32_t levels_ = 1;
+    uint32_t usage_ = 0;
+    plat::gpu::DeviceTexture* lockedTexture_ = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "engine/graphics/CTextureManager.h"
+
+#include <cstdio>
+#include <new>
+
+#include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
+#include "engine/core/VelaFile.h"
+
+namespace {
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        if (FoldAscii(*a) != FoldAscii(*b)) return false;
+    }
+    return *a == *b;
+}
+
+void NameSized(CTexture* t, const char* prefix, uint32_t width, uint32_t height, uint32_t format) {
+    char name[CBaseObject::kNameSize];
+    std::snprintf(name, sizeof name, "%s [%ux%u] %s", prefix, width, height, Vela3D::GetFormatText(format));
+    t->SetName(name);
+}
+
+// Allocates a texture on the manager, runs its create step and logs the outcome; a texture whose step
+// failed is released (which takes it off the list) and null returned.
+template <class Step>
+CTexture* Make(CTextureManager* m, const char* title, Step step) {
+    VelaLog::PrintBlue("%s", title);
+    auto* t = new (std::nothrow) CTexture(m);
+    if (!t) return nullptr;
+    if (!step(t)) {
+        VelaLog::PrintRed("Failed!");
+        VelaLog::NewLine();
+        t->Release();
+        return nullptr;
+    }
+    VelaLog::Print(" [ %u x %u ] %s ", t->GetWidth(), t->GetHeight(), Vela3D::GetFormatText(t->GetFormat()));
+    VelaLog::PrintGreen("Success!");
+    VelaLog::NewLine();
+    return t;
+}
+
+}  // namespace
+
+CTexture* CTextureManager::Find(const char* name) const {
+    if (!name) return nullptr;
+    for (CBaseObject* o = Top(); o; o = Next(o)) {
+        if (SameName(o->GetName(), name)) return static_cast<CTexture*>(o);
+    }
+    return nullptr;
+}
+
+CTexture* CTextureManager::Create(uint32_t width, uint32_t height, uint32_t kind) {
+    CTexture* t = Make(this, "CTexture::Create", [&](CTexture* x) { return x->Create(width, height, kind); });
+    if (t) NameSized(t, "OFFSCREEN", width, height, Vela3D::GetFormat(kind, 0));
+    return t;
+}
+
+CTexture* CTextureManager::CreateEx(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                                    uint32_t format, uint32_t pool) {
+    CTexture* t = Make(this, "CTexture::CreateEx",
+                       [&](CTexture* x) { return x->CreateEx(width, height, levels, usage, format, pool); });
+    if (t) NameSized(t, "OFFSCREEN_EX", width, height, format);
+    return t;
+}
+
+CTexture* CTextureManager::CreateRenderTarget(uint32_t width, uint32_t height, uint32_t kind) {
+    CTexture* t = Make(this, "CTexture::CreateRenderTarget",
+                       [&](CTexture* x) { return x->CreateRenderTarget(width, height, kind); });
+    if (t) NameSized(t, "RENDER_TARGET", width, height, Vela3D::GetFormat(kind, 0));
+    return t;
+}
+
+CTexture* CTextureManager::CreateFromTexture(CTexture* source) {
+    if (!source) return nullptr;
+    CTexture* t =
+        Make(this, "CTexture::CreateFromTexture", [&](CTexture* x) { return x->CreateFromTexture(source); });
+    if (t) NameSized(t, "RENDER_TARGET", source->GetWidth(), source->GetHeight(), source->GetFormat());
+    return t;
+}
+
+CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {
+    char path[VelaFile::kMaxPath];
+    if (!fileName || !VelaFile::GetFilePath(path, fileName, sizeof path)) return nullptr;
+    if (CTexture* shared = Find(path)) {
+        shared->AddRef();
+        return shared;
+    }
+    CTexture* t = Make(this, "CTexture::CreateFromFile",
+                       [&](CTexture* x) { return x->CreateFromFile(fileName, kind, colorKey); });
+    if (t) t->SetName(path);
+    return t;
+}
+
+CTexture* CTextureManager::CreateFromMemory(const void* data, uint32_t size, uint32_t kind,
+                                            uint32_t colorKey) {
+    return Make(this, "CTexture::CreateFromMemory",
+                [&](CTexture* x) { return x->CreateFromMemory(data, size, kind, colorKey); });
+}

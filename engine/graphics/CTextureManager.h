@@ -1,0 +1,40 @@
+// Makes and lists the engine's textures, shares textures of image files by the name they were found
+// under, and keeps the texel offset that the sprite drawers read (0.5 while filtering is on).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/CDeviceObjectManager.h"
+#include "engine/graphics/CTexture.h"
+
+class CTextureManager : public CDeviceObjectManager {
+  public:
+    using CDeviceObjectManager::CDeviceObjectManager;
+
+    // Each returns a texture with one reference for the caller, or null; a texture that failed to be
+    // made leaves nothing behind in the list.
+    // "OFFSCREEN [WxH] FORMAT".
+    virtual CTexture* Create(uint32_t width, uint32_t height, uint32_t kind);
+    // "OFFSCREEN_EX [WxH] FORMAT".
+    virtual CTexture* CreateEx(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                               uint32_t format, uint32_t pool);
+    // "RENDER_TARGET [WxH] FORMAT".
+    virtual CTexture* CreateRenderTarget(uint32_t width, uint32_t height, uint32_t kind);
+    // "RENDER_TARGET [WxH] FORMAT" with the source's texture size and format.
+    virtual CTexture* CreateFromTexture(CTexture* source);
+    // Null when the file cannot be found. A texture already loaded under the same resolved path
+    // (compared without regard to case) is returned with a reference added, whatever kind and colour
+    // key were asked; otherwise the image is loaded and named by that path.
+    virtual CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+    // Never shared; no name.
+    virtual CTexture* CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+
+    // The first listed texture of that name (without regard to case), no reference added.
+    CTexture* Find(const char* name) const;
+
+    void SetTexelOffset(float offset) { texelOffset_ = offset; }
+    float GetTexelOffset() const { return texelOffset_; }
+
+  private:
+    float texelOffset_ = 0.0f;
+};

@@ -1,0 +1,48 @@
+#include "engine/graphics/VelaTexture.h"
+
+#include "engine/graphics/CTextureManager.h"
+#include "engine/graphics/ManagerModule.h"
+
+namespace VelaTexture {
+namespace {
+ManagerModule<CTextureManager> module;
+}
+
+bool Initialize() { return module.Initialize(); }
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+CTexture* Create(uint32_t width, uint32_t height, uint32_t kind) {
+    return module.Create([&](CTextureManager& m) { return m.Create(width, height, kind); });
+}
+
+CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {
+    return module.Create([&](CTextureManager& m) { return m.CreateFromFile(fileName, kind, colorKey); });
+}
+
+void Release(CTexture* texture) { module.Release(texture); }
+
+void AddRef(CTexture* texture) {
+    if (texture) texture->AddRef();
+}
+
+void SetTexelOffset(float offset) {
+    if (CTextureManager* m = module.Get()) m->SetTexelOffset(offset);
+}
+
+float GetTexelOffset() {
+    const CTextureManager* m = module.Get();
+    return m ? m->GetTexelOffset() : 0.0f;
+}
+
+float PixelToTexelU(CTexture* texture, float pixels) {
+    return texture ? texture->PixelToTexelU(pixels) : 0.0f;
+}
+float PixelToTexelV(CTexture* texture, float pixels) {
+    return texture ? texture->PixelToTexelV(pixels) : 0.0f;
+}
+
+CTextureManager* GetManager() { return module.Get(); }
+
+}  // namespace VelaTexture

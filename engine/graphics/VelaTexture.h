@@ -1,0 +1,35 @@
+// The texture module: plain functions over the one texture manager. Create and release functions and
+// the device-loss hooks take the module lock; the others take none and ignore a null texture.
+#pragma once
+
+#include <cstdint>
+
+class CTexture;
+class CTextureManager;
+
+namespace VelaTexture {
+
+// Makes the manager on the engine's device; false when it cannot be allocated.
+bool Initialize();
+// Destroys the manager; nothing when it is absent.
+void Uninitialize();
+void OnLostDevice();
+void OnResetDevice();
+// An empty managed texture, or null (also without a manager).
+CTexture* Create(uint32_t width, uint32_t height, uint32_t kind);
+// The texture of an image file, shared by the path it is found under; null when it cannot be made.
+CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+// Drops one reference under the lock; null is ignored.
+void Release(CTexture* texture);
+// Adds a reference; null is ignored.
+void AddRef(CTexture* texture);
+// The manager's texel offset (0 without a manager).
+void SetTexelOffset(float offset);
+float GetTexelOffset();
+// Image pixels to texel coordinates; 0 for a null texture.
+float PixelToTexelU(CTexture* texture, float pixels);
+float PixelToTexelV(CTexture* texture, float pixels);
+// The manager (null while absent); other modules create through it under Lock.
+CTextureManager* GetManager();
+
+}  // namespace VelaTexture

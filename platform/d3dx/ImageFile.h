@@ -1,0 +1,31 @@
+// The image library's file functions as the engine uses them: what an image file in memory says of
+// itself, and loading it (a rectangle of it, resampled, colour-keyed and converted) into a rectangle
+// of a device surface. Reads PNG, TGA (24/32-bit, plain or run-length encoded) and uncompressed DDS.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3dx/ImageTypes.h"
+#include "platform/gpu/DeviceSurface.h"
+#include "platform/gpu/GpuTypes.h"
+
+namespace plat::d3dx {
+
+// kOk, or kErrXInvalidData for data that is no readable image (unknown kind, damaged, truncated, too
+// large), kErrInvalidCall for missing arguments.
+gpu::Result GetImageInfoFromFileInMemory(const void* data, uint32_t size, ImageInfo* info);
+
+// Decodes the image, keys out `colorKey` (0xAARRGGBB, 0 = none), takes `srcRect` of it (null = the
+// whole image) and resamples it with `filter` onto `destRect` of the surface (null = the whole
+// surface), converting to the surface's format. `palette` is not used (no palettised surfaces);
+// `srcInfo` (optional) receives the image information. kErrInvalidCall for rectangles outside the
+// surface or image, a locked surface or a surface format without a conversion.
+gpu::Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void* palette,
+                                        const gpu::Rect* destRect, const void* data, uint32_t size,
+                                        const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey,
+                                        ImageInfo* srcInfo);
+
+// Decodes any image kind the functions above read (for tools and tests that look at image files).
+bool DecodeImage(const void* data, uint32_t size, ArgbImage* image, ImageInfo* info = nullptr);
+
+}  // namespace plat::d3dx

@@ -1,0 +1,152 @@
+#include "platform/d3dx/PngCodec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace plat::d3dx {
+namespace {
+
+// Deflate cannot expand data by more than about 1032 to 1; a header that promises more pixel data
+// than that is refused before anything is reserved for it.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
+// Everything the decoder changes after setjmp lives here, on the heap, so a longjmp out of libpng
+// leaves nothing indeterminate behind.
+struct PngState {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+
+    ~PngState() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    }
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, size_t length) {
+    auto* s = static_cast<PngState*>(png_get_io_ptr(png));
+    if (length > s->size - s->pos) png_error(png, "truncated");
+    std::memcpy(out, s->data + s->pos, length);
+    s->pos += length;
+}
+
+// libpng's own handlers print to the console; a bad file is reported by the result alone.
+[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+bool Open(PngState* s, const uint8_t* data, size_t size) {
+    s->data = data;
+    s->size = size;
+    s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    if (!s->png) return false;
+    s->info = png_create_info_struct(s->png);
+    return s->info != nullptr;
+}
+
+// Reads the chunks up to the image data and checks the header against the limits. Called under
+// setjmp by both entry points.
+bool ReadHeader(PngState* s) {
+    png_set_read_fn(s->png, s, ReadFromMemory);
+    png_set_user_limits(s->png, kMaxImageSide, kMaxImageSide);
+    png_read_info(s->png, s->info);
+    const uint32_t w = png_get_image_width(s->png, s->info);
+    const uint32_t h = png_get_image_height(s->png, s->info);
+    if (!ImageSizeAllowed(w, h)) return false;
+    const uint64_t bitsPerPixel =
+        uint64_t{png_get_channels(s->png, s->info)} * png_get_bit_depth(s->png, s->info);
+    const uint64_t rawBytes = uint64_t{h} * (1 + (uint64_t{w} * bitsPerPixel + 7) / 8);
+    return rawBytes <= (s->size + 1024) * kMaxInflateRatio;
+}
+
+void FillInfo(PngState* s, ImageInfo* info) {
+    const int colorType = png_get_color_type(s->png, s->info);
+    const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) || png_get_valid(s->png, s->info, PNG_INFO_tRNS);
+    info->width = png_get_image_width(s->png, s->info);
+    info->height = png_get_image_height(s->png, s->info);
+    info->depth = 1;
+    info->mipLevels = 1;
+    info->format = alpha ? gpu::kFmtA8R8G8B8 : gpu::kFmtX8R8G8B8;
+    info->resourceType = gpu::kRtypeTexture;
+    info->imageFileFormat = kIffPng;
+}
+
+bool ReadInfoUnderJump(PngState* s, ImageInfo* info) {
+    if (setjmp(png_jmpbuf(s->png))) return false;
+    if (!ReadHeader(s)) return false;
+    FillInfo(s, info);
+    return true;
+}
+
+bool DecodeUnderJump(PngState* s, ArgbImage* image) {
+    if (setjmp(png_jmpbuf(s->png))) return false;
+    if (!ReadHeader(s)) return false;
+    png_structp png = s->png;
+    png_infop info = s->info;
+    const int colorType = png_get_color_type(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (trns) png_set_tRNS_to_alpha(png);
+    if (bitDepth == 16) png_set_scale_16(png);
+    if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !trns) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    // B, G, R, A in memory: one little-endian 0xAARRGGBB word per pixel.
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const uint32_t w = png_get_image_width(png, info);
+    const uint32_t h = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t{w} * 4) return false;
+    image->width = w;
+    image->height = h;
+    image->pixels.assign(size_t{w} * h, 0);
+    s->rows.resize(h);
+    for (uint32_t y = 0; y < h; ++y) {
+        s->rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + size_t{y} * w);
+    }
+    png_read_image(png, s->rows.data());
+    static_assert(sizeof(uint32_t) == 4);
+    // The words were written as bytes B, G, R, A; on a big-endian host they would need a swap.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+    return true;
+}
+
+}  // namespace
+
+bool IsPngFile(const uint8_t* data, size_t size) { return data && size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
+
+bool ReadPngInfo(const uint8_t* data, size_t size, ImageInfo* info) {
+    if (!IsPngFile(data, size) || !info) return false;
+    auto s = std::unique_ptr<PngState>(new (std::nothrow) PngState);
+    if (!s || !Open(s.get(), data, size)) return false;
+    ImageInfo out;
+    if (!ReadInfoUnderJump(s.get(), &out)) return false;
+    *info = out;
+    return true;
+}
+
+bool DecodePng(const uint8_t* data, size_t size, ArgbImage* image) {
+    if (!image) return false;
+    *image = ArgbImage{};
+    if (!IsPngFile(data, size)) return false;
+    auto s = std::unique_ptr<PngState>(new (std::nothrow) PngState);
+    if (!s || !Open(s.get(), data, size)) return false;
+    bool ok = false;
+    try {
+        ok = DecodeUnderJump(s.get(), image);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) *image = ArgbImage{};
+    return ok;
+}
+
+}  // namespace plat::d3dx

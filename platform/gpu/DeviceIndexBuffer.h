@@ -1,0 +1,35 @@
+// An index buffer: 16- or 32-bit indices in the device's memory.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gpu/DeviceResource.h"
+#include "platform/gpu/GpuTypes.h"
+
+namespace plat::gpu {
+
+class DeviceIndexBuffer : public DeviceResource {
+  public:
+    // Locks `size` bytes from `offset` (size 0 = to the end). Nested locks are allowed, as the
+    // documented buffers allow them; the buffer stays locked until every lock is undone.
+    Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
+    Result Unlock();
+    Result GetDesc(IndexBufferDesc* desc) const;
+
+    const uint8_t* Data() const { return bytes_.data(); }
+    uint32_t Size() const { return static_cast<uint32_t>(bytes_.size()); }
+    bool IsLocked() const { return lockCount_ > 0; }
+    Format GetFormat() const { return format_; }
+
+  private:
+    friend class Device;
+    DeviceIndexBuffer(Device* device, uint32_t length, uint32_t usage, Format format, Pool pool);
+
+    uint32_t usage_;
+    Format format_;
+    uint32_t lockCount_ = 0;
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace plat::gpu

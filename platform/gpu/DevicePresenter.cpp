@@ -1,0 +1,87 @@
+#include "platform/gpu/DevicePresenter.h"
+
+#include <SDL.h>
+
+#include "platform/win/Window.h"
+
+namespace plat::gpu {
+
+namespace {
+
+void* PlatformWindow(void* handle) { return plat::win::GetNativeWindow(handle); }
+
+DevicePresenter::WindowResolver& Resolver() {
+    static DevicePresenter::WindowResolver resolver = PlatformWindow;
+    return resolver;
+}
+
+uint32_t SdlFormatOf(Format format) {
+    switch (format) {
+        case kFmtX8R8G8B8:
+        case kFmtA8R8G8B8:  // the screen shows no alpha
+            return SDL_PIXELFORMAT_RGB888;
+        case kFmtR5G6B5:
+            return SDL_PIXELFORMAT_RGB565;
+        case kFmtX1R5G5B5:
+        case kFmtA1R5G5B5:
+            return SDL_PIXELFORMAT_RGB555;
+        case kFmtX4R4G4B4:
+        case kFmtA4R4G4B4:
+            return SDL_PIXELFORMAT_RGB444;
+        default:
+            return SDL_PIXELFORMAT_UNKNOWN;
+    }
+}
+
+}  // namespace
+
+void DevicePresenter::SetWindowResolver(WindowResolver resolver) {
+    Resolver() = resolver ? resolver : PlatformWindow;
+}
+
+Rect DevicePresenter::FitRect(int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH) {
+    if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) return Rect{0, 0, 0, 0};
+    int64_t w = dstW, h = dstH;
+    // Compare the aspects in integers: the wider side gets the bars.
+    if (int64_t{dstW} * srcH > int64_t{dstH} * srcW) {
+        w = int64_t{dstH} * srcW / srcH;
+    } else {
+        h = int64_t{dstW} * srcH / srcW;
+    }
+    const int32_t x = static_cast<int32_t>((dstW - w) / 2);
+    const int32_t y = static_cast<int32_t>((dstH - h) / 2);
+    return Rect{x, y, x + static_cast<int32_t>(w), y + static_cast<int32_t>(h)};
+}
+
+bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
+    if (!windowHandle) return true;
+    auto* window = static_cast<SDL_Window*>(Resolver()(windowHandle));
+    if (!window) return true;
+    const uint32_t sdlFormat = SdlFormatOf(image.format);
+    if (!image.bits || sdlFormat == SDL_PIXELFORMAT_UNKNOWN) return false;
+    // The picture is made in memory; a plain framebuffer takes it without loading a GL driver
+    // (which headless machines do not have).
+    // (Set on every call: shutting SDL down forgets its hints.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen) return false;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.bits, image.width, image.height, SDL_BITSPERPIXEL(sdlFormat), image.pitch, sdlFormat);
+    if (!picture) return false;
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    bool ok;
+    if (screen->w == image.width && screen->h == image.height) {
+        ok = SDL_BlitSurface(picture, nullptr, screen, nullptr) == 0;
+    } else {
+        const Rect fit = FitRect(image.width, image.height, screen->w, screen->h);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_Rect dst{fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top};
+        ok = SDL_BlitScaled(picture, nullptr, screen, &dst) == 0;
+    }
+    SDL_FreeSurface(picture);
+    if (ok) ok = SDL_UpdateWindowSurface(window) == 0;
+    if (ok) ++frames_;
+    return ok;
+}
+
+}  // namespace plat::gpu

@@ -1,0 +1,43 @@
+// A surface: one image in memory that the device owns (a back buffer, a render target, a
+// depth-stencil buffer, an offscreen plain surface, or one level of a texture).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gpu/DeviceResource.h"
+#include "platform/gpu/GpuTypes.h"
+
+namespace plat::gpu {
+
+class DeviceSurface : public DeviceResource {
+  public:
+    Result GetDesc(SurfaceDesc* desc) const;
+    // Locks the whole surface (rect null) or a rectangle of it. A surface is locked once at a time;
+    // render targets must have been made lockable, depth buffers only in the lockable formats.
+    Result LockRect(LockedRect* locked, const Rect* rect, uint32_t flags);
+    Result UnlockRect();
+    bool IsLocked() const { return locked_; }
+
+    // The pixels as the rasterizer sees them.
+    const RasterImage& Image() const { return image_; }
+    RasterImage& Image() { return image_; }
+    uint32_t Usage() const { return usage_; }
+    bool Lockable() const { return lockable_; }
+
+  private:
+    friend class Device;
+    friend class DeviceTexture;
+    DeviceSurface(Device* device, Pool pool, uint32_t usage, Format format, uint32_t width, uint32_t height,
+                  bool lockable, DeviceResource* container);
+    // Allocates the pixels; false when the size cannot be held.
+    bool Allocate();
+
+    uint32_t usage_;
+    bool lockable_;
+    bool locked_ = false;
+    std::vector<uint8_t> bits_;
+    RasterImage image_;
+};
+
+}  // namespace plat::gpu

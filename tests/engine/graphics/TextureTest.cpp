@@ -1,0 +1,307 @@
+// Textures: sizes and texel mapping, sharing by name, images decoded into textures, the colour key,
+// locking, filling, copies, device loss and reset, and bad image files.
+#include <gtest/gtest.h>
+
+#include "engine/core/Vela3D.h"
+#include "engine/graphics/CTextureManager.h"
+#include "tests/engine/graphics/GraphicsFixture.h"
+
+namespace graphicstest {
+namespace {
+
+using namespace plat::gpu;
+
+constexpr uint32_t kImageKind = 14;  // what the game asks for its images
+
+std::vector<uint32_t> Solid(size_t n, uint32_t argb) { return std::vector<uint32_t>(n, argb); }
+
+class TextureTest : public GraphicsFixture {};
+
+TEST(TextureSize, PowerOfTwoHalvedToTheDeviceLimit) {
+    struct Case {
+        uint32_t size, limit, expected;
+    };
+    const Case cases[] = {{0, 4096, 1},     {1, 4096, 1},     {2, 4096, 2},       {3, 4096, 4},
+                          {100, 4096, 128}, {128, 4096, 128}, {3000, 2048, 2048}, {5000, 0, 8192}};
+    for (const Case& c : cases) EXPECT_EQ(CTexture::TextureSize(c.size, c.limit), c.expected) << c.size;
+}
+
+TEST_F(TextureTest, ImageIsStretchedOverAPowerOfTwoTextureAndAddressedByImagePixels) {
+    Start();
+    WritePng("img/wide.png", 100, 50, Solid(100 * 50, 0xFF102030));
+    CTexture* t = VelaTexture::CreateFromFile("img/wide.png", kImageKind, 0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetWidth(), 128u);
+    EXPECT_EQ(t->GetHeight(), 64u);
+    EXPECT_EQ(t->GetImageWidth(), 100u);
+    EXPECT_EQ(t->GetImageHeight(), 50u);
+    EXPECT_EQ(t->GetFormat(), kFmtA8R8G8B8);
+    EXPECT_FLOAT_EQ(VelaTexture::PixelToTexelU(t, 50), 0.5f);
+    EXPECT_FLOAT_EQ(VelaTexture::PixelToTexelV(t, 25), 0.5f);
+    EXPECT_FLOAT_EQ(VelaTexture::PixelToTexelU(t, 100), 1.0f);
+    EXPECT_EQ(VelaTexture::PixelToTexelU(nullptr, 50), 0.0f);
+    // The whole texture is covered by the image.
+    EXPECT_EQ(Pixels(t), Solid(128 * 64, 0xFF102030));
+
+    // Three columns over four: the outer texture columns take only the outer image columns.
+    WritePng("img/three.png", 3, 1, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000});
+    CTexture* three = VelaTexture::CreateFromFile("img/three.png", kImageKind, 0);
+    ASSERT_NE(three, nullptr);
+    const auto px = Pixels(three);
+    ASSERT_EQ(px.size(), 4u);
+    EXPECT_EQ(px[0], 0xFF0000FFu);
+    EXPECT_EQ(px[3], 0xFFFF0000u);
+    VelaTexture::Release(three);
+    VelaTexture::Release(t);
+}
+
+// On a device limited to 2048 texels across.
+class NarrowDeviceTest : public GraphicsFixture {
+  protected:
+    void SetUp() override {
+        AdapterConfig cfg = DeviceRuntime::DefaultAdapter();
+        cfg.halCaps.maxTextureWidth = 2048;
+        DeviceRuntime::SetAdapterConfig(cfg);
+        GraphicsFixture::SetUp();
+    }
+};
+
+TEST_F(NarrowDeviceTest, AnImageWiderThanTheDeviceLimitGetsTheLimit) {
+    Start();
+    WritePng("img/huge.png", 3000, 2, Solid(3000 * 2, 0xFFFFFFFF));
+    CTexture* t = VelaTexture::CreateFromFile("img/huge.png", kImageKind, 0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetWidth(), 2048u);
+    EXPECT_EQ(t->GetHeight(), 2u);
+    EXPECT_EQ(t->GetImageWidth(), 3000u);
+    VelaTexture::Release(t);
+}
+
+TEST_F(TextureTest, ImageFilesAreSharedByTheNameTheyAreFoundUnder) {
+    Start();
+    WritePng("img/a.png", 2, 2, Solid(4, 0xFFFFFFFF));
+    CTextureManager* m = VelaTexture::GetManager();
+    CTexture* first = VelaTexture::CreateFromFile("img/a.png", kImageKind, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->GetName()), ResolvedPath("img/a.png"));
+    // Again, differing in case, and asking another kind and key: the same texture.
+    CTexture* second = VelaTexture::CreateFromFile("IMG/A.PNG", 0, 0xFFFFFFFF);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(first->GetReferenceCount(), 2u);
+    EXPECT_EQ(m->GetCount(), 1u);
+    VelaTexture::AddRef(first);
+    EXPECT_EQ(first->GetReferenceCount(), 3u);
+    VelaTexture::AddRef(nullptr);
+
+    VelaTexture::Release(second);
+    VelaTexture::Release(first);
+    EXPECT_EQ(m->GetCount(), 1u) << "still referenced once";
+    VelaTexture::Release(first);
+    EXPECT_EQ(m->GetCount(), 0u) << "the last release destroys it and empties the list";
+    VelaTexture::Release(nullptr);
+    // Loaded afresh afterwards, from the file as it is now.
+    WritePng("img/a.png", 2, 2, Solid(4, 0xFF000000));
+    CTexture* third = VelaTexture::CreateFromFile("img/a.png", kImageKind, 0);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetReferenceCount(), 1u);
+    EXPECT_EQ(Pixels(third), Solid(4, 0xFF000000));
+    VelaTexture::Release(third);
+}
+
+TEST_F(TextureTest, ImagesFromThePackAndEveryReaderDecodeToTheirPixels) {
+    Start();
+    const std::vector<uint32_t> px = {0xFF112233, 0x80445566, 0x00778899, 0xFFAABBCC};
+    const auto png = testsupport::BuildPngArgb(2, 2, px);
+    dir.Write("data2.bin", testsupport::BuildPack({{"img/packed.png", png, true}}));
+    VelaFile::SetPackFile(0, (dir / "data2").c_str(), (dir / "data2.bin").c_str());
+    WriteFile("font/sheet.tga", testsupport::BuildTga(2, 2, px, {true, true, false, false}));
+    const struct { const char* name; } files[] = {{"img/packed.png"}, {"font/sheet.tga"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        CTexture* t = VelaTexture::CreateFromFile(f.name, kImageKind, 0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(Pixels(t), px);
+        VelaTexture::Release(t);
+    }
+    // The engine's in-memory DDS form, loaded from memory (never shared, no name).
+    const auto dds = testsupport::BuildDds(2, 2, px);
+    CTexture* t =
+        VelaTexture::GetManager()->CreateFromMemory(dds.data(), static_cast<uint32_t>(dds.size()), 0, 0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::string(t->GetName()), "");
+    EXPECT_EQ(t->GetFormat(), kFmtA8R8G8B8) << "kind 0 keeps the image's format";
+    EXPECT_EQ(Pixels(t), px);
+    t->Release();
+}
+
+TEST_F(TextureTest, ColourKeyMakesMatchingPixelsTransparentBlack) {
+    Start();
+    WritePng("img/key.png", 2, 1, {0xFFFF00FF, 0xFF00FF00});
+    CTexture* t = VelaTexture::CreateFromFile("img/key.png", kImageKind, 0xFFFF00FF);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Pixels(t), (std::vector<uint32_t>{0x00000000, 0xFF00FF00}));
+    VelaTexture::Release(t);
+}
+
+TEST_F(TextureTest, BadImagesLeaveNothingBehind) {
+    Start();
+    auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
+    WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    auto tga = testsupport::BuildTga(8, 8, Solid(64, 0xFF00FF00), {});
+    WriteFile("img/cut.tga", std::vector<uint8_t>(tga.begin(), tga.end() - 1));
+    WriteFile("img/text.png", testsupport::Bytes("not an image at all"));
+    for (const char* name : {"img/missing.png", "img/cut.png", "img/cut.tga", "img/text.png"}) {
+        EXPECT_EQ(VelaTexture::CreateFromFile(name, kImageKind, 0), nullptr) << name;
+    }
+    EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+    // A kind that no format answers makes the device refuse the texture.
+    WritePng("img/ok.png", 1, 1, {0xFFFFFFFF});
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/ok.png", 4, 0), nullptr);
+    EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+}
+
+TEST_F(TextureTest, ASecondLockFailsAndLeavesItsOutputsAlone) {
+    Start();
+    CTexture* t = VelaTexture::Create(4, 4, 12);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::string(t->GetName()), "OFFSCREEN [4x4] A8R8G8B8");
+    void* bits = nullptr;
+    uint32_t pitch = 0, w = 0, h = 0, format = 0;
+    const Rect inner{1, 1, 3, 4};
+    ASSERT_TRUE(t->Lock(&inner, &bits, &pitch, &w, &h, &format));
+    EXPECT_EQ(w, 2u);
+    EXPECT_EQ(h, 3u);
+    EXPECT_EQ(format, kFmtA8R8G8B8);
+    void* bits2 = reinterpret_cast<void*>(0x1);
+    uint32_t pitch2 = 77;
+    EXPECT_FALSE(t->Lock(nullptr, &bits2, &pitch2, nullptr, nullptr, nullptr));
+    EXPECT_EQ(bits2, reinterpret_cast<void*>(0x1));
+    EXPECT_EQ(pitch2, 77u);
+    t->Unlock();
+    EXPECT_TRUE(t->Lock(nullptr, &bits, &pitch, &w, &h, nullptr));
+    EXPECT_EQ(w, 4u);
+    t->Unlock();
+    VelaTexture::Release(t);
+}
+
+TEST_F(TextureTest, FillConvertsTheColourToTheTextureFormat) {
+    Start();
+    struct Case {
+        Format format;
+        uint32_t color, word;
+    };
+    const Case cases[] = {
+        {kFmtA1R5G5B5, 0x80FF0000, 0xFC00FC00},  // alpha above 127: the top bit
+        {kFmtA1R5G5B5, 0x7FFF0000, 0x7C007C00}, {kFmtR5G6B5, 0xFF00FF00, 0x07E007E0},
+        {kFmtA4R4G4B4, 0x8040C0F0, 0x84CF84CF}, {kFmtA8R8G8B8, 0x12345678, 0x12345678},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Vela3D::GetFormatText(c.format));
+        CTexture* t = VelaTexture::GetManager()->CreateEx(4, 2, 1, 0, c.format, kPoolManaged);
+        ASSERT_NE(t, nullptr);
+        t->Fill(c.color);
+        void* bits = nullptr;
+        uint32_t pitch = 0, h = 0;
+        ASSERT_TRUE(t->Lock(nullptr, &bits, &pitch, nullptr, &h, nullptr));
+        for (uint32_t y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(bits) + y * pitch);
+            for (uint32_t i = 0; i < pitch / 4; ++i) EXPECT_EQ(row[i], c.word) << y << "," << i;
+        }
+        t->Unlock();
+        t->Release();
+    }
+}
+
+TEST_F(TextureTest, LostAndResetKeepImagesAndCopiesEmptyRenderTargets) {
+    Start();
+    const std::vector<uint32_t> px = {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C};
+    WritePng("img/keep.png", 2, 2, px);
+    CTexture* image = VelaTexture::CreateFromFile("img/keep.png", kImageKind, 0);
+    CTexture* target = VelaTexture::GetManager()->CreateRenderTarget(2, 2, 9);
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetDeviceKind(), CTexture::kKindRenderTarget);
+    target->Fill(0xFF336699);
+    EXPECT_EQ(Pixels(target), Solid(4, 0xFF336699));
+    CTexture* copy = VelaTexture::GetManager()->CreateFromTexture(target);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::string(copy->GetName()), "RENDER_TARGET [2x2] A8R8G8B8");
+    EXPECT_EQ(Pixels(copy), Solid(4, 0xFF336699));
+
+    // The whole reset protocol: every default-pool resource must be let go, or the reset fails.
+    Vela3D::ResetDevice(true);
+    EXPECT_TRUE(boxes.empty()) << "the device reset failed";
+    EXPECT_FALSE(Dev()->IsLost());
+    EXPECT_EQ(Pixels(image), px) << "managed: untouched";
+    EXPECT_EQ(Pixels(target), Solid(4, 0)) << "a render target comes back empty";
+    EXPECT_EQ(Pixels(copy), Solid(4, 0xFF336699)) << "restored from its system-memory copy";
+    // The device's own copy holds the pixels too, not just the system-memory one.
+    DeviceTexture* dt = nullptr;
+    copy->GetTexture(&dt);
+    ASSERT_NE(dt, nullptr);
+    EXPECT_EQ(*reinterpret_cast<const uint32_t*>(dt->Level(0)->Image().bits), 0xFF336699u);
+    dt->Release();
+
+    // A loss reported by presentation goes through the same hooks.
+    Dev()->SimulateLoss();
+    Vela3D::Refresh();
+    EXPECT_FALSE(Dev()->IsLost());
+    EXPECT_EQ(Pixels(copy), Solid(4, 0xFF336699));
+    VelaTexture::Release(copy);
+    VelaTexture::Release(target);
+    VelaTexture::Release(image);
+}
+
+TEST_F(TextureTest, BlitScalesImagePixelsToEachTexture) {
+    Start();
+    CTexture* src = VelaTexture::GetManager()->CreateRenderTarget(48, 48, 9);  // 64 x 64 texture
+    CTexture* dst = VelaTexture::GetManager()->CreateRenderTarget(8, 8, 9);    // 8 x 8 texture
+    ASSERT_NE(src, nullptr);
+    ASSERT_NE(dst, nullptr);
+    src->Fill(0xFFFF0000);
+    dst->Fill(0xFF0000FF);
+    // Image pixels (0, 0)-(24, 24) of the source are texture pixels (0, 0)-(32, 32).
+    const Rect to{0, 0, 4, 4}, from{0, 0, 24, 24};
+    ASSERT_TRUE(dst->Blit(&to, src, &from, true));
+    const auto px = Pixels(dst);
+    EXPECT_EQ(px[0], 0xFFFF0000u);
+    EXPECT_EQ(px[3 * 8 + 3], 0xFFFF0000u);
+    EXPECT_EQ(px[4], 0xFF0000FFu);
+    EXPECT_FALSE(dst->Blit(nullptr, src, &from, false)) << "both rectangles are required";
+
+    // An image of size 0 has no scale: refused rather than divided by.
+    CTexture* empty = VelaTexture::GetManager()->CreateRenderTarget(0, 0, 9);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetWidth(), 1u);
+    const Rect one{0, 0, 1, 1};
+    EXPECT_FALSE(empty->Blit(&one, src, &from, true));
+    EXPECT_FALSE(dst->Blit(&to, empty, &one, true));
+    EXPECT_TRUE(empty->Blit(&one, src, &one, false));
+    EXPECT_EQ(VelaTexture::PixelToTexelU(empty, 1), 0.0f);
+    VelaTexture::Release(empty);
+    VelaTexture::Release(dst);
+    VelaTexture::Release(src);
+}
+
+TEST_F(TextureTest, TexturesOutlivingTheirManagerAreCutLoose) {
+    Start();
+    WritePng("img/held.png", 1, 1, {0xFFFFFFFF});
+    CTexture* held = VelaTexture::CreateFromFile("img/held.png", kImageKind, 0);
+    ASSERT_NE(held, nullptr);
+    held->AddRef();
+    VelaTexture::Uninitialize();  // releases the manager's reference; one is left
+    EXPECT_EQ(held->GetManager(), nullptr);
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/held.png", kImageKind, 0), nullptr) << "no manager";
+    VelaTexture::Release(held);  // must not touch the ended manager
+}
+
+TEST_F(TextureTest, TexelOffsetFollowsTheFilterSwitch) {
+    Start();
+    Vela3D::SetFilterEnable(true);
+    EXPECT_EQ(VelaTexture::GetTexelOffset(), 0.5f);
+    Vela3D::SetFilterEnable(false);
+    EXPECT_EQ(VelaTexture::GetTexelOffset(), 0.0f);
+}
+
+}  // namespace
+}  // namespace graphicstest

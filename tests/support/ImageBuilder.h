@@ -1,0 +1,39 @@
+// Image files for tests, built in memory: PNG of any colour type and bit depth (with palette,
+// transparency chunk and interlacing as asked), TGA of 24 or 32 bits (plain or run-length encoded,
+// either origin) and the engine's in-memory DDS layout.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace testsupport {
+
+// A PNG: `rows` holds the raw scanlines as PNG stores them (packed samples, big-endian 16-bit), one
+// after another without filter bytes.
+struct PngSpec {
+    uint32_t width = 0, height = 0;
+    int colorType = 6;  // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
+    int bitDepth = 8;
+    std::vector<uint8_t> rows;
+    std::vector<uint8_t> palette;  // R, G, B triples (colour type 3)
+    std::vector<uint8_t> trns;     // palette alphas (3), or the transparent sample(s) as 16-bit values
+    bool interlaced = false;
+};
+std::vector<uint8_t> BuildPng(const PngSpec& spec);
+// An 8-bit RGBA PNG of 0xAARRGGBB pixels (rows top to bottom).
+std::vector<uint8_t> BuildPngArgb(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+
+struct TgaSpec {
+    bool alpha = true;  // 32-bit with alpha, else 24-bit
+    bool rle = false;
+    bool topOrigin = false;
+    bool rightToLeft = false;
+};
+// A TGA of 0xAARRGGBB pixels given top to bottom, left to right.
+std::vector<uint8_t> BuildTga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
+                              const TgaSpec& spec);
+
+// The 128-byte DDS header of a 32-bit A8R8G8B8 image followed by its pixels, top to bottom.
+std::vector<uint8_t> BuildDds(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+
+}  // namespace testsupport
