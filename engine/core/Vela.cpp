@@ -18,6 +18,14 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaLine.h"
+#include "engine/graphics/VelaLine3D.h"
+#include "engine/graphics/VelaPoint.h"
+#include "engine/graphics/VelaPoint3D.h"
+#include "engine/graphics/VelaPrimitive.h"
+#include "engine/graphics/VelaPrimitive3D.h"
+#include "engine/graphics/VelaSprite.h"
+#include "engine/graphics/VelaSprite3D.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "engine/models/VelaGridModel.h"
@@ -248,6 +256,14 @@ bool Start() {
     if (!VelaSurface::Initialize()) return false;
     if (!VelaTexture::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
+    if (!VelaPoint::Initialize()) return false;
+    if (!VelaPoint3D::Initialize()) return false;
+    if (!VelaLine::Initialize()) return false;
+    if (!VelaLine3D::Initialize()) return false;
+    if (!VelaPrimitive::Initialize()) return false;
+    if (!VelaPrimitive3D::Initialize()) return false;
+    if (!VelaSprite::Initialize()) return false;
+    if (!VelaSprite3D::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
     if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
@@ -275,6 +291,14 @@ void End() {
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist.
+        VelaSprite3D::Uninitialize();
+        VelaPoint::Uninitialize();
+        VelaPoint3D::Uninitialize();
+        VelaLine::Uninitialize();
+        VelaLine3D::Uninitialize();
+        VelaPrimitive3D::Uninitialize();
+        VelaSprite::Uninitialize();
+        VelaPrimitive::Uninitialize();
         VelaTexture::Uninitialize();
         VelaSurface::Uninitialize();
     }

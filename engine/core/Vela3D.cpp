@@ -9,9 +9,13 @@
 #include "engine/graphics/CSurface.h"
 #include "engine/graphics/CTexture.h"
 #include "engine/graphics/VelaLine.h"
+#include "engine/graphics/VelaLine3D.h"
 #include "engine/graphics/VelaPoint.h"
+#include "engine/graphics/VelaPoint3D.h"
 #include "engine/graphics/VelaPrimitive.h"
+#include "engine/graphics/VelaPrimitive3D.h"
 #include "engine/graphics/VelaSprite.h"
+#include "engine/graphics/VelaSprite3D.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "platform/gpu/DeviceRuntime.h"
@@ -72,20 +76,20 @@ struct Module {
     bool resetFailureShown = false;
 
     Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {
-        {VelaTexture::OnLostDevice, VelaTexture::OnResetDevice},  // VelaTexture
-        {VelaSurface::OnLostDevice, VelaSurface::OnResetDevice},  // VelaSurface
-        {nullptr, nullptr},                                       // VelaSprite
-        {nullptr, nullptr},                                       // VelaSprite3D
-        {nullptr, nullptr},                                       // VelaPrimitive
-        {nullptr, nullptr},                                       // VelaPrimitive3D
-        {nullptr, nullptr},                                       // VelaLine
-        {nullptr, nullptr},                                       // VelaLine3D
-        {nullptr, nullptr},                                       // VelaPoint
-        {nullptr, nullptr},                                       // VelaPoint3D
-        {nullptr, nullptr},                                       // VelaModelEx
-        {nullptr, nullptr},                                       // VelaGridModel
-        {VelaSimple::Uninitialize, VelaSimple::OnResetDevice},    // VelaSimple
-        {nullptr, nullptr},                                       // VelaShaderFx
+        {VelaTexture::OnLostDevice, VelaTexture::OnResetDevice},          // VelaTexture
+        {VelaSurface::OnLostDevice, VelaSurface::OnResetDevice},          // VelaSurface
+        {VelaSprite::OnLostDevice, VelaSprite::OnResetDevice},            // VelaSprite
+        {VelaSprite3D::OnLostDevice, VelaSprite3D::OnResetDevice},        // VelaSprite3D
+        {VelaPrimitive::OnLostDevice, VelaPrimitive::OnResetDevice},      // VelaPrimitive
+        {VelaPrimitive3D::OnLostDevice, VelaPrimitive3D::OnResetDevice},  // VelaPrimitive3D
+        {VelaLine::OnLostDevice, VelaLine::OnResetDevice},                // VelaLine
+        {VelaLine3D::OnLostDevice, VelaLine3D::OnResetDevice},            // VelaLine3D
+        {VelaPoint::OnLostDevice, VelaPoint::OnResetDevice},              // VelaPoint
+        {VelaPoint3D::OnLostDevice, VelaPoint3D::OnResetDevice},          // VelaPoint3D
+        {nullptr, nullptr},                                               // VelaModelEx
+        {nullptr, nullptr},                                               // VelaGridModel
+        {VelaSimple::Uninitialize, VelaSimple::OnResetDevice},            // VelaSimple
+        {nullptr, nullptr},                                               // VelaShaderFx
     };
 };
 

@@ -1,6 +1,26 @@
 #include "engine/graphics/VelaLine.h"
+
+#include "engine/graphics/CLine2DManager.h"
+#include "engine/graphics/ManagerModule.h"
+
 namespace VelaLine {
-// No batch exists before the module lands.
-void SetZoom(bool, float, float, float) {}
-void SetPerspective(bool, float, float, float) {}
+namespace {
+ManagerModule<CLine2DManager> module;
+}
+
+bool Initialize() { return module.Initialize(); }
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+void SetZoom(bool on, float centerX, float centerY, float scale) {
+    if (CLine2DManager* m = module.Get()) m->SetZoom(on, centerX, centerY, scale);
+}
+
+void SetPerspective(bool on, float centerX, float centerY, float strength) {
+    if (CLine2DManager* m = module.Get()) m->SetPerspective(on, centerX, centerY, strength);
+}
+
+CLine2DManager* GetManager() { return module.Get(); }
+
 }  // namespace VelaLine

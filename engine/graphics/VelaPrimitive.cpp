@@ -1,6 +1,26 @@
 #include "engine/graphics/VelaPrimitive.h"
+
+#include "engine/graphics/CPrimitive2DManager.h"
+#include "engine/graphics/ManagerModule.h"
+
 namespace VelaPrimitive {
-// No batch exists before the module lands.
-void SetZoom(bool, float, float, float) {}
-void SetPerspective(bool, float, float, float) {}
+namespace {
+ManagerModule<CPrimitive2DManager> module;
+}
+
+bool Initialize() { return module.Initialize(); }
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+void SetZoom(bool on, float centerX, float centerY, float scale) {
+    if (CPrimitive2DManager* m = module.Get()) m->SetZoom(on, centerX, centerY, scale);
+}
+
+void SetPerspective(bool on, float centerX, float centerY, float strength) {
+    if (CPrimitive2DManager* m = module.Get()) m->SetPerspective(on, centerX, centerY, strength);
+}
+
+CPrimitive2DManager* GetManager() { return module.Get(); }
+
 }  // namespace VelaPrimitive

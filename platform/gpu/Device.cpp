@@ -1083,6 +1083,9 @@ Result Device::SubmitDraw(const DrawCall& call) {
     ++counts_.draw;
     counts_.primitives += call.primitiveCount;
     if (drawObserver_) drawObserver_(raster_, call);
+    if (renderTarget_)
+        rasterizer_.Draw(raster_, renderTarget_->Image(), depthStencil_ ? &depthStencil_->Image() : nullptr,
+                         call);
     return kOk;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gpu/DeviceTexture.h"
 #include "platform/gpu/DeviceVertexBuffer.h"
 #include "platform/gpu/GpuTypes.h"
+#include "platform/gpu/Rasterizer.h"
 
 namespace plat::gpu {
 
@@ -203,6 +204,7 @@ class Device {
     uint32_t liveCount_ = 0;
     DeviceCallCounts counts_;
     std::function<void(const RasterState&, const DrawCall&)> drawObserver_;
+    Rasterizer rasterizer_;
     DevicePresenter presenter_;
 };
 

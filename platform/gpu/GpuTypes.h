@@ -640,6 +640,9 @@ struct DrawCall {
     int32_t baseVertex = 0;
     uint32_t startIndex = 0;
     uint32_t primitiveCount = 0;
+    // Entries in `indices` from its start; an index past them ends the draw. The largest value
+    // means the caller has checked the range itself.
+    uint32_t indexCount = 0xFFFFFFFFu;
 };
 
 }  // namespace plat::gpu

@@ -1,0 +1,18 @@
+#include "engine/graphics/VelaLine3D.h"
+
+#include "engine/graphics/CLine3DManager.h"
+#include "engine/graphics/ManagerModule.h"
+
+namespace VelaLine3D {
+namespace {
+ManagerModule<CLine3DManager> module;
+}
+
+bool Initialize() { return module.Initialize(); }
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+CLine3DManager* GetManager() { return module.Get(); }
+
+}  // namespace VelaLine3D

@@ -1,0 +1,18 @@
+#include "engine/graphics/VelaPrimitive3D.h"
+
+#include "engine/graphics/CPrimitive3DManager.h"
+#include "engine/graphics/ManagerModule.h"
+
+namespace VelaPrimitive3D {
+namespace {
+ManagerModule<CPrimitive3DManager> module;
+}
+
+bool Initialize() { return module.Initialize(); }
+void Uninitialize() { module.Uninitialize(); }
+void OnLostDevice() { module.OnLostDevice(); }
+void OnResetDevice() { module.OnResetDevice(); }
+
+CPrimitive3DManager* GetManager() { return module.Get(); }
+
+}  // namespace VelaPrimitive3D

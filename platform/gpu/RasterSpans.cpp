@@ -1,0 +1,99 @@
+#include "platform/gpu/RasterSpans.h"
+
+#include <algorithm>
+
+#include "platform/gpu/RasterReference.h"
+
+namespace plat::gpu::raster {
+
+namespace {
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// One edge's bound on the pixels of each row, stepped row by row without division. The row test
+// E >= bias of the reference reads R(py) - D * px >= 0 with D = 256 * dy; R grows by 256 * dx a row.
+struct EdgeWalk {
+    enum Kind { kLower, kUpper, kFlat } kind;
+    int64_t q = 0, r = 0, d = 1, qs = 0, rs = 0;  // floor(R / D) and its remainder, and the step's
+    int64_t R = 0, step = 0;                      // for a horizontal edge
+
+    void Init(const Triangle& t, int i, int py) {
+        const int64_t R0 = t.dx[i] * ((int64_t(py) << kSubPixelBits) - t.y[i]) + t.dy[i] * t.x[i] - t.bias[i];
+        const int64_t S = t.dx[i] << kSubPixelBits;
+        if (t.dy[i] == 0) {
+            kind = kFlat;
+            R = R0;
+            step = S;
+            return;
+        }
+        // dy < 0: R + D' px >= 0 with D' = -256 dy, so px >= -floor(R / D').
+        // dy > 0: R - D px >= 0, so px <= floor(R / D).
+        kind = t.dy[i] < 0 ? kLower : kUpper;
+        d = (t.dy[i] < 0 ? -t.dy[i] : t.dy[i]) << kSubPixelBits;
+        q = FloorDiv(R0, d);
+        r = R0 - q * d;
+        qs = FloorDiv(S, d);
+        rs = S - qs * d;
+    }
+    void Step() {
+        if (kind == kFlat) {
+            R += step;
+            return;
+        }
+        q += qs;
+        r += rs;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+}  // namespace
+
+SpanRenderer::SpanRenderer(const Pipeline& p) : p_(p), plan_(PlanKernels(p)) {}
+
+void SpanRenderer::Draw(const Triangle& t) {
+    KernelTriangle kt;
+    SpanKernel kernel = SelectKernel(plan_, t, &kt);
+    const int rows = t.by1 - t.by0;
+    if (rows <= 0) return;
+    spans_.resize(static_cast<size_t>(rows));
+    if (t.rect) {
+        for (Span& s : spans_) s = Span{t.bx0, t.bx1};
+    } else {
+        EdgeWalk edges[3];
+        for (int i = 0; i < 3; ++i) edges[i].Init(t, i, t.by0);
+        for (int r = 0; r < rows; ++r) {
+            int64_t lo = t.bx0, hi = t.bx1;
+            bool empty = false;
+            for (EdgeWalk& e : edges) {
+                switch (e.kind) {
+                    case EdgeWalk::kLower:
+                        lo = std::max(lo, -e.q);
+                        break;
+                    case EdgeWalk::kUpper:
+                        hi = std::min(hi, e.q + 1);
+                        break;
+                    case EdgeWalk::kFlat:
+                        empty |= e.R < 0;
+                        break;
+                }
+                e.Step();
+            }
+            spans_[r] = (empty || lo >= hi) ? Span{0, 0} : Span{static_cast<int>(lo), static_cast<int>(hi)};
+        }
+    }
+    if (kernel) {
+        kernel(plan_, kt, t.by0, rows, spans_.data());
+        return;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int px = spans_[r].x0; px < spans_[r].x1; ++px)
+            ShadeFragment(p_, t.filter, px, t.by0 + r, FragmentAt(p_, t, px, t.by0 + r));
+}
+
+}  // namespace plat::gpu::raster

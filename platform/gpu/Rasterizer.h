@@ -1,0 +1,69 @@
+// The software rasterizer that stands behind the device: it turns one draw call (the device's state
+// tables, a render target, an optional depth buffer and the vertices) into pixels, by the Direct3D 9
+// rules the engine was written against.
+//
+// The picture is defined by a scalar reference path (RasterReference); the fast path (rows walked
+// from the edges by integer steps, upright sprite rectangles drawn whole, AVX2 kernels over eight
+// pixels, texel windows in place of gathers) gives the same bytes, which a randomized test checks.
+// Choices where the device model leaves room:
+// - A texture stage whose texture is null samples transparent black (0, 0, 0, 0), so a sprite whose
+//   image failed to load draws nothing under alpha blending or alpha test.
+// - Vertex positions snap to 1/256 pixel; pixel centres lie at integer coordinates; the top-left
+//   fill rule decides pixels on an edge. Pre-transformed vertices beyond 16384 pixels are cut to
+//   that band first; world-space ones are clipped at the near and far planes.
+// - Colour and depth are interpolated linearly in screen space; texture coordinates are
+//   perspective-correct whenever the three reciprocal w differ (affine otherwise, the same picture
+//   without the division). Flat shading takes the first vertex's colour.
+// - 8-bit products round to nearest (x * y / 255); bilinear filtering weighs with 8-bit fractions,
+//   across then down, rounding each step; a stage filters with its minification filter when the
+//   triangle covers more texels than pixels, else with its magnification filter.
+// - Texture operations: disable, select, modulate (also modulate 2x / 4x, add, add signed,
+//   subtract); the others modulate. Arguments: diffuse, current, texture, texture factor, with
+//   complement and alpha replicate.
+// - Blending: each of source and destination times its factor (rounded), then added or subtracted
+//   and clamped. X8R8G8B8 reads alpha as 255 and stores 0xFF there; R5G6B5 keeps the high bits.
+// - Points cover the pixel whose centre is within half a pixel; lines step their major axis over
+//   pixel centres, the last one excluded.
+// - Fog, specular, stencil, dithering and wireframe/point fill modes are not drawn (nothing sets them).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gpu/GpuTypes.h"
+
+namespace plat::gpu {
+
+class Rasterizer {
+  public:
+    // Which implementation draws: the reference path exists for tests and for looking into a
+    // disagreement; both give the same bytes.
+    enum class Path { kFast, kReference };
+
+    Rasterizer();
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    void SetPath(Path path) { path_ = path; }
+    Path GetPath() const { return path_; }
+
+    // Draws `call` into `target` (and `depth`, a D16 image of at least the drawn area, or null).
+    // Images' bits and pitch must be aligned to their pixel size; a target that is not draws
+    // nothing, a depth buffer that is not is left out.
+    // Non-indexed vertex k is vertex `baseVertex + k`; indexed vertex k is vertex
+    // `baseVertex + indices[startIndex + k]`. A primitive that names a vertex outside
+    // [0, vertexCount), or an index at or past `indexCount`, is skipped. Pixels are kept inside the
+    // viewport, the target (and the scissor rectangle when its test is on).
+    void Draw(const RasterState& state, const RasterImage& target, RasterImage* depth, const DrawCall& call);
+
+    // Clears the target (kClearTarget; colour A8R8G8B8 converted to the target format) and/or the
+    // depth buffer (kClearZBuffer; z in [0, 1] to D16) inside `clip` (the viewport rectangle),
+    // limited to the given rectangles when `rectCount` is not 0.
+    void Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
+               uint32_t rectCount, uint32_t color, float z, const Rect& clip);
+
+  private:
+    Path path_ = Path::kFast;
+};
+
+}  // namespace plat::gpu
