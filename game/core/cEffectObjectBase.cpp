@@ -4,7 +4,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameRandom.h"
-#include "game/core/SpriteQueue.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -48,6 +48,8 @@ float Sin(int32_t a) { return VelaMath::Sin(static_cast<uint16_t>(a)); }
 float Cos(int32_t a) { return VelaMath::Cos(static_cast<uint16_t>(a)); }
 
 int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+
+uint32_t Channel(int32_t v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); }
 
 }  // namespace
 
@@ -93,40 +95,28 @@ void cEffectObjectBase::Spawn(float px, float py, int32_t k, int32_t sub, int32_
 // The one place where an effect's picture leaves for the sprite batches.
 void cEffectObjectBase::DrawOnScreen(int32_t slot, float left, float top, float w, float h, float srcX,
                                      float srcY, float srcW, float srcH, int32_t a) {
-    QueuedQuad q;
+    StageQuad q;
     q.slot = slot;
-    q.dstX = left;
-    q.dstY = top;
-    q.dstW = w;
-    q.dstH = h;
-    q.srcX = srcX;
-    q.srcY = srcY;
-    q.srcW = srcW;
-    q.srcH = srcH;
+    q.dst = {left, top, w, h};
+    q.src = {srcX, srcY, srcW, srcH};
     // Several fades run below 0 or above 255 before the effect ends; the colour byte must not wrap.
-    q.color = SpriteQueue::Color(a, red, green, blue);
+    q.color = (Channel(a) << 24) | (Channel(red) << 16) | (Channel(green) << 8) | Channel(blue);
     switch (TurnOf(kind)) {
         case Turn::kSquare:
-            q.rotated = false;
-            break;
         case Turn::kNone:
-            q.rotated = true;
             q.angle = 0;
             break;
         case Turn::kAngle:
-            q.rotated = true;
             q.angle = angle;
             break;
         case Turn::kAngleHalf:
-            q.rotated = true;
             q.angle = AddAngle(angle, 32768);
             break;
         case Turn::kSpin:
-            q.rotated = true;
             q.angle = spin;
             break;
     }
-    SpriteQueue::Queue(q);
+    stageServices.queueQuad(q);
 }
 
 void cEffectObjectBase::Draw(int32_t slot, float left, float top, float w, float h, float srcX, float srcY,

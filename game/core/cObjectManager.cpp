@@ -371,4 +371,9 @@ void cObjectManager::DeleteAll() {
     bulletScanIndex = 0;
 }
 
-void cObjectManager::CreateMapHitObject(int32_t /*tile*/, float /*x*/, float /*y*/) {}
+void cObjectManager::CreateMapHitObject(int32_t tile, float x, float y) {
+    cMapHitObjectBase* chip = cMapHitObjectBase::Create(tile);
+    if (chip == nullptr) return;
+    chip->SetPosition(ToInt(x), ToInt(y));
+    mapChips.push_back(chip);
+}

@@ -13,7 +13,7 @@ namespace {
 using Effects = ObjectWorld;
 
 constexpr float kSkip = NAN;
-constexpr int kSquare = -1;  // drawn unturned by the plain square draw
+constexpr int kSquare = -1;  // drawn by the plain square draw: not turned
 
 struct Picture {
     int32_t kind;
@@ -118,33 +118,27 @@ TEST_F(Effects, PictureAndLifeOfEveryKind) {
         GameRandom::Seed(1);
         cEffectObjectBase* e = Spawn(p.kind, p.sub);
         for (int32_t i = 1; i < p.frames; ++i) e->Update();
-        SpriteQueue::ClearRecorded();
+        Drawn().clear();
         e->Update();
-        ASSERT_EQ(SpriteQueue::Recorded().size(), 1u);
-        const QueuedQuad& q = SpriteQueue::Recorded()[0];
+        ASSERT_EQ(Drawn().size(), 1u);
+        const StageQuad& q = Drawn()[0];
         EXPECT_EQ(q.slot, p.slot);
-        EXPECT_EQ(q.srcX, p.sx);
-        EXPECT_EQ(q.srcY, p.sy);
-        EXPECT_EQ(q.srcW, p.sw);
-        EXPECT_EQ(q.srcH, p.sh);
+        EXPECT_EQ(q.src.x, p.sx);
+        EXPECT_EQ(q.src.y, p.sy);
+        EXPECT_EQ(q.src.w, p.sw);
+        EXPECT_EQ(q.src.h, p.sh);
         if (!std::isnan(p.dx)) {
-            EXPECT_NEAR(q.dstX, p.dx, 1e-3);
+            EXPECT_NEAR(q.dst.x, p.dx, 1e-3);
         }
         if (!std::isnan(p.dy)) {
-            EXPECT_NEAR(q.dstY, p.dy, 1e-3);
+            EXPECT_NEAR(q.dst.y, p.dy, 1e-3);
         }
-        EXPECT_EQ(q.dstW, p.dw);
-        EXPECT_EQ(q.dstH, p.dh);
-        EXPECT_EQ(q.depth, 32767.0f);
+        EXPECT_EQ(q.dst.w, p.dw);
+        EXPECT_EQ(q.dst.h, p.dh);
         EXPECT_EQ(static_cast<int32_t>(q.color >> 24), p.alpha);
-        if (p.turn == kSquare) {
-            EXPECT_FALSE(q.rotated);
-        } else {
-            EXPECT_TRUE(q.rotated);
-            // Kinds 26 and 56 pick a random angle: only the turned draw is checked.
-            if (p.kind != 26 && p.kind != 56) {
-                EXPECT_EQ(static_cast<uint16_t>(q.angle), static_cast<uint16_t>(p.turn));
-            }
+        // Kinds 26 and 56 pick a random angle.
+        if (p.kind != 26 && p.kind != 56) {
+            EXPECT_EQ(static_cast<uint16_t>(q.angle), static_cast<uint16_t>(p.turn == kSquare ? 0 : p.turn));
         }
         EXPECT_EQ(RunOut(e), p.life);
         EXPECT_EQ(e->kind, 0);
@@ -152,11 +146,11 @@ TEST_F(Effects, PictureAndLifeOfEveryKind) {
 }
 
 TEST_F(Effects, TintsAndRandomLooks) {
-    SpriteQueue::ClearRecorded();
+    Drawn().clear();
     Spawn(51, 0)->Update();
     Spawn(45, 0)->Update();
     Spawn(68, 0)->Update();
-    auto& quads = SpriteQueue::Recorded();
+    auto& quads = Drawn();
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(quads[0].color & 0xFFFFFF, 0xE3B8FCu);  // (227, 184, 252)
     EXPECT_EQ(quads[1].color & 0xFFFFFF, 0x080808u);  // 8 per frame, from black
@@ -264,36 +258,36 @@ TEST_F(Effects, ScreenPointStaysWhileTheCameraMoves) {
     e->Update();
     gameCamera.x = 150;
     gameCamera.y = -70;
-    SpriteQueue::ClearRecorded();
+    Drawn().clear();
     for (int i = 0; i < 6; ++i) e->Update();
-    const QueuedQuad& q = SpriteQueue::Recorded().back();
+    const StageQuad& q = Drawn().back();
     EXPECT_EQ(q.slot, 34);
-    EXPECT_EQ(q.dstX, 400.0f);
-    EXPECT_EQ(q.dstY, 300.0f);
-    EXPECT_EQ(q.srcX, 176.0f);
-    EXPECT_EQ(q.color, SpriteQueue::Color(185, 255, 130, 130));
+    EXPECT_EQ(q.dst.x, 400.0f);
+    EXPECT_EQ(q.dst.y, 300.0f);
+    EXPECT_EQ(q.src.x, 176.0f);
+    EXPECT_EQ(q.color, 0xB9FF8282u);  // alpha 185, (255, 130, 130)
 }
 
 TEST_F(Effects, DustHalvesTiltApart) {
     cEffectObjectBase* e = Spawn(66, 0);
-    SpriteQueue::ClearRecorded();
+    Drawn().clear();
     e->Update();
-    ASSERT_EQ(SpriteQueue::Recorded().size(), 2u);
-    const QueuedQuad a = SpriteQueue::Recorded()[0];
-    const QueuedQuad b = SpriteQueue::Recorded()[1];
+    ASSERT_EQ(Drawn().size(), 2u);
+    const StageQuad a = Drawn()[0];
+    const StageQuad b = Drawn()[1];
     EXPECT_GE(a.angle, 0);
     EXPECT_LT(a.angle, 2000);
     EXPECT_LE(b.angle, 0);
     EXPECT_GT(b.angle, -2000);
-    EXPECT_EQ(a.dstX, 396.0f);
-    EXPECT_EQ(b.dstX, 404.0f);
-    EXPECT_EQ(a.srcY, 186.0f);
-    EXPECT_EQ(b.srcY, 218.0f);
-    SpriteQueue::ClearRecorded();
+    EXPECT_EQ(a.dst.x, 396.0f);
+    EXPECT_EQ(b.dst.x, 404.0f);
+    EXPECT_EQ(a.src.y, 186.0f);
+    EXPECT_EQ(b.src.y, 218.0f);
+    Drawn().clear();
     for (int i = 0; i < 4; ++i) e->Update();
-    EXPECT_EQ(SpriteQueue::Recorded()[6].angle, b.angle) << "later frames turn both halves by the last value";
-    EXPECT_EQ(SpriteQueue::Recorded()[7].angle, b.angle);
-    EXPECT_EQ(SpriteQueue::Recorded()[7].srcX, 324.0f);
+    EXPECT_EQ(Drawn()[6].angle, b.angle) << "later frames turn both halves by the last value";
+    EXPECT_EQ(Drawn()[7].angle, b.angle);
+    EXPECT_EQ(Drawn()[7].src.x, 324.0f);
     EXPECT_EQ(RunOut(e), 19);
 }
 
@@ -319,11 +313,11 @@ TEST_F(Effects, KindsTiedToThePlayer) {
 TEST_F(Effects, OtherKindsOnlyCount) {
     for (int32_t kind : {0, 69, -3}) {
         cEffectObjectBase* e = Spawn(kind, 0);
-        SpriteQueue::ClearRecorded();
+        Drawn().clear();
         for (int i = 0; i < 5; ++i) e->Update();
         EXPECT_EQ(e->frame, 5);
         EXPECT_EQ(e->active, 1);
-        EXPECT_TRUE(SpriteQueue::Recorded().empty());
+        EXPECT_TRUE(Drawn().empty());
     }
 }
 

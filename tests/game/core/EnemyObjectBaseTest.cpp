@@ -38,7 +38,7 @@ Probe* AddProbe(int32_t x, int32_t y) {
 }
 
 cMapHitObjectBase* AddChip(int32_t x, int32_t y, bool solid, bool platform) {
-    auto* c = new cMapHitObjectBase;
+    auto* c = new cMapHitObjectBase(solid ? 1 : 100);
     c->solid = solid;
     c->platform = platform;
     c->SetPosition(x, y);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/bosses/cBossBase.h"
 #include "game/core/GameRandom.h"
-#include "game/core/SpriteQueue.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -23,10 +25,11 @@ class ObjectWorld : public ::testing::Test {
         objectManager.BuildEffectPool();
         mapBase.width = 4000;
         mapBase.height = 2000;
-        SpriteQueue::SetRecording(true);
+        drawn_.clear();
+        stageServices.queueQuad = [](const StageQuad& q) { drawn_.push_back(q); };
     }
     void TearDown() override {
-        SpriteQueue::SetRecording(false);
+        stageServices.Reset();
         Reset();
     }
 
@@ -50,6 +53,9 @@ class ObjectWorld : public ::testing::Test {
         objectManager.ResetObjects();
     }
 
+    // The quads queued since the start of the test (or the last clear).
+    static std::vector<StageQuad>& Drawn() { return drawn_; }
+
     static cEnemyObjectBase* Last() {
         return objectManager.objects.empty() ? nullptr : objectManager.objects.back();
     }
@@ -65,4 +71,6 @@ class ObjectWorld : public ::testing::Test {
         for (auto* e : objectManager.effects) n += e->active && e->kind == kind;
         return n;
     }
+
+    static inline std::vector<StageQuad> drawn_;
 };

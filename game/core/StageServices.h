@@ -1,0 +1,107 @@
+// The calls stage play makes into its neighbours: the object manager's passes, the player's own frame,
+// the game camera, the area loader, the stage clear and exits, the boss, the shop, the wipe, the sprite
+// batches and the sounds. Stage play reaches them only through this one table, so every call site is
+// in one place; each entry starts out as the module's own operation where that module exists in the
+// program, and as a harmless default otherwise. Tests swap single entries to watch the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// A rectangle in pixels: the destination on screen or the source in the sheet.
+struct StageRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+// One quad queued into a sprite slot's batch.
+struct StageQuad {
+    int32_t slot = 0;
+    StageRect src;
+    StageRect dst;
+    uint32_t color = 0xFFFFFFFF;
+    int32_t angle = 0;  // 16-bit angle; 0 = not turned
+};
+
+// What stage play needs to know of, and do to, one stage object.
+struct StageObjectRef {
+    float x = 0.0f;
+    float y = 0.0f;
+    int32_t kind = 0;
+    bool killable = false;
+    int32_t* direction = nullptr;
+    uint8_t* removeFlag = nullptr;
+};
+
+// Batch ids beyond the 140 sprite slots: the three background layers and the font sprites.
+constexpr int32_t kBatchBackgroundBack = 200;
+constexpr int32_t kBatchBackgroundMiddle = 201;
+constexpr int32_t kBatchBackgroundFront = 202;
+constexpr int32_t kBatchFont0 = 300;
+constexpr int32_t kBatchFont2 = 302;
+
+struct StageServices {
+    // Object manager.
+    std::function<void()> updateActivation;
+    std::function<void()> drawObjects;
+    std::function<void()> updateObjects;
+    std::function<void()> resetObjects;
+    std::function<void(const std::function<void(StageObjectRef&)>&)> forEachObject;
+    std::function<void(float x, float y, int32_t kind, int32_t subKind, int32_t angle)> spawnEffect;
+    std::function<void()> stopAllEffects;
+    // The player's own frame.
+    std::function<void()> playerUpdate;
+    std::function<void()> playerCollide;
+    std::function<void()> playerPostUpdate;
+    std::function<void()> playerLeaveSmallForm;
+    std::function<void()> playerUpdateHitBox;
+    std::function<void(int32_t x, int32_t y)> placePlayer;
+    // Game camera.
+    std::function<void()> cameraUpdate;
+    std::function<void()> cameraReset;
+    std::function<void(float amount, int32_t frames)> cameraShake;
+    std::function<float()> cameraX;
+    std::function<float()> cameraY;
+    // Area loading, map and transitions.
+    std::function<void()> clearStageObjects;
+    std::function<void()> loadArea;
+    std::function<void()> updateTransition;
+    std::function<void()> drawTransition;
+    std::function<void()> drawBackground;
+    std::function<bool(int32_t batch)> hasBackgroundLayer;
+    std::function<int32_t()> backgroundSet;
+    // Stage clear, exits, event images.
+    std::function<void()> updateStageClear;
+    std::function<void()> drawStageClear;
+    std::function<void()> exitToWorldMap;
+    std::function<void()> exitToTitle;
+    std::function<void()> enterDoor;
+    std::function<void()> releaseEventImages;
+    // Boss, shop, wipe.
+    std::function<void()> bossDrawFrame;
+    std::function<void()> shopUpdate;
+    std::function<void()> shopDraw;
+    std::function<void()> drawWipe;
+    // Sprite batches and the device's scene.
+    std::function<void(int32_t batch)> beginBatch;
+    std::function<void(int32_t batch)> endBatch;
+    std::function<void(int32_t batch, int32_t preset)> renderBatch;
+    std::function<void(const StageQuad&)> queueQuad;
+    std::function<bool()> beginScene;
+    std::function<void()> endScene;
+    // Sounds by file name ("SE/..." effects, "voice/..." voices); music.
+    std::function<void(const char* file)> playSe;
+    std::function<void(const char* file)> playVoice;
+    std::function<void()> stopMusic;
+    // The shared random number, 0-32767 (twice it is a random angle).
+    std::function<int32_t()> random;
+    // The Escape key (DirectInput code 1) is down.
+    std::function<bool()> escapeDown;
+
+    // Every entry back to the program's own operation or default.
+    void Reset();
+};
+
+extern StageServices stageServices;
