@@ -845,4 +845,11 @@ void SetDeviceHooks(DeviceHook module, HookFunction onLost, HookFunction onReset
     M().hooks[i] = Hooks{onLost, onReset};
 }
 
+void GetDeviceHooks(DeviceHook module, HookFunction* onLost, HookFunction* onReset) {
+    const auto i = static_cast<size_t>(module);
+    const bool valid = i < static_cast<size_t>(DeviceHook::kCount);
+    if (onLost) *onLost = valid ? M().hooks[i].onLost : nullptr;
+    if (onReset) *onReset = valid ? M().hooks[i].onReset : nullptr;
+}
+
 }  // namespace Vela3D

@@ -153,5 +153,6 @@ bool ClipRect(plat::gpu::Rect* dest, plat::gpu::Rect* source);
 // Replaces the lost and reset hooks of one module (the modules join as they exist; tests follow the
 // order with their own hooks). Null hooks are skipped.
 void SetDeviceHooks(DeviceHook module, HookFunction onLost, HookFunction onReset);
+void GetDeviceHooks(DeviceHook module, HookFunction* onLost, HookFunction* onReset);
 
 }  // namespace Vela3D

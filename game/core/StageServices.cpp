@@ -8,6 +8,7 @@
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/frontend/Wipe.h"
 
 StageServices stageServices;
 
@@ -71,7 +72,7 @@ void StageServices::Reset() {
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
-    drawWipe = Nothing;
+    drawWipe = DrawWipe;
     beginBatch = [](int32_t) {};
     endBatch = [](int32_t) {};
     renderBatch = [](int32_t, int32_t preset) { Vela3D::SetBlendingType(static_cast<uint32_t>(preset)); };

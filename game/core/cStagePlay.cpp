@@ -1,6 +1,6 @@
 #include "game/core/cStagePlay.h"
 
-#include "game/core/ScreenWipe.h"
+#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"

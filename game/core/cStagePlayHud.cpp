@@ -1,6 +1,6 @@
 // What sits over the stage: the HUD, the pause menu, the miss and the game over.
 #include "game/core/GameInput.h"
-#include "game/core/ScreenWipe.h"
+#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "platform/gpu/DeviceFormats.h"
-#include "platform/gpu/DevicePng.h"
+#include "platform/gpu/PngIO.h"
 
 namespace plat::gpu {
 
@@ -167,8 +167,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
 }
-
-bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 // Stores a packed value of `bytes` bytes, keeping the bits outside `mask`.
 void FillRect(RasterImage& img, const Rect& r, uint32_t value, uint32_t mask) {
@@ -488,7 +486,7 @@ Result Device::SetDialogBoxMode(bool enable) {
 }
 
 bool Device::SaveBackBufferPng(const char* path) const {
-    return backBuffer_ && SavePng(backBuffer_->Image(), path);
+    return backBuffer_ && PngIO::Write(path, backBuffer_->Image());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -847,46 +845,20 @@ Result Device::EndScene() {
     return kOk;
 }
 
-Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
-                     uint32_t stencil) {
+Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t) {
     ++counts_.clear;
     if (flags == 0 || (flags & ~(kClearTarget | kClearZBuffer | kClearStencil))) return kErrInvalidCall;
     if ((count > 0) != (rects != nullptr)) return kErrInvalidCall;
-    // Depth or stencil named without such a buffer bound: what exists is cleared and the rest is
-    // skipped (the documented device refuses the whole call, which leaves the frame uncleared).
     if (lost_ != LossState::kWorking) return kOk;
     const Viewport& vp = raster_.viewport;
     Rect clip{static_cast<int32_t>(vp.x), static_cast<int32_t>(vp.y), static_cast<int32_t>(vp.x + vp.width),
               static_cast<int32_t>(vp.y + vp.height)};
     if (raster_.renderStates[kRsScissorTestEnable]) clip = Intersect(clip, raster_.scissor);
-    RasterImage& target = renderTarget_->Image();
-    RasterImage* depth = depthStencil_ ? &depthStencil_->Image() : nullptr;
-    uint32_t packedColor = 0, packedDepth = 0, depthMask = 0;
-    const bool fillColor = (flags & kClearTarget) && PackColor(target.format, color, &packedColor);
-    if (depth && (flags & (kClearZBuffer | kClearStencil)) &&
-        PackDepth(depth->format, z, stencil, &packedDepth)) {
-        const uint32_t bits = FormatBitsPerPixel(depth->format);
-        const uint32_t all = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-        uint32_t stencilMask = 0;
-        if (depth->format == kFmtD24S8) stencilMask = 0xFF;
-        if (depth->format == kFmtD24X4S4) stencilMask = 0xF;
-        if (depth->format == kFmtD15S1) stencilMask = 0x1;
-        if (flags & kClearZBuffer) depthMask |= all & ~stencilMask;
-        if (flags & kClearStencil) depthMask |= stencilMask;
-    }
-    const Rect whole{0, 0, target.width, target.height};
-    const uint32_t n = count > 0 ? count : 1;
-    for (uint32_t i = 0; i < n; ++i) {
-        Rect r = Intersect(count > 0 ? rects[i] : whole, clip);
-        if (fillColor) {
-            const Rect t = Intersect(r, whole);
-            if (!IsEmpty(t)) FillRect(target, t, packedColor, 0xFFFFFFFFu);
-        }
-        if (depthMask) {
-            const Rect t = Intersect(r, Rect{0, 0, depth->width, depth->height});
-            if (!IsEmpty(t)) FillRect(*depth, t, packedDepth, depthMask);
-        }
-    }
+    // Depth named without a depth buffer bound: the target is cleared and the rest skipped (the
+    // documented device refuses the whole call, which leaves the frame uncleared). The device offers
+    // no stencil format, so there is never a stencil to clear.
+    rasterizer_.Clear((flags & kClearTarget) ? &renderTarget_->Image() : nullptr,
+                      depthStencil_ ? &depthStencil_->Image() : nullptr, flags, rects, count, color, z, clip);
     return kOk;
 }
 
@@ -1144,6 +1116,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertexIndex,
     call.baseVertex = baseVertexIndex;
     call.startIndex = startIndex;
     call.primitiveCount = primitiveCount;
+    call.indexCount = indices_->Size() / indexBytes;
     return SubmitDraw(call);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/gpu/DeviceFormats.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -201,46 +200,6 @@ bool UnpackColor(Format format, const uint8_t* pixel, uint32_t* argb) {
         case kFmtL8:
             *argb = 0xFF000000u | pixel[0] * 0x010101u;
             return true;
-        default:
-            return false;
-    }
-}
-
-bool RowToArgb(Format format, const uint8_t* src, uint32_t width, uint32_t* dst) {
-    const uint32_t bytes = FormatBitsPerPixel(format) / 8;
-    if (bytes == 0) return false;
-    for (uint32_t x = 0; x < width; ++x) {
-        if (!UnpackColor(format, src + x * bytes, &dst[x])) return false;
-    }
-    return true;
-}
-
-bool PackDepth(Format format, float z, uint32_t stencil, uint32_t* packed) {
-    const double c = std::isnan(z) ? 0.0 : (z < 0.0f ? 0.0 : (z > 1.0f ? 1.0 : z));
-    switch (format) {
-        case kFmtD16:
-        case kFmtD16Lockable:
-            *packed = static_cast<uint32_t>(c * 65535.0 + 0.5);
-            return true;
-        case kFmtD15S1:
-            *packed = static_cast<uint32_t>(c * 32767.0 + 0.5) << 1 | (stencil & 1);
-            return true;
-        case kFmtD24S8:
-        case kFmtD24X8:
-            *packed =
-                static_cast<uint32_t>(c * 16777215.0 + 0.5) << 8 | (format == kFmtD24S8 ? stencil & 0xFF : 0);
-            return true;
-        case kFmtD24X4S4:
-            *packed = static_cast<uint32_t>(c * 16777215.0 + 0.5) << 8 | (stencil & 0xF);
-            return true;
-        case kFmtD32:
-            *packed = static_cast<uint32_t>(c * 4294967295.0);
-            return true;
-        case kFmtD32FLockable: {
-            const float f = static_cast<float>(c);
-            std::memcpy(packed, &f, 4);
-            return true;
-        }
         default:
             return false;
     }

@@ -1,6 +1,6 @@
 // What the device knows about the memory layout of its formats: sizes, depth and stencil bits, and
-// conversion between a format's pixels and 32-bit A8R8G8B8 colours (for clears, presentation and
-// read-back).
+// conversion between a format's pixels and 32-bit A8R8G8B8 colours (for colour fills and stretched
+// copies).
 #pragma once
 
 #include <cstddef>
@@ -25,11 +25,5 @@ bool FormatImageSize(Format format, uint32_t width, uint32_t height, uint32_t* p
 // 4444, A8, L8). Returns false for other formats.
 bool PackColor(Format format, uint32_t argb, uint32_t* packed);
 bool UnpackColor(Format format, const uint8_t* pixel, uint32_t* argb);
-// Converts a row of pixels of `format` into A8R8G8B8 (X formats get alpha 0xFF). False when the
-// format is not one of those PackColor knows.
-bool RowToArgb(Format format, const uint8_t* src, uint32_t width, uint32_t* dst);
-
-// Depth (0.0 - 1.0) as stored in a depth format.
-bool PackDepth(Format format, float z, uint32_t stencil, uint32_t* packed);
 
 }  // namespace plat::gpu

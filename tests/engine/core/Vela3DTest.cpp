@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CVector3.h"
+#include "engine/core/VelaCamera.h"
 #include "engine/core/VelaSimple.h"
+#include "engine/graphics/CSurface.h"
+#include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
 #include "tests/engine/core/Vela3DFixture.h"
 
@@ -434,24 +438,25 @@ void InstallTracingHooks(std::integer_sequence<int, N...>) {
 
 class Vela3DResetTest : public Vela3DFixture {
   protected:
+    static constexpr int kHooks = static_cast<int>(Vela3D::DeviceHook::kCount);
     void SetUp() override {
         Vela3DFixture::SetUp();
         g_trace = &trace;
-        InstallTracingHooks(std::make_integer_sequence<int, static_cast<int>(Vela3D::DeviceHook::kCount)>());
+        for (int i = 0; i < kHooks; ++i) {
+            Vela3D::GetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), &saved[i][0], &saved[i][1]);
+        }
+        InstallTracingHooks(std::make_integer_sequence<int, kHooks>());
     }
     void TearDown() override {
         Vela3DFixture::TearDown();
         // Back to the modules' own hooks for the other tests.
-        Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kTexture, VelaTexture::OnLostDevice,
-                               VelaTexture::OnResetDevice);
-        for (int i = 1; i < static_cast<int>(Vela3D::DeviceHook::kCount); ++i) {
-            Vela3D::SetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), nullptr, nullptr);
+        for (int i = 0; i < kHooks; ++i) {
+            Vela3D::SetDeviceHooks(static_cast<Vela3D::DeviceHook>(i), saved[i][0], saved[i][1]);
         }
-        Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSimple, VelaSimple::Uninitialize,
-                               VelaSimple::OnResetDevice);
         g_trace = nullptr;
     }
     std::vector<std::string> trace;
+    Vela3D::HookFunction saved[kHooks][2] = {};
 };
 
 TEST_F(Vela3DResetTest, ForcedResetRunsEveryHookAroundTheResetInOrder) {
@@ -491,6 +496,50 @@ TEST_F(Vela3DResetTest, AfterAResetTheTargetIsBlackAndTheCachedStatesAreBack) {
     std::memcpy(&v, static_cast<uint8_t*>(bits) + 300 * pitch + 400 * 4, 4);
     EXPECT_EQ(v & 0xFFFFFF, 0u);
     Vela3D::UnlockBackBuffer();
+}
+
+TEST_F(Vela3DFixture, TheGamesDepthStencilSurfaceIsBoundAgainAfterAReset) {
+    StartDevice();
+    ASSERT_TRUE(VelaSurface::Initialize());
+    CSurface* depth = VelaSurface::CreateDepthStencil(800, 600, 1);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_TRUE(Vela3D::SetDepthStencilSurface(depth));
+    for (bool windowed : {false, true}) {
+        Vela::SetScreenInfo(800, 600, windowed);
+        Vela3D::ResetDevice(true);
+        ASSERT_FALSE(Dev()->IsLost()) << "the surface released its memory before the reset";
+        DeviceSurface* bound = nullptr;
+        DeviceSurface* own = nullptr;
+        ASSERT_EQ(Dev()->GetDepthStencilSurface(&bound), kOk);
+        ASSERT_TRUE(depth->GetSurface(&own));
+        EXPECT_EQ(bound, own);
+        bound->Release();
+        own->Release();
+    }
+    EXPECT_TRUE(Vela3D::Clear(kClearTarget | kClearZBuffer, 0xFF5A5A78, 1.0f, 0));
+    Vela3D::SetDepthStencilSurface(nullptr);
+    VelaSurface::Release(depth);
+    VelaSurface::Uninitialize();
+}
+
+TEST_F(Vela3DFixture, TheCurrentCameraFeedsTheDeviceAndComesBackAfterAReset) {
+    StartDevice();
+    ASSERT_TRUE(VelaCamera::Initialize());
+    const CameraHandle camera = VelaCamera::Create();
+    VelaCamera::CreateProjection(camera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
+    VelaCamera::Reset(camera);
+    VelaCamera::LookAt(camera, CVector3(0, 0, -50), CVector3(0, 0, 0), nullptr);
+    VelaCamera::Update(camera);
+    Vela3D::SetCamera(-1);  // ignored
+    Vela3D::SetCamera(static_cast<int32_t>(camera));
+    const Matrix projection = Dev()->CurrentRasterState().projection;
+    EXPECT_NE(projection.m[0][0], 1.0f) << "a perspective projection, not the identity";
+    EXPECT_EQ(Dev()->CurrentRasterState().view.m[3][2], 50.0f) << "the eye 50 units in front";
+    Vela3D::ResetDevice(true);
+    EXPECT_EQ(Dev()->CurrentRasterState().projection.m[0][0], projection.m[0][0]);
+    EXPECT_EQ(Dev()->CurrentRasterState().projection.m[2][3], projection.m[2][3]);
+    VelaCamera::Release(camera);
+    VelaCamera::Uninitialize();
 }
 
 TEST_F(Vela3DResetTest, LostDeviceWaitsThenResetsFromThePresentation) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
-#include "platform/gpu/DevicePng.h"
+#include "platform/gpu/PngIO.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
 #include "tests/support/TempDir.h"
@@ -95,13 +95,18 @@ TEST_F(Vela3DWindowTest, ClosingTheWindowWritesTheLastFrameAsPng) {
     Frame(0xFF5A5A78);
     Vela::Exit();
     EXPECT_FALSE(Vela::MessageLoop(false));
-    uint32_t w = 0, h = 0;
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(LoadPng(path.c_str(), &w, &h, &px));
-    EXPECT_EQ(w, 800u);
-    EXPECT_EQ(h, 600u);
-    EXPECT_EQ(px[0], 0xFF5A5A78u);
-    EXPECT_EQ(px[800 * 600 - 1], 0xFF5A5A78u);
+    std::vector<uint8_t> bytes;
+    RasterImage img;
+    ASSERT_TRUE(PngIO::Read(path.c_str(), &bytes, &img));
+    EXPECT_EQ(img.width, 800);
+    EXPECT_EQ(img.height, 600);
+    auto px = [&](int x, int y) {
+        uint32_t v;
+        std::memcpy(&v, img.bits + y * img.pitch + x * 4, 4);
+        return v;
+    };
+    EXPECT_EQ(px(0, 0), 0xFF5A5A78u);
+    EXPECT_EQ(px(799, 599), 0xFF5A5A78u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/VelaSimple.h"
+#include "engine/graphics/VelaTexture.h"
 #include "tests/engine/core/Vela3DFixture.h"
 
 namespace vela3dtest {
@@ -68,6 +69,29 @@ TEST_F(VelaSimpleTest, QuadDrawsAsAFanOfTwoTriangles) {
     EXPECT_EQ(zEnable, 0u);
     EXPECT_EQ(cull, kCullNone);
     for (bool b : bound) EXPECT_FALSE(b);
+}
+
+TEST_F(VelaSimpleTest, TextureCoordinatesBecomeTexelsOfTheBoundTexture) {
+    ASSERT_TRUE(VelaTexture::Initialize());
+    CTexture* texture = VelaTexture::Create(256, 128, 12);
+    ASSERT_NE(texture, nullptr);
+    std::vector<VelaSimple::Vertex> q = Quad();
+    q[0].uv[1][0] = 77.0f;  // beyond the texture count: left alone
+    CTexture* textures[1] = {texture};
+    Vela3D::BeginScene();
+    VelaSimple::Draw(q.data(), 4, textures, 1);
+    Vela3D::EndScene();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(drawn[0].x, 9.5f);
+    EXPECT_EQ(drawn[0].y, 19.5f);
+    EXPECT_EQ(drawn[0].uv[0][0], 0.5f);
+    EXPECT_EQ(drawn[0].uv[0][1], 0.5f);
+    EXPECT_EQ(drawn[0].uv[1][0], 77.0f);
+    EXPECT_TRUE(bound[0]);
+    EXPECT_FALSE(bound[1] || bound[2] || bound[3]);
+    Vela3D::SetTexture(0, nullptr);
+    VelaTexture::Release(texture);
+    VelaTexture::Uninitialize();
 }
 
 TEST_F(VelaSimpleTest, VertexCountsOutsideAFanAreRefused) {

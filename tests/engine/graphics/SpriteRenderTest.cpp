@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite2D.h"
 #include "engine/graphics/CTexture.h"
-#include "platform/gpu/DevicePng.h"
+#include "platform/gpu/PngIO.h"
 #include "tests/engine/graphics/BatchFixture.h"
 
 namespace batchtest {
@@ -143,11 +144,17 @@ TEST_F(SpriteRenderTest, ASpriteSheetFrameLooksAsExpected) {
     if (update && *update == '1') {
         ASSERT_TRUE(Dev()->SaveBackBufferPng(kGolden.c_str()));
     }
-    uint32_t gw = 0, gh = 0;
-    std::vector<uint32_t> golden;
-    ASSERT_TRUE(plat::gpu::LoadPng(kGolden.c_str(), &gw, &gh, &golden)) << kGolden;
-    ASSERT_EQ(gw, w);
-    ASSERT_EQ(gh, h);
+    std::vector<uint8_t> goldenBytes;
+    plat::gpu::RasterImage goldenImage;
+    ASSERT_TRUE(plat::gpu::PngIO::Read(kGolden.c_str(), &goldenBytes, &goldenImage)) << kGolden;
+    ASSERT_EQ(static_cast<uint32_t>(goldenImage.width), w);
+    ASSERT_EQ(static_cast<uint32_t>(goldenImage.height), h);
+    std::vector<uint32_t> golden(static_cast<size_t>(w) * h);
+    for (uint32_t y = 0; y < h; ++y) {
+        std::memcpy(&golden[static_cast<size_t>(y) * w],
+                    goldenImage.bits + static_cast<size_t>(y) * goldenImage.pitch,
+                    static_cast<size_t>(w) * 4);
+    }
     int differing = 0;
     for (size_t i = 0; i < px.size(); ++i) differing += px[i] != (golden[i] & 0x00FFFFFFu);
     if (differing) Dev()->SaveBackBufferPng("sprite_sheet_actual.png");

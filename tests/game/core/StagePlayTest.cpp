@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
-#include "game/core/ScreenWipe.h"
+#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gpu/DevicePng.h"
 #include "platform/gpu/DevicePresenter.h"
+#include "platform/gpu/PngIO.h"
 #include "tests/platform/gpu/DeviceTestFixture.h"
 
 namespace plat::gpu::test {
@@ -94,13 +94,18 @@ TEST_F(DeviceFixture, BackBufferWritesAsPng) {
     ASSERT_EQ(device_->Clear(1, &r, kClearTarget, 0xFF010203, 1.0f, 0), kOk);
     const std::string path = ::testing::TempDir() + "device_backbuffer_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(device_->SaveBackBufferPng(path.c_str()));
-    uint32_t w = 0, h = 0;
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(LoadPng(path.c_str(), &w, &h, &px));
-    EXPECT_EQ(w, 64u);
-    EXPECT_EQ(h, 48u);
-    EXPECT_EQ(px[0], 0xFF5A5A78u);
-    EXPECT_EQ(px[64 * 48 - 1], 0xFF010203u);
+    std::vector<uint8_t> bytes;
+    RasterImage img;
+    ASSERT_TRUE(PngIO::Read(path.c_str(), &bytes, &img));
+    EXPECT_EQ(img.width, 64);
+    EXPECT_EQ(img.height, 48);
+    auto px = [&](int x, int y) {
+        uint32_t v;
+        std::memcpy(&v, img.bits + y * img.pitch + x * 4, 4);
+        return v;
+    };
+    EXPECT_EQ(px(0, 0), 0xFF5A5A78u);
+    EXPECT_EQ(px(63, 47), 0xFF010203u);
     std::remove(path.c_str());
     EXPECT_FALSE(device_->SaveBackBufferPng("/nonexistent-folder/x.png"));
 }
