@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,19 @@
 namespace {
 
 using Factory = ObjectWorld;
+
+// The sprite-slot loads and releases in a captured log, as "release" and "load <file>" (whether the
+// load found its image does not matter here).
+std::vector<std::string> SlotEvents(const std::string& log) {
+    std::vector<std::string> events;
+    const std::regex line("【releaseSprite】|【loadSprite】 filename: ([^\\n]*)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        events.push_back((*it)[1].matched ? "load " + (*it)[1].str() : "release");
+    }
+    return events;
+}
+
+using Events = std::vector<std::string>;
 
 // Kinds inside 1-424 that name no class.
 std::set<int32_t> KindsWithoutClass() {
@@ -245,12 +259,13 @@ TEST_F(Factory, BossBranch) {
     EXPECT_EQ(currentBoss->x, 1000.0f);
     EXPECT_EQ(currentBoss->y, 484.0f);  // lifted by 16
     EXPECT_EQ(currentBoss->boxTop, 454.0f);
-    EXPECT_EQ(log, "【releaseSprite】\n【loadSprite】 filename: img/hina.png\n\n");
+    EXPECT_EQ(SlotEvents(log), (Events{"release", "load img/hina.png"}));
 
     // A second boss replaces the first; the first is released (the leak checker sees it otherwise).
     testing::internal::CaptureStdout();
     objectManager.CreateObject(0, 500, 308, 0, 0, 0, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the sheep boss loads no sheet";
+    EXPECT_TRUE(SlotEvents(testing::internal::GetCapturedStdout()).empty())
+        << "the sheep boss loads no sheet";
     EXPECT_EQ(currentBoss->y, 488.0f);
 }
 
@@ -258,26 +273,25 @@ TEST_F(Factory, SlotsReloadedByTheFactoryAreReleasedFirst) {
     testing::internal::CaptureStdout();
     objectManager.CreateObject(0, 0, 309, 0, 0, 0, 0);
     std::string log = testing::internal::GetCapturedStdout();
-    std::string expected;
+    Events expected;
     for (const char* f : {"falilina", "asuka", "tubaki", "hina", "lusha"}) {
-        expected += std::string("【releaseSprite】\n【loadSprite】 filename: img/") + f + ".png\n\n";
+        expected.push_back("release");
+        expected.push_back(std::string("load img/") + f + ".png");
     }
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(SlotEvents(log), expected);
 
     testing::internal::CaptureStdout();
     objectManager.CreateObject(0, 0, 307, 0, 0, 0, 0);
     log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log,
-              "【releaseSprite】\n【loadSprite】 filename: img/lusha.png\n\n"
-              "【releaseSprite】\n【loadSprite】 filename: img/falilina.png\n\n"
-              "【releaseSprite】\n【loadSprite】 filename: img/hina.png\n\n");
+    EXPECT_EQ(SlotEvents(log), (Events{"release", "load img/lusha.png", "release", "load img/falilina.png",
+                                       "release", "load img/hina.png"}));
 
     for (int32_t kind : {227, 229, 230}) {
         testing::internal::CaptureStdout();
         objectManager.CreateObject(0, 0, kind, 0, 0, 0, 0);
         log = testing::internal::GetCapturedStdout();
         const char* file = kind == 230 ? "img/hina.png" : "img/system/exstaffroll.png";
-        EXPECT_EQ(log, std::string("【releaseSprite】\n【loadSprite】 filename: ") + file + "\n\n") << kind;
+        EXPECT_EQ(SlotEvents(log), (Events{"release", std::string("load ") + file})) << kind;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/bosses/cBossBase.h"
 #include "game/core/GameRandom.h"
+#include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -21,6 +22,7 @@ class ObjectWorld : public ::testing::Test {
   protected:
     void SetUp() override {
         Reset();
+        CreateResourceTables();
         objectManager.BuildPlayerBulletPool();
         objectManager.BuildEffectPool();
         mapBase.width = 4000;

@@ -227,7 +227,10 @@ TEST_F(GameData, NoSlotFileStartsANewGame) {
     SetKnownRecord();
     gameData.checkpoint.set = 1;
     gameData.worldOpen[3] = 1;
-    areaInfo = {4, 5, 6, 0};
+    areaInfo = cAreaInfo{};
+    areaInfo.world = 4;
+    areaInfo.stage = 5;
+    areaInfo.area = 6;
     gameData.LoadSlot();
     EXPECT_EQ(player.lives, 999);
     EXPECT_EQ(player.money, 100);
@@ -518,7 +521,11 @@ TEST_F(GameData, PlayTimeStopsAtItsCap) {
 // ---- Checkpoint, world flags, highest world -----------------------------------------------------
 
 TEST_F(GameData, CheckpointRecordsTheAreaAndRaisesTheSmallForm) {
-    areaInfo = {3, 4, 2, 1};
+    areaInfo = cAreaInfo{};
+    areaInfo.world = 3;
+    areaInfo.stage = 4;
+    areaInfo.area = 2;
+    areaInfo.secretStarTaken = 1;
     gameData.SetCheckpoint(400.0f, 300.0f);
     EXPECT_EQ(gameData.checkpoint.set, 1);
     EXPECT_EQ(gameData.checkpoint.world, 3);

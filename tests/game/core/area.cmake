@@ -1,0 +1,13 @@
+# Area loading, map chips, backgrounds and the game camera.
+nuriha_test(NAME area_tests LABEL area
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/MapChipTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/BackgroundTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GameCameraTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/AreaLoadTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/AreaDrawTest.cpp
+  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+nuriha_fuzzer(NAME area_files_fuzzer LABEL area
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
+  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_files)

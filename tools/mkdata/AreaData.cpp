@@ -1,0 +1,154 @@
+#include "tools/mkdata/AreaData.h"
+
+#include "tools/mkdata/Families.h"
+
+namespace mkdata {
+namespace {
+
+// Tile values (the game's chip table): the area's sheet below 50, the common sheet from 50 on.
+constexpr int32_t kGroundLeftEdge = 1;
+constexpr int32_t kGround = 2;
+constexpr int32_t kGroundRightEdge = 3;
+constexpr int32_t kSlopeUpRight = 4;
+constexpr int32_t kSlopeUpLeft = 5;
+constexpr int32_t kEarth = 7;
+constexpr int32_t kWall = 8;
+constexpr int32_t kScenery = 22;  // drawn, blocks nothing
+constexpr int32_t kIce = 56;      // icy and solid, with 57
+constexpr int32_t kPlatformLeft = 100;
+constexpr int32_t kPlatform = 101;
+constexpr int32_t kPlatformRight = 102;
+constexpr int32_t kThinPlatform = 200;  // 200-203; 204 is icy
+constexpr int32_t kIcyThinPlatform = 204;
+
+// Object kinds.
+constexpr int32_t kCoin = 100;
+constexpr int32_t kGoal = 210;
+constexpr int32_t kPlayerStart = 300;
+
+int32_t GroundRow(const DemoArea& a) { return a.height - 2; }
+int32_t GapColumn(const DemoArea& a) { return a.width / 2 - 1; }
+
+const FamilyRegistration kRegistration{"area", &BuildAreaData};
+
+std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suffix) {
+    return "stage/" + std::to_string(world) + "_" + std::to_string(stage) + "_" + std::to_string(area) +
+           suffix;
+}
+
+void ObjectLine(std::string& out, int32_t x, int32_t y, int32_t kind) {
+    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " 0 0 0 0\n";
+}
+
+}  // namespace
+
+std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
+    return AreaName(world, stage, area, "Enemy.dat");
+}
+
+std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area) {
+    return AreaName(world, stage, area, "Map.dat");
+}
+
+std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
+    const int32_t w = a.width;
+    const int32_t h = a.height;
+    std::vector<int32_t> tiles(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto set = [&](int32_t c, int32_t r, int32_t v) {
+        if (c >= 0 && c < w && r >= 0 && r < h) tiles[static_cast<size_t>(r) * w + c] = v;
+    };
+    const int32_t ground = GroundRow(a);
+
+    // Column 0 and the last column lie just outside the map's sides; walls there close it.
+    for (int32_t r = 0; r < h; ++r) {
+        set(0, r, kWall);
+        set(w - 1, r, kWall);
+    }
+    for (int32_t c = 1; c < w - 1; ++c) {
+        set(c, ground, kGround);
+        set(c, h - 1, kEarth);
+    }
+
+    // A gap of three cells halfway, with a platform over it.
+    const int32_t gap = GapColumn(a);
+    for (int32_t c = gap; c < gap + 3; ++c) {
+        set(c, ground, 0);
+        set(c, h - 1, 0);
+    }
+    set(gap - 1, ground, kGroundRightEdge);
+    set(gap + 3, ground, kGroundLeftEdge);
+    set(gap - 1, ground - 3, kPlatformLeft);
+    for (int32_t c = gap; c < gap + 3; ++c) set(c, ground - 3, kPlatform);
+    set(gap + 3, ground - 3, kPlatformRight);
+
+    // A hill: up a slope, two cells across, down a slope.
+    set(6, ground - 1, kSlopeUpRight);
+    set(7, ground - 1, kGround);
+    set(8, ground - 1, kGround);
+    set(9, ground - 1, kSlopeUpLeft);
+
+    // Ice before the end.
+    for (int32_t c = w - 9; c < w - 4; ++c) set(c, ground, kIce + (c % 2));
+
+    set(4, ground - 1, kScenery);
+    set(w - 3, ground - 1, kScenery);
+
+    // Tall areas: a ladder of thin platforms, left and right by turns, the second one icy.
+    int32_t step = 0;
+    for (int32_t r = ground - 4; r >= 3; r -= 4, ++step) {
+        const int32_t first = step % 2 == 0 ? 2 : w - 6;
+        for (int32_t i = 0; i < 4; ++i) set(first + i, r, step == 1 ? kIcyThinPlatform : kThinPlatform + i);
+    }
+    return tiles;
+}
+
+CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1}; }
+
+std::string EncodeAreaMap(const DemoArea& area) {
+    const std::vector<int32_t> tiles = DemoAreaTiles(area);
+    std::string out;
+    for (int32_t r = 0; r < area.height; ++r) {
+        for (int32_t c = 0; c < area.width; ++c) {
+            if (c > 0) out += ' ';
+            out += std::to_string(tiles[static_cast<size_t>(r) * area.width + c]);
+        }
+        out += "\r\n";  // the data's files come from Windows tools
+    }
+    return out;
+}
+
+std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
+    std::string out = "# " + std::to_string(stage.world) + "-" + std::to_string(stage.stage) + " area " +
+                      std::to_string(area.number) +
+                      ": x y kind p1 p2 p3 p4, x and y in cells counted from 1\n"
+                      "\n"
+                      "# the player's start\n";
+    const CellPoint start = DemoAreaStart(area);
+    ObjectLine(out, start.x, start.y, kPlayerStart);
+    out += "\n# coins over the gap\n";
+    const int32_t gap = GapColumn(area);
+    for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
+    if (area.number == stage.areas.back().number) {
+        out += "\n# the goal\n";
+        ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
+    }
+    return out;
+}
+
+bool BuildAreaData(DataTree& tree, std::string* error) {
+    for (const DemoStage& stage : DemoStages()) {
+        for (const DemoArea& area : stage.areas) {
+            const std::string objects = EncodeAreaObjects(stage, area);
+            const std::string map = EncodeAreaMap(area);
+            if (!tree.Add(AreaObjectFileName(stage.world, stage.stage, area.number),
+                          std::vector<uint8_t>(objects.begin(), objects.end()), error) ||
+                !tree.Add(AreaMapFileName(stage.world, stage.stage, area.number),
+                          std::vector<uint8_t>(map.begin(), map.end()), error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace mkdata

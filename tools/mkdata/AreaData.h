@@ -1,0 +1,39 @@
+// The area family: the object file "stage/<w>_<s>_<a>Enemy.dat" and the map file "...Map.dat" of every
+// area of the demo world (loose files under "data/"), in the game's text formats (see
+// game/core/AreaFiles.h; written here from the format, not from the reader).
+//
+// Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
+// chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
+// platforms, and the last area of each stage its goal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/DemoWorld.h"
+
+namespace mkdata {
+
+bool BuildAreaData(DataTree& tree, std::string* error);
+
+// "stage/<world>_<stage>_<area>Enemy.dat" and "...Map.dat".
+std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area);
+std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area);
+
+// The tile values of an area, row after row (area.height rows of area.width values).
+std::vector<int32_t> DemoAreaTiles(const DemoArea& area);
+
+// Where the player starts, in cells counted from 1 (the map column and row it stands in).
+struct CellPoint {
+    int32_t x;
+    int32_t y;
+};
+CellPoint DemoAreaStart(const DemoArea& area);
+
+// The files' text.
+std::string EncodeAreaMap(const DemoArea& area);
+std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);
+
+}  // namespace mkdata
