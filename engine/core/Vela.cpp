@@ -18,6 +18,8 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaFontSprite.h"
+#include "engine/graphics/VelaFontSprite3D.h"
 #include "engine/graphics/VelaLine.h"
 #include "engine/graphics/VelaLine3D.h"
 #include "engine/graphics/VelaPoint.h"
@@ -264,6 +266,8 @@ bool Start() {
     if (!VelaPrimitive3D::Initialize()) return false;
     if (!VelaSprite::Initialize()) return false;
     if (!VelaSprite3D::Initialize()) return false;
+    if (!VelaFontSprite::Initialize()) return false;
+    if (!VelaFontSprite3D::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
     if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
     if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
@@ -290,13 +294,17 @@ void End() {
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();
         VelaCamera::Uninitialize();
-        // The graphics managers stop here, in their fixed order, as they exist.
+        // The graphics managers stop here, in their fixed order, as they exist. World-space font
+        // sprites stop before the world-space sprites: a font sprite still held would otherwise give
+        // back sprites that the sprite manager's end has already destroyed.
+        VelaFontSprite3D::Uninitialize();
         VelaSprite3D::Uninitialize();
         VelaPoint::Uninitialize();
         VelaPoint3D::Uninitialize();
         VelaLine::Uninitialize();
         VelaLine3D::Uninitialize();
         VelaPrimitive3D::Uninitialize();
+        VelaFontSprite::Uninitialize();
         VelaSprite::Uninitialize();
         VelaPrimitive::Uninitialize();
         VelaTexture::Uninitialize();

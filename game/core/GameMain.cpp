@@ -8,6 +8,7 @@
 #include "engine/graphics/VelaSurface.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
+#include "game/core/GameResources.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
@@ -35,6 +36,7 @@ bool GameBoot() {
     Vela::SetUseOption(Vela::kOptionInput | Vela::kOptionSound);
     VelaSound::SetDecoderPath(".");
     CreateSaveFolders();
+    CreateResourceTables();
     velaCamera = kNoCamera;
     VelaSound::SetMax(240);
     return true;
@@ -91,12 +93,8 @@ void GameMain(int, char**) {
         VelaSound::GetDirectSound(&device);
         StartBgmLibrary(device);
     }
-    // Every stage root is read once and kept for the whole run.
-    cStageList::Create();
-    stageList->Load();
-    // The settings and totals are read once, before the first frame counts play time.
-    gameData.LoadGlobal();
-    sceneId = 0;
+    // Stage list, settings, sprites, fonts and sounds; the title scene.
+    LoadGameResources();
     LoadKeyMap();
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
@@ -106,9 +104,14 @@ void GameMain(int, char**) {
     Vela3D::SetDepthStencilSurface(nullptr);
     VelaSurface::Release(depthStencil);
     depthStencil = nullptr;
+    // The heroine's sheet, then slots 0-13 (the title's, the shared ones and the first stage sheets);
+    // the other slots are released by their scenes or go with the engine's own shutdown.
+    releaseSprite(24);
+    for (int32_t slot = 0; slot <= 13; ++slot) releaseSprite(slot);
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
+    ReleaseFontSprites();
     VelaCamera::Release(velaCamera);
     velaCamera = kNoCamera;
 }

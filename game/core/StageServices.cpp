@@ -1,10 +1,16 @@
 #include "game/core/StageServices.h"
 
+#include <cstring>
+
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaRand.h"
+#include "engine/graphics/VelaFontSprite.h"
+#include "engine/graphics/VelaSprite.h"
 #include "game/core/Bgm.h"
+#include "game/core/GameResources.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cEventImages.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
@@ -20,6 +26,44 @@ void Nothing() {}
 struct Install {
     Install() { stageServices.Reset(); }
 } install;
+
+// The font sprite of a font batch; null for every other batch.
+CFontSprite2D* BatchFont(int32_t batch) {
+    const int32_t font = batch - kBatchFont0;
+    if (font < 0 || static_cast<size_t>(font) >= fontTable.size()) return nullptr;
+    return fontTable[static_cast<size_t>(font)];
+}
+
+// The sprite of a batch: a sprite slot, or the slot of a background layer; null for the font
+// batches.
+CSprite2D* BatchSprite(int32_t batch) {
+    switch (batch) {
+        case kBatchBackgroundBack:
+            batch = 5;
+            break;
+        case kBatchBackgroundMiddle:
+            batch = 6;
+            break;
+        case kBatchBackgroundFront:
+            batch = 7;
+            break;
+        default:
+            break;
+    }
+    if (batch < 0 || static_cast<size_t>(batch) >= spriteTable.size()) return nullptr;
+    return spriteTable[static_cast<size_t>(batch)].sprite;
+}
+
+// The first entry of a sound table that holds the file (a file loaded twice plays from its first).
+void PlayFile(const char* file, const char* const* files, const VelaSound::SoundHandle* handles,
+              int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (files[i] && std::strcmp(files[i], file) == 0) {
+            VelaSound::Play(handles[i], 0);
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -75,19 +119,37 @@ void StageServices::Reset() {
     exitToWorldMap = Nothing;
     exitToTitle = Nothing;
     enterDoor = Nothing;
-    releaseEventImages = Nothing;
+    releaseEventImages = ReleaseEventImages;
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
     drawWipe = DrawWipe;
-    beginBatch = [](int32_t) {};
-    endBatch = [](int32_t) {};
-    renderBatch = [](int32_t, int32_t preset) { Vela3D::SetBlendingType(static_cast<uint32_t>(preset)); };
-    queueQuad = [](const StageQuad&) {};
+    beginBatch = [](int32_t batch) {
+        VelaSprite::Begin(BatchSprite(batch));
+        VelaFontSprite::Begin(BatchFont(batch), 0);
+    };
+    endBatch = [](int32_t batch) {
+        VelaSprite::End(BatchSprite(batch));
+        VelaFontSprite::End(BatchFont(batch));
+    };
+    renderBatch = [](int32_t batch, int32_t preset) {
+        Vela3D::SetBlendingType(static_cast<uint32_t>(preset));
+        VelaSprite::Rendering(BatchSprite(batch));
+        VelaFontSprite::Rendering(BatchFont(batch));
+    };
+    queueQuad = [](const StageQuad& q) {
+        const SpriteRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+        const SpriteRect src{q.src.x, q.src.y, q.src.w, q.src.h};
+        if (q.angle == 0) {
+            VelaSprite::DrawSquare(BatchSprite(q.slot), &dst, 32767.0f, &src, q.color, 1);
+        } else {
+            DrawSpriteRotate(q.slot, &dst, 32767.0f, &src, q.color, q.angle, 0.0f, 0.0f);
+        }
+    };
     beginScene = [] { return Vela3D::BeginScene(); };
     endScene = [] { Vela3D::EndScene(); };
-    playSe = [](const char*) {};
-    playVoice = [](const char*) {};
+    playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };
+    playVoice = [](const char* file) { PlayFile(file, kVoiceFiles, voiceHandles, kVoiceCount); };
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();
     };

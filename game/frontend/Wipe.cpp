@@ -4,6 +4,7 @@
 
 #include "engine/graphics/SpriteRect.h"
 #include "engine/graphics/VelaSprite.h"
+#include "game/core/GameResources.h"
 
 int32_t wipeMode = 0;
 int32_t wipeCounter = 0;
@@ -124,6 +125,11 @@ void DrawWipe() {
     }
 }
 
-CSprite2D* WipeSprite() { return wipeSprite; }
+CSprite2D* WipeSprite() {
+    if (wipeSprite) return wipeSprite;
+    return kWipeSpriteSlot < static_cast<int32_t>(spriteTable.size())
+               ? spriteTable[static_cast<size_t>(kWipeSpriteSlot)].sprite
+               : nullptr;
+}
 
 void SetWipeSprite(CSprite2D* sprite) { wipeSprite = sprite; }

@@ -37,6 +37,7 @@ void DrawWipe();
 // The sprite slot that holds the wipe sheet "img/system/wipe.png", loaded at start-up.
 constexpr int32_t kWipeSpriteSlot = 9;
 
-// The sprite of that slot; while it is null the wipe advances without drawing.
+// The sprite the wipe draws into: the one set here, else the sprite of that slot; while it is null
+// the wipe advances without drawing.
 CSprite2D* WipeSprite();
 void SetWipeSprite(CSprite2D* sprite);

@@ -1,7 +1,11 @@
 #include "tools/mkdata/DataSet.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/Placement.h"
@@ -53,6 +57,27 @@ bool WriteDataSet(const DataTree& tree, const std::string& folder, std::string* 
     const fs::path root(folder);
     if (!MakeFolder(root / "data", error) || !MakeFolder(root / "data2", error)) return false;
 
+    // Wrapping is the slow part (megabytes of font sheets): do it first, on a few threads.
+    std::vector<const std::pair<const std::string, std::vector<uint8_t>>*> toWrap;
+    for (const auto& file : tree.Files()) {
+        if (PlacementOf(file.first) == Placement::kArchiveLzss) toWrap.push_back(&file);
+    }
+    std::map<std::string, std::vector<uint8_t>> wrapped;
+    {
+        std::vector<std::vector<uint8_t>> out(toWrap.size());
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i = next++; i < toWrap.size(); i = next++)
+                out[i] = pack::LzssEncoder::Wrap(toWrap[i]->second.data(), toWrap[i]->second.size());
+        };
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        std::vector<std::thread> pool;
+        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool) t.join();
+        for (size_t i = 0; i < toWrap.size(); ++i) wrapped.emplace(toWrap[i]->first, std::move(out[i]));
+    }
+
     pack::PackWriter data;
     for (const auto& [name, bytes] : tree.Files()) {
         const Placement placement = PlacementOf(name);
@@ -65,9 +90,7 @@ bool WriteDataSet(const DataTree& tree, const std::string& folder, std::string* 
             *error = "\"" + name + "\" has no Shift-JIS spelling";
             return false;
         }
-        std::vector<uint8_t> member = placement == Placement::kArchiveLzss
-                                          ? pack::LzssEncoder::Wrap(bytes.data(), bytes.size())
-                                          : bytes;
+        std::vector<uint8_t> member = placement == Placement::kArchiveLzss ? std::move(wrapped[name]) : bytes;
         if (!data.Add(stored, std::move(member), error)) return false;
     }
     // The override slot: an archive without members.

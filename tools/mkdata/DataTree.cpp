@@ -31,12 +31,36 @@ bool DataTree::Add(const std::string& name, std::vector<uint8_t> data, std::stri
         *error = "bad file name \"" + name + "\"";
         return false;
     }
-    if (!folded_.insert(Upper(name)).second) {
-        *error = "\"" + name + "\" is written twice";
-        return false;
+    const std::string key = Upper(name);
+    auto it = folded_.find(key);
+    if (it != folded_.end()) {
+        if (placeholders_.erase(key) == 0) {
+            *error = "\"" + name + "\" is written twice";
+            return false;
+        }
+        files_.erase(it->second);
+        folded_.erase(it);
     }
+    folded_.emplace(key, name);
     files_.emplace(name, std::move(data));
     return true;
+}
+
+bool DataTree::AddPlaceholder(const std::string& name, std::vector<uint8_t> data, std::string* error) {
+    if (!WellFormed(name)) {
+        *error = "bad file name \"" + name + "\"";
+        return false;
+    }
+    const std::string key = Upper(name);
+    if (folded_.count(key) != 0) return true;
+    folded_.emplace(key, name);
+    placeholders_.insert(key);
+    files_.emplace(name, std::move(data));
+    return true;
+}
+
+bool DataTree::IsPlaceholder(const std::string& name) const {
+    return files_.count(name) != 0 && placeholders_.count(Upper(name)) != 0;
 }
 
 const std::vector<uint8_t>* DataTree::Find(const std::string& name) const {

@@ -18,6 +18,15 @@ class DataTree {
     // the engine and count as taken.
     bool Add(const std::string& name, std::vector<uint8_t> data, std::string* error);
 
+    // Adds a stand-in that a file added under the same name by Add replaces, whichever comes first:
+    // the images family writes placeholder art for every picture the game loads, and a family that
+    // draws its own art for some of them wins without either knowing the other. A name already taken
+    // is left as it is (true); a malformed name fails as in Add.
+    bool AddPlaceholder(const std::string& name, std::vector<uint8_t> data, std::string* error);
+
+    // Whether the file under that exact name is still a stand-in.
+    bool IsPlaceholder(const std::string& name) const;
+
     // The file under that exact name, or null.
     const std::vector<uint8_t>* Find(const std::string& name) const;
 
@@ -26,7 +35,8 @@ class DataTree {
 
   private:
     std::map<std::string, std::vector<uint8_t>> files_;
-    std::set<std::string> folded_;  // the names in upper case
+    std::map<std::string, std::string> folded_;  // each name in upper case -> the name as added
+    std::set<std::string> placeholders_;         // upper-case names of the stand-ins
 };
 
 }  // namespace mkdata

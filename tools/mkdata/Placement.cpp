@@ -17,6 +17,8 @@ constexpr const char* kLoosePatterns[] = {
 constexpr const char* kWrappedPatterns[] = {
     "stage/stagelist.bin",
     "stage/*Root.bml",
+    "*.lfd",  // font data and its sheets (the sheets shrink to about a third)
+    "*.tga",
 };
 
 template <size_t N>

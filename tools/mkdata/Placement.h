@@ -9,8 +9,8 @@
 //   "./data/stage/...").
 // - Everything else is a member of data.bin:
 //   - LZSS-wrapped: files known to be read whole through the pack file system, which unwraps them
-//     (the stage list and stage roots). A family whose files are read that way adds its pattern to
-//     the wrapped list in Placement.cpp.
+//     (the stage list and stage roots, the font data and its TGA sheets). A family whose files are
+//     read that way adds its pattern to the wrapped list in Placement.cpp.
 //   - Stored as it is: everything else, and always music (.ogg: the music library reads members
 //     raw), sounds (.wav) and LAG archives (.lag), which are streamed raw and never unwrapped.
 #pragma once

@@ -6,3 +6,7 @@ nuriha_fuzzer(NAME stage_list_fuzzer LABEL resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListFuzzer.cpp
   LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/stage_list)
+# The resource tables, the start-up load over the demo data and the event pictures.
+nuriha_test(NAME resources_tables_tests LABEL resources
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameResourcesTest.cpp
+  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")

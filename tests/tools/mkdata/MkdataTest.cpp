@@ -125,7 +125,8 @@ TEST(MkdataFamilies, StageFamilyIsRegisteredAndUnknownNamesFail) {
 TEST(MkdataProgram, WritesTheFoldersAndArchivesIntoTheFolderGiven) {
     testsupport::TempDir dir;
     const std::string out = dir / "bin";
-    auto r = testsupport::RunProgram("mkdata", {out}, {});
+    // Two quick families stand for all: what is checked here is the program, not the data.
+    auto r = testsupport::RunProgram("mkdata", {out, "stage", "sounds"}, {});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     for (const char* folder : {"data", "data2"})
         EXPECT_TRUE(fs::is_directory(fs::path(out) / folder)) << folder;
@@ -135,7 +136,7 @@ TEST(MkdataProgram, WritesTheFoldersAndArchivesIntoTheFolderGiven) {
 
     // Running again over its own output succeeds and changes nothing.
     const auto before = ReadFile(fs::path(out) / "data.bin");
-    r = testsupport::RunProgram("mkdata", {out}, {});
+    r = testsupport::RunProgram("mkdata", {out, "stage", "sounds"}, {});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFile(fs::path(out) / "data.bin"), before);
 

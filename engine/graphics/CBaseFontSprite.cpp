@@ -1,0 +1,191 @@
+#include "engine/graphics/CBaseFontSprite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/Vela.h"
+#include "engine/core/VelaChar.h"
+#include "engine/core/VelaFile.h"
+#include "engine/graphics/VelaTexture.h"
+
+namespace {
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+LfdGlyph ReadGlyph(const uint8_t* p) {
+    LfdGlyph g;
+    g.sheet = p[0];
+    g.leftBearing = p[1];
+    g.cellWidth = p[2];
+    g.rightBearing = p[3];
+    g.x1 = U16(p + 4);
+    g.y1 = U16(p + 6);
+    g.x2 = U16(p + 8);
+    g.y2 = U16(p + 10);
+    return g;
+}
+
+}  // namespace
+
+CBaseFontSprite::CBaseFontSprite(CBaseManager* manager) : CDeviceObject(manager) {
+    std::fill(map_, map_ + kMapEntries, kNoGlyph);
+}
+
+CBaseFontSprite::~CBaseFontSprite() { Clear(); }
+
+void CBaseFontSprite::Clear() {
+    Vela::MemoryFree(glyphs_);
+    glyphs_ = nullptr;
+    for (CTexture*& sheet : sheets_) {
+        VelaTexture::Release(sheet);
+        sheet = nullptr;
+    }
+    std::fill(map_, map_ + kMapEntries, kNoGlyph);
+    sheetWidth_ = sheetHeight_ = sheetCount_ = fontSize_ = glyphCount_ = 0;
+}
+
+CBaseFontSprite::LfdCheck CBaseFontSprite::CheckLFD(const void* data, size_t size, LfdHeader* head) {
+    if (!data) return LfdCheck::kNoData;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (size < sizeof(LfdHeader) || std::memcmp(bytes, "LFD", 4) != 0) return LfdCheck::kBadMagic;
+    LfdHeader h;
+    std::memcpy(h.magic, bytes, 4);
+    h.fontSize = bytes[4];
+    h.sheetCount = bytes[5];
+    h.sheetWidth = U16(bytes + 6);
+    h.sheetHeight = U16(bytes + 8);
+    h.glyphCount = U16(bytes + 10);
+    if (head) *head = h;
+    if (h.sheetCount > kMaxSheets) return LfdCheck::kTooManySheets;
+    const size_t recordsAt = kNamesOffset + size_t{kSheetNameSize} * h.sheetCount;
+    if (size < recordsAt + sizeof(LfdGlyph) * h.glyphCount) return LfdCheck::kTruncated;
+    for (uint32_t i = 0; i < kMapEntries; ++i) {
+        const uint16_t g = U16(bytes + kMapOffset + 2 * i);
+        if (g != kNoGlyph && g >= h.glyphCount) return LfdCheck::kBadGlyphNumber;
+    }
+    for (uint32_t i = 0; i < h.glyphCount; ++i) {
+        const uint8_t sheet = bytes[recordsAt + sizeof(LfdGlyph) * i];
+        if (sheet != kNoSheet && sheet >= h.sheetCount) return LfdCheck::kBadSheetNumber;
+    }
+    return LfdCheck::kOk;
+}
+
+const char* CBaseFontSprite::LfdCheckText(LfdCheck check) {
+    switch (check) {
+        case LfdCheck::kOk:
+            return "";
+        case LfdCheck::kNoData:
+            return "no font data";
+        case LfdCheck::kBadMagic:
+            return "not LFD font data (no \"LFD\" head)";
+        case LfdCheck::kTooManySheets:
+            return "more than 32 sheets";
+        case LfdCheck::kTruncated:
+            return "font data cut short before the end of its map, sheet names or glyph records";
+        case LfdCheck::kBadGlyphNumber:
+            return "the glyph map names a glyph beyond the glyph count";
+        case LfdCheck::kBadSheetNumber:
+            return "a glyph lies on a sheet beyond the sheet count";
+    }
+    return "unknown";
+}
+
+uint32_t CBaseFontSprite::CharCodeToIndex(uint32_t code) const {
+    if (code > 0xFFFF) return kNoGlyph;
+    // The lead bytes 0x81-0x9F, 0xE0-0xEE and 0xFA-0xFC packed into one table after the single bytes.
+    // Codes that no Shift-JIS character has may share a slot with a real one (0xFF with 0x8140).
+    uint32_t index = kNoGlyph;
+    if (code <= 0x00FF) {
+        index = code;
+    } else if (code >= 0x8041 && code <= 0x9FFF) {
+        index = code - 0x8041;
+    } else if (code >= 0xC082 && code <= 0xEEFF) {
+        index = code - 0xC082;
+    } else if (code >= 0xEF00 && code <= 0xFC4F) {
+        index = code - 0xCA23;
+    }
+    return index < kMapEntries ? index : kNoGlyph;
+}
+
+bool CBaseFontSprite::LoadLFDFile(const char* fileName, const char* sheetSource, uint32_t kind) {
+    void* data = nullptr;
+    uint32_t size = 0;
+    if (!fileName || !VelaFile::Load(fileName, &data, &size)) {
+        loadError_ = "font data file not found";
+        return false;
+    }
+    const bool ok = LoadLFDMemory(data, size, sheetSource, kind);
+    Vela::MemoryFree(data);
+    return ok;
+}
+
+bool CBaseFontSprite::LoadLFDMemory(const void* data, uint32_t size, const char* sheetSource, uint32_t kind) {
+    // Every count and number is checked before use: the map and the records index the tables that
+    // drawing reads without further checks.
+    LfdHeader head{};
+    const LfdCheck check = CheckLFD(data, size, &head);
+    if (check != LfdCheck::kOk) {
+        loadError_ = LfdCheckText(check);
+        VelaLog::PrintRed("LFD: %s", loadError_);
+        return false;
+    }
+    LfdGlyph* glyphs = nullptr;
+    if (head.glyphCount) {
+        glyphs = static_cast<LfdGlyph*>(Vela::MemoryAlloc(uint32_t{sizeof(LfdGlyph)} * head.glyphCount));
+        if (!glyphs) {
+            loadError_ = "out of memory";
+            return false;
+        }
+    }
+    Clear();
+    loadError_ = "";
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    fontSize_ = head.fontSize;
+    sheetCount_ = head.sheetCount;
+    sheetWidth_ = head.sheetWidth;
+    sheetHeight_ = head.sheetHeight;
+    glyphCount_ = head.glyphCount;
+
+    const bool fromFiles = sheetSource && sheetSource[0] == '.';
+    for (uint32_t s = 0; s < sheetCount_; ++s) {
+        char name[kSheetNameSize + 1] = {};
+        std::memcpy(name, bytes + kNamesOffset + kSheetNameSize * s, kSheetNameSize);
+        if (!sheetSource) continue;
+        if (fromFiles) {
+            char file[VelaFile::kMaxPath];
+            std::snprintf(file, sizeof file, "%s%s", name, sheetSource);
+            sheets_[s] = VelaTexture::CreateFromFile(file, kind, 0);
+        }
+        // Sheets inside a LAG archive need the LAG reader, which this engine does not have; such a
+        // sheet stays empty like one that fails to load.
+    }
+
+    for (uint32_t i = 0; i < kMapEntries; ++i) map_[i] = U16(bytes + kMapOffset + 2 * i);
+    const uint8_t* records = bytes + kNamesOffset + kSheetNameSize * sheetCount_;
+    for (uint32_t i = 0; i < glyphCount_; ++i) glyphs[i] = ReadGlyph(records + sizeof(LfdGlyph) * i);
+    glyphs_ = glyphs;
+    return true;
+}
+
+const LfdGlyph* CBaseFontSprite::FindGlyph(uint32_t code) const {
+    const uint32_t index = CharCodeToIndex(code);
+    if (index >= kMapEntries) return nullptr;
+    const uint16_t g = map_[index];
+    return g < glyphCount_ ? &glyphs_[g] : nullptr;
+}
+
+bool CBaseFontSprite::GetGlyph(const char* text, uint32_t* leftBearing, uint32_t* cellWidth,
+                               uint32_t* rightBearing) {
+    if (!text) return false;
+    const LfdGlyph* g = FindGlyph(VelaChar::GetCode(text));
+    if (!g) return false;
+    if (leftBearing) *leftBearing = g->leftBearing;
+    if (cellWidth) *cellWidth = g->cellWidth;
+    if (rightBearing) *rightBearing = g->rightBearing;
+    return true;
+}
+
+void CBaseFontSprite::GetFontSize(uint32_t* out) {
+    if (out) *out = fontSize_;
+}

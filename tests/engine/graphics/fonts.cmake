@@ -1,0 +1,12 @@
+# Font sprites: the glyph atlas from LFD font data, the string layout, and the font tool's output read
+# back by the engine.
+nuriha_test(NAME fonts_engine_tests LABEL fonts
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontLayoutTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontRenderTest.cpp
+  LIBS engine_graphics engine_core packlib fontgen)
+add_dependencies(fonts_engine_tests fonttool)
+
+nuriha_fuzzer(NAME lfd_fuzz LABEL fonts
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LfdFuzzer.cpp
+  LIBS engine_graphics engine_core
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/lfd)
