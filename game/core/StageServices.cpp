@@ -4,15 +4,18 @@
 
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaInput.h"
-#include "engine/core/VelaRand.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "game/core/Bgm.h"
+#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cEffectObjectBase.h"
+#include "game/core/cEnemyObjectBase.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/frontend/Wipe.h"
 
@@ -68,13 +71,24 @@ void PlayFile(const char* file, const char* const* files, const VelaSound::Sound
 }  // namespace
 
 void StageServices::Reset() {
-    updateActivation = Nothing;
-    drawObjects = Nothing;
-    updateObjects = Nothing;
-    resetObjects = Nothing;
-    forEachObject = [](const std::function<void(StageObjectRef&)>&) {};
-    spawnEffect = [](float, float, int32_t, int32_t, int32_t) {};
-    stopAllEffects = Nothing;
+    updateActivation = [] { objectManager.UpdateActivation(); };
+    drawObjects = [] { objectManager.DrawObjects(); };
+    updateObjects = [] { objectManager.UpdateObjects(); };
+    resetObjects = [] { objectManager.ResetObjects(); };
+    forEachObject = [](const std::function<void(StageObjectRef&)>& visit) {
+        // By index: the visit may spawn objects, which reallocates the list.
+        for (size_t i = 0; i < objectManager.objects.size(); ++i) {
+            cEnemyObjectBase* o = objectManager.objects[i];
+            StageObjectRef ref{o->x, o->y, o->kind, o->killable != 0, &o->dir, &o->remove};
+            visit(ref);
+        }
+    };
+    spawnEffect = [](float x, float y, int32_t kind, int32_t subKind, int32_t angle) {
+        objectManager.CreateEffect(x, y, kind, subKind, angle);
+    };
+    stopAllEffects = [] {
+        for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
+    };
     playerUpdate = [] { player.Update(); };
     playerCollide = [] { player.Collide(); };
     playerPostUpdate = [] { player.PostUpdate(); };
@@ -150,6 +164,6 @@ void StageServices::Reset() {
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();
     };
-    random = [] { return static_cast<int32_t>(VelaRand::Next() % 65535u); };
+    random = [] { return GameRandom::Next(); };
     escapeDown = [] { return VelaInput::GetKeyData(1); };
 }

@@ -95,7 +95,7 @@ struct StageServices {
     std::function<void(const char* file)> playSe;
     std::function<void(const char* file)> playVoice;
     std::function<void()> stopMusic;
-    // The shared random number, 0-65534.
+    // The shared random number, 0-32767 (twice it is a random angle).
     std::function<int32_t()> random;
     // The Escape key (DirectInput code 1) is down.
     std::function<bool()> escapeDown;

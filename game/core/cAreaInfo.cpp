@@ -7,11 +7,14 @@
 #include "game/core/AreaFiles.h"
 #include "game/core/Bgm.h"
 #include "game/core/StageServices.h"
+#include "game/core/cEffectObjectBase.h"
+#include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cPlayerBullet.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 
@@ -129,5 +132,8 @@ void cAreaInfo::DrawTransition() {
 void ClearStageObjects() {
     for (cMapHitObjectBase* chip : objectManager.mapChips) delete chip;
     objectManager.mapChips.clear();
-    objectManager.requests.clear();
+    for (cEnemyObjectBase* o : objectManager.objects) delete o;
+    objectManager.objects.clear();
+    for (cPlayerBullet* b : objectManager.playerBullets) b->active = 0;
+    for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
 }

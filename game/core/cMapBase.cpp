@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/VelaMath.h"
+#include "game/core/GameResources.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
@@ -13,11 +14,6 @@ cMapBase mapBase;
 int32_t backgroundId = 0;
 
 namespace {
-
-// The sprite-slot helpers of the game resources are not in yet: loading and releasing a slot does
-// nothing until they are.
-void loadSpriteById(const char*, int32_t, int32_t) {}
-void releaseSprite(int32_t) {}
 
 constexpr uint32_t kOpaque = 0xFFFFFFFFu;
 constexpr uint32_t WhiteAlpha(int32_t alpha) {

@@ -1,29 +1,379 @@
 #include "game/core/cObjectManager.h"
 
+#include <cmath>
+
+#include "game/bosses/cBossBase.h"
+#include "game/core/FloatConvert.h"
+#include "game/core/GameResources.h"
+#include "game/core/ObjectKindTable.h"
+#include "game/core/cEffectObjectBase.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cPlayerBullet.h"
+#include "game/core/cStagePlay.h"
 
 cObjectManager objectManager;
 
 namespace {
 
-constexpr int32_t kPlayerStart = 300;
+using FloatConvert::ToInt;
+
+constexpr int32_t kSlotCapacity = 600;
+
+// Reloading a slot releases what it held first, so nothing stays referenced by nobody.
+void ReloadSlot(int32_t slot, const char* file) {
+    releaseSprite(slot);
+    loadSpriteById(file, slot, kSlotCapacity);
+}
+
+struct BossSheets {
+    int32_t lift;  // the boss stands this far above the object-file point
+    struct Load {
+        int32_t slot;
+        const char* file;
+    } loads[5];
+    int32_t loadCount;
+};
+
+// Kinds 301-309 in order: the portrait sheets the boss and its talks draw from.
+const BossSheets kBossSheets[] = {
+    {10, {{39, "img/asuka.png"}}, 1},
+    {12, {{39, "img/tubaki.png"}}, 1},
+    {16, {{39, "img/hina.png"}}, 1},
+    {10, {{39, "img/asuka.png"}}, 1},
+    {12, {{39, "img/tubaki.png"}}, 1},
+    {12, {{39, "img/hina.png"}, {44, "img/falilina.png"}}, 2},
+    {12, {{39, "img/lusha.png"}, {44, "img/falilina.png"}, {42, "img/hina.png"}}, 3},
+    {12, {}, 0},
+    {12,
+     {{39, "img/falilina.png"},
+      {40, "img/asuka.png"},
+      {41, "img/tubaki.png"},
+      {42, "img/hina.png"},
+      {43, "img/lusha.png"}},
+     5},
+};
+
+// The kind's own adjustments between construction and placement: they may move the point, set
+// dir, set a field from a parameter or overwrite p1.
+// clang-format off
+void Adjust(cEnemyObjectBase* o, int32_t kind, float& x, float& y, int32_t& p1, float p2, int32_t p3, int32_t p4) {
+    switch (kind) {
+        case 11: x += 20.0f; y += 38.0f; break;
+        case 20: o->maxFall = p2; break;
+        case 24: o->angle = ToInt(p2); break;
+        case 26: case 28: case 29: case 30: o->angle = p3; break;
+        case 33: y -= 20.0f; break;
+        case 36:
+            o->maxFall = p2;
+            if (p4 == 1) {
+                o->carriesMagic = 1;
+                o->magicId = 9;
+            }
+            break;
+        case 37: y += 5.0f; break;
+        case 50: o->dir = 1; break;
+        case 51: o->dir = 3; break;
+        case 52: o->dir = 7; break;
+        case 53: o->dir = 9; break;
+        case 54: o->dir = 2; break;
+        case 55: o->dir = 4; break;
+        case 60: o->dir = 5; break;
+        case 56: o->dir = 2; y += 40.0f; break;
+        case 57: o->dir = 4; x -= 40.0f; break;
+        case 58: o->dir = 6; x += 40.0f; break;
+        case 59: o->dir = 8; y -= 40.0f; break;
+        case 61: case 62: case 63: o->dir = kind - 61; break;
+        case 64: case 65: case 66: case 67: o->dir = 2 * (kind - 64) + 2; break;
+        case 68: case 69: case 70: case 71: o->dir = 2 * (kind - 68) + 2; break;
+        case 72: y += 4.0f; break;
+        case 74: y -= 14.0f; o->angle = 16384; break;
+        case 87: case 88: case 89: case 90: o->dir = 2 * (kind - 87) + 2; break;
+        case 91: case 92: case 93: case 94: o->dir = 2 * (kind - 91) + 2; break;
+        case 110: y += 17.0f; break;
+        case 111: y += 17.0f; o->dir = 1; break;
+        case 112: o->dir = 1; break;
+        case 116:
+            o->param4 = 1;
+            o->harmful = 0;
+            o->bounceTop = 0;
+            o->killable = 0;
+            o->carriesMagic = 0;
+            break;
+        case 118:
+            if (p4 >= 4) {
+                o->carriesMagic = 1;
+                o->magicId = 6;
+            }
+            break;
+        case 126: case 127: case 128: p1 = kind - 126; break;
+        case 129: case 137: y -= 10.0f; break;
+        case 136: x += 20.0f; y += 40.0f; o->angle = p3; break;
+        case 200: o->vy = -5.0f; break;
+        case 203: case 204: case 205: o->dir = kind - 203; break;
+        case 214: o->dir = 3; break;
+        case 216: o->dir = 4; break;
+        case 222:
+            gameCamera.x = x;
+            gameCamera.y = y;
+            gameCamera.startX = x;
+            gameCamera.startY = y;
+            break;
+        case 227: ReloadSlot(68, "img/system/exstaffroll.png"); break;
+        case 230: ReloadSlot(42, "img/hina.png"); break;
+        case 400: o->active = 1; break;
+        case 409:
+            o->hitRadius += p4;
+            o->halfWidth += p4;
+            o->halfHeight += p4;
+            break;
+        default: break;
+    }
+}
+// clang-format on
 
 }  // namespace
 
 void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, float p2, int32_t p3,
                                   int32_t p4) {
-    if (kind == kPlayerStart) {
-        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(y - 20.0f));
+    const ObjectKind* row = ObjectKindTable::Find(kind);
+    if (row == nullptr) return;
+
+    if (kind == ObjectKindTable::kPlayerStart) {
+        player.SetPosition(ToInt(x), ToInt(y - 20.0f));
+        return;
     }
-    requests.push_back({x, y, kind, p1, p2, p3, p4});
+    if (kind >= ObjectKindTable::kFirstBoss && kind <= ObjectKindTable::kLastBoss) {
+        CreateBoss(x, y, kind);
+        return;
+    }
+
+    if (kind == 229) ReloadSlot(68, "img/system/exstaffroll.png");
+    cEnemyObjectBase* o;
+    if (row->make != nullptr) {
+        o = row->make();
+    } else {
+        // The class is not part of the game yet: an inert stage object of the kind stands in.
+        o = new cEnemyObjectBase;
+        o->kind = kind;
+    }
+    Adjust(o, kind, x, y, p1, p2, p3, p4);
+
+    o->SetPosition(ToInt(x), ToInt(y));
+    if (o->dir == 0) o->dir = p1;
+    o->remove = 0;
+    o->spawnDir = o->dir;
+    o->vx = o->spawnSpeed = p2;
+    o->param3 = o->spawnParam3 = p3;
+    if (o->param4 == 0) o->param4 = p4;
+    o->frame = 0;
+    // Enemy shots: p3 is the direction.
+    if (kind >= ObjectKindTable::kFirstShot) o->angle = p3;
+    AddObject(o);
+}
+
+void cObjectManager::CreateBoss(float x, float y, int32_t kind) {
+    const ObjectKind* row = ObjectKindTable::Find(kind);
+    const BossSheets& sheets = kBossSheets[kind - ObjectKindTable::kFirstBoss];
+    for (int32_t i = 0; i < sheets.loadCount; ++i) ReloadSlot(sheets.loads[i].slot, sheets.loads[i].file);
+    stagePlay.bossPresent = 1;
+    cBossBase* boss = row->makeBoss != nullptr ? row->makeBoss() : new cBossBase;
+    // One boss at a time: a boss still held is released rather than lost.
+    delete currentBoss;
+    currentBoss = boss;
+    boss->SetPosition(ToInt(x), ToInt(y - static_cast<float>(sheets.lift)));
+    boss->OnCreate();
+    boss->LoadVoices();
+}
+
+void cObjectManager::AddObject(cEnemyObjectBase* object) { objects.push_back(object); }
+
+void cObjectManager::BuildPlayerBulletPool() {
+    for (int32_t i = 0; i < bulletCount; ++i) playerBullets.push_back(new cPlayerBullet);
+}
+
+void cObjectManager::BuildEffectPool() {
+    for (int32_t i = 0; i < effectCount; ++i) effects.push_back(new cEffectObjectBase);
+}
+
+void cObjectManager::CreateEffect(float x, float y, int32_t kind, int32_t subKind, int32_t angle) {
+    if (++effectIndex >= effectCount) effectIndex = 0;
+    if (effectIndex < 0 || static_cast<size_t>(effectIndex) >= effects.size()) return;  // no pool yet
+    cEffectObjectBase* e = effects[effectIndex];
+    e->kind = kind;
+    e->frame = 0;
+    e->active = 1;
+    e->x = x;
+    e->y = y;
+    e->SetPosition(ToInt(x), ToInt(y));
+    e->subKind = subKind;
+    e->angle = e->spin = angle;
+    e->vy = e->vx = 0.0f;
+    e->red = e->green = e->blue = 255;
+    e->counter = 0;
+    e->alpha = 255;
+}
+
+void cObjectManager::CreatePlayerBullet(float x, float y, int32_t kind, int32_t style, int32_t angle,
+                                        int32_t param) {
+    // Slots 1 to bulletCount - 1 go round; slot 0 is never handed out.
+    if (++bulletIndex >= bulletCount) bulletIndex = 1;
+    if (bulletIndex < 0 || static_cast<size_t>(bulletIndex) >= playerBullets.size()) return;  // no pool yet
+    cPlayerBullet* b = playerBullets[bulletIndex];
+    b->vy = b->vx = 0.0f;
+    b->kind = kind;
+    b->style = style;
+    b->angle = angle;
+    b->param = param;
+    b->frame = 0;
+    b->radius = 20;
+    b->active = 1;
+    b->x = x;
+    b->y = y;
+    b->startX = x;
+    b->touchedMap = 0;
+    b->animCounter = 0;
+    b->hitsLeft = 1;
+    b->red = b->green = b->blue = 255;
+    switch (kind) {
+        case 1:
+            b->vx = static_cast<float>(param);
+            b->damage = 1;
+            break;
+        case 2:
+        case 11:
+            b->crawlDir = 0;
+            b->vx = static_cast<float>(param);
+            break;
+        case 4:
+            b->hitsLeft = 2;
+            break;
+        case 14:
+            b->vy = -9.0f;
+            b->vx = player.vx + (player.anim % 2 == 0 ? 3.0f : -3.0f);
+            b->damage = 5;
+            break;
+        case 15:
+            b->vx = static_cast<float>(param);
+            b->damage = 1;
+            b->crawlDir = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void cObjectManager::UpdateActivation() {
+    const float cx = gameCamera.x;
+    const float cy = gameCamera.y;
+
+    for (cEffectObjectBase* e : effects) {
+        if (!(cx - 120.0f <= e->x && e->x < cx + 920.0f && cy - 120.0f <= e->y && e->y < cy + 720.0f)) {
+            e->active = 0;
+        }
+    }
+
+    for (size_t i = 0; i < objects.size(); ++i) {
+        cEnemyObjectBase* o = objects[i];
+        const float r = static_cast<float>(o->activeRange);
+        const bool near = std::fabs(cx - o->x) < r && std::fabs(cy - o->y) < r;
+        if (o->alwaysActive) {
+            o->active = 1;
+            if (!near && o->removeWhenFar) o->remove = 1;
+        } else if (!o->active) {
+            if (cx - 220.0f <= o->x && o->x < cx + 1020.0f && cy - 120.0f <= o->y && o->y < cy + 720.0f) {
+                o->active = 1;
+            }
+        } else if (!near) {
+            o->active = 0;
+            if (o->removeWhenFar) o->remove = 1;
+        }
+    }
+
+    for (size_t i = 0; i < objects.size();) {
+        if (objects[i]->remove) {
+            delete objects[i];
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void cObjectManager::DrawObjects() {
+    const float cx = gameCamera.x;
+    const float cy = gameCamera.y;
+    for (size_t i = 0; i < mapChips.size(); ++i) {
+        cMapHitObjectBase* chip = mapChips[i];
+        if (cx - 80.0f <= chip->x && chip->x < cx + 860.0f && cy - 80.0f <= chip->y &&
+            chip->y < cy + 660.0f) {
+            chip->Draw();
+        }
+    }
+    for (size_t i = 0; i < playerBullets.size(); ++i) {
+        if (playerBullets[i]->active) playerBullets[i]->Draw();
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]->active || objects[i]->alwaysActive) objects[i]->DrawFrame();
+    }
+    // Effects move only here: their update both advances and draws them.
+    for (size_t i = 0; i < effects.size(); ++i) {
+        if (effects[i]->active) effects[i]->Update();
+    }
+}
+
+void cObjectManager::UpdateObjects() {
+    if (stagePlay.miss || stagePlay.gameOver) return;
+    for (size_t i = 0; i < playerBullets.size(); ++i) {
+        if (playerBullets[i]->active) playerBullets[i]->Update();
+    }
+    // The size is read again on every step: objects spawned during the walk are visited in it.
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]->alwaysActive || objects[i]->active) objects[i]->Update();
+    }
+    if (stagePlay.bossPresent && currentBoss != nullptr) currentBoss->Update();
+}
+
+void cObjectManager::ResetObjects() {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        cEnemyObjectBase* o = objects[i];
+        if (o->alwaysActive || o->active) {
+            o->Step();
+            continue;
+        }
+        // Far from the player, an inactive object goes back to its spawn state (again every frame
+        // while it stays that far); nearer, it keeps the state it had when it went inactive.
+        const float r = static_cast<float>(o->activeRange);
+        if (o->spawnX > player.lastX + r || o->spawnX < player.lastX - r) {
+            o->SetPosition(ToInt(o->spawnX), ToInt(o->spawnY));
+            o->frame = 0;
+            o->dir = o->spawnDir;
+            o->vx = o->spawnSpeed;
+            o->param3 = o->spawnParam3;
+        }
+    }
+    if (stagePlay.bossPresent && currentBoss != nullptr) currentBoss->Collide();
+}
+
+void cObjectManager::DeleteAll() {
+    for (auto* o : objects) delete o;
+    for (auto* c : mapChips) delete c;
+    for (auto* e : effects) delete e;
+    for (auto* b : playerBullets) delete b;
+    objects.clear();
+    mapChips.clear();
+    effects.clear();
+    playerBullets.clear();
+    effectIndex = 0;
+    bulletIndex = 0;
+    bulletScanIndex = 0;
 }
 
 void cObjectManager::CreateMapHitObject(int32_t tile, float x, float y) {
     cMapHitObjectBase* chip = cMapHitObjectBase::Create(tile);
-    if (!chip) return;
-    chip->SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    if (chip == nullptr) return;
+    chip->SetPosition(ToInt(x), ToInt(y));
     mapChips.push_back(chip);
 }
-
-void cObjectManager::AddObject(cEnemyObjectBase* object) { objects.push_back(object); }

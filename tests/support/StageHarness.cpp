@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "game/core/GameInput.h"
+#include "game/core/GameRandom.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
-#include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
-#include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -48,15 +47,15 @@ StageHarness::StageHarness() {
     buttonsBefore = buttonsNow = 0;
     SetButtons(0);
     stageServices.Reset();
+    // The pools the game builds once at start-up.
+    if (objectManager.effects.empty()) objectManager.BuildEffectPool();
+    if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
+    GameRandom::Seed(1);
 }
 
 StageHarness::~StageHarness() { ClearArea(); }
 
-void StageHarness::ClearArea() {
-    for (cEnemyObjectBase* o : objectManager.objects) delete o;
-    objectManager.objects.clear();
-    ClearStageObjects();
-}
+void StageHarness::ClearArea() { ClearStageObjects(); }
 
 void StageHarness::Load(const std::vector<std::string>& rows) {
     size_t columns = 0;

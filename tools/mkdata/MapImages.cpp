@@ -10,6 +10,8 @@ namespace mkdata {
 namespace {
 
 constexpr int32_t kCell = 40;
+// The common sheet reaches below its chips: doors are drawn from it down to y 443.
+constexpr int32_t kCommonSheetHeight = 448;
 
 enum class Style { kSolid, kGround, kSlopeUpRight, kSlopeUpLeft, kPlatform, kIcy, kIcyPlatform, kScenery };
 
@@ -127,7 +129,14 @@ Picture AreaChipSheet() {
 }
 
 Picture CommonChipSheet() {
-    Picture p(12 * kCell, 7 * kCell);
+    Picture p(12 * kCell, kCommonSheetHeight);
+    // Below the chips other pictures of the sheet (the doors) are drawn from: plain framed cells.
+    for (int r = 7; r * kCell < kCommonSheetHeight; ++r) {
+        for (int c = 0; c < 12; ++c) {
+            p.Fill(c * kCell, r * kCell, kCell, kCell, Rgb(200, 200, 212));
+            Border(p, c * kCell, r * kCell, Rgb(120, 120, 140));
+        }
+    }
     auto solid = [&](int c, int r) { DrawCell(p, c, r, Style::kSolid, CellColour(c, r, 120, 120, 140)); };
     for (int c : {0, 3, 6, 7, 8}) solid(c, 0);
     for (int c = 5; c <= 11; ++c) solid(c, 1);

@@ -3,6 +3,7 @@
 // "img/mapchip/comon_mapchip.png" (the common sheet), and the back and front layers of the background
 // sets 0, 10 and 11 ("img/bg/1_1_b.png", "1_1_f.png", "1_1_b1.png", ...).
 //
+// These replace the images family's generic placeholders for the same files, at the same sizes.
 // Placeholder art that a person can read: chips are 40 x 40 cells on a grid, solid ones filled,
 // slopes as triangles, platforms as a bar along the cell's top, icy chips pale blue, scenery chips on
 // a transparent cell. The back layers are a sky with hills and numbered-looking posts every 256
@@ -20,7 +21,7 @@ bool BuildMapImages(DataTree& tree, std::string* error);
 
 // The pictures, before encoding.
 Picture AreaChipSheet();    // 320 x 200: 8 x 5 cells
-Picture CommonChipSheet();  // 480 x 280: 12 x 7 cells
+Picture CommonChipSheet();  // 480 x 448: 12 x 7 cells of chips, framed cells below
 // `variant` 0, 1, 2 for the sets 0, 10, 11; 2048 x 1024 each.
 Picture BackLayer(int variant);
 Picture FrontLayer(int variant);

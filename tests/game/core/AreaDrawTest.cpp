@@ -1,5 +1,6 @@
 // Drawing an area: the quads the chips and the map-move fade queue, and a frame of the demo world's
-// first area (background layers and chips) drawn through the real device and rasterizer. The frames
+// first area (background layers and chips) loaded into the game's sprite slots and drawn through
+// stage play's batches, the real device and its rasterizer. The frames
 // are left beside the test as "area_frame_start.png", "area_frame_gap.png" and "area_frame_end.png"
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -7,16 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
-#include "engine/graphics/CSprite2D.h"
-#include "engine/graphics/CTexture.h"
-#include "engine/graphics/VelaSprite.h"
-#include "engine/graphics/VelaTexture.h"
+#include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
@@ -110,8 +107,8 @@ TEST(TransitionDraw, TheFadeDarkensToFrame27AndLightensAgain) {
     ClearStageObjects();
 }
 
-// The demo data set, the file system on it, the device with textures and sprites, and a sprite for
-// each slot an area draws on (what the game's sprite table holds once the area is loaded).
+// The demo data set, the file system on it, the device with textures and sprites, the game's sprite
+// table, and stage play's batch services as the game runs them.
 class AreaFrameTest : public batchtest::BatchFixture {
   protected:
     void SetUp() override {
@@ -127,38 +124,26 @@ class AreaFrameTest : public batchtest::BatchFixture {
         cStageList::Create();
         stageList->Clear();
         stageList->Load();
-        stageServices.queueQuad = [this](const StageQuad& q) {
-            auto it = slots_.find(q.slot);
-            if (it == slots_.end()) return;
-            const SpriteRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
-            const SpriteRect src{q.src.x, q.src.y, q.src.w, q.src.h};
-            VelaSprite::DrawSquare(it->second.sprite, &dst, 32767.0f, &src, q.color, 1);
-        };
+        stageServices.Reset();
+        CreateResourceTables();
     }
     void TearDown() override {
-        stageServices.Reset();
         ClearStageObjects();
-        for (auto& [slot, s] : slots_) {
-            VelaSprite::Release(s.sprite);
-            VelaTexture::Release(s.texture);
+        for (int32_t slot = 0; slot < kSpriteCount; ++slot) {
+            if (spriteTable[static_cast<size_t>(slot)].sprite) releaseSprite(slot);
         }
         stageList->Clear();
         fs::current_path(saved_);
         VelaFile::Uninitialize();
         BatchFixture::TearDown();
     }
-    void LoadSlot(int32_t slot, const char* file, uint32_t capacity) {
-        Slot s;
-        s.texture = VelaTexture::CreateFromFile(file, 14, 0);
-        ASSERT_NE(s.texture, nullptr) << file;
-        s.sprite = VelaSprite::Create(capacity, 1, false);
-        ASSERT_NE(s.sprite, nullptr);
-        VelaSprite::SetTexture(s.sprite, 0, s.texture);
-        slots_[slot] = s;
-    }
+    // The batches an area draws on, in the stage draw's order.
+    static constexpr int32_t kBatches[] = {kBatchBackgroundBack, kBatchBackgroundMiddle,
+                                           kBatchBackgroundFront, cMapHitObjectBase::kAreaSheetSlot,
+                                           cMapHitObjectBase::kCommonSheetSlot};
     // Queues one stage draw of the layers and of the chips in view, as the stage draw does.
     void QueueFrame() {
-        for (auto& [slot, s] : slots_) VelaSprite::Begin(s.sprite);
+        for (int32_t b : kBatches) stageServices.beginBatch(b);
         mapBase.DrawBackground();
         for (cMapHitObjectBase* chip : objectManager.mapChips) {
             if (chip->x >= gameCamera.x - 80 && chip->x < gameCamera.x + 860 &&
@@ -166,17 +151,15 @@ class AreaFrameTest : public batchtest::BatchFixture {
                 chip->Draw();
             }
         }
-        for (auto& [slot, s] : slots_) VelaSprite::End(s.sprite);
+        for (int32_t b : kBatches) stageServices.endBatch(b);
     }
-    // Renders the queued frame in the stage draw's order and reads it back.
+    // Renders the queued frame and reads it back.
     void Render(const std::string& png) {
         ASSERT_TRUE(Vela3D::Clear(plat::gpu::kClearTarget, 0xFF5A5A78u, 1.0f, 0));
         ASSERT_TRUE(Vela3D::BeginScene());
-        Vela3D::SetBlendingType(1);
-        for (int32_t slot : {cMapBase::kBackSlot, cMapBase::kMiddleSlot, cMapBase::kFrontSlot,
-                             cMapHitObjectBase::kAreaSheetSlot, cMapHitObjectBase::kCommonSheetSlot}) {
-            auto it = slots_.find(slot);
-            if (it != slots_.end()) VelaSprite::Rendering(it->second.sprite);
+        for (int32_t b : kBatches) {
+            if (b < kBatchBackgroundBack || stageServices.hasBackgroundLayer(b))
+                stageServices.renderBatch(b, 1);
         }
         Vela3D::EndScene();
         void* bits = nullptr;
@@ -194,24 +177,43 @@ class AreaFrameTest : public batchtest::BatchFixture {
     }
     // The colour at a screen pixel is within a few steps of (r, g, b).
     void ExpectNear(int x, int y, int r, int g, int b, const char* what) {
-        const uint32_t c = pixels_.at(static_cast<size_t>(y) * width_ + x);
+        const uint32_t c = At(x, y);
         const int cr = (c >> 16) & 0xFF, cg = (c >> 8) & 0xFF, cb = c & 0xFF;
         EXPECT_TRUE(std::abs(cr - r) <= 6 && std::abs(cg - g) <= 6 && std::abs(cb - b) <= 6)
             << what << " at (" << x << ", " << y << "): " << cr << ", " << cg << ", " << cb << " not near "
             << r << ", " << g << ", " << b;
     }
     uint32_t At(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
+    static bool Filled(int32_t slot) {
+        const SpriteSlot& s = spriteTable[static_cast<size_t>(slot)];
+        return s.texture != nullptr && s.sprite != nullptr;
+    }
 
-    struct Slot {
-        CTexture* texture = nullptr;
-        CSprite2D* sprite = nullptr;
-    };
-    std::map<int32_t, Slot> slots_;
     testsupport::TempFolder dir_;
     fs::path saved_;
     uint32_t width_ = 0;
     std::vector<uint32_t> pixels_;
 };
+
+TEST_F(AreaFrameTest, ChipsetsAndBackgroundSetsFillTheirSlots) {
+    LoadStageBackground(10);  // back and front, no middle; chipset 1's sheet
+    EXPECT_TRUE(Filled(cMapBase::kBackSlot));
+    EXPECT_EQ(spriteTable[cMapBase::kMiddleSlot].sprite, nullptr);
+    EXPECT_TRUE(Filled(cMapBase::kFrontSlot));
+    EXPECT_TRUE(Filled(cMapBase::kChipSheetSlot));
+    // Chipset 8 names no sheet: the area is left without one.
+    mapBase.LoadChipset(8);
+    EXPECT_EQ(spriteTable[cMapBase::kChipSheetSlot].sprite, nullptr);
+    EXPECT_EQ(spriteTable[cMapBase::kChipSheetSlot].texture, nullptr);
+    mapBase.LoadChipset(1);
+    EXPECT_TRUE(Filled(cMapBase::kChipSheetSlot));
+    // A set the data does not have: the layer slots are emptied, the chip sheet stays.
+    LoadStageBackground(101);
+    for (int32_t slot : {cMapBase::kBackSlot, cMapBase::kMiddleSlot, cMapBase::kFrontSlot}) {
+        EXPECT_EQ(spriteTable[static_cast<size_t>(slot)].sprite, nullptr) << slot;
+    }
+    EXPECT_TRUE(Filled(cMapBase::kChipSheetSlot));
+}
 
 TEST_F(AreaFrameTest, TheDemoAreaDrawsItsLayersAndChips) {
     Vela3D::SetAlphaTestEnable(true);
@@ -223,12 +225,11 @@ TEST_F(AreaFrameTest, TheDemoAreaDrawsItsLayersAndChips) {
     gameCamera = cGameCamera{};
     areaInfo.Load();
     ASSERT_EQ(backgroundId, 0);
-    const BackgroundSet* set = FindBackgroundSet(backgroundId);
-    ASSERT_NE(set, nullptr);
-    LoadSlot(cMapBase::kBackSlot, set->back, 600);
-    LoadSlot(cMapBase::kFrontSlot, set->front, 600);
-    LoadSlot(cMapHitObjectBase::kAreaSheetSlot, cMapBase::ChipsetFileName(1), 2800);
-    LoadSlot(cMapHitObjectBase::kCommonSheetSlot, "img/mapchip/comon_mapchip.png", 2800);
+    loadSpriteById("img/mapchip/comon_mapchip.png", cMapHitObjectBase::kCommonSheetSlot, 2800);
+    for (int32_t slot : {cMapBase::kBackSlot, cMapBase::kFrontSlot, cMapBase::kChipSheetSlot,
+                         cMapHitObjectBase::kCommonSheetSlot}) {
+        ASSERT_TRUE(Filled(slot)) << slot;
+    }
 
     // At the start: the player stands at (100, 480), the camera at the map's top-left (-40, 0). The
     // first stage draw places the layers for the next one.

@@ -11,6 +11,7 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -30,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using mkdata::DemoArea;
 using mkdata::DemoStage;
-using Request = cObjectManager::ObjectRequest;
 
 // A stage list of these stages, with roots for all but the ones listed as missing.
 void MakeStageList(const std::vector<DemoStage>& stages,
@@ -121,29 +121,29 @@ TEST_F(AreaLoadTest, ObjectsChipsSizeAndFollowCamera) {
     EXPECT_EQ(mapBase.width, 400);
     EXPECT_EQ(mapBase.height, 320);
 
-    ASSERT_EQ(objectManager.requests.size(), 4u);
-    const Request& start = objectManager.requests[0];
-    EXPECT_EQ(start.kind, 300);
-    EXPECT_FLOAT_EQ(start.x, 100.0f);
-    EXPECT_FLOAT_EQ(start.y, 220.0f);
-    const Request& coin = objectManager.requests[1];
-    EXPECT_FLOAT_EQ(coin.x, 20.0f);  // cell (1, 1) is the point (20, 20)
-    EXPECT_FLOAT_EQ(coin.y, 20.0f);
-    EXPECT_EQ(coin.p1, 2);
-    EXPECT_FLOAT_EQ(coin.p2, 0.5f);
-    EXPECT_EQ(coin.p3, 3);
-    EXPECT_EQ(coin.p4, 4);
-    EXPECT_FLOAT_EQ(objectManager.requests[2].x, 80.0f);
+    // The player start makes no object (it places the player, below); the others are made in order.
+    ASSERT_EQ(objectManager.objects.size(), 3u);
+    const cEnemyObjectBase* coin = objectManager.objects[0];
+    EXPECT_EQ(coin->kind, 100);
+    EXPECT_FLOAT_EQ(coin->x, 20.0f);  // cell (1, 1) is the point (20, 20)
+    EXPECT_FLOAT_EQ(coin->y, 20.0f);
+    EXPECT_EQ(coin->dir, 2);
+    EXPECT_FLOAT_EQ(coin->vx, 0.5f);
+    EXPECT_EQ(coin->param3, 3);
+    EXPECT_EQ(coin->param4, 4);
+    EXPECT_EQ(objectManager.objects[1]->kind, 201);
+    EXPECT_FLOAT_EQ(objectManager.objects[1]->x, 80.0f);
     // Coordinates far outside any map arrive clamped, so the factory's integer conversion is defined.
-    EXPECT_FLOAT_EQ(objectManager.requests[3].x, 16777216.0f);
-    EXPECT_FLOAT_EQ(objectManager.requests[3].y, -16777216.0f);
+    EXPECT_FLOAT_EQ(objectManager.objects[2]->x, 16777216.0f);
+    EXPECT_FLOAT_EQ(objectManager.objects[2]->y, -16777216.0f);
 
     // The first value stands one cell up and left of the map's corner; 14 and 0 make no chip.
     const std::vector<std::pair<int32_t, std::pair<float, float>>> chips = {
         {1, {-20, -20}}, {22, {340, -20}}, {4, {20, 20}}, {5, {60, 20}}};
     EXPECT_EQ(ChipList(), chips);
 
-    // The player start placed the player 20 above its point; the camera's corner is 200 up and left.
+    // The player start at the point (100, 220) placed the player 20 above it; the camera's corner is
+    // 200 up and left.
     EXPECT_FLOAT_EQ(player.lastX, 100.0f);
     EXPECT_FLOAT_EQ(player.lastY, 200.0f);
     EXPECT_EQ(gameCamera.mode, cGameCamera::kFollow);
@@ -152,7 +152,7 @@ TEST_F(AreaLoadTest, ObjectsChipsSizeAndFollowCamera) {
 
     ClearStageObjects();
     EXPECT_TRUE(objectManager.mapChips.empty());
-    EXPECT_TRUE(objectManager.requests.empty());
+    EXPECT_TRUE(objectManager.objects.empty());
 }
 
 TEST_F(AreaLoadTest, TheCurrentStageFirstThenWorldOneStageOne) {
@@ -211,7 +211,7 @@ TEST_F(AreaLoadTest, NoRecordGivesNoLayersNoChipsAndAnAutoScrollThatDoesNotMove)
     EXPECT_EQ(mapBase.width, -40);
     EXPECT_EQ(mapBase.height, -40);
     EXPECT_TRUE(objectManager.mapChips.empty());
-    EXPECT_EQ(objectManager.requests.size(), 1u);  // the object file does not depend on the record
+    EXPECT_EQ(objectManager.objects.size(), 1u);  // the object file does not depend on the record
     EXPECT_EQ(gameCamera.mode, cGameCamera::kAutoScroll);
     EXPECT_EQ(gameCamera.scrollAngle, -1);
     EXPECT_FLOAT_EQ(gameCamera.scrollSpeed, -1.0f);
@@ -221,7 +221,7 @@ TEST_F(AreaLoadTest, NoRecordGivesNoLayersNoChipsAndAnAutoScrollThatDoesNotMove)
 
 TEST_F(AreaLoadTest, MissingFilesGiveAnEmptyArea) {
     LoadArea(1, 1, 1);
-    EXPECT_TRUE(objectManager.requests.empty());
+    EXPECT_TRUE(objectManager.objects.empty());
     EXPECT_TRUE(objectManager.mapChips.empty());
     EXPECT_EQ(mapBase.width, 400);
 }
@@ -329,8 +329,8 @@ TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
             const mkdata::CellPoint start = mkdata::DemoAreaStart(area);
             EXPECT_FLOAT_EQ(player.lastX, start.x * 40.0f - 20.0f);
             EXPECT_FLOAT_EQ(player.lastY, start.y * 40.0f - 40.0f);
-            ASSERT_GE(objectManager.requests.size(), 4u);
-            EXPECT_EQ(objectManager.requests[0].kind, 300);
+            // Its start line placed the player (above) and made no object; the other lines did.
+            ASSERT_GE(objectManager.objects.size(), 3u);
             EXPECT_EQ(gameCamera.mode,
                       area.scrollSpeed == 0.0f ? cGameCamera::kFollow : cGameCamera::kAutoScroll);
         }

@@ -1,0 +1,8 @@
+# Object manager, factory, stage-object base and effects.
+nuriha_test(NAME objects_tests LABEL objects
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ObjectFactoryTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ObjectPassesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/EnemyObjectBaseTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ObjectFileTest.cpp
+  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
