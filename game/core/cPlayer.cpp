@@ -611,6 +611,8 @@ void cPlayer::ApplyFriction() {
     if (vx >= -friction && vx <= friction) vx = 0.0f;
 }
 
+// Casting (MAGIC, CHANGEF and the casting poses) runs here; until the magics are built she casts
+// nothing, and the casting fields stay as the other operations leave them.
 void cPlayer::UpdateMagic() {}
 
 void cPlayer::Land() {
