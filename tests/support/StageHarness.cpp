@@ -53,7 +53,8 @@ StageHarness::StageHarness() {
     GameRandom::Seed(1);
 }
 
-StageHarness::~StageHarness() { ClearArea(); }
+// The area and the pools go, as at the game's teardown.
+StageHarness::~StageHarness() { objectManager.DeleteAll(); }
 
 void StageHarness::ClearArea() { ClearStageObjects(); }
 

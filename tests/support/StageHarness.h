@@ -30,6 +30,7 @@ class StageHarness {
     // following, no buttons down, the stage services as the program installs them, the effect and
     // player-shot pools built, the shared random generator at its seed.
     StageHarness();
+    // Deletes the area's chips and objects and the two pools.
     ~StageHarness();
     StageHarness(const StageHarness&) = delete;
     StageHarness& operator=(const StageHarness&) = delete;
