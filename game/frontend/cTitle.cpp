@@ -4,3 +4,5 @@ cTitle titleScreen;
 
 // The title arrives with its own work; until then scene 0 shows the clear colour only.
 void cTitle::Update() {}
+void cTitle::LoadSprites() {}
+void cTitle::Reset() {}
