@@ -83,6 +83,8 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
+    // The world map opens a shop: the shop starts afresh with that shop id.
+    std::function<void(int32_t shopId)> shopReset;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;
