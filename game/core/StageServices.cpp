@@ -134,7 +134,7 @@ void StageServices::Reset() {
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
-    shopReset = [](int32_t) {};
+    shopReset = [](int32_t) { return false; };
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -83,8 +83,9 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
-    // The world map opens a shop: the shop starts afresh with that shop id.
-    std::function<void(int32_t shopId)> shopReset;
+    // The world map opens a shop: the shop starts afresh with that shop id. False while the program
+    // has no shop, so the map never waits on one that cannot close.
+    std::function<bool(int32_t shopId)> shopReset;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;

@@ -300,8 +300,7 @@ void cWorldMap::Update() {
                     StartWipe(kWipeStripes);
                     break;
                 case kNodeShop:
-                    shopActive = 1;
-                    stageServices.shopReset(node.shopId);
+                    if (stageServices.shopReset(node.shopId)) shopActive = 1;
                     break;
                 case kNodeNextWorld:
                     if (sceneCounter > 4 && currentWorld < kWorldCount) {

@@ -55,7 +55,10 @@ class WorldMapTest : public ::testing::Test {
         s.clearStageObjects = [] {};
         s.releaseEventImages = [] {};
         s.placePlayer = [](int32_t, int32_t) {};
-        s.shopReset = [this](int32_t id) { shopIds.push_back(id); };
+        s.shopReset = [this](int32_t id) {
+            shopIds.push_back(id);
+            return true;
+        };
     }
     void TearDown() override {
         stageServices.Reset();
@@ -256,6 +259,17 @@ TEST_F(WorldMapTest, TheWorldSelectEntersStageNineAndTheShopOpensWithItsId) {
     EXPECT_EQ(worldMap.shopActive, 1);
     EXPECT_EQ(shopIds, (std::vector<int32_t>{208}));
     EXPECT_EQ(worldMap.entering, 0);
+
+    // While the program has no shop, deciding on one leaves the map free to move.
+    SetUp();
+    StageServices program;
+    program.Reset();
+    stageServices.shopReset = program.shopReset;
+    StartMap(8, {6, 4});
+    Frame(0, kButtonMagic);
+    EXPECT_EQ(worldMap.shopActive, 0);
+    Frame(kButtonUp);
+    EXPECT_TRUE(worldMap.moving);
 }
 
 TEST_F(WorldMapTest, WorldChangeBuildsTheNextWorldAtItsEntrance) {
