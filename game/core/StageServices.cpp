@@ -134,6 +134,7 @@ void StageServices::Reset() {
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
+    shopStart = [](int32_t) {};
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -21,6 +21,9 @@ namespace {
 using FloatConvert::ToInt;
 
 constexpr int32_t kSlotCapacity = 600;
+constexpr int32_t kMagicOrbKind = 200;
+constexpr int32_t kFirstMagic = 1;
+constexpr int32_t kLastMagic = 26;
 
 // Reloading a slot releases what it held first, so nothing stays referenced by nobody.
 void ReloadSlot(int32_t slot, const char* file) {
@@ -150,6 +153,8 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
         return;
     }
 
+    // An orb names the magic it gives; one outside the magics would index past the magic tables.
+    if (kind == kMagicOrbKind && (p1 < kFirstMagic || p1 > kLastMagic)) return;
     if (kind == 229) ReloadSlot(68, "img/system/exstaffroll.png");
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
