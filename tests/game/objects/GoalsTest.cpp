@@ -280,6 +280,16 @@ TEST_F(Goals, ShopEntranceOpensTheShopOfItsId) {
     }
 }
 
+// The exit cell of a door comes from the object file; a wild one gives a far point, not an overflow.
+TEST_F(Goals, DoorTargetOfAWildCellStaysOnTheMapsScale) {
+    cEnemyObjectBase* door = Make(220, 1000.0f, 500.0f, 2, 0.0f, 2147483647, -2147483647 - 1);
+    StandAt(kEntrances[0], *door);
+    door->Step();
+    ASSERT_EQ(stagePlay.enterDoor, 1);
+    EXPECT_EQ(areaInfo.targetX, 16777216);
+    EXPECT_EQ(areaInfo.targetY, -16777216);
+}
+
 TEST_F(Goals, DoorPictureFollowsP2) {
     Make(220, 1000.0f, 500.0f, 2, 0.0f, 1, 1)->DrawSprite();
     Make(220, 1000.0f, 500.0f, 2, 1.0f, 1, 1)->DrawSprite();
