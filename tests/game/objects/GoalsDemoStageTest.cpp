@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
-#include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/StageHarness.h"
@@ -50,20 +48,6 @@ class DemoTour : public ::testing::Test {
         saved_ = fs::current_path();
         fs::current_path(dir_.Path());
         gameData = cGameData{};
-        // The door's area change as stage play carries it out: 54 frames after the door, the area
-        // of the door's target is built and she stands at its point.
-        stageServices.enterDoor = [] {
-            auto& s = stageServices;
-            if (++stagePlay.doorTimer <= 53) return;
-            player.Stop();
-            s.clearStageObjects();
-            s.cameraReset();
-            areaInfo.area = areaInfo.targetArea;
-            s.loadArea();
-            s.placePlayer(areaInfo.targetX, areaInfo.targetY);
-            stagePlay.enterDoor = 0;
-            StartWipe(kWipeFadeIn);
-        };
     }
     void TearDown() override {
         fs::current_path(saved_);
