@@ -37,9 +37,10 @@ void MagicGet::Act() {
 }
 
 void MagicGet::DrawSprite() {
-    // The last 100 frames of a limited orb blink.
+    // The last 100 frames of a limited orb blink (the lifetime comes from the object file, so the
+    // subtraction is kept from overflowing).
     const bool limited = param3 != 0 && param3 != kSparkling;
-    if (limited && frame >= param3 - 100 && frame % 3 != 0) return;
+    if (limited && int64_t{frame} >= int64_t{param3} - 100 && frame % 3 != 0) return;
     const int32_t id = dir < 0 ? 0 : dir;
     QueueCellScaled(21, static_cast<float>(id % 10 * 86), static_cast<float>(id / 10 * 86), 86.0f, 86.0f,
                     x - 32.0f, y - 32.0f, 64.0f, 64.0f);

@@ -163,6 +163,22 @@ TEST_F(Items, OrbOfLifetime200BlinksFromFrame100AndGoesAt200) {
     EXPECT_EQ(drawnFrom100, 33);  // frames 102, 105, ..., 198
 }
 
+// A negative lifetime from the object file: always in its blinking phase, never timed out.
+TEST_F(Items, OrbOfANegativeLifetimeBlinksAndStays) {
+    cEnemyObjectBase* orb = Make(200, 500.0f, 300.0f, 12, 0.0f, -2147483647 - 1);
+    PlayerAt(5000.0f, 5000.0f);
+    int drawn = 0;
+    for (int32_t f = 1; f <= 30; ++f) {
+        orb->Update();
+        Drawn().clear();
+        orb->DrawSprite();
+        drawn += static_cast<int>(Drawn().size());
+        orb->Step();
+    }
+    EXPECT_EQ(drawn, 10);
+    EXPECT_EQ(orb->remove, 0);
+}
+
 TEST_F(Items, OrbIconFollowsItsMagic) {
     for (auto [id, sx, sy] : {std::tuple{1, 86.0f, 0.0f}, {10, 0.0f, 86.0f}, {26, 516.0f, 172.0f}}) {
         Drawn().clear();
