@@ -127,6 +127,14 @@ TEST_F(DemoTour, FromTheStartThroughTheDoorToTheGoal) {
     EXPECT_EQ(gameData.stageCleared[cGameData::StageIndex(1, 1)], 1);
     EXPECT_GT(player.lastX, 1020.0f + 40.0f);
     EXPECT_LT(player.lastX, 1020.0f + 70.0f);
+
+    // The goal's flags carry stage play's clear sequence through to the exit to the world map.
+    int32_t exitFrame = 0;
+    for (int32_t frame = 1; frame <= 400 && exitFrame == 0; ++frame) {
+        harness_.Frame();
+        if (stagePlay.toWorldMap) exitFrame = frame;
+    }
+    EXPECT_NE(exitFrame, 0);
 }
 
 }  // namespace
