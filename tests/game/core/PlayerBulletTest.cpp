@@ -126,6 +126,61 @@ TEST_F(PlayerShots, EachKindAfterItsFrames) {
     }
 }
 
+struct PictureCase {
+    const char* name;
+    int32_t kind, style, angle, param;
+    int32_t frames;  // shot frames before the picture is drawn
+    int32_t slot;
+    StageRect src, dst;  // dst in screen pixels; the camera stands at (100, 50)
+    uint32_t alpha;
+    int32_t turn;
+};
+
+const PictureCase kPictures[] = {
+    // The ice grows, fades and spins as it drifts at its param (moved by this draw too).
+    {"ice", 3, 3, 0, 6, 9, 35, {232, 20, 36, 36}, {338, 128, 45, 45}, 185, 12000},
+    // The bomb flickers between two cells once it is about to blow.
+    {"bomb", 11, 11, 0, 0, 61, 46, {452, 0, 27, 51}, {287, 125, 27, 51}, 255, 0},
+    {"charged shot", 18, 18, 0, 2, 1, 35, {110, 67, 48, 31}, {289, 135, 96, 62}, 215, 0},
+    {"large meteor", 23, 23, 16384, 1, 2, 35, {390, 23, 70, 70}, {195, 75, 210, 210}, 240, 900 * 3},
+};
+
+TEST_F(PlayerShots, StylesDrawTheirPictures) {
+    gameCamera.x = 100.0f;
+    gameCamera.y = 50.0f;
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.name);
+        objectManager.CreatePlayerBullet(400.0f, 200.0f, c.kind, c.style, c.angle, c.param);
+        cPlayerBullet& shot = Shot();
+        ShotFrames(c.frames);
+        Drawn().clear();
+        shot.Draw();
+        ASSERT_EQ(Drawn().size(), 1u);
+        const StageQuad& q = Drawn()[0];
+        EXPECT_EQ(q.slot, c.slot);
+        EXPECT_FLOAT_EQ(q.src.x, c.src.x);
+        EXPECT_FLOAT_EQ(q.src.y, c.src.y);
+        EXPECT_FLOAT_EQ(q.src.w, c.src.w);
+        EXPECT_FLOAT_EQ(q.src.h, c.src.h);
+        EXPECT_NEAR(q.dst.x, c.dst.x, 0.01);
+        EXPECT_NEAR(q.dst.y, c.dst.y, 0.01);
+        EXPECT_FLOAT_EQ(q.dst.w, c.dst.w);
+        EXPECT_FLOAT_EQ(q.dst.h, c.dst.h);
+        EXPECT_EQ(q.color >> 24, c.alpha);
+        EXPECT_EQ(q.angle, c.turn);
+        shot.active = 0;
+    }
+    // The thunder shows only its trail.
+    objectManager.CreatePlayerBullet(400.0f, 200.0f, 16, 16, 0, 12);
+    ShotFrames(1);
+    Drawn().clear();
+    const int trails = ActiveEffects(14);
+    Shot().frame = 2;
+    Shot().Draw();
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(ActiveEffects(14), trails + 1);
+}
+
 // Slots 1 to 79 go round; slot 0 is never handed out, and a slot is taken whatever its state.
 TEST_F(PlayerShots, TheRingSkipsSlotZero) {
     std::vector<int32_t> slots;
