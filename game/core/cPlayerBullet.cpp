@@ -142,9 +142,11 @@ void cPlayerBullet::HitMap() {
     const Box s{x - r, x + r, y - r, y + r};
     // The shot touches what it overlaps from above (it came down onto it) on any surface, and what it
     // meets from below or from the side on solid ones only.
-    auto test = [&](const Box& o, bool solid) {
+    // `landingTop` is the top the landing test reads: a solid object's kept box top, which a lift or
+    // a sinking block may hold apart from its centre.
+    auto test = [&](const Box& o, float landingTop, bool solid) {
         if (!(s.left < o.right && o.left < s.right && s.top < o.bottom && o.top < s.bottom)) return;
-        if (vy >= 0.0f && o.top >= s.bottom - vy) {
+        if (vy >= 0.0f && landingTop >= s.bottom - vy) {
             touchedMap = 1;
             return;
         }
@@ -160,7 +162,7 @@ void cPlayerBullet::HitMap() {
         const cMapHitObjectBase* c = chips[i];
         if (!c->solid && !c->platform) continue;
         const float h = static_cast<float>(c->halfSize);
-        test({c->x - h, c->x + h, c->y - h, c->y + h}, c->solid != 0);
+        test({c->x - h, c->x + h, c->y - h, c->y + h}, c->y - h, c->solid != 0);
     }
     const auto& objects = objectManager.objects;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -168,7 +170,7 @@ void cPlayerBullet::HitMap() {
         if (!o->solid) continue;
         const float hw = static_cast<float>(o->halfWidth);
         const float hh = static_cast<float>(o->halfHeight);
-        test({o->x - hw, o->x + hw, o->boxTop, o->y + hh}, true);
+        test({o->x - hw, o->x + hw, o->y - hh, o->y + hh}, o->boxTop, true);
     }
 }
 

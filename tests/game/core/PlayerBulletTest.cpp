@@ -279,6 +279,44 @@ TEST_F(PlayerShots, FireStopsAtWallsNotAtPlatforms) {
     EXPECT_EQ(ActiveEffects(33), 5);
 }
 
+// The map test on its own: surfaces touched from above count on top-only chips too; from the side or
+// below only solid chips and solid objects count, and a shot lying within a chip's height touches it
+// only when it rises into it.
+TEST_F(PlayerShots, MapTestBySide) {
+    objectManager.CreateMapHitObject(100, 580.0f, 180.0f);  // top-only: x 560..600, y 160..200
+    objectManager.CreateMapHitObject(1, 580.0f, 380.0f);    // solid: x 560..600, y 360..400
+    auto* block = new cEnemyObjectBase;                     // x 780..820, y 160..200
+    block->SetPosition(800, 180);
+    objectManager.AddObject(block);
+    struct Case {
+        const char* name;
+        float x, y, vy;
+        bool solidBlock;
+        bool touched;
+    };
+    const Case cases[] = {
+        {"down onto a top-only chip", 580, 155, 6, true, true},
+        {"beside a top-only chip", 555, 185, 0, true, false},
+        {"into a solid chip's top", 555, 365, 0, true, true},
+        {"within a solid chip's height", 555, 380, 0, true, false},
+        {"across a solid chip's bottom", 555, 395, 0, true, true},
+        {"rising into a solid chip", 580, 408, -3, true, true},
+        {"into a solid object's top", 800, 165, 0, true, true},
+        {"the same object, not solid", 800, 165, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        block->solid = c.solidBlock;
+        cPlayerBullet shot;
+        shot.x = c.x;
+        shot.y = c.y;
+        shot.vy = c.vy;
+        shot.radius = 10;
+        shot.HitMap();
+        EXPECT_EQ(shot.touchedMap != 0, c.touched);
+    }
+}
+
 // The thunder zig-zags down and ends where it meets the ground, with its burst.
 TEST_F(PlayerShots, ThunderEndsOnTheGround) {
     for (int c = 1; c <= 30; ++c) Chips(c, 20, 20);  // ground from y 760
