@@ -408,8 +408,11 @@ TEST_F(PlayerShots, ShotsHitTheLiveBoss) {
     EXPECT_EQ(staff.hitsLeft, 0);  // the knock-out takes one; the invincible boss spares the next
     EXPECT_EQ(stagePlay.hitStopFrames, 9);
     ASSERT_EQ(CountKind(200), 1);
-    EXPECT_EQ(Last()->dir, 5);  // the magic it held, to pick up
-    EXPECT_FLOAT_EQ(Last()->vx, 3.0f);
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != 200) continue;
+        EXPECT_EQ(o->dir, 5);  // the magic it held, to pick up
+        EXPECT_FLOAT_EQ(o->vx, 3.0f);
+    }
     staff.active = 0;
 
     boss->invincibleFrames = 0;
