@@ -242,6 +242,14 @@ void cObjectManager::CreatePlayerBullet(float x, float y, int32_t kind, int32_t 
     b->animCounter = 0;
     b->hitsLeft = 1;
     b->red = b->green = b->blue = 255;
+    // The slot's last shot must not leak into the new one: a kind that sets no damage of its own
+    // would otherwise hit with whatever the slot held (0 after a sniper cursor, 12 after a great
+    // swing), and the pictures would start from its turn and fade. The new shot starts from the
+    // pool's defaults, and its kind and style set what they need.
+    b->damage = 1;
+    b->alpha = 255;
+    b->spin = 0;
+    b->crawlDir = 0;
     switch (kind) {
         case 1:
             b->vx = static_cast<float>(param);
