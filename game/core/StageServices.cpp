@@ -139,7 +139,8 @@ void StageServices::Reset() {
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
-    shopReset = [](int32_t) { return false; };
+    shopStart = [](int32_t) {};
+    shopPresent = [] { return false; };
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -84,9 +84,11 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
-    // The world map opens a shop: the shop starts afresh with that shop id. False while the program
-    // has no shop, so the map never waits on one that cannot close.
-    std::function<bool(int32_t shopId)> shopReset;
+    // A shop entrance opens shop `shopId`: the shop scene starts afresh with that stock.
+    std::function<void(int32_t shopId)> shopStart;
+    // Whether the program has a shop to run: false until it lands, so the world map never opens a shop
+    // that nothing would close.
+    std::function<bool()> shopPresent;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;

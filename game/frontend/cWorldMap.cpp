@@ -300,7 +300,10 @@ void cWorldMap::Update() {
                     StartWipe(kWipeStripes);
                     break;
                 case kNodeShop:
-                    if (stageServices.shopReset(node.shopId)) shopActive = 1;
+                    if (stageServices.shopPresent()) {
+                        shopActive = 1;
+                        stageServices.shopStart(node.shopId);
+                    }
                     break;
                 case kNodeNextWorld:
                     if (sceneCounter > 4 && currentWorld < kWorldCount) {

@@ -55,10 +55,8 @@ class WorldMapTest : public ::testing::Test {
         s.clearStageObjects = [] {};
         s.releaseEventImages = [] {};
         s.placePlayer = [](int32_t, int32_t) {};
-        s.shopReset = [this](int32_t id) {
-            shopIds.push_back(id);
-            return true;
-        };
+        s.shopStart = [this](int32_t id) { shopIds.push_back(id); };
+        s.shopPresent = [] { return true; };
     }
     void TearDown() override {
         stageServices.Reset();
@@ -264,7 +262,7 @@ TEST_F(WorldMapTest, TheWorldSelectEntersStageNineAndTheShopOpensWithItsId) {
     SetUp();
     StageServices program;
     program.Reset();
-    stageServices.shopReset = program.shopReset;
+    stageServices.shopPresent = program.shopPresent;
     StartMap(8, {6, 4});
     Frame(0, kButtonMagic);
     EXPECT_EQ(worldMap.shopActive, 0);
