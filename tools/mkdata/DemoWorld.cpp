@@ -4,12 +4,13 @@ namespace mkdata {
 
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
-// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up.
+// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 1's caption mixes
+// full-width and ASCII characters, so the map shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
         {1,
          1,
-         "はじまりの草原",
+         "はじまりの草原 Lv.1",
          {{1, 0, 1, 60, 16, 0, 0.0f, 1},  //
           {2, 10, 39, 30, 20, 0, 0.0f, 0}}},
         {1,
