@@ -10,6 +10,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
@@ -100,6 +101,7 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    objectManager.DeleteAll();
     // The device keeps no pointer to a surface that is gone.
     Vela3D::SetDepthStencilSurface(nullptr);
     VelaSurface::Release(depthStencil);
