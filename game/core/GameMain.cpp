@@ -5,7 +5,9 @@
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSurface.h"
+#include "engine/graphics/VelaTexture.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
@@ -110,6 +112,13 @@ void GameMain(int, char**) {
     // the other slots are released by their scenes or go with the engine's own shutdown.
     releaseSprite(24);
     for (int32_t slot = 0; slot <= 13; ++slot) releaseSprite(slot);
+    // A sheet that several slots load (the effects sheet, the magic icons) holds one reference per
+    // slot, more than the engine's shutdown drops; whatever the table still holds goes here, quietly.
+    for (SpriteSlot& s : spriteTable) {
+        VelaSprite::Release(s.sprite);
+        VelaTexture::Release(s.texture);
+        s = SpriteSlot{};
+    }
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();
