@@ -17,6 +17,8 @@
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cPlayerBullet.h"
+#include "game/core/cStagePlay.h"
 #include "game/frontend/Wipe.h"
 
 StageServices stageServices;
@@ -89,6 +91,9 @@ void StageServices::Reset() {
     stopAllEffects = [] {
         for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
     };
+    stopPlayerShots = [] {
+        for (cPlayerBullet* b : objectManager.playerBullets) b->active = 0;
+    };
     playerUpdate = [] { player.Update(); };
     playerCollide = [] { player.Collide(); };
     playerPostUpdate = [] { player.PostUpdate(); };
@@ -125,15 +130,16 @@ void StageServices::Reset() {
         return false;
     };
     backgroundSet = [] { return backgroundId; };
-    updateStageClear = Nothing;
-    drawStageClear = Nothing;
-    exitToWorldMap = Nothing;
-    exitToTitle = Nothing;
-    enterDoor = Nothing;
+    updateStageClear = [] { stagePlay.UpdateStageClear(); };
+    drawStageClear = [] { stagePlay.DrawStageClear(); };
+    exitToWorldMap = [] { stagePlay.ExitToWorldMap(); };
+    exitToTitle = [] { stagePlay.ExitToTitle(); };
+    enterDoor = [] { stagePlay.EnterDoor(); };
     releaseEventImages = ReleaseEventImages;
     bossDrawFrame = Nothing;
     shopUpdate = Nothing;
     shopDraw = Nothing;
+    shopStart = [](int32_t) {};
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -51,6 +51,7 @@ struct StageServices {
     std::function<void(const std::function<void(StageObjectRef&)>&)> forEachObject;
     std::function<void(float x, float y, int32_t kind, int32_t subKind, int32_t angle)> spawnEffect;
     std::function<void()> stopAllEffects;
+    std::function<void()> stopPlayerShots;
     // The player's own frame.
     std::function<void()> playerUpdate;
     std::function<void()> playerCollide;
@@ -83,6 +84,8 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
+    // A shop entrance opens shop `shopId`: the shop scene starts afresh with that stock.
+    std::function<void(int32_t shopId)> shopStart;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;

@@ -18,3 +18,13 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     LIBS audiogen "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
   add_dependencies(bgm_mixer_tests Kantrel)
 endif()
+
+# A stage started as the scenes start it plays its track.
+if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
+  nuriha_test(NAME stage_music_tests LABEL music
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/StageMusicTest.cpp
+      ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
+    LIBS audiogen mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  add_dependencies(stage_music_tests Kantrel)
+endif()
