@@ -267,6 +267,29 @@ TEST_F(TitleTest, AnOpenSubScreenRunsInsteadOfTheMenuUntilItClosesItself) {
     EXPECT_EQ(titleScreen.menuCursor, 0);
 }
 
+// Until their own screens are in the program, options, achievements and the archive room close again
+// on the cancel button, so the menu is never lost behind an empty screen.
+TEST_F(TitleTest, AScreenNotYetInTheProgramClosesOnCancel) {
+    titleServices.Reset();
+    titleServices.exitProgram = [] {};
+    struct Case {
+        int32_t item;
+        uint8_t cTitle::*open;
+    };
+    for (const Case& c :
+         {Case{1, &cTitle::optionsOpen}, Case{2, &cTitle::achievementsOpen}, Case{3, &cTitle::archiveOpen}}) {
+        titleScreen.Reset();
+        titleScreen.menuCursor = c.item;
+        titleScreen.frameCounter = 3;
+        titleScreen.*c.open = 1;
+        Frame(kButtonMagic);
+        EXPECT_EQ(titleScreen.*c.open, 1) << c.item;
+        Frame(kButtonJump);
+        EXPECT_EQ(titleScreen.*c.open, 0) << c.item;
+        EXPECT_EQ(titleScreen.menuCursor, c.item);
+    }
+}
+
 TEST_F(TitleTest, StartGrowsTheWipeForSixtyFourFramesThenStartsTheStage) {
     CaptureStdout();
     titleScreen.LoadSprites();
