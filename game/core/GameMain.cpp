@@ -10,6 +10,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
@@ -112,6 +113,8 @@ void GameMain(int, char**) {
     // library itself.
     ReleaseBgmLibrary();
     ReleaseFontSprites();
+    // The stage's objects and the shot and effect rings built at start-up.
+    objectManager.DeleteAll();
     VelaCamera::Release(velaCamera);
     velaCamera = kNoCamera;
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/GameMain.h"
 #include "game/core/StageServices.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/cGameData.h"
 
@@ -130,6 +131,9 @@ bool LoadGameResources() {
     stageList->Load();
     // The settings and totals, before anything uses a volume.
     gameData.LoadGlobal();
+    // The player-shot and effect rings, built once for the whole run (spawning never allocates).
+    if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
+    if (objectManager.effects.empty()) objectManager.BuildEffectPool();
     for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity);
     LoadFontSprites();
     for (int32_t i = 0; i < kSeCount; ++i) seHandles[i] = LoadSound(kSeFiles[i]);
