@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
-#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/AchievementStates.h"
+#include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 
 namespace {
@@ -476,13 +476,19 @@ TEST_F(StagePlayTest, GameOverLogoFallsBouncesAndStopsAtFrame600) {
 
 TEST_F(StagePlayTest, PauseOpensAndClosesWithMenu) {
     Frame(kButtonMenu);
+    Run(2);
+    Frame(kButtonMenu);  // the fourth frame of the menu closes it
+    EXPECT_EQ(stagePlay.pauseOpen, 0);
+    SetUp();
+    Frame(kButtonMenu);
     EXPECT_EQ(stagePlay.pauseOpen, 1);
     EXPECT_TRUE(Played(sounds, "SE/menuopen.wav"));
     Frame();
     EXPECT_FALSE(Ran("playerUpdate"));
-    Frame(kButtonMenu);  // too early to close
+    Frame(kButtonMenu);  // its third frame: too early to close
     EXPECT_EQ(stagePlay.pauseOpen, 1);
-    Run(2);
+    EXPECT_FALSE(Played(sounds, "SE/menucancel.wav"));
+    Frame();
     Frame(kButtonMenu);
     EXPECT_EQ(stagePlay.pauseOpen, 0);
     EXPECT_TRUE(Played(sounds, "SE/menucancel.wav"));
