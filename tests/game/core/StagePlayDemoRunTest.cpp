@@ -49,6 +49,7 @@ namespace fs = std::filesystem;
 constexpr const char* kHudImage = "img/system/main.png";
 // Solid colours painted over the HUD sheet's cells, so that a frame shows which cell was drawn.
 constexpr uint32_t kHeartColor = 0xFFE01070;
+constexpr uint32_t kTextColor = 0xFFFF0000;
 constexpr uint32_t kDigitColors[10] = {0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFF00,
                                        0xFF00FFFF, 0xFFFF00FF, 0xFFFFFFFF, 0xFF808000, 0xFF008080};
 
@@ -103,7 +104,7 @@ class StagePlayDemoRun : public ::testing::Test {
         std::string error;
         hud_ = HudSheet();
         ASSERT_TRUE(tree.Add(kHudImage, mkdata::EncodePng(hud_), &error)) << error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "mapimages"}, &error)) << error;
+        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "mapimages", "fonts"}, &error)) << error;
         ASSERT_TRUE(mkdata::BuildImages(tree, kImages, &error)) << error;
         ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
 
@@ -229,6 +230,14 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     hazard->SetPosition(520, 500);
     objectManager.AddObject(hazard);
 
+    // Text queued by a drawer of the stage frame (signs, talks and the shop write through the font
+    // sprites) reaches the frame through the font batches.
+    const auto drawWipe = stageServices.drawWipe;
+    stageServices.drawWipe = [drawWipe] {
+        DrawFontText(0, "STAGE 1-1", 560, 150, 32767.0f, kTextColor);
+        drawWipe();
+    };
+
     int hurtFrame = -1, missFrame = -1, restartFrame = -1;
     float pausedX = 0.0f;
     Frame pauseShot, hurtShot;
@@ -283,6 +292,12 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     EXPECT_EQ(restartFrame - missFrame, 80);
     EXPECT_EQ(player.lives, 1);
     EXPECT_EQ(stagePlay.gameOver, 0);
+
+    int red = 0;
+    for (int y = 145; y < 200; ++y) {
+        for (int x = 555; x < 800; ++x) red += Near(hurtShot.At(x, y), 0xFF0000, 40) ? 1 : 0;
+    }
+    EXPECT_GT(red, 40) << "the text in the frame";
 
     ExpectHud(hurtShot, 1, 2, "hurt");
     const Frame after = Shot("stageplay_demo_restart.png");
