@@ -220,6 +220,20 @@ TEST_F(StagePlayTest, FreezesSuspendThePassesTheyHold) {
         {"event lock", [] { stagePlay.eventLock = 1; }, kStill},
         {"door pending", [] { stagePlay.enterDoor = 1; }, {"enterDoor"}},
         {"to world map", [] { stagePlay.toWorldMap = 1; }, {"exitToWorldMap"}},
+        // The clear and the game over keep their own flags set while their exit runs.
+        {"clear, then to world map",
+         [] {
+             stagePlay.stageClear = 1;
+             stagePlay.clearState = 6;
+             stagePlay.toWorldMap = 1;
+         },
+         {"exitToWorldMap"}},
+        {"game over, then to title",
+         [] {
+             stagePlay.gameOver = 1;
+             stagePlay.toTitle = 1;
+         },
+         {"exitToTitle"}},
         {"hit stop", [] { stagePlay.hitStopFrames = 3; }, {"camera", "transition"}},
         {"time stop",
          [] { stagePlay.timeStopFrames = 3; },
