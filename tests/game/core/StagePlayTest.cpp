@@ -685,6 +685,8 @@ TEST_F(StagePlayTest, DrawPicksThePoseCellAndBlinksWhileHurt) {
         {13, 40, 0, 160 + 120, 80, 40, 80, 680, 2750},         // held at 10
         {33, 2, 0, 7 * 129 + 129, 1260, 129, 119, 611, 2711},  // integer halves, offset 25, 30
         {0, 0, 1, 320, 0, 40, 80, 680, 2760},                  // carrying: no offsets
+        {12, 0, 1, 0, 80, 40, 80, 680, 2760},                  // crouching's own row, carrying
+        {33, 2, 1, 7 * 129 + 129, 1260, 129, 119, 611, 2711},  // its own offsets stay
     };
     for (const Case& c : cases) {
         SetUp();
@@ -701,6 +703,19 @@ TEST_F(StagePlayTest, DrawPicksThePoseCellAndBlinksWhileHurt) {
         EXPECT_EQ(static_cast<int>(q[0].dst.x), static_cast<int>(c.dx)) << c.anim;
         EXPECT_EQ(static_cast<int>(q[0].dst.y), static_cast<int>(c.dy)) << c.anim;
     }
+    // The small form: the whole standing cell at half its size, 5 higher.
+    SetUp();
+    player.magic = cPlayer::kMagicSmall;
+    player.Draw();
+    auto q = QuadsOf(24);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].src.w, 40.0f);
+    EXPECT_EQ(q[0].src.h, 80.0f);
+    EXPECT_EQ(q[0].dst.w, 20.0f);
+    EXPECT_EQ(q[0].dst.h, 40.0f);
+    EXPECT_EQ(q[0].dst.x, 690.0f);
+    EXPECT_EQ(q[0].dst.y, 2775.0f);
+
     SetUp();
     player.hurt = 1;
     player.animFrame = 0;
