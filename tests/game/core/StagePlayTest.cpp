@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/bosses/cBossBase.h"
 #include "game/core/GameInput.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -155,6 +156,29 @@ TEST_F(StagePlayTest, BossAndShopJoinTheDrawAndTheFrame) {
         "activation",     "drawBackground", "drawObjects", "bossDraw",   "drawTransition",
         "drawStageClear", "shopDraw",       "drawWipe",    "stageClear", "shop"};
     EXPECT_EQ(log, expected);
+}
+
+// The program's entry draws the live boss through the one boss pointer.
+struct DrawCountingBoss : cBossBase {
+    int draws = 0;
+    void DrawFrame() override { ++draws; }
+};
+
+TEST_F(StagePlayTest, TheLiveBossIsDrawnWhileItIsPresent) {
+    StageServices program;
+    program.Reset();
+    stageServices.bossDrawFrame = program.bossDrawFrame;
+    DrawCountingBoss boss;
+    currentBoss = &boss;
+    stagePlay.bossPresent = 1;
+    Frame();
+    EXPECT_EQ(boss.draws, 1);
+    stagePlay.bossPresent = 0;
+    Frame();
+    EXPECT_EQ(boss.draws, 1);
+    currentBoss = nullptr;
+    stagePlay.bossPresent = 1;
+    Frame();  // present without a boss: nothing to draw
 }
 
 TEST_F(StagePlayTest, BatchesBeginEndAndRenderInTheirFixedOrder) {
