@@ -18,6 +18,8 @@
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cPlayerBullet.h"
+#include "game/core/cStagePlay.h"
 #include "game/frontend/Wipe.h"
 
 StageServices stageServices;
@@ -90,6 +92,9 @@ void StageServices::Reset() {
     stopAllEffects = [] {
         for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
     };
+    stopPlayerShots = [] {
+        for (cPlayerBullet* b : objectManager.playerBullets) b->active = 0;
+    };
     playerUpdate = [] { player.Update(); };
     playerCollide = [] { player.Collide(); };
     playerPostUpdate = [] { player.PostUpdate(); };
@@ -126,11 +131,11 @@ void StageServices::Reset() {
         return false;
     };
     backgroundSet = [] { return backgroundId; };
-    updateStageClear = Nothing;
-    drawStageClear = Nothing;
-    exitToWorldMap = Nothing;
-    exitToTitle = Nothing;
-    enterDoor = Nothing;
+    updateStageClear = [] { stagePlay.UpdateStageClear(); };
+    drawStageClear = [] { stagePlay.DrawStageClear(); };
+    exitToWorldMap = [] { stagePlay.ExitToWorldMap(); };
+    exitToTitle = [] { stagePlay.ExitToTitle(); };
+    enterDoor = [] { stagePlay.EnterDoor(); };
     releaseEventImages = ReleaseEventImages;
     bossDrawFrame = [] {
         if (currentBoss != nullptr) currentBoss->DrawFrame();

@@ -51,6 +51,7 @@ struct StageServices {
     std::function<void(const std::function<void(StageObjectRef&)>&)> forEachObject;
     std::function<void(float x, float y, int32_t kind, int32_t subKind, int32_t angle)> spawnEffect;
     std::function<void()> stopAllEffects;
+    std::function<void()> stopPlayerShots;
     // The player's own frame.
     std::function<void()> playerUpdate;
     std::function<void()> playerCollide;

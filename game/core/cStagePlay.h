@@ -75,6 +75,16 @@ class cStagePlay {
     void UpdateGameOver();
     void DrawGameOver();
 
+    // The stage clear and the three exits (cStagePlayClear.cpp).
+    void UpdateStageClear();
+    void UpdateClearPlayer();
+    void UpdateBonusRoulette();
+    void DrawStageClear();
+    void DrawBonusRoulette();
+    void ExitToWorldMap();
+    void ExitToTitle();
+    void EnterDoor();
+
   private:
     void PlayFrame();
 };
