@@ -28,9 +28,11 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
+#include "game/frontend/Wipe.h"
 #include "platform/gpu/Device.h"
 #include "platform/gpu/PngIO.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/PadSource.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
@@ -59,18 +61,23 @@ constexpr int kKeyMenu = 57;  // space
 
 // The images the stage frame draws from, as the demo data makes them.
 const std::vector<std::string> kImages = {
-    kHudImage,           "img/system/magic.png", "img/system/magic_explain.png", "img/system/wipe.png",
-    "img/addeffect.png", "img/nuriha.png",       "img/mapchip/comon_mapchip.png"};
+    kHudImage,           "img/system/magic.png", "img/system/magic_explain.png",  "img/system/wipe.png",
+    "img/addeffect.png", "img/nuriha.png",       "img/mapchip/comon_mapchip.png", "img/system/gameover.png"};
 
-// The HUD sheet of the demo data with its hearts and digits painted in plain colours.
-mkdata::Picture HudSheet() {
+// A picture of the demo data as the images family makes it.
+mkdata::Picture DemoImage(const std::string& name) {
     const auto& files = mkdata::ImageFiles();
     size_t index = 0;
-    while (index < files.size() && std::string(files[index].name) != kHudImage) ++index;
+    while (index < files.size() && files[index].name != name) ++index;
     mkdata::PictureText label, small;
     std::string error;
     EXPECT_TRUE(label.Open(16, &error) && small.Open(11, &error)) << error;
-    mkdata::Picture p = mkdata::MakeImage(index, label, small);
+    return mkdata::MakeImage(index, label, small);
+}
+
+// The HUD sheet of the demo data with its hearts and digits painted in plain colours.
+mkdata::Picture HudSheet() {
+    mkdata::Picture p = DemoImage(kHudImage);
     p.Fill(304, 20, 28, 28, kHeartColor);
     for (int32_t d = 0; d < 10; ++d) p.Fill(304 + 12 * d, 0, 12, 20, kDigitColors[d]);
     return p;
@@ -173,6 +180,11 @@ class StagePlayDemoRun : public ::testing::Test {
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
         return f;
+    }
+    // The colour of the game-over sheet of the demo data at a source pixel.
+    static uint32_t GameOver(uint32_t x, uint32_t y) {
+        static const mkdata::Picture sheet = DemoImage("img/system/gameover.png");
+        return sheet.argb[size_t{y} * sheet.width + x] & 0x00FFFFFFu;
     }
     // The colour of the HUD sheet at a source pixel.
     uint32_t Hud(uint32_t x, uint32_t y) { return hud_.At(x, y) & 0x00FFFFFFu; }
@@ -308,6 +320,50 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     EXPECT_TRUE(Near(pauseShot.At(190, 110), Hud(20, 130))) << std::hex << pauseShot.At(190, 110);
     EXPECT_FALSE(Near(hurtShot.At(190, 110), Hud(20, 130)));
     ExpectHud(pauseShot, 1, 2, "paused");
+
+    // The last life: she runs into the gap again (from just before it) and the game over follows.
+    // MAGIC skips its logo, DOWN picks "continue" and MAGIC takes it; the game goes to the title.
+    player.lives = 0;
+    player.SetPosition(1000, 480);
+    int overFrame = -1, leaveFrame = -1, titleFrame = -1;
+    Frame overShot;
+    for (int frame = restartFrame + 61; frame < restartFrame + 500 && titleFrame < 0; ++frame) {
+        ASSERT_TRUE(Vela::MessageLoop(false)) << frame;
+        GameFrame();
+        if (overFrame < 0 && stagePlay.gameOver) {
+            overFrame = frame;
+            EXPECT_EQ(player.lives, -1);
+            const std::string keys = std::to_string(frame + 1) + "\n" + std::to_string(frame + 3) + " 44\n" +
+                                     std::to_string(frame + 4) + "\n" + std::to_string(frame + 8) + " 208\n" +
+                                     std::to_string(frame + 9) + "\n" + std::to_string(frame + 12) + " 44\n" +
+                                     std::to_string(frame + 13) + "\n";
+            plat::input::InputScript script;
+            std::string error;
+            ASSERT_TRUE(script.Parse(keys, &error)) << error;
+            plat::input::SetScript(script);
+        }
+        if (overFrame >= 0 && frame == overFrame + 10) {
+            EXPECT_EQ(stagePlay.gameOverState, 1) << "MAGIC skipped the logo";
+            EXPECT_EQ(stagePlay.gameOverCursor, 0) << "DOWN moved to continue";
+            overShot = Shot("stageplay_demo_gameover.png");
+        }
+        if (leaveFrame < 0 && stagePlay.gameOverState == 2) {
+            leaveFrame = frame;
+            EXPECT_EQ(wipeMode, kWipeFadeOut) << "the leaving state's wipe starts with it";
+        }
+        if (sceneId == 0) titleFrame = frame;
+    }
+    ASSERT_GE(overFrame, 0) << "the game over after the last life";
+    ASSERT_GE(leaveFrame, 0) << "the choice was taken";
+    ASSERT_GE(titleFrame, 0) << "the game went to the title";
+    EXPECT_EQ(leaveFrame, overFrame + 12);
+    // 61 frames of the leaving state, then 61 of the exit to the title.
+    EXPECT_EQ(titleFrame - leaveFrame, 121);
+    EXPECT_EQ(stagePlay.toTitle, 1);
+
+    // The game-over panel (slot 31) over the backdrop, at (397, 307) from its cell at (536, 651).
+    ASSERT_EQ(overShot.image.width, 800);
+    EXPECT_TRUE(Near(overShot.At(410, 320), GameOver(549, 664))) << std::hex << overShot.At(410, 320);
 }
 
 }  // namespace
