@@ -24,6 +24,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
@@ -105,6 +106,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         for (auto& h : voiceHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         if (stageList) stageList->Clear();
+        objectManager.DeleteAll();  // the shot and effect rings the start-up builds
         VelaSound::Uninitialize();
         VelaSound::SetMax(0);
         VelaFontSprite::Uninitialize();
@@ -138,6 +140,8 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
     const std::string log = GetCapturedStdout();
     EXPECT_TRUE(result);
     EXPECT_EQ(sceneId, 0);
+    EXPECT_EQ(objectManager.playerBullets.size(), static_cast<size_t>(objectManager.bulletCount));
+    EXPECT_EQ(objectManager.effects.size(), static_cast<size_t>(objectManager.effectCount));
     ASSERT_NE(stageList, nullptr);
     EXPECT_EQ(stageList->Count(), mkdata::DemoStages().size());
 
