@@ -3,8 +3,25 @@
 #include <array>
 
 #include "game/core/cEnemyObjectBase.h"
+#include "game/objects/ChuukanPoint.h"
+#include "game/objects/LifeItem.h"
+#include "game/objects/MagicGet.h"
+#include "game/objects/Medalmaker.h"
+#include "game/objects/NormalDoor.h"
+#include "game/objects/Okane.h"
+#include "game/objects/OneupItem.h"
+#include "game/objects/SecretStar.h"
+#include "game/objects/ShopIriguti.h"
+#include "game/objects/StageClear.h"
+#include "game/objects/StageClear_Secret.h"
+#include "game/objects/WorldSelectDoor.h"
 
 namespace {
+
+template <class T>
+cEnemyObjectBase* Make() {
+    return new T;
+}
 
 // The map-move markers have no class body of their own: plain stage objects that only take a place
 // in the list.
@@ -84,9 +101,9 @@ constexpr ObjectKind kRows[] = {
     {91, 94, "Nobitoge", nullptr, nullptr},
     {95, 95, "Ryuusa", nullptr, nullptr},
     {98, 99, "Yukidaruma", nullptr, nullptr},
-    {100, 100, "Okane", nullptr, nullptr},
-    {101, 101, "OneupItem", nullptr, nullptr},
-    {102, 102, "LifeItem", nullptr, nullptr},
+    {100, 100, "Okane", &Make<Okane>, nullptr},
+    {101, 101, "OneupItem", &Make<OneupItem>, nullptr},
+    {102, 102, "LifeItem", &Make<LifeItem>, nullptr},
     {105, 106, "Yukinko", nullptr, nullptr},
     {107, 107, "YukiKaijuu", nullptr, nullptr},
     {110, 111, "Turara", nullptr, nullptr},
@@ -120,7 +137,7 @@ constexpr ObjectKind kRows[] = {
     {144, 144, "Tobiusa_pink", nullptr, nullptr},
     {145, 145, "Tobiusa_kuro", nullptr, nullptr},
     {146, 146, "Tobiusa_siro", nullptr, nullptr},
-    {148, 148, "Medalmaker", nullptr, nullptr},
+    {148, 148, "Medalmaker", &Make<Medalmaker>, nullptr},
     {149, 149, "TogeBall", nullptr, nullptr},
     {150, 150, "Tensi_Kimousa_siro", nullptr, nullptr},
     {151, 151, "Tensi_Kimousa_kuro", nullptr, nullptr},
@@ -133,22 +150,22 @@ constexpr ObjectKind kRows[] = {
     {158, 158, "Tensi_Girl_kuro", nullptr, nullptr},
     {160, 160, "HitujiShituji", nullptr, nullptr},
     {161, 161, "Hituji_Start", nullptr, nullptr},
-    {200, 200, "MagicGet", nullptr, nullptr},
+    {200, 200, "MagicGet", &Make<MagicGet>, nullptr},
     {201, 201, "MapMove_H", &MakeMapMoveH, nullptr},
     {202, 202, "MapMove_V", &MakeMapMoveV, nullptr},
     {203, 205, "Tatehuda", nullptr, nullptr},
     {206, 206, "Yajirusi", nullptr, nullptr},
     {207, 207, "ItemBlock", nullptr, nullptr},
-    {209, 209, "ChuukanPoint", nullptr, nullptr},
-    {210, 210, "StageClear", nullptr, nullptr},
-    {211, 211, "StageClear_Secret", nullptr, nullptr},
-    {212, 212, "SecretStar", nullptr, nullptr},
-    {213, 213, "ShopIriguti", nullptr, nullptr},
+    {209, 209, "ChuukanPoint", &Make<ChuukanPoint>, nullptr},
+    {210, 210, "StageClear", &Make<StageClear>, nullptr},
+    {211, 211, "StageClear_Secret", &Make<StageClear_Secret>, nullptr},
+    {212, 212, "SecretStar", &Make<SecretStar>, nullptr},
+    {213, 213, "ShopIriguti", &Make<ShopIriguti>, nullptr},
     {214, 214, "Tatehuda", nullptr, nullptr},
     {215, 215, "Tatehuda_Moon", nullptr, nullptr},
     {216, 216, "Tatehuda", nullptr, nullptr},
-    {220, 220, "NormalDoor", nullptr, nullptr},
-    {221, 221, "WorldSelectDoor", nullptr, nullptr},
+    {220, 220, "NormalDoor", &Make<NormalDoor>, nullptr},
+    {221, 221, "WorldSelectDoor", &Make<WorldSelectDoor>, nullptr},
     {222, 222, "CaremaStartObj", nullptr, nullptr},
     {223, 223, "CaremaStopObj", nullptr, nullptr},
     {224, 224, "CaremaScrollChange", nullptr, nullptr},

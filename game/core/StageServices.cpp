@@ -142,6 +142,7 @@ void StageServices::Reset() {
     };
     shopUpdate = Nothing;
     shopDraw = Nothing;
+    shopStart = [](int32_t) {};
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -84,6 +84,8 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
+    // A shop entrance opens shop `shopId`: the shop scene starts afresh with that stock.
+    std::function<void(int32_t shopId)> shopStart;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;

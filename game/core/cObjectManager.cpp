@@ -21,6 +21,9 @@ namespace {
 using FloatConvert::ToInt;
 
 constexpr int32_t kSlotCapacity = 600;
+constexpr int32_t kMagicOrbKind = 200;
+constexpr int32_t kFirstMagic = 1;
+constexpr int32_t kLastMagic = 26;
 
 // Reloading a slot releases what it held first, so nothing stays referenced by nobody.
 void ReloadSlot(int32_t slot, const char* file) {
@@ -150,6 +153,8 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
         return;
     }
 
+    // An orb names the magic it gives; one outside the magics would index past the magic tables.
+    if (kind == kMagicOrbKind && (p1 < kFirstMagic || p1 > kLastMagic)) return;
     if (kind == 229) ReloadSlot(68, "img/system/exstaffroll.png");
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
@@ -237,6 +242,14 @@ void cObjectManager::CreatePlayerBullet(float x, float y, int32_t kind, int32_t 
     b->animCounter = 0;
     b->hitsLeft = 1;
     b->red = b->green = b->blue = 255;
+    // The slot's last shot must not leak into the new one: a kind that sets no damage of its own
+    // would otherwise hit with whatever the slot held (0 after a sniper cursor, 12 after a great
+    // swing), and the pictures would start from its turn and fade. The new shot starts from the
+    // pool's defaults, and its kind and style set what they need.
+    b->damage = 1;
+    b->alpha = 255;
+    b->spin = 0;
+    b->crawlDir = 0;
     switch (kind) {
         case 1:
             b->vx = static_cast<float>(param);

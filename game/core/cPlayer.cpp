@@ -40,10 +40,13 @@ void SpawnEffect(float x, float y, int32_t kind, int32_t subKind, int32_t angle)
     stageServices.spawnEffect(x, y, kind, subKind, angle);
 }
 
+// A walk over the shots, so it runs on the one shared index.
 int32_t CountActiveShots() {
     int32_t n = 0;
-    for (const cPlayerBullet* shot : objectManager.playerBullets) {
-        if (shot->active) ++n;
+    const auto& shots = objectManager.playerBullets;
+    uint32_t& i = objectManager.bulletScanIndex;
+    for (i = 0; i < shots.size(); ++i) {
+        if (shots[i]->active) ++n;
     }
     return n;
 }
@@ -610,10 +613,6 @@ void cPlayer::ApplyFriction() {
     }
     if (vx >= -friction && vx <= friction) vx = 0.0f;
 }
-
-// Casting (MAGIC, CHANGEF and the casting poses) runs here; until the magics are built she casts
-// nothing, and the casting fields stay as the other operations leave them.
-void cPlayer::UpdateMagic() {}
 
 void cPlayer::Land() {
     if (magic == kMagicSmall) {

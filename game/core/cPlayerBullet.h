@@ -1,12 +1,52 @@
 // A pooled player shot: the staff swing, the magic shots and the few shots enemies hand to the player
 // side. The object manager builds 80 of them once and hands them out as a ring; stage objects, bosses
 // and gimmicks test themselves against the active ones.
+//
+// A shot moves in its update (the update pass) and, for some draw styles, in its drawing too (the
+// draw pass), where the style also sets its radius and sometimes its damage; so the draw pass runs in
+// every stage frame, drawn or not.
+//
+// The behaviour lives in three files: cPlayerBullet.cpp (the map test and the crawl),
+// cPlayerBulletKinds.cpp (the update of each kind) and cPlayerBulletDraw.cpp (the draw styles).
 #pragma once
 
 #include <cstdint>
 
 class cPlayerBullet {
   public:
+    // Shot kinds the rest of the game refers to by number.
+    static constexpr int32_t kStaff = 0;
+    static constexpr int32_t kFire = 1;
+    static constexpr int32_t kIce = 3;
+    static constexpr int32_t kSword = 4;
+    static constexpr int32_t kBroom = 6;
+    static constexpr int32_t kSniperCursor = 7;
+    static constexpr int32_t kRolling = 8;
+    static constexpr int32_t kBomb = 11;
+    static constexpr int32_t kSpark = 12;
+    static constexpr int32_t kArrow = 13;
+    static constexpr int32_t kRock = 14;
+    static constexpr int32_t kCrawlingSpark = 15;
+    static constexpr int32_t kThunder = 16;
+    static constexpr int32_t kCharged = 18;
+    static constexpr int32_t kMeteor = 23;
+    static constexpr int32_t kGroundStrike = 24;
+    static constexpr int32_t kAura = 25;
+    static constexpr int32_t kGreatSwing = 26;
+    static constexpr int32_t kBlastPiece = 50;
+    static constexpr int32_t kFireBurst = 51;
+    static constexpr int32_t kSniperBlast = 52;
+    static constexpr int32_t kWave = 53;
+    static constexpr int32_t kExplosion = 54;
+    static constexpr int32_t kSnowball = 55;
+
+    // Crawling directions (crawlDir).
+    static constexpr int32_t kCrawlFall = 0;
+    static constexpr int32_t kCrawlDown = 2;
+    static constexpr int32_t kCrawlLeft = 4;
+    static constexpr int32_t kCrawlRight = 6;
+    static constexpr int32_t kCrawlUp = 8;
+
     virtual ~cPlayerBullet() = default;
 
     int32_t red = 255;  // tint
@@ -38,8 +78,28 @@ class cPlayerBullet {
 
     virtual void SetPosition(int32_t px, int32_t py);
 
-    // Called for each active shot by the update pass and the draw pass. Every kind counts its frame
-    // here; the behaviours and pictures of the kinds are added with the player's magic.
+    // Called for each active shot by the update pass: the frame count, then the kind's behaviour.
     void Update();
+    // Called for each active shot by the draw pass: the style's picture and its changes to the shot.
     void Draw();
+    // Sets touchedMap when the shot's square meets a solid or top-only chip or a solid stage object.
+    void HitMap();
+    // The crawling spark's step along the surfaces (kind 15).
+    void Crawl();
+
+  private:
+    void End() { active = 0; }
+    void MoveAlong(float speed);
+    void FollowStaff(float stepRight, float stepLeft, int32_t frames, float fall, bool right);
+    void Spawn(float px, float py, int32_t k, int32_t s, int32_t a, int32_t p);
+    void Effect(float px, float py, int32_t k, int32_t sub, int32_t a);
+    void Effects(int32_t count, float px, float py, int32_t k, int32_t sub);
+
+    // Drawing: one picture of a sheet, with its top-left corner relative to the shot's screen point,
+    // or centred on it.
+    void Picture(int32_t slot, float left, float top, float w, float h, float srcX, float srcY, float srcW,
+                 float srcH, uint32_t color, int32_t turn);
+    void Centred(int32_t slot, float w, float h, float srcX, float srcY, float srcW, float srcH,
+                 uint32_t color, int32_t turn);
+    uint32_t Tinted(int32_t a) const;
 };

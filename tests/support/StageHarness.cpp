@@ -11,6 +11,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "game/frontend/cGameData.h"
 
 namespace testsupport {
 
@@ -44,6 +45,7 @@ StageHarness::StageHarness() {
     gameCamera = cGameCamera();
     areaInfo = cAreaInfo();
     mapBase = cMapBase();
+    gameData.checkpoint = cGameData::Checkpoint();
     buttonsBefore = buttonsNow = 0;
     SetButtons(0);
     stageServices.Reset();

@@ -27,8 +27,8 @@ class StageHarness {
     static constexpr char kStart = 'P';         // the heroine's start (an empty cell)
 
     // Puts stage play back to a fresh start: no chips, no objects, the player as built, the camera
-    // following, no buttons down, the stage services as the program installs them, the effect and
-    // player-shot pools built, the shared random generator at its seed.
+    // following, no checkpoint recorded, no buttons down, the stage services as the program installs
+    // them, the effect and player-shot pools built, the shared random generator at its seed.
     StageHarness();
     // Deletes the area's chips and objects and the two pools.
     ~StageHarness();

@@ -23,7 +23,11 @@ constexpr int32_t kIcyThinPlatform = 204;
 
 // Object kinds.
 constexpr int32_t kCoin = 100;
+constexpr int32_t kOneUp = 101;
+constexpr int32_t kHeart = 102;
+constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
+constexpr int32_t kDoor = 220;
 constexpr int32_t kPlayerStart = 300;
 
 int32_t GroundRow(const DemoArea& a) { return a.height - 2; }
@@ -36,8 +40,26 @@ std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suf
            suffix;
 }
 
-void ObjectLine(std::string& out, int32_t x, int32_t y, int32_t kind) {
-    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " 0 0 0 0\n";
+void ObjectLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1 = 0, int32_t p3 = 0,
+                int32_t p4 = 0) {
+    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " " +
+           std::to_string(p1) + " 0 " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
+}
+
+// The first stage's first area is a tour of what a stage holds: coins on the way, a checkpoint, an
+// extra life, a heart to jump for and a door into the second area, which holds the goal.
+void FirstAreaTour(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;  // the row of cells standing on the ground
+    out += "\n# coins on the way\n";
+    for (int32_t c = 12; c < 15; ++c) ObjectLine(out, c, floor, kCoin);
+    out += "\n# a checkpoint\n";
+    ObjectLine(out, kDemoCheckpointColumn, floor, kCheckpoint);
+    out += "\n# an extra life\n";
+    ObjectLine(out, 17, floor, kOneUp);
+    out += "\n# a heart, three cells up\n";
+    ObjectLine(out, kDemoHeartColumn, floor - 3, kHeart);
+    out += "\n# the door to area 2 (column and row where she comes out there)\n";
+    ObjectLine(out, kDemoDoorColumn, floor, kDoor, 2, kDemoDoorTargetColumn, kDemoDoorTargetRow);
 }
 
 }  // namespace
@@ -128,6 +150,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     out += "\n# coins over the gap\n";
     const int32_t gap = GapColumn(area);
     for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
+    if (stage.world == 1 && stage.stage == 1 && area.number == 1) FirstAreaTour(out, area);
     if (area.number == stage.areas.back().number) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);

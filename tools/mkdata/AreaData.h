@@ -4,7 +4,8 @@
 //
 // Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
-// platforms, and the last area of each stage its goal.
+// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
+// the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,14 @@ struct CellPoint {
     int32_t y;
 };
 CellPoint DemoAreaStart(const DemoArea& area);
+
+// Stage 1-1, area 1: the columns of its checkpoint, heart and door, and the cell (column, row, as the
+// door's p3 and p4) where the door lets her out in area 2, past that area's gap.
+constexpr int32_t kDemoCheckpointColumn = 20;
+constexpr int32_t kDemoHeartColumn = 40;
+constexpr int32_t kDemoDoorColumn = 46;
+constexpr int32_t kDemoDoorTargetColumn = 19;
+constexpr int32_t kDemoDoorTargetRow = 16;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -68,7 +68,8 @@ TEST_F(Factory, EveryOtherKindMakesOneObjectOfItsKind) {
     for (int32_t k = 1; k <= 424; ++k) {
         if (without.count(k) || (k >= 300 && k <= 309)) continue;
         const size_t before = objectManager.objects.size();
-        objectManager.CreateObject(400, 400, k, 0, 0.0f, 0, 0);
+        // A magic orb needs a magic (1-26) to be made at all.
+        objectManager.CreateObject(400, 400, k, k == 200 ? 1 : 0, 0.0f, 0, 0);
         ASSERT_EQ(objectManager.objects.size(), before + 1) << k;
         ASSERT_NE(ObjectKindTable::Find(k), nullptr) << k;
         EXPECT_EQ(Last()->kind, k) << "a class that keeps the factory id, or its inert stand-in";

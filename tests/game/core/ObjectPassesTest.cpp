@@ -280,9 +280,10 @@ TEST_F(Passes, ShotDefaultsByKind) {
     b->spin = 1234;
     b->alpha = 17;
     objectManager.CreatePlayerBullet(10, 20, 12, 12, 300, 4);
-    EXPECT_EQ(b->damage, 9) << "other kinds keep the damage the slot had";
-    EXPECT_EQ(b->spin, 1234);
-    EXPECT_EQ(b->alpha, 17);
+    // Nothing of the slot's last shot carries over: the pool's defaults, then the kind's own.
+    EXPECT_EQ(b->damage, 1);
+    EXPECT_EQ(b->spin, 0);
+    EXPECT_EQ(b->alpha, 255);
     EXPECT_EQ(b->radius, 20);
     EXPECT_EQ(b->startX, 10.0f);
     EXPECT_EQ(b->param, 4);

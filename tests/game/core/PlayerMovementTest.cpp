@@ -252,11 +252,16 @@ TEST(PlayerMovement, HighSpeedWalkIsLopsided) {
         map[5] = "...............P..............";
         Settle(h, map);
         player.magic = cPlayer::kMagicHighSpeed;
-        player.magicActive = 1;
-        h.Run(20, c.direction | kButtonDash);
+        // The cast's flag is held on by hand: a real cast would end by its timers and lock the walk
+        // while it runs, and only the doubled walk is measured here.
+        for (int i = 0; i < 20; ++i) {
+            player.magicActive = 1;
+            h.Frame(c.direction | kButtonDash);
+        }
         float fastest = 0.0f;
         float slowest = 100.0f;
         for (int i = 0; i < 4; ++i) {
+            player.magicActive = 1;
             h.Frame(c.direction | kButtonDash);
             const float towards = c.direction == kButtonRight ? player.vx : -player.vx;
             fastest = std::max(fastest, towards);

@@ -1,0 +1,15 @@
+// The heart: one more heart, up to three.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class LifeItem : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 102;
+    static constexpr float kCollectDistance = 40.0f;
+
+    LifeItem();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

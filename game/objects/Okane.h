@@ -1,0 +1,16 @@
+// The coin: worth 5, hanging still or falling out of a defeated enemy or an opened block.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Okane : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 100;
+    static constexpr float kCollectDistance = 40.0f;
+    static constexpr int32_t kValue = 5;
+
+    Okane();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

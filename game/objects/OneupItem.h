@@ -1,0 +1,15 @@
+// The extra life.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class OneupItem : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 101;
+    static constexpr float kCollectDistance = 40.0f;
+
+    OneupItem();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,23 @@
+#include "game/objects/ShopIriguti.h"
+
+#include "game/core/StageServices.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/ObjectHelpers.h"
+
+ShopIriguti::ShopIriguti() {
+    kind = kKind;
+    halfWidth = 20;
+    halfHeight = 40;
+}
+
+void ShopIriguti::Act() {
+    if (!ObjectHelpers::PlayerEntering(*this)) return;
+    stagePlay.shopOpen = 1;
+    stagePlay.eventLock = 1;
+    // The shop starts afresh with this entrance's stock.
+    stageServices.shopStart(param3);
+}
+
+void ShopIriguti::DrawSprite() {
+    ObjectHelpers::QueueCell(11, 80.0f, 40.0f, 40.0f, 80.0f, x - 20.0f, y - 40.0f);
+}
