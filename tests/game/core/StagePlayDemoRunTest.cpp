@@ -1,8 +1,10 @@
 // The demo world's first stage played headless through the program's own frame: the engine's window,
 // device and frame loop on a virtual clock, the game's resources loaded as at start-up, the stage
 // started as the title and the world map start it, and a script of keys read by the input layer from
-// NURIHA_INPUT. The heroine walks into a harmful object, pauses, walks on into the gap and loses a
-// life; frames read back from the device as PNG show the HUD. The frames are left beside the test as
+// NURIHA_INPUT. The heroine walks into a harmful object (the demo stage's own coins, extra life and
+// checkpoint lie on her way), pauses, walks on into the gap, loses a life and starts again at the
+// checkpoint; with her last life the game over follows and leads to the title. Frames read back
+// from the device as PNG show the HUD. The frames are left beside the test as
 // "stageplay_demo_*.png" for a person to look at.
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/Wipe.h"
+#include "game/frontend/cGameData.h"
 #include "platform/gpu/Device.h"
 #include "platform/gpu/PngIO.h"
 #include "platform/input/Input.h"
@@ -96,6 +99,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance = 24) {
 struct Frame {
     std::vector<uint8_t> bytes;
     plat::gpu::RasterImage image{};
+    int life = 0, lives = 0, money = 0;  // the player's counts when it was read
     uint32_t At(int x, int y) const {
         uint32_t v = 0;
         std::memcpy(&v, image.bits + static_cast<size_t>(y) * image.pitch + static_cast<size_t>(x) * 4, 4);
@@ -179,6 +183,9 @@ class StagePlayDemoRun : public ::testing::Test {
         const std::string path = (saved_ / name).string();
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
+        f.life = player.life;
+        f.lives = player.lives;
+        f.money = player.money;
         return f;
     }
     // The colour of the game-over sheet of the demo data at a source pixel.
@@ -189,8 +196,9 @@ class StagePlayDemoRun : public ::testing::Test {
     // The colour of the HUD sheet at a source pixel.
     uint32_t Hud(uint32_t x, uint32_t y) { return hud_.At(x, y) & 0x00FFFFFFu; }
 
-    // The HUD of the frame: the panel, `life` hearts, the lives and the money (0) in their digits.
-    void ExpectHud(const Frame& f, int life, int lives, const char* when) {
+    // The HUD of the frame: the panel, the hearts, and the lives and money the player had when the
+    // frame was read back, each in its digits (counts below 100 in this run).
+    void ExpectHud(const Frame& f, const char* when) {
         ASSERT_EQ(f.image.width, 800) << when;
         // The panel, drawn one pixel right and down of its cell.
         for (auto [sx, sy] : {std::pair{180u, 70u}, std::pair{260u, 90u}, std::pair{220u, 90u}}) {
@@ -200,15 +208,25 @@ class StagePlayDemoRun : public ::testing::Test {
         }
         for (int i = 0; i < 3; ++i) {
             const uint32_t c = f.At(157 + 30 * i + 14, 11 + 14);
-            EXPECT_EQ(Near(c, kHeartColor & 0xFFFFFF), i < life)
+            EXPECT_EQ(Near(c, kHeartColor & 0xFFFFFF), i < f.life)
                 << when << ": heart " << i << std::hex << " " << c;
         }
-        // Lives below 10 show one digit at x 183; money 0 one digit at x 249, both at y 43.
-        EXPECT_TRUE(Near(f.At(183 + 6, 43 + 10), kDigitColors[lives] & 0xFFFFFF))
-            << when << ": lives digit " << lives << std::hex << " " << f.At(189, 53);
-        EXPECT_FALSE(Near(f.At(170 + 6, 43 + 10), kDigitColors[0] & 0xFFFFFF)) << when << ": no tens digit";
-        EXPECT_TRUE(Near(f.At(249 + 6, 43 + 10), kDigitColors[0] & 0xFFFFFF))
-            << when << ": money digit" << std::hex << " " << f.At(255, 53);
+        // A digit's cell shown at (x, 43); a position without a digit shows no digit colour there.
+        auto digitAt = [&](int x) {
+            const uint32_t c = f.At(x + 6, 43 + 10);
+            for (int d = 0; d < 10; ++d) {
+                if (Near(c, kDigitColors[d] & 0xFFFFFF, 12)) return d;
+            }
+            return -1;
+        };
+        ASSERT_GE(f.lives, 0) << when;
+        ASSERT_LT(f.lives, 100) << when;
+        EXPECT_EQ(digitAt(170), f.lives >= 10 ? f.lives / 10 : -1) << when << ": lives " << f.lives;
+        EXPECT_EQ(digitAt(183), f.lives % 10) << when << ": lives " << f.lives;
+        ASSERT_GE(f.money, 0) << when;
+        ASSERT_LT(f.money, 100) << when;
+        EXPECT_EQ(digitAt(236), f.money >= 10 ? f.money / 10 : -1) << when << ": money " << f.money;
+        EXPECT_EQ(digitAt(249), f.money % 10) << when << ": money " << f.money;
     }
 
     testsupport::TempFolder dir_;
@@ -250,9 +268,10 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
         drawWipe();
     };
 
-    int hurtFrame = -1, missFrame = -1, restartFrame = -1;
+    // On her way right: the hill, coins, the object, an extra life, the checkpoint, then the gap.
+    int hurtFrame = -1, missFrame = -1, restartFrame = -1, livesAtMiss = 0;
     float pausedX = 0.0f;
-    Frame pauseShot, hurtShot;
+    Frame pauseShot, hurtShot, restartShot;
     for (int frame = 0; frame < 640; ++frame) {
         ASSERT_TRUE(Vela::MessageLoop(false)) << frame;
         GameFrame();
@@ -286,23 +305,34 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
             EXPECT_GT(player.x, 1120.0f) << "the miss is the gap's";
             EXPECT_LT(player.x, 1400.0f);
             EXPECT_GT(player.lastY, static_cast<float>(mapBase.height));
-            EXPECT_EQ(player.lives, 2);
+            livesAtMiss = player.lives;
         }
-        if (missFrame >= 0 && frame == missFrame + 40) {
-            EXPECT_EQ(player.lives, 1) << "the life goes at frame 40";
+        // The frame she went down is the miss's first.
+        if (missFrame >= 0 && frame == missFrame + 38) {
+            EXPECT_EQ(player.lives, livesAtMiss);
+        }
+        if (missFrame >= 0 && frame == missFrame + 39) {
+            EXPECT_EQ(player.lives, livesAtMiss - 1) << "the life goes at the miss's frame 40";
         }
         if (missFrame >= 0 && restartFrame < 0 && !stagePlay.miss) {
             restartFrame = frame;
-            EXPECT_EQ(areaInfo.area, 1);
-            EXPECT_LT(player.x, 200.0f) << "back at the start";
+            // She passed the checkpoint on her way: the stage restarts there.
+            const cGameData::Checkpoint& cp = gameData.checkpoint;
+            EXPECT_TRUE(cp.set);
+            EXPECT_EQ(areaInfo.area, cp.area);
+            EXPECT_FLOAT_EQ(player.x, static_cast<float>(static_cast<int32_t>(cp.x))) << "at the checkpoint";
             EXPECT_EQ(player.life, 1);
         }
-        if (restartFrame >= 0 && frame >= restartFrame + 60) break;
+        // Once the restart's fade-in is over.
+        if (restartFrame >= 0 && frame == restartFrame + 30) {
+            restartShot = Shot("stageplay_demo_restart.png");
+            break;
+        }
     }
     ASSERT_GE(missFrame, 0) << "she falls into the gap";
     ASSERT_GE(restartFrame, 0) << "the stage restarts after the miss";
     EXPECT_EQ(restartFrame - missFrame, 80);
-    EXPECT_EQ(player.lives, 1);
+    EXPECT_EQ(player.lives, livesAtMiss - 1);
     EXPECT_EQ(stagePlay.gameOver, 0);
 
     int red = 0;
@@ -311,15 +341,16 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     }
     EXPECT_GT(red, 40) << "the text in the frame";
 
-    ExpectHud(hurtShot, 1, 2, "hurt");
-    const Frame after = Shot("stageplay_demo_restart.png");
-    ExpectHud(after, 1, 1, "after the miss");
+    EXPECT_EQ(hurtShot.life, 1);
+    ExpectHud(hurtShot, "hurt");
+    EXPECT_EQ(restartShot.lives, livesAtMiss - 1);
+    ExpectHud(restartShot, "after the miss");
 
     // The pause menu's panel over the stage: its cell at (170, 80); the same spot in play is the stage.
     ASSERT_EQ(pauseShot.image.width, 800);
     EXPECT_TRUE(Near(pauseShot.At(190, 110), Hud(20, 130))) << std::hex << pauseShot.At(190, 110);
     EXPECT_FALSE(Near(hurtShot.At(190, 110), Hud(20, 130)));
-    ExpectHud(pauseShot, 1, 2, "paused");
+    ExpectHud(pauseShot, "paused");
 
     // The last life: she runs into the gap again (from just before it) and the game over follows.
     // MAGIC skips its logo, DOWN picks "continue" and MAGIC takes it; the game goes to the title.
@@ -327,8 +358,10 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     player.SetPosition(1000, 480);
     int overFrame = -1, leaveFrame = -1, titleFrame = -1;
     Frame overShot;
-    for (int frame = restartFrame + 61; frame < restartFrame + 500 && titleFrame < 0; ++frame) {
+    for (int frame = restartFrame + 31; frame < restartFrame + 500 && titleFrame < 0; ++frame) {
         ASSERT_TRUE(Vela::MessageLoop(false)) << frame;
+        ASSERT_EQ(plat::win::FramesStarted(), static_cast<uint64_t>(frame) + 1)
+            << "frames as the script counts them";
         GameFrame();
         if (overFrame < 0 && stagePlay.gameOver) {
             overFrame = frame;
