@@ -143,6 +143,7 @@ void StageServices::Reset() {
     shopUpdate = Nothing;
     shopDraw = Nothing;
     shopStart = [](int32_t) {};
+    shopPresent = [] { return false; };
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));

@@ -86,6 +86,9 @@ struct StageServices {
     std::function<void()> shopDraw;
     // A shop entrance opens shop `shopId`: the shop scene starts afresh with that stock.
     std::function<void(int32_t shopId)> shopStart;
+    // Whether the program has a shop to run: false until it lands, so the world map never opens a shop
+    // that nothing would close.
+    std::function<bool()> shopPresent;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
     std::function<void(int32_t batch)> beginBatch;

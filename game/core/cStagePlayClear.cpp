@@ -171,7 +171,7 @@ void cStagePlay::UpdateStageClear() {
                 player.voiceCooldown = 60;
                 clearState = kClearDone;
                 StartWipe(kWipeStripes);
-                worldMap.arrivalCounter = 120;
+                worldMap.clearBanner = 120;
                 if (areaInfo.secretStarTaken) {
                     // Stage numbers come from stage data; a pair outside the table records nothing.
                     const int32_t index = cGameData::StageIndex(areaInfo.world, areaInfo.stage);

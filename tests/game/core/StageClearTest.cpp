@@ -215,14 +215,15 @@ TEST_P(ClearRun, ReachesTheWorldMapAtItsFrameWithTheSlotSaved) {
     // the stage's moon shard.
     EXPECT_EQ(player.magic, 0);
     EXPECT_EQ(player.stockMagic, 0);
-    EXPECT_EQ(worldMap.arrivalCounter, 120);
+    EXPECT_EQ(worldMap.clearBanner, 120);
     EXPECT_EQ(areaInfo.secretStarTaken, 0);
     EXPECT_EQ(bgmId, 21);
     EXPECT_EQ(resumeBgmId, 21);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"BGM/stageclear.ogg", "loop 233896 3386880",
                                                     "BGM/stageselect.ogg", "loop 0 3175712"}));
     EXPECT_EQ(voices_, std::vector<std::string>{"voice/kuria_b.wav"});
-    EXPECT_EQ(wipeMode, kWipeStripes);
+    // The clear's stripes give way to the map's own fade-in on arrival.
+    EXPECT_EQ(wipeMode, kWipeFadeIn);
     EXPECT_EQ(gameData.moonShard[(2 - 1) * 10 + 4], 1);
     const std::vector<std::string> lines = ReadLines(slotFile_);
     ASSERT_EQ(lines.size(), 196u);
