@@ -103,6 +103,7 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    // The stage's objects and the shot and effect rings built at start-up.
     objectManager.DeleteAll();
     // The device keeps no pointer to a surface that is gone.
     Vela3D::SetDepthStencilSurface(nullptr);

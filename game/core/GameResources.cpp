@@ -132,10 +132,10 @@ bool LoadGameResources() {
     stageList->Load();
     // The settings and totals, before anything uses a volume.
     gameData.LoadGlobal();
-    // The pools are built once for the whole run; the title's sprites and state before the shared
-    // sheets, as the title is where the run begins.
-    objectManager.BuildPlayerBulletPool();
-    objectManager.BuildEffectPool();
+    // The player-shot and effect rings, built once for the whole run (spawning never allocates); the
+    // title's sprites and state before the shared sheets, as the title is where the run begins.
+    if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
+    if (objectManager.effects.empty()) objectManager.BuildEffectPool();
     titleScreen.LoadSprites();
     titleScreen.Reset();
     for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity);

@@ -110,7 +110,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         for (auto& h : voiceHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         if (stageList) stageList->Clear();
-        objectManager.DeleteAll();
+        objectManager.DeleteAll();  // the shot and effect rings the start-up builds
         VelaSound::Uninitialize();
         VelaSound::SetMax(0);
         VelaFontSprite::Uninitialize();
@@ -144,6 +144,8 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
     const std::string log = GetCapturedStdout();
     EXPECT_TRUE(result);
     EXPECT_EQ(sceneId, 0);
+    EXPECT_EQ(objectManager.playerBullets.size(), static_cast<size_t>(objectManager.bulletCount));
+    EXPECT_EQ(objectManager.effects.size(), static_cast<size_t>(objectManager.effectCount));
     ASSERT_NE(stageList, nullptr);
     EXPECT_EQ(stageList->Count(), mkdata::DemoStages().size());
 
