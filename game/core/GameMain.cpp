@@ -5,11 +5,14 @@
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
+#include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSurface.h"
+#include "engine/graphics/VelaTexture.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/SaveFolder.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
@@ -100,6 +103,8 @@ void GameMain(int, char**) {
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
     stageList->Clear();
+    // The stage's objects and the shot and effect rings built at start-up.
+    objectManager.DeleteAll();
     // The device keeps no pointer to a surface that is gone.
     Vela3D::SetDepthStencilSurface(nullptr);
     VelaSurface::Release(depthStencil);
@@ -108,6 +113,13 @@ void GameMain(int, char**) {
     // the other slots are released by their scenes or go with the engine's own shutdown.
     releaseSprite(24);
     for (int32_t slot = 0; slot <= 13; ++slot) releaseSprite(slot);
+    // A sheet that several slots load (the effects sheet, the magic icons) holds one reference per
+    // slot, more than the engine's shutdown drops; whatever the table still holds goes here, quietly.
+    for (SpriteSlot& s : spriteTable) {
+        VelaSprite::Release(s.sprite);
+        VelaTexture::Release(s.texture);
+        s = SpriteSlot{};
+    }
     // The current player goes before the library that frees it; then the device reference and the
     // library itself.
     ReleaseBgmLibrary();

@@ -7,8 +7,10 @@
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/GameMain.h"
 #include "game/core/StageServices.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/cGameData.h"
+#include "game/frontend/cTitle.h"
 
 std::vector<SpriteSlot> spriteTable;
 std::vector<CFontSprite2D*> fontTable;
@@ -130,6 +132,12 @@ bool LoadGameResources() {
     stageList->Load();
     // The settings and totals, before anything uses a volume.
     gameData.LoadGlobal();
+    // The player-shot and effect rings, built once for the whole run (spawning never allocates); the
+    // title's sprites and state before the shared sheets, as the title is where the run begins.
+    if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
+    if (objectManager.effects.empty()) objectManager.BuildEffectPool();
+    titleScreen.LoadSprites();
+    titleScreen.Reset();
     for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity);
     LoadFontSprites();
     for (int32_t i = 0; i < kSeCount; ++i) seHandles[i] = LoadSound(kSeFiles[i]);

@@ -28,10 +28,12 @@ extern std::vector<CFontSprite2D*> fontTable;
 
 // Entries of seHandles by the file they hold.
 enum SeId : int32_t {
-    kSeTuepoko = 9,     // "SE/tuepoko.wav"
-    kSeStump = 15,      // "SE/stump.wav"
-    kSeEnemyDead = 41,  // "SE/enemydead.wav"
-    kSeFreeze = 44,     // "SE/freeze.wav" (entry 47 holds the same file)
+    kSeTuepoko = 9,       // "SE/tuepoko.wav"
+    kSeStump = 15,        // "SE/stump.wav"
+    kSeTitleDecide = 32,  // "SE/titledecide.wav"
+    kSeEnemyDead = 41,    // "SE/enemydead.wav"
+    kSeFreeze = 44,       // "SE/freeze.wav" (entry 47 holds the same file)
+    kSeSubMenuOpen = 57,  // "SE/submenuopen.wav"
 };
 
 // Engine sound handles; kNoSound (-1) means none, and playing it does nothing.

@@ -6,6 +6,7 @@
 #include "engine/core/VelaInput.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
+#include "game/bosses/cBossBase.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -136,7 +137,9 @@ void StageServices::Reset() {
     exitToTitle = [] { stagePlay.ExitToTitle(); };
     enterDoor = [] { stagePlay.EnterDoor(); };
     releaseEventImages = ReleaseEventImages;
-    bossDrawFrame = Nothing;
+    bossDrawFrame = [] {
+        if (currentBoss != nullptr) currentBoss->DrawFrame();
+    };
     shopUpdate = Nothing;
     shopDraw = Nothing;
     shopStart = [](int32_t) {};

@@ -22,6 +22,7 @@ struct Cell {
     int32_t sy = 0;
     int32_t ox = 0;
     int32_t oy = 10;
+    bool ownOffsets = false;  // the pose sets offsets of its own, which carrying keeps
 };
 
 struct Counter {
@@ -139,6 +140,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             k.sy = 480;
             k.sx = (f / 8) * 58 + (right ? 480 : 712);
             k.ox = right ? 10 : -10;
+            k.ownOffsets = true;
             break;
         case 24:
         case 25:
@@ -153,6 +155,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             c.Hold(195);
             k.w = k.h = 78;
             k.oy = 6;
+            k.ownOffsets = true;
             if (f < 32) {
                 k.sy = right ? 0 : 156;
                 k.sx = (f / 4) * 78 + 960;
@@ -184,6 +187,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             k.sx = (f / 3 + (right ? 0 : 7)) * 129;
             k.ox = right ? -25 : 25;
             k.oy = 30;
+            k.ownOffsets = true;
             break;
         case 34:
         case 35:
@@ -194,6 +198,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             k.sx = f < 21 ? (f / 3 + (right ? 0 : 7)) * 129 : (right ? 0 : 903);
             k.ox = right ? -25 : 25;
             k.oy = 30;
+            k.ownOffsets = true;
             break;
         case 36:
         case 37:
@@ -204,6 +209,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             k.sx = f < 18 ? (f / 3 + (right ? 1 : 8)) * 129 : ((f - 18) / 3 + (right ? 0 : 7)) * 129;
             k.ox = right ? -25 : 25;
             k.oy = 30;
+            k.ownOffsets = true;
             break;
         case 38:
         case 39:
@@ -219,6 +225,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             }
             k.ox = 4;
             k.oy = 16;
+            k.ownOffsets = true;
             break;
         case 40:
             c.Wrap(24);
@@ -249,6 +256,7 @@ Cell PoseCell(int32_t anim, Counter c) {
             k.w = 80;
             k.h = 98;
             k.oy = 17;
+            k.ownOffsets = true;
             k.sy = f < 36 ? 842 : 940;
             if (f < 36) {
                 k.sx = (f / 4) * 80;
@@ -270,11 +278,11 @@ Cell PoseCell(int32_t anim, Counter c) {
 
 bool HasCarryRow(int32_t anim) { return anim <= 3 || (anim >= 6 && anim <= 9); }
 
-void Queue(int32_t slot, float sx, float sy, float w, float h, float dx, float dy, uint32_t color,
-           int32_t angle) {
+void Queue(int32_t slot, float sx, float sy, float sw, float sh, float w, float h, float dx, float dy,
+           uint32_t color, int32_t angle) {
     StageQuad q;
     q.slot = slot;
-    q.src = {sx, sy, w, h};
+    q.src = {sx, sy, sw, sh};
     q.dst = {dx, dy, w, h};
     q.color = color;
     q.angle = angle;
@@ -291,8 +299,10 @@ void cPlayer::Draw() {
         if (anim == 40) anim = 6;
     }
 
-    const Cell cell = carrying && HasCarryRow(anim) ? CarryCell(anim, Counter{animFrame})
-                                                    : PoseCell(anim, Counter{animFrame});
+    Cell cell = carrying && HasCarryRow(anim) ? CarryCell(anim, Counter{animFrame})
+                                              : PoseCell(anim, Counter{animFrame});
+    // Carrying, a pose drawn from the first table keeps only the offsets it sets itself.
+    if (carrying && !cell.ownOffsets) cell.ox = cell.oy = 0;
     spriteWidth = cell.w;
     spriteHeight = cell.h;
     drawOffsetX = cell.ox;
@@ -330,8 +340,12 @@ void cPlayer::Draw() {
     const float h = static_cast<float>(spriteHeight);
     const float sx = static_cast<float>(cell.sx);
     const float sy = static_cast<float>(cell.sy);
+    // The small form draws the whole cell at half its size.
+    const float cellW = static_cast<float>(cell.w);
+    const float cellH = static_cast<float>(cell.h);
     auto at = [&](float px, float py, uint32_t color) {
-        Queue(kSlotHeroine, sx, sy, w, h, px - camX - static_cast<float>(spriteWidth / 2 + drawOffsetX),
+        Queue(kSlotHeroine, sx, sy, cellW, cellH, w, h,
+              px - camX - static_cast<float>(spriteWidth / 2 + drawOffsetX),
               py - camY - static_cast<float>(spriteHeight / 2 + drawOffsetY), color, 0);
     };
 
@@ -347,6 +361,7 @@ void cPlayer::Draw() {
         at(lastX, lastY, 0xFFFFFFFF);
     }
     if (magic == kMagicRolling) {
-        Queue(kSlotBall, 0, 392, 79, 79, lastX - camX - 40.0f, lastY - camY - 42.0f, 0x96FFFFFF, rollAngle);
+        Queue(kSlotBall, 0, 392, 79, 79, 79, 79, lastX - camX - 40.0f, lastY - camY - 42.0f, 0x96FFFFFF,
+              rollAngle);
     }
 }

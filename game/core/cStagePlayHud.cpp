@@ -1,11 +1,11 @@
 // What sits over the stage: the HUD, the pause menu, the miss and the game over.
 #include "game/core/GameInput.h"
-#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/AchievementStates.h"
+#include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 
 namespace {
@@ -106,6 +106,7 @@ void cStagePlay::DrawSwitchTimers() {
 }
 
 void cStagePlay::UpdatePauseMenu() {
+    // The menu counts its opening frame as its first: MENU closes it from the fourth frame on.
     if (!pauseOpen) {
         const bool allowed =
             !(areaInfo.world == 7 && areaInfo.stage == 8 && areaInfo.area == 7) && areaInfo.world < 10;
@@ -113,7 +114,7 @@ void cStagePlay::UpdatePauseMenu() {
             pauseOpen = 1;
             Se("SE/menuopen.wav");
         }
-        return;
+        if (!pauseOpen) return;
     }
     if ((Pressed(kButtonMenu) || Pressed(kButtonJump)) && pauseFrames > 2) {
         ClosePause(*this);

@@ -24,6 +24,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
@@ -57,6 +58,10 @@ struct DemoData {
         std::vector<std::string> pictures{"img/system/exstaffroll.png"};
         for (const SpriteFile& s : kCommonSprites) pictures.push_back(s.file);
         for (const SpriteFile& s : kStageSprites) pictures.push_back(s.file);
+        for (const char* title : {"img/system/title.png", "img/system/config.png",
+                                  "img/system/collection.png", "img/system/special.png", "img/hina.png"}) {
+            pictures.push_back(title);
+        }
         std::sort(pictures.begin(), pictures.end());
         pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
         EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "sounds", "fonts"}, &error)) << error;
@@ -105,6 +110,7 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         for (auto& h : voiceHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         if (stageList) stageList->Clear();
+        objectManager.DeleteAll();  // the shot and effect rings the start-up builds
         VelaSound::Uninitialize();
         VelaSound::SetMax(0);
         VelaFontSprite::Uninitialize();
@@ -138,6 +144,8 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
     const std::string log = GetCapturedStdout();
     EXPECT_TRUE(result);
     EXPECT_EQ(sceneId, 0);
+    EXPECT_EQ(objectManager.playerBullets.size(), static_cast<size_t>(objectManager.bulletCount));
+    EXPECT_EQ(objectManager.effects.size(), static_cast<size_t>(objectManager.effectCount));
     ASSERT_NE(stageList, nullptr);
     EXPECT_EQ(stageList->Count(), mkdata::DemoStages().size());
 
@@ -163,7 +171,8 @@ TEST_F(GameResourcesTest, StartUpFillsEveryStartUpSlotAndHandleFromTheDemoData) 
     }
     ASSERT_EQ(spriteTable.size(), static_cast<size_t>(kSpriteCount));
     for (int32_t i = 0; i < kSpriteCount; ++i) {
-        const bool loaded = i == 9 || i == 35 || i == 10 || i == 24;
+        // The title's slots (start-up lands on the title) and the shared sheets.
+        const bool loaded = (i >= 0 && i <= 4) || i == 42 || i == 9 || i == 35 || i == 10 || i == 24;
         EXPECT_EQ(Slot(i).texture != nullptr, loaded) << "slot " << i;
         EXPECT_EQ(Slot(i).sprite != nullptr, loaded) << "slot " << i;
         if (loaded) {

@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/bosses/cBossBase.h"
 #include "game/core/GameInput.h"
-#include "game/frontend/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/AchievementStates.h"
+#include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 
 namespace {
@@ -157,6 +158,29 @@ TEST_F(StagePlayTest, BossAndShopJoinTheDrawAndTheFrame) {
     EXPECT_EQ(log, expected);
 }
 
+// The program's entry draws the live boss through the one boss pointer.
+struct DrawCountingBoss : cBossBase {
+    int draws = 0;
+    void DrawFrame() override { ++draws; }
+};
+
+TEST_F(StagePlayTest, TheLiveBossIsDrawnWhileItIsPresent) {
+    StageServices program;
+    program.Reset();
+    stageServices.bossDrawFrame = program.bossDrawFrame;
+    DrawCountingBoss boss;
+    currentBoss = &boss;
+    stagePlay.bossPresent = 1;
+    Frame();
+    EXPECT_EQ(boss.draws, 1);
+    stagePlay.bossPresent = 0;
+    Frame();
+    EXPECT_EQ(boss.draws, 1);
+    currentBoss = nullptr;
+    stagePlay.bossPresent = 1;
+    Frame();  // present without a boss: nothing to draw
+}
+
 TEST_F(StagePlayTest, BatchesBeginEndAndRenderInTheirFixedOrder) {
     Frame();
     const std::vector<int32_t> order = {
@@ -220,6 +244,20 @@ TEST_F(StagePlayTest, FreezesSuspendThePassesTheyHold) {
         {"event lock", [] { stagePlay.eventLock = 1; }, kStill},
         {"door pending", [] { stagePlay.enterDoor = 1; }, {"enterDoor"}},
         {"to world map", [] { stagePlay.toWorldMap = 1; }, {"exitToWorldMap"}},
+        // The clear and the game over keep their own flags set while their exit runs.
+        {"clear, then to world map",
+         [] {
+             stagePlay.stageClear = 1;
+             stagePlay.clearState = 6;
+             stagePlay.toWorldMap = 1;
+         },
+         {"exitToWorldMap"}},
+        {"game over, then to title",
+         [] {
+             stagePlay.gameOver = 1;
+             stagePlay.toTitle = 1;
+         },
+         {"exitToTitle"}},
         {"hit stop", [] { stagePlay.hitStopFrames = 3; }, {"camera", "transition"}},
         {"time stop",
          [] { stagePlay.timeStopFrames = 3; },
@@ -476,13 +514,19 @@ TEST_F(StagePlayTest, GameOverLogoFallsBouncesAndStopsAtFrame600) {
 
 TEST_F(StagePlayTest, PauseOpensAndClosesWithMenu) {
     Frame(kButtonMenu);
+    Run(2);
+    Frame(kButtonMenu);  // the fourth frame of the menu closes it
+    EXPECT_EQ(stagePlay.pauseOpen, 0);
+    SetUp();
+    Frame(kButtonMenu);
     EXPECT_EQ(stagePlay.pauseOpen, 1);
     EXPECT_TRUE(Played(sounds, "SE/menuopen.wav"));
     Frame();
     EXPECT_FALSE(Ran("playerUpdate"));
-    Frame(kButtonMenu);  // too early to close
+    Frame(kButtonMenu);  // its third frame: too early to close
     EXPECT_EQ(stagePlay.pauseOpen, 1);
-    Run(2);
+    EXPECT_FALSE(Played(sounds, "SE/menucancel.wav"));
+    Frame();
     Frame(kButtonMenu);
     EXPECT_EQ(stagePlay.pauseOpen, 0);
     EXPECT_TRUE(Played(sounds, "SE/menucancel.wav"));
@@ -665,6 +709,8 @@ TEST_F(StagePlayTest, DrawPicksThePoseCellAndBlinksWhileHurt) {
         {13, 40, 0, 160 + 120, 80, 40, 80, 680, 2750},         // held at 10
         {33, 2, 0, 7 * 129 + 129, 1260, 129, 119, 611, 2711},  // integer halves, offset 25, 30
         {0, 0, 1, 320, 0, 40, 80, 680, 2760},                  // carrying: no offsets
+        {12, 0, 1, 0, 80, 40, 80, 680, 2760},                  // crouching's own row, carrying
+        {33, 2, 1, 7 * 129 + 129, 1260, 129, 119, 611, 2711},  // its own offsets stay
     };
     for (const Case& c : cases) {
         SetUp();
@@ -681,6 +727,19 @@ TEST_F(StagePlayTest, DrawPicksThePoseCellAndBlinksWhileHurt) {
         EXPECT_EQ(static_cast<int>(q[0].dst.x), static_cast<int>(c.dx)) << c.anim;
         EXPECT_EQ(static_cast<int>(q[0].dst.y), static_cast<int>(c.dy)) << c.anim;
     }
+    // The small form: the whole standing cell at half its size, 5 higher.
+    SetUp();
+    player.magic = cPlayer::kMagicSmall;
+    player.Draw();
+    auto q = QuadsOf(24);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].src.w, 40.0f);
+    EXPECT_EQ(q[0].src.h, 80.0f);
+    EXPECT_EQ(q[0].dst.w, 20.0f);
+    EXPECT_EQ(q[0].dst.h, 40.0f);
+    EXPECT_EQ(q[0].dst.x, 690.0f);
+    EXPECT_EQ(q[0].dst.y, 2775.0f);
+
     SetUp();
     player.hurt = 1;
     player.animFrame = 0;

@@ -1,0 +1,48 @@
+#include "game/frontend/TitleServices.h"
+
+#include "engine/core/Vela.h"
+#include "game/core/GameInput.h"
+#include "game/frontend/EvaluateAchievements.h"
+#include "game/frontend/KeyConfig.h"
+#include "game/frontend/Options.h"
+#include "game/frontend/cTitle.h"
+#include "game/frontend/cWorldMap.h"
+
+TitleServices titleServices;
+
+namespace {
+
+// The entries whose screen is not part of the program yet do nothing.
+void Nothing() {}
+
+// A sub-screen whose own screen is not in the program yet: the cancel button closes it again, so the
+// title never traps the player on an empty screen.
+void CloseOnCancel(uint8_t& open) {
+    if (pressedButtons & kButtonJump) open = 0;
+}
+
+struct Install {
+    Install() { titleServices.Reset(); }
+} install;
+
+}  // namespace
+
+void TitleServices::Reset() {
+    updateOptions = [] {
+        UpdateOptions();
+        CloseOnCancel(titleScreen.optionsOpen);
+    };
+    drawOptions = Nothing;
+    openOptions = Nothing;
+    updateKeyConfig = UpdateKeyConfig;
+    drawKeyConfig = Nothing;
+    resetAchievementsCursor = Nothing;
+    evaluateAchievements = EvaluateAchievements;
+    updateAchievements = [] { CloseOnCancel(titleScreen.achievementsOpen); };
+    drawAchievements = Nothing;
+    openArchive = Nothing;
+    updateArchive = [] { CloseOnCancel(titleScreen.archiveOpen); };
+    drawArchive = Nothing;
+    loadWorldMapSprites = [] { worldMap.LoadSprites(); };
+    exitProgram = Vela::Exit;
+}
