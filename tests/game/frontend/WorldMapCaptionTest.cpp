@@ -191,6 +191,7 @@ TEST_F(WorldMapCaptionTest, StageCaptionShowsJapaneseAndAsciiUnderTheCursor) {
     ASSERT_EQ(wipeAlpha, 0);
 
     // The same frame twice (the map's animations held): with the caption font, and without it.
+    worldMap.cursorFrame = 0;  // the pin's first frame; frames 4-7 share the sheet with the digits
     const cWorldMap before = worldMap;
     const std::vector<uint32_t> shown = Frame();
     EXPECT_TRUE(Dev()->SaveBackBufferPng((saved_ / "worldmap_caption_frame.png").c_str()));
