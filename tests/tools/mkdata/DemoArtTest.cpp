@@ -3,6 +3,7 @@
 // drawing asks for, each holding a figure on a clear ground.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -50,8 +51,9 @@ int Opaque(const plat::d3dx::ArgbImage& image, int x, int y, int w, int h) {
 }
 
 TEST(DemoArt, ReplacesThePlaceholdersAtTheirSizes) {
-    for (const char* name : {"img/system/title.png", "img/system/title02.png", "img/system/main.png",
-                             "img/system/gameover.png", "img/nuriha.png"}) {
+    for (const char* name :
+         {"img/system/title.png", "img/system/title02.png", "img/system/main.png", "img/system/gameover.png",
+          "img/system/magic.png", "img/system/magic_explain.png", "img/nuriha.png"}) {
         EXPECT_FALSE(Tree().IsPlaceholder(name)) << name;
         const plat::d3dx::ArgbImage image = Decode(name);
         bool listed = false;
@@ -104,8 +106,15 @@ TEST(DemoArt, EveryPieceTheScreensReadIsDrawn) {
         pieces.push_back({"img/system/title.png", "bar frame", 521, 600 + 20 * k, 187, 20});
     for (int k = 0; k < 3; ++k)
         pieces.push_back({"img/system/gameover.png", "heroine", 264 * k, 489, 264, 162});
+    for (int m = 0; m < 30; ++m) {
+        pieces.push_back({"img/system/magic.png", "large icon", m % 10 * 86, m / 10 * 86, 86, 86});
+        pieces.push_back({"img/system/magic.png", "small icon", m % 10 * 66, 258 + m / 10 * 66, 66, 66});
+        pieces.push_back({"img/system/magic_explain.png", "explanation", m % 5 * 400, m / 5 * 150, 400, 150});
+    }
+    std::map<std::string, plat::d3dx::ArgbImage> images;
     for (const Piece& p : pieces) {
-        const plat::d3dx::ArgbImage image = Decode(p.file);
+        if (!images.count(p.file)) images[p.file] = Decode(p.file);
+        const plat::d3dx::ArgbImage& image = images[p.file];
         EXPECT_GT(Opaque(image, p.x, p.y, p.w, p.h), 20)
             << p.file << ": " << p.what << " at " << p.x << "," << p.y;
     }
