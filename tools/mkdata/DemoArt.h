@@ -10,6 +10,8 @@
 //     bar, its three items and its quit confirmation.
 //   - "img/system/gameover.png": the dark backdrop, the GAME OVER logo, the heroine in her three
 //     moods, the choice panel, its cursor bar and its two choices.
+//   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its initial (the staff's
+//     with a star), large and small, and a panel per magic with its name and keys.
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //
