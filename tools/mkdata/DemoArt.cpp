@@ -1,0 +1,793 @@
+#include "tools/mkdata/DemoArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "tools/mkdata/Families.h"
+#include "tools/mkdata/Images.h"
+#include "tools/mkdata/IndexedPng.h"
+
+namespace mkdata {
+namespace {
+
+const FamilyRegistration kRegistration{"demoart", &BuildDemoArt};
+
+uint32_t Rgb(int r, int g, int b, int a = 255) {
+    auto c = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+const uint32_t kInk = Rgb(25, 20, 40);
+const uint32_t kWhite = Rgb(255, 255, 255);
+const uint32_t kGold = Rgb(255, 215, 80);
+
+// Source-over blending of one pixel, cut to the picture.
+void Blend(Picture& p, int x, int y, uint32_t c) {
+    if (x < 0 || y < 0 || x >= static_cast<int>(p.width) || y >= static_cast<int>(p.height)) return;
+    const uint32_t sa = c >> 24;
+    if (sa == 0) return;
+    uint32_t& d = p.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    if (sa == 255) {
+        d = c;
+        return;
+    }
+    const uint32_t da = d >> 24;
+    const uint32_t oa = sa + da * (255 - sa) / 255;
+    if (oa == 0) return;
+    auto ch = [&](int shift) {
+        const uint32_t s = (c >> shift) & 255, t = (d >> shift) & 255;
+        return std::min<uint32_t>(255, (s * sa + t * da * (255 - sa) / 255) / oa);
+    };
+    d = (oa << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
+void BlendRect(Picture& p, int x, int y, int w, int h, uint32_t c) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) Blend(p, i, j, c);
+}
+
+void Clear(Picture& p, int x, int y, int w, int h) { p.Fill(x, y, w, h, 0); }
+
+void Ellipse(Picture& p, double cx, double cy, double rx, double ry, uint32_t c) {
+    for (int j = static_cast<int>(cy - ry - 1); j <= static_cast<int>(cy + ry + 1); ++j) {
+        for (int i = static_cast<int>(cx - rx - 1); i <= static_cast<int>(cx + rx + 1); ++i) {
+            const double dx = (i + 0.5 - cx) / rx, dy = (j + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0) Blend(p, i, j, c);
+        }
+    }
+}
+
+// An ellipse with a one-pixel dark rim.
+void InkedEllipse(Picture& p, double cx, double cy, double rx, double ry, uint32_t c) {
+    Ellipse(p, cx, cy, rx + 1, ry + 1, kInk);
+    Ellipse(p, cx, cy, rx, ry, c);
+}
+
+// A thick line with round ends.
+void Line(Picture& p, double x0, double y0, double x1, double y1, double r, uint32_t c) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    const int steps = std::max(1, static_cast<int>(len * 2));
+    for (int s = 0; s <= steps; ++s) {
+        const double t = static_cast<double>(s) / steps;
+        Ellipse(p, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, r, c);
+    }
+}
+
+void InkedLine(Picture& p, double x0, double y0, double x1, double y1, double r, uint32_t c) {
+    Line(p, x0, y0, x1, y1, r + 1, kInk);
+    Line(p, x0, y0, x1, y1, r, c);
+}
+
+// A trapezoid between rows y0 and y1, centred on cx, with an ink rim.
+void Trapezoid(Picture& p, double cx, int y0, int y1, double topHalf, double bottomHalf, uint32_t c) {
+    for (int y = y0 - 1; y <= y1; ++y) {
+        const double t = y1 == y0 ? 0.0 : std::clamp(static_cast<double>(y - y0) / (y1 - y0), 0.0, 1.0);
+        const double half = topHalf + (bottomHalf - topHalf) * t;
+        for (int x = static_cast<int>(std::floor(cx - half - 1)); x <= static_cast<int>(std::ceil(cx + half));
+             ++x) {
+            const bool rim = y == y0 - 1 || y == y1 || x < cx - half || x >= cx + half;
+            Blend(p, x, y, rim ? kInk : c);
+        }
+    }
+}
+
+void Outline(Picture& p, int x, int y, int w, int h, uint32_t c) {
+    p.Fill(x, y, w, 1, c);
+    p.Fill(x, y + h - 1, w, 1, c);
+    p.Fill(x, y, 1, h, c);
+    p.Fill(x + w - 1, y, 1, h, c);
+}
+
+// A rounded, translucent panel with a double rim.
+void Panel(Picture& p, int x, int y, int w, int h, uint32_t fill, uint32_t rim) {
+    const int r = 10;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            const int dx = i < r ? r - i : (i >= w - r ? i - (w - r - 1) : 0);
+            const int dy = j < r ? r - j : (j >= h - r ? j - (h - r - 1) : 0);
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > r * r) continue;
+            const bool edge = d2 > (r - 2) * (r - 2) || (dx == 0 && (j < 2 || j >= h - 2)) ||
+                              (dy == 0 && (i < 2 || i >= w - 2));
+            p.At(static_cast<uint32_t>(x + i), static_cast<uint32_t>(y + j)) = edge ? rim : fill;
+        }
+    }
+    Outline(p, x + 5, y + 5, w - 10, h - 10, (rim & 0x00FFFFFFu) | 0x70000000u);
+}
+
+void Centred(Picture& p, const PictureText& text, int x, int y, int w, int h, std::string_view s,
+             uint32_t ink, uint32_t halo) {
+    text.Draw(p, x + (w - text.Measure(s)) / 2, y + (h - text.LineHeight()) / 2, s, ink, halo);
+}
+
+// Text with a thick dark rim: drawn dark at every offset within `rim` pixels, then in its colour.
+void Bold(Picture& p, const PictureText& text, int x, int y, std::string_view s, uint32_t ink, int rim) {
+    for (int dy = -rim; dy <= rim; ++dy)
+        for (int dx = -rim; dx <= rim; ++dx)
+            if (dx * dx + dy * dy <= rim * rim) text.Draw(p, x + dx, y + dy, s, kInk, kInk);
+    text.Draw(p, x, y, s, ink, ink);
+}
+
+void Star(Picture& p, double cx, double cy, double r, uint32_t c) {
+    Line(p, cx - r, cy, cx + r, cy, 0.7, c);
+    Line(p, cx, cy - r, cx, cy + r, 0.7, c);
+    Ellipse(p, cx, cy, r / 3, r / 3, c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The heroine.
+
+enum class Look { kStand, kWalk, kRun, kFall, kRise, kCrouch, kHurt, kBall, kClimb, kFront, kSwing, kCast };
+
+struct Figure {
+    Look look = Look::kStand;
+    int facing = 1;  // 1 right, -1 left, 0 front or back
+    int frame = 0;
+};
+
+const uint32_t kSkin = Rgb(255, 222, 196);
+const uint32_t kHair = Rgb(122, 70, 150);
+const uint32_t kDress = Rgb(58, 96, 210);
+const uint32_t kStaff = Rgb(150, 96, 50);
+const uint32_t kRibbon = Rgb(230, 60, 80);
+
+// The staff, held at (hx, hy), its head `angle` radians from upright towards her front.
+void Staff(Picture& p, double hx, double hy, double angle, int d) {
+    const double ux = std::sin(angle) * (d == 0 ? 1 : d), uy = -std::cos(angle);
+    const double tx = hx + ux * 22, ty = hy + uy * 22;
+    InkedLine(p, hx - ux * 20, hy - uy * 20, tx, ty, 1.3, kStaff);
+    InkedEllipse(p, tx + ux * 3, ty + uy * 3, 4.5, 4.5, kGold);
+    Star(p, tx + ux * 3, ty + uy * 3, 7, Rgb(255, 255, 200, 200));
+}
+
+// Draws her with her feet at (cx, by), about 64 pixels tall.
+void DrawFigure(Picture& p, double cx, int by, const Figure& f) {
+    const int d = f.facing == 0 ? 1 : f.facing;
+    const int k = f.frame;
+    double lean = 0, crouch = 0, legSpread = 0, legLift = 0;
+    switch (f.look) {
+        case Look::kWalk:
+            legSpread = (k % 2 == 0 ? 4 : -4);
+            legLift = k % 2;
+            break;
+        case Look::kRun:
+            lean = 3;
+            legSpread = (k % 2 == 0 ? 7 : -7);
+            legLift = 2;
+            break;
+        case Look::kRise:
+            legLift = 5;
+            break;
+        case Look::kFall:
+            legSpread = 5;
+            break;
+        case Look::kCrouch:
+            crouch = 14;
+            break;
+        case Look::kHurt:
+            lean = -4;
+            legSpread = 5;
+            break;
+        default:
+            break;
+    }
+    if (f.look == Look::kBall) {
+        InkedEllipse(p, cx, by - 18, 17, 17, kDress);
+        InkedEllipse(p, cx + d * 5, by - 26, 9, 8, kSkin);
+        Ellipse(p, cx + d * 3, by - 31, 9, 5, kHair);
+        Ellipse(p, cx + d * 9, by - 26, 1.2, 2, kInk);
+        for (int i = 0; i < 3; ++i)
+            Line(p, cx - d * (19 + 4 * i), by - 30 + 10 * i, cx - d * (26 + 4 * i), by - 30 + 10 * i, 0.8,
+                 Rgb(200, 220, 255, 180));
+        return;
+    }
+    const double bx = cx + d * lean;
+    const int top = by - 64 + static_cast<int>(crouch);
+    const int waist = by - 14 - static_cast<int>(legLift);
+    // Hair falling behind her (all round from the back).
+    if (f.look == Look::kClimb) {
+        InkedEllipse(p, bx, top + 22, 10, 14, kHair);
+    } else if (f.facing != 0) {
+        InkedEllipse(p, bx - d * 7, top + 20, 6, 12, kHair);
+    }
+    // Legs and shoes.
+    if (f.look != Look::kCrouch) {
+        const double l1 = bx - 4 + legSpread * 0.5 * d, l2 = bx + 4 - legSpread * 0.5 * d;
+        InkedLine(p, l1, waist, l1 - legSpread * 0.3 * d, by - 3 - legLift, 1.8, kSkin);
+        InkedLine(p, l2, waist, l2 + legSpread * 0.3 * d, by - 3, 1.8, kSkin);
+        InkedEllipse(p, l1 - legSpread * 0.3 * d + d * 1.5, by - 3 - legLift, 3.5, 2.2, Rgb(120, 50, 40));
+        InkedEllipse(p, l2 + legSpread * 0.3 * d + d * 1.5, by - 3, 3.5, 2.2, Rgb(120, 50, 40));
+    }
+    // Dress: a bell, flaring when she falls or rises.
+    const double flare = f.look == Look::kFall ? 17 : (f.look == Look::kRise ? 15 : 13);
+    const int dressTop = top + 22;
+    const int dressBottom = f.look == Look::kCrouch ? by - 2 : waist + 2;
+    Trapezoid(p, bx, dressTop, dressBottom, 6, flare, kDress);
+    for (int y = dressBottom - 4; y < dressBottom - 1; ++y)
+        BlendRect(p, static_cast<int>(bx - flare + 2), y, static_cast<int>(2 * flare - 3), 1,
+                  Rgb(255, 255, 255, 200));
+    BlendRect(p, static_cast<int>(bx - 5), dressTop, 10, 3, kWhite);  // collar
+    Ellipse(p, bx, dressTop + 4, 2.5, 2, kRibbon);
+    // The back arm.
+    const double shoulderY = dressTop + 5;
+    if (f.look != Look::kClimb) InkedLine(p, bx - d * 4, shoulderY, bx - d * 8, shoulderY + 12, 1.5, kSkin);
+    // Head.
+    const double hy = top + 11;
+    InkedEllipse(p, bx, hy, 10, 10, kSkin);
+    if (f.look == Look::kClimb) {
+        Ellipse(p, bx, hy - 1, 10.5, 10.5, kHair);
+    } else {
+        Ellipse(p, bx - d * 2, hy - 5, 10.5, 6.5, kHair);  // fringe
+        if (f.facing != 0) Ellipse(p, bx - d * 7, hy, 4, 8, kHair);
+        const double ex = bx + d * 4;
+        if (f.look == Look::kHurt) {
+            Line(p, ex - 2, hy - 1, ex + 2, hy + 3, 0.6, kInk);
+            Line(p, ex - 2, hy + 3, ex + 2, hy - 1, 0.6, kInk);
+        } else if (f.facing == 0) {
+            Ellipse(p, bx - 4, hy + 1, 1.3, 2.2, kInk);
+            Ellipse(p, bx + 4, hy + 1, 1.3, 2.2, kInk);
+            Line(p, bx - 1.5, hy + 6, bx + 1.5, hy + 6, 0.5, Rgb(200, 80, 90));
+        } else {
+            Ellipse(p, ex, hy + 1, 1.3, 2.4, kInk);
+            Ellipse(p, ex + d * 1, hy + 6, 1.6, 0.6, Rgb(200, 80, 90));
+            Ellipse(p, ex - d * 2, hy + 4, 1.8, 1.0, Rgb(255, 160, 170));
+        }
+    }
+    // Ribbon on top.
+    InkedEllipse(p, bx - d * 4, top + 1, 3.5, 2.5, kRibbon);
+    InkedEllipse(p, bx - d * 9, top + 2, 3.5, 2.5, kRibbon);
+    // The front arm and the staff.
+    double angle = 0.15, hx = bx + d * 10, hyHand = shoulderY + 9;
+    switch (f.look) {
+        case Look::kRun:
+            angle = 0.9;
+            break;
+        case Look::kFall:
+        case Look::kRise:
+            angle = -0.3;
+            hyHand = shoulderY - 6;
+            break;
+        case Look::kHurt:
+            angle = -0.8;
+            hx = bx + d * 8;
+            hyHand = shoulderY - 4;
+            break;
+        case Look::kClimb:
+            hx = bx + (k % 2 == 0 ? -9 : 9);
+            hyHand = shoulderY - 12;
+            InkedLine(p, bx - (hx - bx), shoulderY, bx - (hx - bx) * 1.1, shoulderY - 6, 1.5, kSkin);
+            InkedLine(p, bx, shoulderY, hx, hyHand, 1.5, kSkin);
+            InkedEllipse(p, hx, hyHand, 2.5, 2.5, kSkin);
+            InkedLine(p, bx - 10, by - 20, bx + 10, top + 14, 1.2, kStaff);  // carried on her back
+            return;
+        case Look::kFront:
+            hx = bx + 9;
+            hyHand = top + 4 - (k % 2);
+            angle = 0.0;
+            break;
+        case Look::kSwing:
+            angle = -1.2 + 0.5 * std::min(k, 6);
+            hyHand = shoulderY + 2;
+            // The arc the head of the staff draws.
+            for (double a = -1.2; a <= angle; a += 0.05)
+                Ellipse(p, hx + std::sin(a) * d * 28, hyHand - std::cos(a) * 28, 3.5, 3.5,
+                        Rgb(255, 250, 200, 90));
+            break;
+        case Look::kCast:
+            angle = 1.35;
+            hyHand = shoulderY + 3;
+            for (int i = 0; i < 4; ++i)
+                Star(p, hx + d * (30 + 8 * i + (k % 3) * 2), hyHand - 10 + ((i * 7 + k * 3) % 20),
+                     3 + (i + k) % 3, Rgb(255, 240, 150, 230));
+            break;
+        default:
+            break;
+    }
+    InkedLine(p, bx + d * 4, shoulderY, hx, hyHand, 1.5, kSkin);
+    Staff(p, hx, hyHand, angle, d);
+    InkedEllipse(p, hx, hyHand, 2.5, 2.5, kSkin);
+    if (f.look == Look::kFront) {
+        for (int i = 0; i < 5; ++i)
+            Star(p, bx - 14 + 7 * i, top - 2 + ((i * 5 + k) % 7), 2.5, Rgb(255, 250, 180, 230));
+    }
+}
+
+// The sheet's cells, from the heroine's drawing: both directions of each pose, carrying included.
+std::vector<HeroineCell> MakeCells() {
+    std::vector<HeroineCell> c;
+    // A row of `n` cells of w x h from (x, y), stepping `step`.
+    auto row = [&](int x, int y, int w, int h, int n, int facing, int pose, int step = 0) {
+        for (int i = 0; i < n; ++i) c.push_back({x + i * (step ? step : w), y, w, h, facing, pose, i});
+    };
+    auto both = [&](int xr, int xl, int y, int w, int h, int n, int pose) {
+        row(xr, y, w, h, n, 1, pose);
+        row(xl, y, w, h, n, -1, pose);
+    };
+    both(0, 160, 0, 40, 80, 4, 0);      // stand
+    both(0, 240, 160, 40, 80, 6, 2);    // walk
+    both(0, 480, 320, 80, 80, 6, 4);    // run
+    both(240, 480, 240, 80, 80, 3, 6);  // fall
+    both(0, 120, 240, 40, 80, 3, 8);    // rise
+    both(0, 320, 768, 80, 74, 4, 10);
+    both(0, 160, 80, 40, 80, 4, 12);  // crouch
+    both(0, 240, 480, 80, 80, 3, 16);
+    row(0, 560, 122, 104, 8, 1, 18);
+    row(0, 664, 122, 104, 8, -1, 18);
+    both(480, 712, 480, 58, 80, 4, 20);  // ball
+    both(336, 208, 1038, 32, 74, 4, 24);
+    row(960, 0, 78, 78, 8, 1, 26);
+    row(960, 156, 78, 78, 8, -1, 26);
+    row(960, 78, 78, 78, 11, 1, 26);
+    row(960, 234, 78, 78, 11, -1, 26);
+    row(960, 393, 60, 80, 6, 1, 28);
+    row(960, 313, 60, 80, 6, -1, 28);
+    row(1380, 393, 60, 80, 4, 1, 30);
+    row(1380, 313, 60, 80, 4, -1, 30);
+    both(0, 7 * 129, 1260, 129, 119, 7, 32);  // staff swings
+    both(0, 7 * 129, 1379, 129, 119, 7, 34);
+    row(0, 1498, 129, 119, 1, 1, 34);
+    row(903, 1498, 129, 119, 1, -1, 34);
+    both(129, 8 * 129, 1498, 129, 119, 6, 36);
+    both(0, 7 * 129, 1617, 129, 119, 6, 36);
+    row(800, 768, 131, 106, 9, 1, 38);
+    row(800, 980, 131, 106, 9, -1, 38);
+    row(800, 874, 131, 106, 8, 1, 38);
+    row(800, 1086, 131, 106, 8, -1, 38);
+    row(740, 0, 40, 80, 2, 0, 40);  // climbing, seen from behind
+    row(0, 1038, 52, 74, 4, 0, 43);
+    row(320, 80, 80, 80, 8, 0, 44);  // taking a magic, facing the player
+    row(0, 842, 80, 98, 9, 0, 45);
+    row(0, 940, 80, 98, 10, 0, 45);
+    c.push_back({640, 0, 50, 80, 1, 14, 0});  // hurt (and going down)
+    c.push_back({690, 0, 50, 80, -1, 14, 0});
+    // Carrying: stand, walk, fall, rise.
+    both(320, 480, 0, 40, 80, 4, 100);
+    both(480, 720, 160, 40, 80, 6, 102);
+    both(240, 480, 400, 80, 80, 3, 106);
+    both(0, 120, 400, 40, 80, 3, 108);
+    return c;
+}
+
+Look LookOf(int pose) {
+    switch (pose) {
+        case 0:
+        case 100:
+            return Look::kStand;
+        case 2:
+        case 102:
+            return Look::kWalk;
+        case 4:
+        case 16:
+            return Look::kRun;
+        case 6:
+        case 106:
+            return Look::kFall;
+        case 8:
+        case 108:
+            return Look::kRise;
+        case 12:
+            return Look::kCrouch;
+        case 14:
+            return Look::kHurt;
+        case 20:
+            return Look::kBall;
+        case 40:
+            return Look::kClimb;
+        case 43:
+        case 44:
+        case 45:
+            return Look::kFront;
+        case 32:
+        case 34:
+        case 36:
+            return Look::kSwing;
+        default:
+            return Look::kCast;
+    }
+}
+
+// Where her feet stand in a cell: the horizontal offsets the drawing applies move her off centre.
+double BodyX(const HeroineCell& cell) {
+    switch (cell.pose) {
+        case 32:
+        case 34:
+        case 36:
+            return cell.facing > 0 ? 39 : cell.w - 39;
+        case 20:
+            return cell.facing > 0 ? 39 : 19;
+        default:
+            return cell.w / 2.0;
+    }
+}
+
+Picture HeroineSheet(const Picture& base) {
+    Picture p(base.width, base.height);
+    for (const HeroineCell& cell : HeroineCells()) {
+        // Each cell is drawn alone and then copied, so a figure never spills into a neighbour.
+        Picture one(static_cast<uint32_t>(cell.w), static_cast<uint32_t>(cell.h));
+        Figure f{LookOf(cell.pose), cell.facing, cell.frame};
+        DrawFigure(one, BodyX(cell), cell.h - 1, f);
+        if (cell.pose == 100 || cell.pose == 102 || cell.pose == 106 || cell.pose == 108) {
+            // Carrying: a crate held over her head.
+            InkedEllipse(one, BodyX(cell), 6, 9, 5, Rgb(200, 150, 90));
+        }
+        for (int j = 0; j < cell.h; ++j)
+            for (int i = 0; i < cell.w; ++i)
+                p.At(static_cast<uint32_t>(cell.x + i), static_cast<uint32_t>(cell.y + j)) =
+                    one.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+    }
+    return p;
+}
+
+// Copies `src` scaled by a whole factor, over what is there.
+void BlitScaled(Picture& p, const Picture& src, int x, int y, int scale) {
+    for (uint32_t j = 0; j < src.height; ++j)
+        for (uint32_t i = 0; i < src.width; ++i)
+            for (int b = 0; b < scale; ++b)
+                for (int a = 0; a < scale; ++a)
+                    Blend(p, x + static_cast<int>(i) * scale + a, y + static_cast<int>(j) * scale + b,
+                          src.argb[j * src.width + i]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The title.
+
+void Sky(Picture& p, bool dawn) {
+    for (int y = 0; y < 600; ++y) {
+        const double t = y / 600.0;
+        const uint32_t c = dawn ? Rgb(static_cast<int>(70 + 180 * t), static_cast<int>(80 + 90 * t),
+                                      static_cast<int>(160 - 20 * t))
+                                : Rgb(static_cast<int>(16 + 60 * t), static_cast<int>(20 + 30 * t),
+                                      static_cast<int>(60 + 70 * t));
+        p.Fill(0, y, 800, 1, c);
+    }
+    for (int i = 0; i < 90; ++i) {
+        const int x = (i * 379) % 800, y = (i * 211) % 330;
+        Blend(p, x, y, Rgb(255, 255, 230, dawn ? 90 : 220));
+        if (i % 7 == 0) Star(p, x, y, 3, Rgb(255, 255, 230, dawn ? 90 : 200));
+    }
+    // The moon (or the rising sun), low and to the right.
+    if (dawn) {
+        Ellipse(p, 640, 470, 70, 70, Rgb(255, 220, 150, 120));
+        Ellipse(p, 640, 470, 48, 48, Rgb(255, 240, 190));
+    } else {
+        Ellipse(p, 660, 110, 60, 60, Rgb(255, 250, 210, 40));
+        Ellipse(p, 660, 110, 38, 38, Rgb(255, 248, 215));
+        Ellipse(p, 676, 100, 34, 34, Rgb(38, 44, 88));
+    }
+    // Two rows of hills.
+    for (int x = 0; x < 800; ++x) {
+        const int far = static_cast<int>(470 + 25 * std::sin(x / 90.0) + 12 * std::sin(x / 37.0));
+        const int near = static_cast<int>(520 + 18 * std::sin(x / 140.0 + 1.0));
+        p.Fill(x, far, 1, 600 - far, dawn ? Rgb(110, 110, 140) : Rgb(38, 50, 92));
+        p.Fill(x, near, 1, 600 - near, dawn ? Rgb(80, 120, 90) : Rgb(22, 40, 60));
+    }
+    // The heroine, watching from the near hill on the left.
+    Picture her(60, 80);
+    DrawFigure(her, 30, 79, Figure{Look::kStand, 1, 0});
+    BlitScaled(p, her, 30, 542 - 160, 2);
+}
+
+struct MenuItem {
+    const char* text;
+    int cx, cy;  // centre in the menu picture (the bar's centre less the picture's place, 121, 298)
+};
+constexpr MenuItem kMenu[] = {
+    {"START", 277, 80},   {"OPTIONS", 277, 15}, {"ACHIEVEMENTS", 76, 80},
+    {"ARCHIVE", 460, 80}, {"QUIT", 277, 145},
+};
+
+Picture Title(const Picture& base, bool dawn, const PictureText& logo, const PictureText& sub,
+              const PictureText& item) {
+    Picture p = base;
+    Sky(p, dawn);
+    // The menu picture: the five words where the highlight bar rests.
+    Clear(p, 0, 600, 521, 161);
+    for (const MenuItem& m : kMenu) {
+        const int w = item.Measure(m.text);
+        const int x = std::clamp(m.cx - w / 2, 2, 519 - w);
+        Bold(p, item, x, 600 + m.cy - item.LineHeight() / 2, m.text, kWhite, 2);
+    }
+    // The highlight bar's five frames: a gold band that swells and fades back.
+    Clear(p, 521, 600, 187, 100);
+    for (int k = 0; k < 5; ++k) {
+        const int glow = 110 + 30 * (k < 3 ? k : 4 - k);
+        for (int i = 0; i < 187; ++i) {
+            const double e = std::min(i, 186 - i) / 30.0;
+            const int a = static_cast<int>(glow * std::min(1.0, e));
+            p.Fill(521 + i, 600 + 20 * k, 1, 20, Rgb(255, 200, 80, a));
+            p.Fill(521 + i, 600 + 20 * k + 2, 1, 1, Rgb(255, 245, 200, a));
+            p.Fill(521 + i, 600 + 20 * k + 17, 1, 1, Rgb(255, 245, 200, a));
+        }
+        for (int j = 0; j < 7; ++j) {
+            p.Fill(521 + 6 + j, 600 + 20 * k + 4 + j, 1, 13 - 2 * j, kGold);  // pointers at both ends
+            p.Fill(521 + 180 - j, 600 + 20 * k + 4 + j, 1, 13 - 2 * j, kGold);
+        }
+    }
+    // The logo.
+    Clear(p, 0, 761, 800, 186);
+    const std::string_view name = "NURIHA";
+    const int lw = logo.Measure(name);
+    Bold(p, logo, 400 - lw / 2, 761 + 8, name, dawn ? Rgb(255, 190, 120) : kGold, 5);
+    const std::string_view tag = "~ the witch of the moon shards ~";
+    Bold(p, sub, 400 - sub.Measure(tag) / 2, 761 + 20 + logo.LineHeight(), tag, Rgb(220, 230, 255), 2);
+    for (int i = 0; i < 6; ++i)
+        Star(p, 400 - lw / 2 - 20 + (lw + 40) * (i % 2), 761 + 30 + 30 * (i / 2), 6, kGold);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HUD, pause menu and game over.
+
+void Heart(Picture& p, int x, int y, bool full) {
+    const uint32_t fill = full ? Rgb(235, 50, 80) : Rgb(70, 60, 80, 200);
+    const uint32_t rim = full ? kInk : Rgb(200, 200, 210);
+    for (int pass = 0; pass < 2; ++pass) {
+        const double g = pass == 0 ? 1.5 : 0;
+        const uint32_t c = pass == 0 ? rim : fill;
+        Ellipse(p, x + 9, y + 10, 6.5 + g, 6.5 + g, c);
+        Ellipse(p, x + 19, y + 10, 6.5 + g, 6.5 + g, c);
+        for (int j = 0; j < 13 + static_cast<int>(g); ++j) {
+            const double half = 12.5 + g - j;
+            BlendRect(p, static_cast<int>(x + 14 - half), y + 12 + j, static_cast<int>(2 * half), 1, c);
+        }
+    }
+    if (full) Ellipse(p, x + 8, y + 8, 2.5, 2, Rgb(255, 220, 230));
+}
+
+void Coin(Picture& p, double cx, double cy) {
+    InkedEllipse(p, cx, cy, 7, 7, kGold);
+    Ellipse(p, cx, cy, 4, 4, Rgb(230, 170, 40));
+}
+
+Picture MainSheet(const Picture& base, const PictureText& label, const PictureText& digits,
+                  const PictureText& big) {
+    Picture p = base;
+    // The HUD panel: frames for the two magic icons, the hearts' row, the lives and money marks.
+    Clear(p, 0, 0, 304, 100);
+    Panel(p, 0, 0, 304, 100, Rgb(20, 30, 70, 170), Rgb(170, 190, 255, 230));
+    InkedEllipse(p, 46, 46, 42, 42, Rgb(60, 70, 130, 200));
+    // The lives mark: her face; the money mark: a coin.
+    Picture face(60, 80);
+    DrawFigure(face, 30, 79, Figure{Look::kStand, 1, 0});
+    for (int j = 0; j < 22; ++j)
+        for (int i = 0; i < 24; ++i)
+            Blend(p, 132 + i, 43 + j, face.At(static_cast<uint32_t>(18 + i), static_cast<uint32_t>(14 + j)));
+    Coin(p, 207, 53);
+    label.Draw(p, 150, 68, "LIVES", Rgb(200, 220, 255), kInk);
+    label.Draw(p, 222, 68, "MONEY", Rgb(255, 230, 150), kInk);
+    // Digits, hearts.
+    Clear(p, 304, 0, 120, 20);
+    for (int d = 0; d < 10; ++d) {
+        const std::string s(1, static_cast<char>('0' + d));
+        Centred(p, digits, 304 + 12 * d, 0, 12, 20, s, kWhite, kInk);
+    }
+    Clear(p, 304, 20, 56, 28);
+    Heart(p, 304, 20, true);
+    Heart(p, 332, 20, false);
+    // The switch timers' bars: the appearing blocks blue, the hidden ones red.
+    Clear(p, 496, 0, 400, 28);
+    for (int i = 0; i < 400; ++i) {
+        const int s = 40 * i / 400;
+        p.Fill(496 + i, 1, 1, 12, Rgb(70 + s, 140 + s, 255));
+        p.Fill(496 + i, 15, 1, 12, Rgb(255, 90 + s, 90 + s));
+    }
+    p.Fill(496, 3, 400, 2, Rgb(200, 230, 255));
+    p.Fill(496, 17, 400, 2, Rgb(255, 210, 210));
+    // The pause panel: a header, room for the items and, below, the magic's explanation.
+    Clear(p, 0, 100, 448, 461);
+    Panel(p, 0, 100, 448, 461, Rgb(20, 24, 60, 225), Rgb(190, 200, 255));
+    Bold(p, big, 224 - big.Measure("PAUSE") / 2, 100 + 16, "PAUSE", kGold, 2);
+    p.Fill(30, 100 + 276, 388, 2, Rgb(190, 200, 255, 160));
+    label.Draw(p, 120, 100 + 282, "MAGIC IN HAND", Rgb(200, 220, 255), kInk);
+    // The cursor bar.
+    Clear(p, 448, 260, 330, 50);
+    Panel(p, 448, 260, 330, 50, Rgb(255, 220, 110, 110), Rgb(255, 235, 150, 240));
+    // The three items (their rows rest at 10, 76 and 142 of the picture) and the confirmation.
+    Clear(p, 448, 100, 229, 160);
+    Centred(p, big, 448, 100 + 10, 229, 50, "RESUME", kWhite, kInk);
+    Centred(p, big, 448, 100 + 76, 229, 50, "RETRY (-1 LIFE)", kWhite, kInk);
+    Centred(p, big, 448, 100 + 138, 229, 22, "QUIT TO TITLE", kWhite, kInk);
+    Clear(p, 677, 100, 150, 160);
+    Centred(p, label, 677, 100 + 8, 150, 24, "Quit to the", Rgb(255, 230, 120), kInk);
+    Centred(p, label, 677, 100 + 30, 150, 24, "title?", Rgb(255, 230, 120), kInk);
+    Centred(p, big, 677, 100 + 76, 150, 50, "YES", kWhite, kInk);
+    Centred(p, big, 677, 100 + 138, 150, 22, "NO", kWhite, kInk);
+    return p;
+}
+
+Picture GameOverSheet(const Picture& base, const PictureText& logo, const PictureText& big) {
+    Picture p = base;
+    for (int y = 0; y < 489; ++y) p.Fill(0, y, 800, 1, Rgb(40 + y / 12, 10, 30 + y / 20, 235));
+    for (int i = 0; i < 40; ++i) Star(p, (i * 257) % 800, (i * 131) % 489, 2, Rgb(255, 200, 220, 120));
+    // The logo.
+    Clear(p, 0, 773, 506, 118);
+    const std::string_view text = "GAME OVER";
+    Bold(p, logo, 253 - logo.Measure(text) / 2, 773 + (118 - logo.LineHeight()) / 2, text, Rgb(230, 60, 80),
+         4);
+    // The heroine: waiting, cheered (continue), downcast (give up).
+    Clear(p, 0, 489, 792, 162);
+    for (int k = 0; k < 3; ++k) {
+        Picture her(60, 80);
+        const Look look = k == 0 ? Look::kStand : (k == 1 ? Look::kFront : Look::kHurt);
+        DrawFigure(her, 30, 79, Figure{look, k == 1 ? 0 : 1, 0});
+        BlitScaled(p, her, 264 * k + 72, 489, 2);
+        if (k == 0) Centred(p, big, 264 * k, 489 + 140, 264, 22, "...", kWhite, kInk);
+    }
+    // The choice panel, its cursor bar and the two choices (rows at 15 and 87 of their picture).
+    Clear(p, 536, 651, 353, 189);
+    Panel(p, 536, 651, 353, 189, Rgb(30, 10, 30, 220), Rgb(255, 170, 190));
+    Clear(p, 251, 651, 285, 23);
+    Panel(p, 251, 651, 285, 23, Rgb(255, 210, 120, 130), Rgb(255, 235, 160));
+    Clear(p, 0, 651, 251, 122);
+    Centred(p, big, 0, 651 + 15, 251, 23, "CONTINUE", kWhite, kInk);
+    Centred(p, big, 0, 651 + 87, 251, 23, "GIVE UP", kWhite, kInk);
+    return p;
+}
+
+// The magics the game names; the rest show their number.
+std::string MagicName(int m) {
+    switch (m) {
+        case 0:
+            return "STAFF";
+        case 2:
+            return "WIND";
+        case 5:
+            return "SMALL";
+        case 6:
+            return "BROOM";
+        case 8:
+            return "ROLLING";
+        case 17:
+            return "FLOAT";
+        case 20:
+            return "HIGH SPEED";
+        case 22:
+            return "SNACK";
+        case 23:
+            return "METEOR";
+        case 25:
+            return "INVINCIBLE";
+        default:
+            return "MAGIC " + std::to_string(m);
+    }
+}
+
+uint32_t MagicColour(int m, int alpha = 255) {
+    const int h = (m * 47) % 360;
+    auto wave = [&](int shift) {
+        return 140 + static_cast<int>(100 * std::cos((h + shift) * 3.14159265 / 180));
+    };
+    return Rgb(wave(0), wave(120), wave(240), alpha);
+}
+
+// The magic icons: 30 large ones of 86 and, from y 258, 30 small ones of 66; an orb in the magic's
+// colour with its name's first letter (the staff's shows the star it shoots).
+Picture MagicIcons(const Picture& base, const PictureText& large, const PictureText& small,
+                   const PictureText& tiny) {
+    Picture p = base;
+    for (int m = 0; m < 30; ++m) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int size = pass == 0 ? 86 : 66;
+            const int x = m % 10 * size, y = (pass == 0 ? 0 : 258) + m / 10 * size;
+            Clear(p, x, y, size, size);
+            const double r = size / 2.0 - 4;
+            InkedEllipse(p, x + size / 2.0, y + size / 2.0, r, r, MagicColour(m));
+            Ellipse(p, x + size / 2.0 - r / 3, y + size / 2.0 - r / 3, r / 3, r / 4, Rgb(255, 255, 255, 150));
+            const PictureText& t = pass == 0 ? large : small;
+            if (m == 0) {
+                Star(p, x + size / 2.0, y + size / 2.0, r * 0.7, kGold);
+            } else {
+                const std::string letter = MagicName(m).substr(0, 1);
+                Bold(p, t, x + (size - t.Measure(letter)) / 2, y + (size - t.LineHeight()) / 2, letter,
+                     kWhite, 2);
+            }
+            if (pass == 0)
+                tiny.Draw(p, x + 4, y + size - tiny.LineHeight() - 3, std::to_string(m), kWhite, kInk);
+        }
+    }
+    return p;
+}
+
+// The explanations: 5 x 6 cells of 400 x 150, the magic's name and how to use it.
+Picture MagicExplanations(const Picture& base, const PictureText& heading, const PictureText& text) {
+    Picture p = base;
+    for (int m = 0; m < 30; ++m) {
+        const int x = m % 5 * 400, y = m / 5 * 150;
+        Clear(p, x, y, 400, 150);
+        Panel(p, x, y, 400, 150, Rgb(15, 20, 50, 200), MagicColour(m));
+        heading.Draw(p, x + 100, y + 16, MagicName(m), MagicColour(m), kInk);
+        text.Draw(p, x + 100, y + 60, m == 0 ? "Z: shoot a star from the staff." : "Z: cast the magic.",
+                  kWhite, kInk);
+        text.Draw(p, x + 100, y + 84, "A: swap with the stocked magic.", kWhite, kInk);
+        text.Draw(p, x + 100, y + 108, "V: let the magic go.", kWhite, kInk);
+    }
+    return p;
+}
+
+bool Add(DataTree& tree, const std::string& name, const Picture& picture, std::string* error) {
+    std::vector<uint8_t> bytes = EncodeIndexedPng(picture);
+    if (bytes.empty()) bytes = EncodePng(picture);
+    if (bytes.empty()) {
+        *error = "cannot encode " + name;
+        return false;
+    }
+    return tree.Add(name, std::move(bytes), error);
+}
+
+}  // namespace
+
+const std::vector<HeroineCell>& HeroineCells() {
+    static const std::vector<HeroineCell> cells = MakeCells();
+    return cells;
+}
+
+bool BuildDemoArt(DataTree& tree, std::string* error) {
+    PictureText label, small, digits, item, big, logo, sub, heading, logoSmall;
+    if (!label.Open(14, error) || !small.Open(11, error) || !digits.Open(17, error) ||
+        !item.Open(20, error) || !big.Open(20, error) || !logo.Open(120, error) || !sub.Open(24, error) ||
+        !heading.Open(80, error)) {
+        return false;
+    }
+    // Each picture starts from its placeholder, so what no code reads still names the file.
+    auto base = [&](const char* name, Picture* out) {
+        const std::vector<ImageSpec>& files = ImageFiles();
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (std::string_view(files[i].name) == name) {
+                *out = MakeImage(i, label, small);
+                return true;
+            }
+        }
+        *error = std::string("no placeholder for ") + name;
+        return false;
+    };
+    Picture p(0, 0);
+    if (!base("img/system/title.png", &p) ||
+        !Add(tree, "img/system/title.png", Title(p, false, logo, sub, item), error)) {
+        return false;
+    }
+    if (!base("img/system/title02.png", &p) ||
+        !Add(tree, "img/system/title02.png", Title(p, true, logo, sub, item), error)) {
+        return false;
+    }
+    if (!base("img/system/main.png", &p) ||
+        !Add(tree, "img/system/main.png", MainSheet(p, label, digits, big), error)) {
+        return false;
+    }
+    if (!base("img/system/gameover.png", &p) ||
+        !Add(tree, "img/system/gameover.png", GameOverSheet(p, heading, big), error)) {
+        return false;
+    }
+    if (!base("img/system/magic.png", &p) ||
+        !Add(tree, "img/system/magic.png", MagicIcons(p, logoSmall, big, small), error)) {
+        return false;
+    }
+    if (!base("img/system/magic_explain.png", &p) ||
+        !Add(tree, "img/system/magic_explain.png", MagicExplanations(p, sub, label), error)) {
+        return false;
+    }
+    return base("img/nuriha.png", &p) && Add(tree, "img/nuriha.png", HeroineSheet(p), error);
+}
+
+}  // namespace mkdata

@@ -1,0 +1,44 @@
+// The demo-art family: readable pictures for the screens a person meets first, replacing the images
+// family's labelled placeholders at the same sizes.
+//
+//   - "img/system/title.png" and "title02.png": a night (and, after the last world, a dawn) sky over
+//     hills; the logo reading NURIHA with its subtitle; the menu picture with its five items where
+//     the title's highlight bar rests (START, OPTIONS, ACHIEVEMENTS, ARCHIVE, QUIT); the five frames
+//     of the bar's pulse.
+//   - "img/system/main.png": the HUD panel (icon frames, hearts' places, lives and money marks),
+//     digits 0-9, full and empty hearts, the two switch-timer bars, the pause panel, its cursor
+//     bar, its three items and its quit confirmation.
+//   - "img/system/gameover.png": the dark backdrop, the GAME OVER logo, the heroine in her three
+//     moods, the choice panel, its cursor bar and its two choices.
+//   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its initial (the staff's
+//     with a star), large and small, and a panel per magic with its name and keys.
+//   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
+//     poses read, facing the way each cell faces.
+//
+// Parts of a sheet no code reads keep the placeholder's look, so a stray read still shows the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/PictureText.h"
+#include "tools/mkdata/PngEncoder.h"
+
+namespace mkdata {
+
+bool BuildDemoArt(DataTree& tree, std::string* error);
+
+// One rectangle of the heroine's sheet that a pose reads, and which way she faces in it (the sheet
+// holds both directions; the climbing and front poses face neither).
+struct HeroineCell {
+    int32_t x, y, w, h;
+    int32_t facing;  // 1 right, -1 left, 0 front or back
+    int32_t pose;    // the pose number of the right-facing (even) or only variant
+    int32_t frame;   // the frame within the pose
+};
+// Every cell the heroine's drawing reads (both directions, carrying included).
+const std::vector<HeroineCell>& HeroineCells();
+
+}  // namespace mkdata
