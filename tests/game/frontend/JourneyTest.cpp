@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/DataSet.h"
@@ -141,9 +143,9 @@ class Journey : public ::testing::Test {
 
         // The title's start: MAGIC (decide) held for two frames on the start item.
         const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << "0\n"
-                              << kTitleDecideFrame << " " << int{keyCodes[4]} << "\n"
-                              << kTitleDecideFrame + 2 << "\n";
+        script_ = "0\n" + std::to_string(kTitleDecideFrame) + " " + std::to_string(keyCodes[4]) + "\n" +
+                  std::to_string(kTitleDecideFrame + 2) + "\n";
+        std::ofstream(script) << script_;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
@@ -199,13 +201,26 @@ class Journey : public ::testing::Test {
         fs::current_path(saved_);
     }
 
-    // The keys of the logical buttons through the game's key map, held from the next frame on.
-    static void Hold(uint16_t buttons) {
+    // The keys of the logical buttons through the game's key map, held from the next frame on; each
+    // change is written down as a line of a script the program can read.
+    void Hold(uint16_t buttons) {
         std::array<uint8_t, 256> keys{};
+        std::string line = std::to_string(frame_);
         for (int i = 0; i < kLogicalButtons; ++i) {
-            if (buttons & (1u << i)) keys[keyCodes[i]] = 1;
+            if (buttons & (1u << i)) {
+                keys[keyCodes[i]] = 1;
+                line += " " + std::to_string(keyCodes[i]);
+            }
         }
         plat::input::SetScriptedKeys(keys);
+        if (buttons != held_ || !holding_) {
+            // A later change in the same frame replaces the line of that frame.
+            if (lineFrame_ == frame_) script_.erase(script_.rfind('\n', script_.size() - 2) + 1);
+            script_ += line + "\n";
+            lineFrame_ = frame_;
+        }
+        held_ = buttons;
+        holding_ = true;
     }
 
     // One frame of the program's loop.
@@ -231,6 +246,10 @@ class Journey : public ::testing::Test {
     bool started_ = false;
     int frame_ = 0;
     std::vector<int32_t> scenes_;
+    std::string script_;  // the keys of the run so far, as an input script
+    uint16_t held_ = 0;
+    bool holding_ = false;
+    int lineFrame_ = -1;  // the frame of the script's last line written by Hold
 };
 
 TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
@@ -296,7 +315,8 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         EXPECT_EQ(lines[8], "0 0 0") << "stage 1-2 not yet";
     }
 
-    // The map: the path below 1-1 and stage 1-2's node appear.
+    // The map: the clear's banner, and the path below 1-1 and stage 1-2's node appear.
+    EXPECT_GT(worldMap.clearBanner, 0);
     EXPECT_EQ(worldMap.currentWorld, 1);
     EXPECT_EQ(worldMap.nodes[Node(2, 0)].stageNumber, 1);
     EXPECT_EQ(worldMap.nodes[Node(2, 2)].stageNumber, 2);
@@ -355,6 +375,37 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         EXPECT_GT(Differs(*shots[i].second, *shots[i + 1].second), 0.15)
             << shots[i].first << " and " << shots[i + 1].first;
     }
+
+    // The same keys as a script for the real program, left beside the pictures: run headless for as
+    // many frames over the same data, it saves the same slot and ends on the same screen of stage 1-2.
+    const std::string replay = (saved_ / "journey_input.txt").string();
+    std::ofstream(replay) << script_;
+    for (const char* file : {"nuriha", "libKantrel.so"}) {
+        const fs::path from = fs::path(testsupport::BinDir()) / file;
+        if (fs::exists(from)) fs::copy_file(from, dir_.Path() / file);
+    }
+    fs::create_directories(dir_ / "run");
+    fs::permissions(dir_ / "run", fs::perms::owner_all);
+    const auto run = testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
+                                             {{"XDG_RUNTIME_DIR", dir_ / "run"},
+                                              {"XDG_DATA_HOME", dir_ / "home_program"},
+                                              {"SDL_VIDEODRIVER", "offscreen"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"NURIHA_VIRTUAL_CLOCK", "1"},
+                                              {"NURIHA_FRAMES", std::to_string(frame_)},
+                                              {"NURIHA_INPUT", replay},
+                                              {"NURIHA_SCREENSHOT", dir_ / "program.png"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const fs::path programSlot = dir_ / "home_program" / fs::relative(slotFile, dir_ / "home");
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(fs::exists(programSlot)) << programSlot;
+    EXPECT_EQ(read(programSlot), read(slotFile)) << "the program's clear saved the same slot";
+    Frame program;
+    ASSERT_TRUE(plat::gpu::PngIO::Read((dir_ / "program.png").c_str(), &program.bytes, &program.image));
+    EXPECT_LT(Differs(program, second), 0.02) << "the program's last frame is stage 1-2's";
 }
 
 }  // namespace

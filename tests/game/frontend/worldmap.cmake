@@ -14,3 +14,4 @@ nuriha_test(NAME worldmap_demo_tests LABEL worldmap
 nuriha_test(NAME journey_tests LABEL worldmap
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/JourneyTest.cpp
   LIBS mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+add_dependencies(journey_tests nuriha Kantrel)
