@@ -58,8 +58,8 @@ namespace fs = std::filesystem;
 constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 constexpr int32_t Node(int32_t column, int32_t row) { return row * kWorldMapColumns + column; }
 
-// The frame a decision is pressed on the title, as the script gives it.
-constexpr int kTitleDecideFrame = 5;
+// The frame the script decides on the title's start item, once its fade-in is over.
+constexpr int kTitleDecideFrame = 45;
 
 // A frame written by the device and read back from its PNG file.
 struct Frame {
@@ -277,6 +277,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     Hold(0);
     StageOnePlayer one;
     int32_t doorFrame = -1, areaTwoFrame = -1, clearFrame = -1, mapFrame = -1;
+    bool checkpoint = false;
     Frame stageStart, areaTwo, clear;
     const int stageFrame = frame_;
     while (!HasFatalFailure() && sceneId == 5 && frame_ < stageFrame + 2500) {
@@ -284,6 +285,12 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         Step();
         ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
         if (frame_ == stageFrame + 40) stageStart = Shot("journey_stage1_1.png");
+        if (!checkpoint && gameData.checkpoint.set) {
+            checkpoint = true;
+            EXPECT_EQ(gameData.checkpoint.x, Cell(mkdata::kDemoCheckpointColumn));
+            EXPECT_EQ(gameData.checkpoint.area, 1);
+            EXPECT_EQ(doorFrame, -1) << "the checkpoint lies before the door";
+        }
         if (doorFrame < 0 && stagePlay.enterDoor) doorFrame = frame_;
         if (areaTwoFrame < 0 && areaInfo.area == 2) areaTwoFrame = frame_;
         if (areaTwoFrame >= 0 && frame_ == areaTwoFrame + 40) areaTwo = Shot("journey_area2.png");
@@ -294,6 +301,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     }
     ASSERT_EQ(sceneId, 3) << "the stage clear leads to the world map";
     mapFrame = frame_;
+    EXPECT_TRUE(checkpoint) << "she passed the checkpoint";
     ASSERT_GE(doorFrame, 0) << "through the door";
     ASSERT_GE(areaTwoFrame, 0);
     ASSERT_GE(clearFrame, 0) << "the goal in area 2";
