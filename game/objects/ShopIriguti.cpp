@@ -11,7 +11,8 @@ ShopIriguti::ShopIriguti() {
 }
 
 void ShopIriguti::Act() {
-    if (!ObjectHelpers::PlayerEntering(*this)) return;
+    // Without a shop in the program nothing would ever close it, and the stage would stay locked.
+    if (!stageServices.shopPresent() || !ObjectHelpers::PlayerEntering(*this)) return;
     stagePlay.shopOpen = 1;
     stagePlay.eventLock = 1;
     // The shop starts afresh with this entrance's stock.

@@ -264,6 +264,7 @@ TEST_F(Goals, ShopEntranceOpensTheShopOfItsId) {
         started = id;
         ++calls;
     };
+    stageServices.shopPresent = [] { return true; };
     for (const Entrance& e : kEntrances) {
         SCOPED_TRACE(e.what);
         calls = 0;
@@ -278,6 +279,19 @@ TEST_F(Goals, ShopEntranceOpensTheShopOfItsId) {
             EXPECT_EQ(started, 4);
         }
     }
+}
+
+// Until the program has a shop, an entrance opens nothing: a shop that nothing closes would lock the
+// stage for good.
+TEST_F(Goals, ShopEntranceStaysShutWithoutAShop) {
+    int calls = 0;
+    stageServices.shopStart = [&](int32_t) { ++calls; };
+    cEnemyObjectBase* shop = Make(213, 1000.0f, 500.0f, 0, 0.0f, 4, 0);
+    StandAt(kEntrances[0], *shop);
+    shop->Step();
+    EXPECT_EQ(stagePlay.shopOpen, 0);
+    EXPECT_EQ(stagePlay.eventLock, 0);
+    EXPECT_EQ(calls, 0);
 }
 
 // The exit cell of a door comes from the object file; a wild one gives a far point, not an overflow.
