@@ -7,12 +7,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaFile.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -23,12 +21,9 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "tests/engine/graphics/BatchFixture.h"
-#include "tests/support/PackFixture.h"
-#include "tools/mkdata/DataSet.h"
+#include "tests/support/MountedDataSet.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Records the quads queued while it lives.
 class QuadRecorder {
@@ -113,28 +108,11 @@ class AreaFrameTest : public batchtest::BatchFixture {
   protected:
     void SetUp() override {
         BatchFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(mkdata::MakeDataSet(dir_.Path().string(), {"stage", "area", "mapimages"}, &error))
-            << error;
-        ASSERT_TRUE(VelaFile::Initialize());
-        VelaFile::SetPackFile(0, (dir_ / "data2").c_str(), (dir_ / "data2.bin").c_str());
-        VelaFile::SetPackFile(1, (dir_ / "data").c_str(), (dir_ / "data.bin").c_str());
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-        cStageList::Create();
-        stageList->Clear();
-        stageList->Load();
-        stageServices.Reset();
-        CreateResourceTables();
+        ASSERT_NO_FATAL_FAILURE(data_.Mount({"stage", "area", "mapimages"}));
     }
     void TearDown() override {
         ClearStageObjects();
-        for (int32_t slot = 0; slot < kSpriteCount; ++slot) {
-            if (spriteTable[static_cast<size_t>(slot)].sprite) releaseSprite(slot);
-        }
-        stageList->Clear();
-        fs::current_path(saved_);
-        VelaFile::Uninitialize();
+        data_.Unmount();
         BatchFixture::TearDown();
     }
     // The batches an area draws on, in the stage draw's order.
@@ -173,7 +151,7 @@ class AreaFrameTest : public batchtest::BatchFixture {
             for (uint32_t x = 0; x < w; ++x) pixels_[y * w + x] = row[x] & 0x00FFFFFFu;
         }
         Vela3D::UnlockBackBuffer();
-        EXPECT_TRUE(Dev()->SaveBackBufferPng((saved_ / png).c_str()));
+        EXPECT_TRUE(Dev()->SaveBackBufferPng((data_.Saved() / png).c_str()));
     }
     // The colour at a screen pixel is within a few steps of (r, g, b).
     void ExpectNear(int x, int y, int r, int g, int b, const char* what) {
@@ -189,8 +167,7 @@ class AreaFrameTest : public batchtest::BatchFixture {
         return s.texture != nullptr && s.sprite != nullptr;
     }
 
-    testsupport::TempFolder dir_;
-    fs::path saved_;
+    testsupport::MountedDataSet data_;
     uint32_t width_ = 0;
     std::vector<uint32_t> pixels_;
 };

@@ -19,11 +19,10 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/PackFixture.h"
 #include "tools/mkdata/AreaData.h"
-#include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
-#include "tools/mkdata/Families.h"
 #include "tools/mkdata/StageData.h"
 
 namespace {
@@ -280,26 +279,8 @@ TEST_F(AreaLoadTest, AMapMoveSwitchesAtFrame27AndFadesBack) {
 }
 
 TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
-    testsupport::TempFolder dir;
-    mkdata::DataTree tree;
-    std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-    for (const auto& [name, bytes] : tree.Files()) {
-        if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-            dir.Write("data/" + name, bytes);
-        }
-    }
-    cStageList::Create();
-    stageList->Clear();
-    const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-    stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-        const std::vector<uint8_t>* found = tree.Find(name);
-        if (found) *bytes = *found;
-        return found != nullptr;
-    });
-
-    const fs::path saved = fs::current_path();
-    fs::current_path(dir.Path());
+    testsupport::DemoStageFiles files;
+    ASSERT_NO_FATAL_FAILURE(files.Make());
     for (const DemoStage& stage : mkdata::DemoStages()) {
         for (const DemoArea& area : stage.areas) {
             SCOPED_TRACE(std::to_string(stage.world) + "-" + std::to_string(stage.stage) + " area " +
@@ -349,8 +330,6 @@ TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
     }
     EXPECT_TRUE(slopeRight && slopeLeft && icy && platform && scenery);
     ClearStageObjects();
-    stageList->Clear();
-    fs::current_path(saved);
 }
 
 }  // namespace

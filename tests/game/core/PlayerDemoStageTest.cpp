@@ -2,7 +2,6 @@
 // played by a fixed script of buttons through stage play's frame.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,45 +9,18 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
-#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "tests/support/PackFixture.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::StageHarness;
 
 // The demo data's loose area files in a fresh folder made the current one, and its stage list loaded.
 class DemoStage : public ::testing::Test {
   protected:
-    void SetUp() override {
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        for (const auto& [name, bytes] : tree.Files()) {
-            if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-                dir_.Write("data/" + name, bytes);
-            }
-        }
-        cStageList::Create();
-        stageList->Clear();
-        const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-        stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-            const std::vector<uint8_t>* found = tree.Find(name);
-            if (found) *bytes = *found;
-            return found != nullptr;
-        });
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        stageList->Clear();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(files_.Make()); }
     // World 1, stage 1 from its beginning, as the world map starts it.
     void Start() {
         areaInfo.world = 1;
@@ -56,9 +28,8 @@ class DemoStage : public ::testing::Test {
         stagePlay.StartStage();
     }
 
-    testsupport::TempFolder dir_;
-    fs::path saved_;
     StageHarness harness_;
+    testsupport::DemoStageFiles files_;  // gone before the harness
 };
 
 // Area 1 of stage 1-1 (60 x 16 cells): the ground's top at y 520, a hill over x 200..360 with its top

@@ -2,7 +2,6 @@
 // heroine and misses one behind her, on a small stage and on the demo world's first stage.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,16 +11,12 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "tests/support/PackFixture.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::StageHarness;
 
 // A stage object with nothing but the base class's rules: it stands still and takes hits.
@@ -124,34 +119,9 @@ TEST(StaffSwingRefused, WhileHurtOrCasting) {
 // The demo data's loose area files in a fresh folder made the current one, and its stage list loaded.
 class DemoStageSwing : public ::testing::Test {
   protected:
-    void SetUp() override {
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        for (const auto& [name, bytes] : tree.Files()) {
-            if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-                dir_.Write("data/" + name, bytes);
-            }
-        }
-        cStageList::Create();
-        stageList->Clear();
-        const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-        stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-            const std::vector<uint8_t>* found = tree.Find(name);
-            if (found) *bytes = *found;
-            return found != nullptr;
-        });
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        stageList->Clear();
-    }
-
-    testsupport::TempFolder dir_;
-    fs::path saved_;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(files_.Make()); }
     StageHarness harness_;
+    testsupport::DemoStageFiles files_;  // gone before the harness
 };
 
 // World 1, stage 1 from its start, as the world map starts it: she walks a little, a stage object

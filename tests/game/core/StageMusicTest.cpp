@@ -3,7 +3,6 @@
 // in manual mode.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,32 +14,14 @@
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(StageMusic, StartingAStagePlaysItsTrackOnTheMixer) {
-    musictest::ScratchDir dir;
-    mkdata::DataTree tree;
-    std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-    for (const auto& [name, bytes] : tree.Files()) {
-        if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-            musictest::WriteFile(dir / ("data/" + name), bytes);
-        }
-    }
-    cStageList::Create();
-    stageList->Clear();
-    const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-    stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-        const std::vector<uint8_t>* found = tree.Find(name);
-        if (found) *bytes = *found;
-        return found != nullptr;
-    });
+    testsupport::DemoStageFiles files;
+    ASSERT_NO_FATAL_FAILURE(files.Make());
 
     // The track the demo world's first stage names, made from a short clip of our own.
     const cStageRoot* root = stageList->Find(1, 1);
@@ -49,10 +30,8 @@ TEST(StageMusic, StartingAStagePlaysItsTrackOnTheMixer) {
     const BgmTrack* entry = FindBgmTrack(track);
     ASSERT_NE(entry, nullptr) << "stage 1-1 names track " << track;
     const musictest::OggClip& clip = musictest::Clip(2, 44100, 44100, 7);
-    musictest::WriteFile(dir / (std::string("data/") + entry->file), clip.bytes);
+    musictest::WriteFile((files.Path() / "data" / entry->file).string(), clip.bytes);
 
-    const fs::path saved = fs::current_path();
-    fs::current_path(dir.Path());
     plat::sound::ISoundDevice* device = plat::sound::CreateSoundDevice(plat::sound::OutputMode::Manual);
     ASSERT_NE(device, nullptr);
     {
@@ -83,8 +62,6 @@ TEST(StageMusic, StartingAStagePlaysItsTrackOnTheMixer) {
         EXPECT_EQ(counting.RefCount(), 1u);
     }
     device->Release();
-    fs::current_path(saved);
-    stageList->Clear();
 }
 
 }  // namespace

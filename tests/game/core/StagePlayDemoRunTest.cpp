@@ -18,8 +18,6 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaCamera.h"
-#include "engine/core/VelaFile.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameMain.h"
 #include "game/core/GameResources.h"
@@ -39,6 +37,7 @@
 #include "platform/input/PadSource.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
+#include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/DataSet.h"
@@ -124,63 +123,14 @@ class StagePlayDemoRun : public ::testing::Test {
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << "0\n10 " << kKeyRight << "\n150\n170 " << kKeyMenu << "\n171\n200 "
                               << kKeyMenu << "\n201\n210 " << kKeyRight << "\n";
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
-        setenv("NURIHA_INPUT", script.c_str(), 1);
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-
-        // The engine as the program starts it, without the single-instance guard.
-        plat::input::SetSystemPadsEnabled(false);
-        plat::win::SetClock(&clock_);
-        plat::win::ResetMessageQueue();
-        Vela::ResetDefaults();
-        ASSERT_TRUE(VelaFile::Initialize());
-        ASSERT_TRUE(GameBoot());
-        VelaFile::SetPackFile(0, (dir_ / "data2").c_str(), (dir_ / "data2.bin").c_str());
-        VelaFile::SetPackFile(1, (dir_ / "data").c_str(), (dir_ / "data.bin").c_str());
-        ASSERT_TRUE(Vela3D::Initialize());
-        ASSERT_TRUE(Vela::Initialize());
-        started_ = true;
-        ASSERT_TRUE(Vela::Start());
-        Vela3D::SetAlphaTestEnable(true);
-        Vela3D::SetFilterEnable(true);
-        Vela3D::SetBlendingType(1);
-        Vela3D::SetZBufferEnable(true);
-        velaCamera = VelaCamera::Create();
-        VelaCamera::CreateProjection(velaCamera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
-        ASSERT_TRUE(LoadGameResources());
-        LoadKeyMap();
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
     }
-    void TearDown() override {
-        ClearStageObjects();
-        objectManager.DeleteAll();
-        if (!spriteTable.empty()) {
-            for (int32_t slot = 0; slot < kSpriteCount; ++slot) releaseSprite(slot);
-        }
-        ReleaseFontSprites();
-        if (velaCamera != kNoCamera) VelaCamera::Release(velaCamera);
-        velaCamera = kNoCamera;
-        if (started_) {
-            Vela::End();
-            plat::win::UnregisterClass(Vela::GetApplicationName());
-        }
-        Vela3D::Uninitialize();
-        VelaFile::Uninitialize();
-        if (stageList) stageList->Clear();
-        sceneId = 0;
-        plat::win::SetClock(nullptr);
-        plat::input::ClearScript();
-        unsetenv("NURIHA_INPUT");
-        fs::current_path(saved_);
-    }
+    void TearDown() override { program_.Stop(); }
 
     // The back buffer after the frame, through the device's PNG writer.
     Frame Shot(const std::string& name) {
         Frame f;
-        const std::string path = (saved_ / name).string();
+        const std::string path = (program_.Saved() / name).string();
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
         f.life = player.life;
@@ -230,10 +180,8 @@ class StagePlayDemoRun : public ::testing::Test {
     }
 
     testsupport::TempFolder dir_;
-    fs::path saved_;
-    plat::win::VirtualClock clock_;
+    testsupport::InProcessProgram program_;
     mkdata::Picture hud_{1, 1};
-    bool started_ = false;
 };
 
 TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {

@@ -22,8 +22,6 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaCamera.h"
-#include "engine/core/VelaFile.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameMain.h"
 #include "game/core/GameResources.h"
@@ -42,6 +40,7 @@
 #include "platform/input/PadSource.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
+#include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/StageHarness.h"
@@ -146,59 +145,12 @@ class Journey : public ::testing::Test {
         script_ = "0\n" + std::to_string(kTitleDecideFrame) + " " + std::to_string(keyCodes[4]) + "\n" +
                   std::to_string(kTitleDecideFrame + 2) + "\n";
         std::ofstream(script) << script_;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
-        setenv("NURIHA_INPUT", script.c_str(), 1);
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-
-        // The engine as the program starts it, without the single-instance guard.
-        plat::input::SetSystemPadsEnabled(false);
-        plat::win::SetClock(&clock_);
-        plat::win::ResetMessageQueue();
-        Vela::ResetDefaults();
-        ASSERT_TRUE(VelaFile::Initialize());
-        ASSERT_TRUE(GameBoot());
-        VelaFile::SetPackFile(0, (dir_ / "data2").c_str(), (dir_ / "data2.bin").c_str());
-        VelaFile::SetPackFile(1, (dir_ / "data").c_str(), (dir_ / "data.bin").c_str());
-        ASSERT_TRUE(Vela3D::Initialize());
-        ASSERT_TRUE(Vela::Initialize());
-        started_ = true;
-        ASSERT_TRUE(Vela::Start());
-        Vela3D::SetAlphaTestEnable(true);
-        Vela3D::SetFilterEnable(true);
-        Vela3D::SetBlendingType(1);
-        Vela3D::SetZBufferEnable(true);
-        velaCamera = VelaCamera::Create();
-        VelaCamera::CreateProjection(velaCamera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
-        ASSERT_TRUE(LoadGameResources());
-        LoadKeyMap();
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
     }
     void TearDown() override {
-        ClearStageObjects();
-        objectManager.DeleteAll();
-        if (!spriteTable.empty()) {
-            for (int32_t slot = 0; slot < kSpriteCount; ++slot) releaseSprite(slot);
-        }
-        ReleaseFontSprites();
-        if (velaCamera != kNoCamera) VelaCamera::Release(velaCamera);
-        velaCamera = kNoCamera;
-        if (started_) {
-            Vela::End();
-            plat::win::UnregisterClass(Vela::GetApplicationName());
-        }
-        Vela3D::Uninitialize();
-        VelaFile::Uninitialize();
-        if (stageList) stageList->Clear();
-        sceneId = 0;
+        program_.Stop();
         gameData = cGameData{};
         worldMap = cWorldMap{};
-        plat::win::SetClock(nullptr);
-        plat::input::ClearScript();
-        unsetenv("NURIHA_INPUT");
-        fs::current_path(saved_);
     }
 
     // The keys of the logical buttons through the game's key map, held from the next frame on; each
@@ -234,16 +186,14 @@ class Journey : public ::testing::Test {
     // The back buffer after the frame, through the device's PNG writer.
     Frame Shot(const std::string& name) {
         Frame f;
-        const std::string path = (saved_ / name).string();
+        const std::string path = (program_.Saved() / name).string();
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
         return f;
     }
 
     testsupport::TempFolder dir_;
-    fs::path saved_;
-    plat::win::VirtualClock clock_;
-    bool started_ = false;
+    testsupport::InProcessProgram program_;
     int frame_ = 0;
     std::vector<int32_t> scenes_;
     std::string script_;  // the keys of the run so far, as an input script
@@ -386,7 +336,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
 
     // The same keys as a script for the real program, left beside the pictures: run headless for as
     // many frames over the same data, it saves the same slot and ends on the same screen of stage 1-2.
-    const std::string replay = (saved_ / "journey_input.txt").string();
+    const std::string replay = (program_.Saved() / "journey_input.txt").string();
     std::ofstream(replay) << script_;
     for (const char* file : {"nuriha", "libKantrel.so"}) {
         const fs::path from = fs::path(testsupport::BinDir()) / file;

@@ -15,31 +15,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaFile.h"
 #include "engine/graphics/CFontSprite2D.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "game/core/GameMain.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
-#include "game/core/cStageList.h"
 #include "game/frontend/Wipe.h"
 #include "game/frontend/cGameData.h"
 #include "game/frontend/cWorldMap.h"
 #include "platform/gpu/PngIO.h"
 #include "platform/win/TextCodec.h"
 #include "tests/engine/graphics/BatchFixture.h"
-#include "tests/support/PackFixture.h"
-#include "tools/mkdata/DataSet.h"
+#include "tests/support/MountedDataSet.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kGolden = std::string(NURIHA_SOURCE_DIR) + "/tests/game/frontend/data/worldmap_caption.png";
 
@@ -64,20 +58,7 @@ class WorldMapCaptionTest : public batchtest::BatchFixture {
     void SetUp() override {
         BatchFixture::SetUp();
         ASSERT_TRUE(VelaFontSprite::Initialize());
-        std::string error;
-        ASSERT_TRUE(
-            mkdata::MakeDataSet(dir_.Path().string(), {"fonts", "worldmap", "images", "stage"}, &error))
-            << error;
-        ASSERT_TRUE(VelaFile::Initialize());
-        VelaFile::SetPackFile(0, (dir_ / "data2").c_str(), (dir_ / "data2.bin").c_str());
-        VelaFile::SetPackFile(1, (dir_ / "data").c_str(), (dir_ / "data.bin").c_str());
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
-        cStageList::Create();
-        stageList->Clear();
-        stageList->Load();
-        stageServices.Reset();
-        CreateResourceTables();
+        ASSERT_NO_FATAL_FAILURE(data_.Mount({"fonts", "worldmap", "images", "stage"}));
         LoadFontSprites();
         // The game's render state for its pictures (no depth buffer here).
         Vela3D::SetAlphaTestEnable(true);
@@ -86,12 +67,7 @@ class WorldMapCaptionTest : public batchtest::BatchFixture {
     }
     void TearDown() override {
         ReleaseFontSprites();
-        for (int32_t slot = 0; slot < kSpriteCount; ++slot) {
-            if (spriteTable[static_cast<size_t>(slot)].sprite) releaseSprite(slot);
-        }
-        stageList->Clear();
-        fs::current_path(saved_);
-        VelaFile::Uninitialize();
+        data_.Unmount();
         VelaFontSprite::Uninitialize();
         BatchFixture::TearDown();
     }
@@ -119,8 +95,7 @@ class WorldMapCaptionTest : public batchtest::BatchFixture {
         return px;
     }
 
-    testsupport::TempFolder dir_;
-    fs::path saved_;
+    testsupport::MountedDataSet data_;
 };
 
 // How much brighter `a` is than `b` in its most brightened channel (0 when darker or equal).
@@ -194,7 +169,7 @@ TEST_F(WorldMapCaptionTest, StageCaptionShowsJapaneseAndAsciiUnderTheCursor) {
     worldMap.cursorFrame = 0;  // the pin's first frame; frames 4-7 share the sheet with the digits
     const cWorldMap before = worldMap;
     const std::vector<uint32_t> shown = Frame();
-    EXPECT_TRUE(Dev()->SaveBackBufferPng((saved_ / "worldmap_caption_frame.png").c_str()));
+    EXPECT_TRUE(Dev()->SaveBackBufferPng((data_.Saved() / "worldmap_caption_frame.png").c_str()));
     worldMap = before;
     fontTable[cWorldMap::kCaptionFont] = nullptr;
     const std::vector<uint32_t> hidden = Frame();
@@ -283,7 +258,8 @@ TEST_F(WorldMapCaptionTest, StageCaptionShowsJapaneseAndAsciiUnderTheCursor) {
     const int allowed = goldenCount / 100;  // stray anti-aliased pixels crossing the ink level
     const bool same =
         missing <= allowed && extra <= allowed && std::abs(inkCount - goldenCount) <= goldenCount / 10;
-    if (!same) WritePicture((saved_ / "worldmap_caption_actual.png").string(), coverage, kCropW, kCropH);
+    if (!same)
+        WritePicture((data_.Saved() / "worldmap_caption_actual.png").string(), coverage, kCropW, kCropH);
     EXPECT_TRUE(same) << "ink differs from " << kGolden << " (see worldmap_caption_actual.png): " << missing
                       << " stored ink pixels without ink near them, " << extra
                       << " ink pixels without stored ink near them, " << inkCount << " ink pixels against "

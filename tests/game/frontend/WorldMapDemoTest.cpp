@@ -3,7 +3,6 @@
 // path and stage 1-2 entered and played with the demo data's own area files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,41 +12,19 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
-#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/cGameData.h"
 #include "game/frontend/cWorldMap.h"
-#include "tests/support/PackFixture.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
-#include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class WorldMapDemo : public ::testing::Test {
   protected:
     void SetUp() override {
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        for (const auto& [name, bytes] : tree.Files()) {
-            if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-                dir_.Write("data/" + name, bytes);
-            }
-        }
-        cStageList::Create();
-        stageList->Clear();
-        const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-        stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-            const std::vector<uint8_t>* found = tree.Find(name);
-            if (found) *bytes = *found;
-            return found != nullptr;
-        });
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
+        ASSERT_NO_FATAL_FAILURE(files_.Make());
         // No device here: the pictures are queued nowhere.
         auto& s = stageServices;
         s.beginBatch = [](int32_t) {};
@@ -60,10 +37,6 @@ class WorldMapDemo : public ::testing::Test {
         gameData = cGameData();
         sceneId = 5;
     }
-    void TearDown() override {
-        fs::current_path(saved_);
-        stageList->Clear();
-    }
     void MapFrame(uint16_t held = 0, uint16_t pressed = 0) {
         heldButtons = held;
         pressedButtons = pressed;
@@ -71,9 +44,8 @@ class WorldMapDemo : public ::testing::Test {
         heldButtons = pressedButtons = 0;
     }
 
-    testsupport::TempFolder dir_;
-    fs::path saved_;
     testsupport::StageHarness harness_;
+    testsupport::DemoStageFiles files_;  // gone before the harness
 };
 
 TEST_F(WorldMapDemo, ClearedFirstStageLeadsOverTheMapIntoTheSecond) {

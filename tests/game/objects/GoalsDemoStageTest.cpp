@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,52 +11,26 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
-#include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/cGameData.h"
-#include "tests/support/PackFixture.h"
+#include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::StageHarness;
 
 class DemoTour : public ::testing::Test {
   protected:
     void SetUp() override {
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        for (const auto& [name, bytes] : tree.Files()) {
-            if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
-                dir_.Write("data/" + name, bytes);
-            }
-        }
-        cStageList::Create();
-        stageList->Clear();
-        const std::vector<uint8_t>& list = *tree.Find("stage/stagelist.bin");
-        stageList->LoadFrom(list.data(), list.size(), [&](const char* name, std::vector<uint8_t>* bytes) {
-            const std::vector<uint8_t>* found = tree.Find(name);
-            if (found) *bytes = *found;
-            return found != nullptr;
-        });
-        saved_ = fs::current_path();
-        fs::current_path(dir_.Path());
+        ASSERT_NO_FATAL_FAILURE(files_.Make());
         gameData = cGameData{};
     }
-    void TearDown() override {
-        fs::current_path(saved_);
-        stageList->Clear();
-        gameData = cGameData{};
-    }
+    void TearDown() override { gameData = cGameData{}; }
 
-    testsupport::TempFolder dir_;
-    fs::path saved_;
     StageHarness harness_;
+    testsupport::DemoStageFiles files_;  // gone before the harness
 };
 
 constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
