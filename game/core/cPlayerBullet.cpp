@@ -51,67 +51,32 @@ bool Touches(const Box& o, const Box& s, Side side) {
     return false;
 }
 
-int32_t TurnWhenBlocked(int32_t set, int32_t dir) {
-    if (set == kCrawlSetRight) {
-        switch (dir) {
-            case cPlayerBullet::kCrawlFall:
-            case cPlayerBullet::kCrawlDown:
-                return cPlayerBullet::kCrawlRight;
-            case cPlayerBullet::kCrawlLeft:
-                return cPlayerBullet::kCrawlDown;
-            case cPlayerBullet::kCrawlRight:
-                return cPlayerBullet::kCrawlUp;
-            case cPlayerBullet::kCrawlUp:
-                return cPlayerBullet::kCrawlLeft;
-            default:
-                return dir;
-        }
-    }
+// A quarter turn of a crawl direction, as seen on screen (y grows downwards); other values stay.
+int32_t QuarterTurn(int32_t dir, bool clockwise) {
     switch (dir) {
-        case cPlayerBullet::kCrawlFall:
         case cPlayerBullet::kCrawlDown:
-            return cPlayerBullet::kCrawlLeft;
+            return clockwise ? cPlayerBullet::kCrawlLeft : cPlayerBullet::kCrawlRight;
         case cPlayerBullet::kCrawlLeft:
-            return cPlayerBullet::kCrawlUp;
+            return clockwise ? cPlayerBullet::kCrawlUp : cPlayerBullet::kCrawlDown;
         case cPlayerBullet::kCrawlRight:
-            return cPlayerBullet::kCrawlDown;
+            return clockwise ? cPlayerBullet::kCrawlDown : cPlayerBullet::kCrawlUp;
         case cPlayerBullet::kCrawlUp:
-            return cPlayerBullet::kCrawlRight;
+            return clockwise ? cPlayerBullet::kCrawlRight : cPlayerBullet::kCrawlLeft;
         default:
             return dir;
     }
 }
 
-// With nothing to hold on to, the spark turns round the corner it has just passed; a falling spark
-// keeps falling.
-int32_t TurnWhenUnsupported(int32_t set, int32_t dir) {
-    if (set == kCrawlSetRight) {
-        switch (dir) {
-            case cPlayerBullet::kCrawlDown:
-                return cPlayerBullet::kCrawlLeft;
-            case cPlayerBullet::kCrawlLeft:
-                return cPlayerBullet::kCrawlUp;
-            case cPlayerBullet::kCrawlRight:
-                return cPlayerBullet::kCrawlDown;
-            case cPlayerBullet::kCrawlUp:
-                return cPlayerBullet::kCrawlRight;
-            default:
-                return dir;
-        }
-    }
-    switch (dir) {
-        case cPlayerBullet::kCrawlDown:
-            return cPlayerBullet::kCrawlRight;
-        case cPlayerBullet::kCrawlLeft:
-            return cPlayerBullet::kCrawlDown;
-        case cPlayerBullet::kCrawlRight:
-            return cPlayerBullet::kCrawlUp;
-        case cPlayerBullet::kCrawlUp:
-            return cPlayerBullet::kCrawlLeft;
-        default:
-            return dir;
-    }
+// Against a wall the spark climbs it: cast facing right it turns one way, facing left the other; a
+// falling spark turns as one crawling down.
+int32_t TurnWhenBlocked(int32_t set, int32_t dir) {
+    if (dir == cPlayerBullet::kCrawlFall) dir = cPlayerBullet::kCrawlDown;
+    return QuarterTurn(dir, set != kCrawlSetRight);
 }
+
+// With nothing to hold on to, the spark turns round the corner it has just passed (the other way from
+// a wall); a falling spark keeps falling.
+int32_t TurnWhenUnsupported(int32_t set, int32_t dir) { return QuarterTurn(dir, set == kCrawlSetRight); }
 
 }  // namespace
 

@@ -726,16 +726,6 @@ Picture MagicExplanations(const Picture& base, const PictureText& heading, const
     return p;
 }
 
-bool Add(DataTree& tree, const std::string& name, const Picture& picture, std::string* error) {
-    std::vector<uint8_t> bytes = EncodeIndexedPng(picture);
-    if (bytes.empty()) bytes = EncodePng(picture);
-    if (bytes.empty()) {
-        *error = "cannot encode " + name;
-        return false;
-    }
-    return tree.Add(name, std::move(bytes), error);
-}
-
 }  // namespace
 
 const std::vector<HeroineCell>& HeroineCells() {
@@ -764,30 +754,30 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     };
     Picture p(0, 0);
     if (!base("img/system/title.png", &p) ||
-        !Add(tree, "img/system/title.png", Title(p, false, logo, sub, item), error)) {
+        !AddCompactPng(tree, "img/system/title.png", Title(p, false, logo, sub, item), error)) {
         return false;
     }
     if (!base("img/system/title02.png", &p) ||
-        !Add(tree, "img/system/title02.png", Title(p, true, logo, sub, item), error)) {
+        !AddCompactPng(tree, "img/system/title02.png", Title(p, true, logo, sub, item), error)) {
         return false;
     }
     if (!base("img/system/main.png", &p) ||
-        !Add(tree, "img/system/main.png", MainSheet(p, label, digits, big), error)) {
+        !AddCompactPng(tree, "img/system/main.png", MainSheet(p, label, digits, big), error)) {
         return false;
     }
     if (!base("img/system/gameover.png", &p) ||
-        !Add(tree, "img/system/gameover.png", GameOverSheet(p, heading, big), error)) {
+        !AddCompactPng(tree, "img/system/gameover.png", GameOverSheet(p, heading, big), error)) {
         return false;
     }
     if (!base("img/system/magic.png", &p) ||
-        !Add(tree, "img/system/magic.png", MagicIcons(p, logoSmall, big, small), error)) {
+        !AddCompactPng(tree, "img/system/magic.png", MagicIcons(p, logoSmall, big, small), error)) {
         return false;
     }
     if (!base("img/system/magic_explain.png", &p) ||
-        !Add(tree, "img/system/magic_explain.png", MagicExplanations(p, sub, label), error)) {
+        !AddCompactPng(tree, "img/system/magic_explain.png", MagicExplanations(p, sub, label), error)) {
         return false;
     }
-    return base("img/nuriha.png", &p) && Add(tree, "img/nuriha.png", HeroineSheet(p), error);
+    return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }
 
 }  // namespace mkdata

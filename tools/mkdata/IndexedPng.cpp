@@ -86,4 +86,14 @@ std::vector<uint8_t> EncodeIndexedPng(const Picture& picture) {
     return out;
 }
 
+bool AddCompactPng(DataTree& tree, const std::string& name, const Picture& picture, std::string* error) {
+    std::vector<uint8_t> bytes = EncodeIndexedPng(picture);
+    if (bytes.empty()) bytes = EncodePng(picture);
+    if (bytes.empty()) {
+        *error = "cannot encode " + name;
+        return false;
+    }
+    return tree.Add(name, std::move(bytes), error);
+}
+
 }  // namespace mkdata

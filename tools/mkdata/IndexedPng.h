@@ -5,13 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/PngEncoder.h"
 
 namespace mkdata {
 
 // Empty when the picture has more than 256 colours or libpng fails.
 std::vector<uint8_t> EncodeIndexedPng(const Picture& picture);
+
+// Adds the picture to the tree under `name`: indexed when its colours allow, full RGBA otherwise.
+bool AddCompactPng(DataTree& tree, const std::string& name, const Picture& picture, std::string* error);
 
 }  // namespace mkdata

@@ -196,16 +196,6 @@ struct Shade {
 constexpr Shade kFields[] = {{120, 190, 100}, {200, 180, 110}, {130, 170, 200}, {225, 225, 235},
                              {100, 150, 190}, {160, 130, 100}, {90, 80, 130},   {60, 60, 90}};
 
-bool Add(DataTree& tree, const std::string& name, const Picture& picture, std::string* error) {
-    std::vector<uint8_t> bytes = EncodeIndexedPng(picture);
-    if (bytes.empty()) bytes = EncodePng(picture);
-    if (bytes.empty()) {
-        *error = "cannot encode " + name;
-        return false;
-    }
-    return tree.Add(name, std::move(bytes), error);
-}
-
 }  // namespace
 
 std::string WorldPictureName(int32_t world) {
@@ -262,9 +252,9 @@ Picture WorldPicture(int32_t world, const PictureText& label) {
 bool BuildWorldMapImages(DataTree& tree, std::string* error) {
     PictureText label, digits;
     if (!label.Open(14, error) || !digits.Open(24, error)) return false;
-    if (!Add(tree, kSheetName, WorldMapSheet(label, digits), error)) return false;
+    if (!AddCompactPng(tree, kSheetName, WorldMapSheet(label, digits), error)) return false;
     for (int32_t world = 1; world <= 8; ++world) {
-        if (!Add(tree, WorldPictureName(world), WorldPicture(world, label), error)) return false;
+        if (!AddCompactPng(tree, WorldPictureName(world), WorldPicture(world, label), error)) return false;
     }
     return true;
 }
