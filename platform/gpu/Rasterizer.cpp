@@ -773,9 +773,9 @@ void Rasterizer::Queue::Run() {
         if (op.hasTarget) rows = std::max(rows, op.target.height);
         if (op.hasDepth) rows = std::max(rows, op.depth.height);
     }
-    // Several bands a thread, so that a thread held up elsewhere leaves less waiting; each at
-    // least 16 rows, as every band walks the whole list.
-    bands = std::clamp(rows / 16, 1, workers.Threads() * 4);
+    // Two bands a thread, so that a thread held up elsewhere leaves less waiting; not more, as
+    // every band walks the whole list and sets up again what crosses its edges. At least 8 rows.
+    bands = std::clamp(rows / 8, 1, workers.Threads() * 2);
     workers.Run(bands, &Queue::Band, this);
     states.clear();
     ops.clear();
