@@ -449,6 +449,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const uint8_t* cachedRow = nullptr;  // the texture row rowCache holds, for every column
     // U advancing exactly one texel a pixel keeps the fraction: lane i reads texel first + i.
     const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
+    const bool unitLinear = kFilter == 2 && t.tex[0][0].a == 65536;
 
     constexpr int kRowsAhead = 3;
     auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
@@ -520,6 +521,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         const uint8_t* row0 = nullptr;
         const uint8_t* row1 = nullptr;
         __m256i rowWv = zero;
+        bool rowWhole = false;  // V on a texel row: no filtering down
         if (rowV) {
             const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
             const int iv0 = vv >> 16;
@@ -528,6 +530,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
                 const int fv = (vv >> 8) & 0xFF;
                 rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv));
+                rowWhole = fv == 0;
             }
         }
         const Cached cached = !cachedRow        ? kCachedNone
@@ -588,62 +591,72 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     }
                     tex = _mm256_or_si256(tex, texForce);
                 } else if constexpr (kFilter == 2) {
-                    const size_t group = static_cast<size_t>((x - x0) >> 3);
-                    const Column* col = useColumns ? columnTable + group : nullptr;
-                    __m256i wvLo, wvHi, wuLo, wuHi, iwuLo, iwuHi;
-                    if (col) {
-                        wuLo = col->wuLo;
-                        wuHi = col->wuHi;
-                        iwuLo = col->iwuLo;
-                        iwuHi = col->iwuHi;
+                    const int32_t uFirst = _mm256_cvtsi256_si32(u);
+                    const int first = uFirst >> 16;
+                    if (rowWhole && unitLinear && (uFirst & 0xFF00) == 0 && first >= 0 && first + 8 <= texW) {
+                        // Samples on texel centres (a layer drawn one to one): filtering gives
+                        // the texels themselves.
+                        tex = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + first * 4)),
+                                              texForce);
+                        complete = false;  // the row cache missed this column
                     } else {
-                        const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
-                        wuLo = _mm256_shuffle_epi8(fu, bcastLo);
-                        wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-                        iwuLo = _mm256_sub_epi16(w256, wuLo);
-                        iwuHi = _mm256_sub_epi16(w256, wuHi);
+                        const size_t group = static_cast<size_t>((x - x0) >> 3);
+                        const Column* col = useColumns ? columnTable + group : nullptr;
+                        __m256i wvLo, wvHi, wuLo, wuHi, iwuLo, iwuHi;
+                        if (col) {
+                            wuLo = col->wuLo;
+                            wuHi = col->wuHi;
+                            iwuLo = col->iwuLo;
+                            iwuHi = col->iwuHi;
+                        } else {
+                            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
+                            wuLo = _mm256_shuffle_epi8(fu, bcastLo);
+                            wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+                            iwuLo = _mm256_sub_epi16(w256, wuLo);
+                            iwuHi = _mm256_sub_epi16(w256, wuHi);
+                        }
+                        const __m256i iu0 = _mm256_srai_epi32(u, 16);
+                        const Across across{col, iu0, windowShift, texW, wrapU, wuLo, wuHi, iwuLo, iwuHi};
+                        __m256i h0lo, h0hi, h1lo, h1hi;
+                        if (rowV) {
+                            wvLo = wvHi = rowWv;
+                            const Halves top = cached == kCachedTop ? rowCache[group] : FilterAcross(across, row0);
+                            const Halves bottom = cached == kCachedBottom ? rowCache[group]
+                                                  : row1 == row0          ? top
+                                                                          : FilterAcross(across, row1);
+                            h0lo = top.lo;
+                            h0hi = top.hi;
+                            h1lo = bottom.lo;
+                            h1hi = bottom.hi;
+                            // The bottom row, filtered across, is the next pixel row's top one when
+                            // the texture steps down a row.
+                            if (useColumns) rowCache[group] = bottom;
+                        } else {
+                            const __m256i iv0 = _mm256_srai_epi32(v, 16);
+                            const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
+                            const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
+                            const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
+                            const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
+                            const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
+                            const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
+                            const __m256i c1 = _mm256_slli_epi32(iu1, 2);
+                            const int* base = reinterpret_cast<const int*>(texBits);
+                            const __m256i t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
+                            const __m256i t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
+                            const __m256i t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
+                            const __m256i t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
+                            wvLo = _mm256_shuffle_epi8(fv, bcastLo);
+                            wvHi = _mm256_shuffle_epi8(fv, bcastHi);
+                            h0lo = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
+                            h1lo = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
+                            h0hi = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
+                            h1hi = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
+                        }
+                        const __m256i lo = Lerp8(h0lo, h1lo, wvLo, zero);
+                        const __m256i hi = Lerp8(h0hi, h1hi, wvHi, zero);
+                        // Alpha 255 at all four texels of an X8 texture filters to 255.
+                        tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
                     }
-                    const __m256i iu0 = _mm256_srai_epi32(u, 16);
-                    const Across across{col, iu0, windowShift, texW, wrapU, wuLo, wuHi, iwuLo, iwuHi};
-                    __m256i h0lo, h0hi, h1lo, h1hi;
-                    if (rowV) {
-                        wvLo = wvHi = rowWv;
-                        const Halves top = cached == kCachedTop ? rowCache[group] : FilterAcross(across, row0);
-                        const Halves bottom = cached == kCachedBottom ? rowCache[group]
-                                              : row1 == row0          ? top
-                                                                      : FilterAcross(across, row1);
-                        h0lo = top.lo;
-                        h0hi = top.hi;
-                        h1lo = bottom.lo;
-                        h1hi = bottom.hi;
-                        // The bottom row, filtered across, is the next pixel row's top one when
-                        // the texture steps down a row.
-                        if (useColumns) rowCache[group] = bottom;
-                    } else {
-                        const __m256i iv0 = _mm256_srai_epi32(v, 16);
-                        const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
-                        const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
-                        const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
-                        const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
-                        const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
-                        const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
-                        const __m256i c1 = _mm256_slli_epi32(iu1, 2);
-                        const int* base = reinterpret_cast<const int*>(texBits);
-                        const __m256i t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
-                        const __m256i t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
-                        const __m256i t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
-                        const __m256i t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
-                        wvLo = _mm256_shuffle_epi8(fv, bcastLo);
-                        wvHi = _mm256_shuffle_epi8(fv, bcastHi);
-                        h0lo = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
-                        h1lo = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
-                        h0hi = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
-                        h1hi = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
-                    }
-                    const __m256i lo = Lerp8(h0lo, h1lo, wvLo, zero);
-                    const __m256i hi = Lerp8(h0hi, h1hi, wvHi, zero);
-                    // Alpha 255 at all four texels of an X8 texture filters to 255.
-                    tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
                 }
 
                 __m256i src = tex;
