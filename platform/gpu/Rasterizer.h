@@ -32,7 +32,8 @@
 // order, kept to its rows. A pixel depends only on the operations that cover it and on textures,
 // never on another row of the target, so the picture is the one thread's to the bit. What the
 // caller must keep until Finish: the images (target, depth, textures) and their pixels, which
-// nothing else may read or write meanwhile.
+// nothing else may read or write meanwhile; and a texture that a recorded operation draws into
+// is sampled only after Finish (its other rows belong to other bands).
 #pragma once
 
 #include <cstdint>
