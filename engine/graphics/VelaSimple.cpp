@@ -1,9 +1,10 @@
-#include "engine/core/VelaSimple.h"
+#include "engine/graphics/VelaSimple.h"
 
 #include <cstring>
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/graphics/Vela3DBinding.h"
 #include "engine/graphics/VelaTexture.h"
 #include "platform/gpu/Device.h"
 #include "platform/win/TextCodec.h"
