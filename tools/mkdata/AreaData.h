@@ -48,7 +48,7 @@ constexpr int32_t kDemoCrawlerColumn = 16;
 constexpr int32_t kDemoCrawlerRow = 27;
 constexpr float kDemoCrawlerSpeed = 2.0f;
 constexpr int32_t kDemoWindColumn = 8;
-constexpr float kDemoWindSpeed = 1.0f;
+constexpr float kDemoWindSpeed = 4.0f;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

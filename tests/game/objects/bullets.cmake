@@ -4,3 +4,6 @@ nuriha_test(NAME bullets_tests LABEL bullets
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnemyBulletTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/EnemyShotVariantsTest.cpp
   LIBS game_app)
+nuriha_test(NAME bullets_demo_tests LABEL bullets
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BulletsDemoStageTest.cpp
+  LIBS mkdatalib test_support game_app)
