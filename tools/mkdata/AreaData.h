@@ -41,6 +41,15 @@ constexpr int32_t kDemoDoorColumn = 46;
 constexpr int32_t kDemoDoorTargetColumn = 19;
 constexpr int32_t kDemoDoorTargetRow = 16;
 
+// Stage 1-3 (one tall area): a crawler (kind 400, pattern 14) dropped onto the floor right of the hill
+// runs left with its left hand on the ground, over the hill and on toward the start; a wind shot (401)
+// blows left from the hill toward the start; two more crawlers circle the lowest ladder platform.
+constexpr int32_t kDemoCrawlerColumn = 16;
+constexpr int32_t kDemoCrawlerRow = 27;
+constexpr float kDemoCrawlerSpeed = 2.0f;
+constexpr int32_t kDemoWindColumn = 8;
+constexpr float kDemoWindSpeed = 4.0f;
+
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);
