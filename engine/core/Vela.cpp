@@ -202,6 +202,8 @@ void RestoreCurrentDirectory() {
 
 bool OpenWindowAndClock() {
     Core& c = C();
+    VelaLog::PrintBlue("Library Version");
+    VelaLog::Print("%s", kBanner);
     if (!plat::win::RegisterClass(c.appName, &WindowProc) || !CreateMainWindow()) {
         ErrorBox("ウィンドウ生成に失敗");
         return false;

@@ -70,7 +70,7 @@ void SetMessageHook(MessageHook hook);
 
 // The core's own steps of start-up and shutdown; the order that runs them with every other module's
 // (Initialize, Start, End in engine/runtime/VelaRun.h) sits above the modules it starts.
-// Registers the window class, creates and shows the main window, starts the 1 ms timer period and
+// Logs the banner, registers the window class, creates and shows the main window, starts the 1 ms timer period and
 // reads the counter frequency; false (after the failure box) when the window cannot be made.
 bool OpenWindowAndClock();
 // Marks the engine started and creates the device for the main window; false (after the failure

@@ -64,7 +64,7 @@ struct Module {
     // The failure box of a reset is shown once until a reset succeeds again.
     bool resetFailureShown = false;
 
-    // Filled by the engine's start-up (engine/runtime), which knows the modules above the core.
+    // Each module above the core puts in its own hooks as it starts.
     Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {};
     float texelOffset = 0.0f;
 };

@@ -31,6 +31,8 @@ void LogBufferFailure(plat::gpu::Result r) {
 }  // namespace
 
 bool Initialize() {
+    // A lost device takes the buffer; a reset makes it again.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSimple, Uninitialize, OnResetDevice);
     VelaLog::PrintTitle("%s", plat::text::Utf8ToSjis("VelaSimpleクラスの初期化").c_str());
     Uninitialize();
     const plat::gpu::Result r = CreateBuffer();

@@ -11,6 +11,7 @@ ManagerModule<CTextureManager> module;
 
 bool Initialize() {
     // A new manager starts without the filter's half-texel offset, whatever an earlier one had.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kTexture, OnLostDevice, OnResetDevice);
     const bool fresh = module.Get() == nullptr;
     const bool ok = module.Initialize();
     if (ok && fresh) Vela3D::SetTexelOffset(0.0f);

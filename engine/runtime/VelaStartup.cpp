@@ -35,33 +35,7 @@
 
 namespace Vela {
 
-namespace {
-
-constexpr const char* kBanner = "Vela for \"DirectX 9.0c\"";
-
-// The modules whose lost and reset hooks a device reset calls, in the order it calls them.
-void InstallDeviceHooks() {
-    using Vela3D::DeviceHook;
-    Vela3D::SetDeviceHooks(DeviceHook::kTexture, VelaTexture::OnLostDevice, VelaTexture::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kSurface, VelaSurface::OnLostDevice, VelaSurface::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kSprite, VelaSprite::OnLostDevice, VelaSprite::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kSprite3D, VelaSprite3D::OnLostDevice, VelaSprite3D::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kPrimitive, VelaPrimitive::OnLostDevice, VelaPrimitive::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kPrimitive3D, VelaPrimitive3D::OnLostDevice,
-                           VelaPrimitive3D::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kLine, VelaLine::OnLostDevice, VelaLine::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kLine3D, VelaLine3D::OnLostDevice, VelaLine3D::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kPoint, VelaPoint::OnLostDevice, VelaPoint::OnResetDevice);
-    Vela3D::SetDeviceHooks(DeviceHook::kPoint3D, VelaPoint3D::OnLostDevice, VelaPoint3D::OnResetDevice);
-    // The model tables and the shader effects hold nothing the device loses.
-    Vela3D::SetDeviceHooks(DeviceHook::kSimple, VelaSimple::Uninitialize, VelaSimple::OnResetDevice);
-}
-
-}  // namespace
-
 bool Initialize() {
-    VelaLog::PrintBlue("Library Version");
-    VelaLog::Print("%s", kBanner);
     if (!OpenWindowAndClock()) return false;
     if (!VelaFep::Initialize()) return false;
     if (!VelaAnimation::Initialize()) return false;
@@ -76,7 +50,6 @@ bool Initialize() {
 }
 
 bool Start() {
-    InstallDeviceHooks();
     if (!StartDevice()) return false;
     // The graphics managers join here, in their fixed order, as they exist.
     if (!VelaSurface::Initialize()) return false;

@@ -22,12 +22,14 @@ const fs::path kRoot = NURIHA_SOURCE_DIR;
 // The folders whose CMakeLists.txt declare the program's libraries (tools may use what they need).
 const char* const kLibraryFolders[] = {"platform", "engine", "kantrel", "game"};
 
-// Headers a library may include without linking their library: the music library is a shared object
-// that links none of the program's code, yet speaks to the mixer through the device interface it is
-// handed and uses the header-only lock and event types.
+// Headers a library folder may include without linking their library. The music library is a shared
+// object that links none of the program's code, yet speaks to the mixer through the device interface
+// it is handed and uses the header-only lock and event types; the game loads the music library at run
+// time and knows only its interface header.
 const std::set<std::pair<std::string, std::string>> kHeaderOnly = {
-    {"kantrel_obj", "platform/sound/SoundInterface.h"},
-    {"kantrel_obj", "platform/win/Sync.h"},
+    {"kantrel", "platform/sound/SoundInterface.h"},
+    {"kantrel", "platform/win/Sync.h"},
+    {"game/core", "kantrel/Kantrel.h"},
 };
 
 struct Library {
@@ -145,7 +147,7 @@ TEST(Layering, EveryIncludeNamesALibraryBelow) {
                 const std::string target = Owner(libs, header);
                 ++checked;
                 if (target.empty() || target == name || reach.count(target)) continue;
-                if (kHeaderOnly.count({name, header})) continue;
+                if (kHeaderOnly.count({lib.folder, header})) continue;
                 faults.push_back(file + " includes " + header + ", but " + name + " does not link " + target);
             }
         }
