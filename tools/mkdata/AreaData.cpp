@@ -25,6 +25,7 @@ constexpr int32_t kIcyThinPlatform = 204;
 constexpr int32_t kCoin = 100;
 constexpr int32_t kOneUp = 101;
 constexpr int32_t kHeart = 102;
+constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
 constexpr int32_t kDoor = 220;
@@ -116,6 +117,16 @@ void FirstAreaTour(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoDoorColumn, floor, kDoor, 2, kDemoDoorTargetColumn, kDemoDoorTargetRow);
 }
 
+// The second stage's first area lays out the magics as orbs on the ground, three cells apart: she
+// takes one, walks on and takes the next, and the first moves into her stock.
+void MagicOrbRow(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# magic orbs: p1 is the magic\n";
+    for (size_t i = 0; i < kDemoOrbMagics.size(); ++i) {
+        ObjectLine(out, DemoOrbColumn(i), floor, kMagicOrb, kDemoOrbMagics[i]);
+    }
+}
+
 }  // namespace
 
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
@@ -205,6 +216,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     const int32_t gap = GapColumn(area);
     for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
     if (stage.world == 1 && stage.stage == 1 && area.number == 1) FirstAreaTour(out, area);
+    if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
     if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
     if (area.number == stage.areas.back().number) {
