@@ -618,7 +618,9 @@ TEST_F(MagicCast, MeteorEndsHurtingTheCaster) {
     harness_.Frame(kButtonMagic);
     int frames = 0;
     while (player.magic == magic::kMeteor && frames++ < 400) harness_.Frame();
-    EXPECT_EQ(frames, 368);
+    // The great meteor (the enemy shot dropped 600 pixels above her at magicTimer 80) lands on her
+    // three frames before the cast's own end at 368; the hit ends the meteor there.
+    EXPECT_EQ(frames, 365);
     EXPECT_EQ(player.magic, magic::kNone);
     EXPECT_EQ(player.life, 2);
     EXPECT_EQ(player.hurt, 1);
