@@ -6,7 +6,7 @@
 #include "game/frontend/WorldTables.h"
 #include "game/frontend/cStageBase.h"
 #include "tools/mkdata/Families.h"
-#include "tools/mkdata/IndexedPng.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 namespace {
