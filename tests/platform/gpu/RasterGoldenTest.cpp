@@ -1,13 +1,12 @@
 // A small frame drawn the way the game draws (filtered and point-sampled sprites, turned and tinted
 // ones, the blend presets, alpha test and depth) compared with the stored picture, on both paths.
-// RASTER_UPDATE_GOLDEN=1 writes the picture anew after a deliberate change of the rules.
+// NURIHA_UPDATE_GOLDEN=1 writes the picture anew from the reference path after a deliberate change of
+// the rules.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
-#include "platform/gpu/PngIO.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/platform/gpu/RasterTestKit.h"
 
 namespace rastertest {
@@ -75,29 +74,18 @@ void DrawFrame(Rasterizer& rz, Image& target, Image& depth, const Image& sheet) 
 
 TEST(RasterGolden, GameLikeFrameMatchesTheStoredPicture) {
     const Image sheet = SpriteSheet();
-    const std::string golden = std::string(NURIHA_SOURCE_DIR) + "/tests/platform/gpu/golden/raster_frame.png";
+    const testsupport::GoldenImage golden("tests/platform/gpu/golden/raster_frame.png");
     for (Rasterizer::Path path : {Rasterizer::Path::kReference, Rasterizer::Path::kFast}) {
         Rasterizer rz;
         rz.SetPath(path);
         Image target = Image::Argb(kW, kH, kFmtX8R8G8B8);
         Image depth = Image::Depth(kW, kH);
         DrawFrame(rz, target, depth, sheet);
-        if (path == Rasterizer::Path::kReference && std::getenv("RASTER_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(PngIO::Write(golden.c_str(), target.img));
-        }
-        std::vector<uint8_t> pixels;
-        RasterImage stored;
-        ASSERT_TRUE(PngIO::Read(golden.c_str(), &pixels, &stored)) << golden;
-        ASSERT_EQ(stored.width, kW);
-        ASSERT_EQ(stored.height, kH);
-        int differing = 0;
+        plat::png::ArgbImage frame{kW, kH, {}};
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                uint32_t want;
-                std::memcpy(&want, stored.bits + y * stored.pitch + x * 4, 4);
-                differing += target.Pixel(x, y) != want;
-            }
-        EXPECT_EQ(differing, 0) << (path == Rasterizer::Path::kFast ? "fast" : "reference") << " path";
+            for (int x = 0; x < kW; ++x) frame.pixels.push_back(target.Pixel(x, y));
+        EXPECT_TRUE(golden.Matches(frame, path == Rasterizer::Path::kReference))
+            << (path == Rasterizer::Path::kFast ? "fast" : "reference") << " path";
     }
 }
 
