@@ -1,13 +1,12 @@
 #include "engine/core/VelaFile.h"
 
-#include <zlib.h>
-
 #include <cstring>
 
 #include "engine/core/CCriticalSection.h"
 #include "engine/core/Vela.h"
 #include "engine/core/VelaChar.h"
 #include "engine/core/VelaLzss.h"
+#include "platform/zlib/Crc32.h"
 
 namespace VelaFile {
 namespace {
@@ -349,10 +348,8 @@ bool FileSeek(FileRecord* record, int32_t offset, uint32_t origin) {
 }
 
 uint32_t GetPackKey(const char* normalizedName) {
-    const uLong seed = crc32(0L, Z_NULL, 0);
-    if (!normalizedName) return static_cast<uint32_t>(seed);
-    return static_cast<uint32_t>(crc32(seed, reinterpret_cast<const Bytef*>(normalizedName),
-                                       static_cast<uInt>(std::strlen(normalizedName))));
+    if (!normalizedName) return 0;
+    return plat::zlib::Crc32(normalizedName, std::strlen(normalizedName));
 }
 
 const PackEntry* FindPackEntry(const PackEntry* directory, uint32_t count, const char* normalizedName) {

@@ -4,19 +4,32 @@
 
 #include "platform/d3dx/DdsCodec.h"
 #include "platform/d3dx/ImageResample.h"
-#include "platform/d3dx/PngCodec.h"
 #include "platform/d3dx/TgaCodec.h"
 #include "platform/gpu/DeviceFormats.h"
+#include "platform/png/PngCodec.h"
 
 namespace plat::d3dx {
 namespace {
 
 using gpu::Result;
 
+bool ReadPngInfo(const uint8_t* p, uint32_t size, ImageInfo* info) {
+    png::PngHeader header;
+    if (!png::ReadPngHeader(p, size, &header)) return false;
+    info->width = header.width;
+    info->height = header.height;
+    info->depth = 1;
+    info->mipLevels = 1;
+    info->format = header.alpha ? gpu::kFmtA8R8G8B8 : gpu::kFmtX8R8G8B8;
+    info->resourceType = gpu::kRtypeTexture;
+    info->imageFileFormat = kIffPng;
+    return true;
+}
+
 // TGA has no signature and is tried last.
 Result ReadInfo(const uint8_t* p, uint32_t size, ImageInfo* info) {
     bool ok = false;
-    if (IsPngFile(p, size)) {
+    if (png::IsPngFile(p, size)) {
         ok = ReadPngInfo(p, size, info);
     } else if (IsDdsFile(p, size)) {
         ok = ReadDdsInfo(p, size, info);
@@ -28,8 +41,8 @@ Result ReadInfo(const uint8_t* p, uint32_t size, ImageInfo* info) {
 
 Result Decode(const uint8_t* p, uint32_t size, ArgbImage* image) {
     bool ok = false;
-    if (IsPngFile(p, size)) {
-        ok = DecodePng(p, size, image);
+    if (png::IsPngFile(p, size)) {
+        ok = png::DecodePng(p, size, image);
     } else if (IsDdsFile(p, size)) {
         ok = DecodeDds(p, size, image);
     } else if (IsTgaFile(p, size)) {

@@ -2,11 +2,10 @@
 // a decoded image as plain 32-bit A8R8G8B8 pixels.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/gpu/GpuTypes.h"
+#include "platform/png/ArgbImage.h"
 
 namespace plat::d3dx {
 
@@ -42,24 +41,10 @@ constexpr uint32_t kFilterTriangle = 4;
 constexpr uint32_t kFilterBox = 5;
 constexpr uint32_t kFilterDefault = 0xFFFFFFFFu;  // triangle
 
-// Images larger than this are refused: no image the system reads comes near it, and a forged header
-// must not make the loader reserve gigabytes.
-constexpr uint32_t kMaxImageSide = 16384;
-constexpr uint64_t kMaxImagePixels = uint64_t{1} << 26;
-
-// A decoded image: rows top to bottom, no padding, each pixel 0xAARRGGBB.
-struct ArgbImage {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint32_t> pixels;
-
-    uint32_t At(uint32_t x, uint32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-// True when a width x height image is within the limits above (and not empty).
-inline bool ImageSizeAllowed(uint64_t width, uint64_t height) {
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-           width * height <= kMaxImagePixels;
-}
+// The decoded image and the size limits are the picture codecs' own, shared with the PNG module.
+using png::ArgbImage;
+using png::ImageSizeAllowed;
+using png::kMaxImagePixels;
+using png::kMaxImageSide;
 
 }  // namespace plat::d3dx

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,8 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/win/TextCodec.h"
 
 namespace plat::win {
 namespace {
@@ -53,22 +54,6 @@ std::string SlashSpelling(const char* path, bool* hasHighBytes) {
     return s;
 }
 
-bool Cp932ToUtf8(const std::string& in, std::string* out) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::string result(in.size() * 3 + 4, '\0');
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char* dst = result.data();
-    size_t dstLeft = result.size();
-    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1) || srcLeft != 0) return false;
-    result.resize(result.size() - dstLeft);
-    *out = std::move(result);
-    return true;
-}
-
 // The spellings to try, most likely first: engine text is Shift-JIS, but a path made from a folder
 // that the system gave us is already UTF-8, where every 0x5C is a separator.
 std::vector<std::string> Spellings(const char* path) {
@@ -80,7 +65,7 @@ std::vector<std::string> Spellings(const char* path) {
         if (c == '\\') c = '/';
     }
     std::string utf8;
-    if (Cp932ToUtf8(sjis, &utf8) && utf8 != raw) return {utf8, raw};
+    if (text::TrySjisToUtf8(sjis, &utf8) && utf8 != raw) return {utf8, raw};
     return {raw};
 }
 

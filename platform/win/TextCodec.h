@@ -11,4 +11,9 @@ namespace plat::text {
 std::string Utf8ToSjis(std::string_view utf8);
 std::string SjisToUtf8(std::string_view sjis);
 
+// The exact forms, for names that must round-trip (file and archive member names): false, and `out`
+// untouched, when any character has no counterpart.
+bool TryUtf8ToSjis(std::string_view utf8, std::string* sjis);
+bool TrySjisToUtf8(std::string_view sjis, std::string* utf8);
+
 }  // namespace plat::text

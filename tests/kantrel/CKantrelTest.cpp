@@ -9,41 +9,17 @@
 #include "kantrel/CKantrel.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/FakeSoundDevice.h"
+#include "tests/support/StreamBytes.h"
 
 using musictest::Clip;
 using musictest::OggClip;
-using musictest::ScratchDir;
+using testsupport::TempFolder;
 using musictest::WriteFile;
+using testsupport::AllZero;
+using testsupport::FirstDifference;
+using testsupport::Looped;
 
 namespace {
-
-// Bytes of `ref` from the start up to `endByte`, then the region [startByte, endByte) over and over,
-// `total` bytes in all.
-std::vector<uint8_t> Looped(const std::vector<uint8_t>& ref, size_t startByte, size_t endByte, size_t total) {
-    std::vector<uint8_t> out(ref.begin(), ref.begin() + static_cast<long>(std::min(endByte, total)));
-    while (out.size() < total) {
-        const size_t n = std::min(endByte - startByte, total - out.size());
-        out.insert(out.end(), ref.begin() + static_cast<long>(startByte),
-                   ref.begin() + static_cast<long>(startByte + n));
-    }
-    return out;
-}
-
-// Index of the first differing byte, or -1.
-long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return static_cast<long>(i);
-    }
-    return a.size() == b.size() ? -1 : static_cast<long>(n);
-}
-
-bool AllZero(const std::vector<uint8_t>& v, size_t from = 0) {
-    for (size_t i = from; i < v.size(); ++i) {
-        if (v[i] != 0) return false;
-    }
-    return true;
-}
 
 class PlayerTest : public ::testing::Test {
   protected:
@@ -62,7 +38,7 @@ class PlayerTest : public ::testing::Test {
         EXPECT_TRUE(served) << "the stream thread did not answer a notification";
         return out;
     }
-    ScratchDir dir;
+    TempFolder dir;
     test::FakeSoundDevice device;
     std::unique_ptr<CKantrel> player;
     test::FakeSoundBuffer* buffer = nullptr;
@@ -236,7 +212,7 @@ TEST_F(PlayerTest, DeletingWhilePlayingStopsAndJoinsTheThread) {
 }
 
 TEST(SilentPlayer, EveryOperationDoesNothingWhenTheStreamCannotBeMade) {
-    ScratchDir dir;
+    TempFolder dir;
     WriteFile(dir / "m.ogg", Clip(1, 8000, 20000).bytes);
     WriteFile(dir / "bad.ogg", std::vector<uint8_t>(3000, 7));
     test::FakeSoundDevice device;

@@ -8,7 +8,7 @@
 #include "tests/kantrel/MusicFixtures.h"
 
 using musictest::MakePack;
-using musictest::ScratchDir;
+using testsupport::TempFolder;
 using musictest::WriteFile;
 
 namespace {
@@ -38,7 +38,7 @@ class LookupTree : public ::testing::Test {
             EXPECT_TRUE(f.RegisterRootPath(0, (dir / "data2").c_str(), (dir / "data2.bin").c_str()));
         }
     }
-    ScratchDir dir;
+    TempFolder dir;
 };
 
 TEST_F(LookupTree, ArchivesFirstLowerSlotWinsThenFolders) {
@@ -92,7 +92,7 @@ TEST_F(LookupTree, MemberOffsetAndSizeNameTheStoredBytes) {
 }
 
 TEST(FileLookupRegister, ResultsForMissingFolderOrArchive) {
-    ScratchDir dir;
+    TempFolder dir;
     WriteFile(dir / "only.bin", MakePack({{"a.ogg", Bytes("a")}}));
     std::filesystem::create_directories(dir.Path() / "folder");
     FileLookup f;
@@ -107,7 +107,7 @@ TEST(FileLookupRegister, ResultsForMissingFolderOrArchive) {
 }
 
 TEST(FileLookupRegister, EqualPriorityLaterRegistrationWins) {
-    ScratchDir dir;
+    TempFolder dir;
     WriteFile(dir / "one.bin", MakePack({{"x.ogg", Bytes("one")}}));
     WriteFile(dir / "two.bin", MakePack({{"x.ogg", Bytes("two!")}}));
     FileLookup f;
@@ -120,7 +120,7 @@ TEST(FileLookupRegister, EqualPriorityLaterRegistrationWins) {
 }
 
 TEST(FileLookupRegister, DamagedDirectoryEntriesAreRefusedOneByOne) {
-    ScratchDir dir;
+    TempFolder dir;
     std::vector<uint8_t> pack = MakePack({{"good.ogg", Bytes("good")},
                                           {"past-end.ogg", Bytes("xx")},
                                           {"empty.ogg", Bytes("e")},

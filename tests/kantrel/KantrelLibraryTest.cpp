@@ -8,7 +8,7 @@
 #include "tools/pack/PackWriter.h"
 
 using musictest::Clip;
-using musictest::ScratchDir;
+using testsupport::TempFolder;
 using musictest::WriteFile;
 
 namespace {
@@ -36,7 +36,7 @@ TEST(KantrelLibrary, ExportsDriveTheDeviceAndTheLookup) {
     ASSERT_NE(lib.module, nullptr) << "libKantrel.so beside the test program";
     ASSERT_TRUE(lib.init && lib.setRoot && lib.create && lib.uninit);
 
-    ScratchDir dir;
+    TempFolder dir;
     const auto& clip = Clip(1, 8000, 20000);
     // The archive as the game's pack tool writes it (entries sorted by key, names as given).
     pack::PackWriter writer;

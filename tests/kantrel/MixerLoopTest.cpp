@@ -8,10 +8,13 @@
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"
+#include "tests/support/StreamBytes.h"
 
 using musictest::Clip;
 using musictest::OggClip;
-using musictest::ScratchDir;
+using testsupport::FirstDifference;
+using testsupport::Looped;
+using testsupport::TempFolder;
 using musictest::WriteFile;
 
 namespace {
@@ -48,28 +51,10 @@ class ManualMixer {
     test::CountingSoundDevice counting;
 };
 
-std::vector<uint8_t> Looped(const std::vector<uint8_t>& ref, size_t startByte, size_t endByte, size_t total) {
-    std::vector<uint8_t> out(ref.begin(), ref.begin() + static_cast<long>(std::min(endByte, total)));
-    while (out.size() < total) {
-        const size_t n = std::min(endByte - startByte, total - out.size());
-        out.insert(out.end(), ref.begin() + static_cast<long>(startByte),
-                   ref.begin() + static_cast<long>(startByte + n));
-    }
-    return out;
-}
-
-long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return static_cast<long>(i);
-    }
-    return a.size() == b.size() ? -1 : static_cast<long>(n);
-}
-
 TEST(MixerLoop, LoopSeamIsSampleAccurateOnTheMixedOutput) {
     ManualMixer mixer;
     ASSERT_NE(mixer.device, nullptr);
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& clip = Clip(2, 44100, 200000, 21);
     WriteFile(dir / "m.ogg", clip.bytes);
     struct Case {
@@ -100,7 +85,7 @@ TEST(MixerLoop, LoopSeamIsSampleAccurateOnTheMixedOutput) {
 TEST(MixerLoop, PlayOnceEndsInSilenceAndStops) {
     ManualMixer mixer;
     ASSERT_NE(mixer.device, nullptr);
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& clip = Clip(2, 44100, 66150, 22);  // 1.5 s
     WriteFile(dir / "m.ogg", clip.bytes);
     CKantrel player((dir / "m.ogg").c_str(), 0, 0, true, &mixer.counting);

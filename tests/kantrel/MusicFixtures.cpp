@@ -14,24 +14,6 @@
 
 namespace musictest {
 
-ScratchDir::ScratchDir() {
-    std::random_device rd;
-    for (int i = 0; i < 100; ++i) {
-        auto p = std::filesystem::temp_directory_path() /
-                 ("nuriha-music-" + std::to_string(rd()) + "-" + std::to_string(i));
-        if (std::filesystem::create_directory(p)) {
-            path_ = p;
-            return;
-        }
-    }
-    throw std::runtime_error("cannot make a scratch folder");
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 std::vector<uint8_t> OggClip::DecodedBytes() const {
     std::vector<uint8_t> out(decoded.samples.size() * 2);
     for (size_t i = 0; i < decoded.samples.size(); ++i) {

@@ -1,5 +1,5 @@
-// Fixtures of the music tests: a scratch folder, Ogg files made from known PCM, PACK archives, and
-// the reference decode a player's output is compared with.
+// Fixtures of the music tests (their folders are TempFolders): Ogg files made from known PCM, PACK
+// archives, and the reference decode a player's output is compared with.
 #pragma once
 
 #include <cstdint>
@@ -7,23 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/audio/Pcm.h"
 
 namespace musictest {
-
-// A fresh folder under the temporary folder, removed with the object.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& rel) const { return (path_ / rel).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // An encoded Ogg file and its reference decode.
 struct OggClip {

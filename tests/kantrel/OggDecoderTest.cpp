@@ -11,7 +11,7 @@
 using musictest::Clip;
 using musictest::MakePack;
 using musictest::OggClip;
-using musictest::ScratchDir;
+using testsupport::TempFolder;
 using musictest::WriteFile;
 
 namespace {
@@ -24,7 +24,7 @@ std::vector<uint8_t> ReadAll(OggDecoder& d, uint32_t limit) {
 }
 
 TEST(OggDecoder, FormatAndSizeOfTwoSecondsStereo) {
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& clip = Clip(2, 44100, 88200);
     WriteFile(dir / "a.ogg", clip.bytes);
     OggDecoder d;
@@ -45,7 +45,7 @@ TEST(OggDecoder, FormatAndSizeOfTwoSecondsStereo) {
 }
 
 TEST(OggDecoder, ArchiveMemberIsDecodedFromItsWindowOnly) {
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& first = Clip(1, 8000, 12000, 3);
     const OggClip& second = Clip(1, 8000, 9000, 4);
     const std::vector<uint8_t> pack = MakePack({{"first.ogg", first.bytes}, {"second.ogg", second.bytes}});
@@ -67,7 +67,7 @@ TEST(OggDecoder, ArchiveMemberIsDecodedFromItsWindowOnly) {
 }
 
 TEST(OggDecoder, SeekByBytePositionIsFrameExact) {
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& clip = Clip(2, 44100, 100000, 5);
     WriteFile(dir / "a.ogg", clip.bytes);
     const std::vector<uint8_t> ref = clip.DecodedBytes();
@@ -85,7 +85,7 @@ TEST(OggDecoder, SeekByBytePositionIsFrameExact) {
 }
 
 TEST(OggDecoder, CorruptPageEndsTheReadWithWhatWasDecoded) {
-    ScratchDir dir;
+    TempFolder dir;
     const OggClip& clip = Clip(1, 8000, 40000, 6);
     std::vector<uint8_t> bytes = clip.bytes;
     // Flip bytes in the middle of the stream: that page fails its checksum.
@@ -101,7 +101,7 @@ TEST(OggDecoder, CorruptPageEndsTheReadWithWhatWasDecoded) {
 }
 
 TEST(OggDecoder, NotOggOrMissingLeavesItEmpty) {
-    ScratchDir dir;
+    TempFolder dir;
     WriteFile(dir / "text.ogg", std::vector<uint8_t>(5000, 'x'));
     for (const std::string& path : {dir / "text.ogg", dir / "missing.ogg"}) {
         OggDecoder d;
@@ -117,7 +117,7 @@ TEST(OggDecoder, NotOggOrMissingLeavesItEmpty) {
 }
 
 TEST(SubFile, ReadsAndSeeksStayInsideTheWindow) {
-    ScratchDir dir;
+    TempFolder dir;
     std::vector<uint8_t> bytes(100);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i);
     WriteFile(dir / "w.bin", bytes);

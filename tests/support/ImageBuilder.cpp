@@ -1,18 +1,9 @@
 #include "tests/support/ImageBuilder.h"
 
-#include <png.h>
-
-#include <csetjmp>
 #include <cstring>
 
 namespace testsupport {
 namespace {
-
-void Append(png_structp png, png_bytep data, size_t length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-void Flush(png_structp) {}
 
 void Put16(std::vector<uint8_t>* v, size_t at, uint32_t x) {
     (*v)[at] = static_cast<uint8_t>(x);
@@ -22,84 +13,12 @@ void Put32(std::vector<uint8_t>* v, size_t at, uint32_t x) {
     for (int i = 0; i < 4; ++i) (*v)[at + i] = static_cast<uint8_t>(x >> (8 * i));
 }
 
-bool Write(const PngSpec& s, std::vector<png_bytep>* rows, std::vector<uint8_t>* out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, out, Append, Flush);
-    png_set_IHDR(png, info, s.width, s.height, s.bitDepth, s.colorType,
-                 s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    if (s.colorType == PNG_COLOR_TYPE_PALETTE) {
-        std::vector<png_color> pal(s.palette.size() / 3);
-        for (size_t i = 0; i < pal.size(); ++i)
-            pal[i] = {s.palette[3 * i], s.palette[3 * i + 1], s.palette[3 * i + 2]};
-        png_set_PLTE(png, info, pal.data(), static_cast<int>(pal.size()));
-        if (!s.trns.empty()) {
-            png_set_tRNS(png, info, s.trns.data(), static_cast<int>(s.trns.size()), nullptr);
-        }
-    } else if (!s.trns.empty()) {
-        png_color_16 c{};
-        auto v = [&](size_t i) { return static_cast<png_uint_16>(s.trns[2 * i] << 8 | s.trns[2 * i + 1]); };
-        if (s.colorType == PNG_COLOR_TYPE_GRAY) {
-            c.gray = v(0);
-        } else {
-            c.red = v(0);
-            c.green = v(1);
-            c.blue = v(2);
-        }
-        png_set_tRNS(png, info, nullptr, 0, &c);
-    }
-    png_write_info(png, info);
-    png_write_image(png, rows->data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 }  // namespace
 
-std::vector<uint8_t> BuildPng(const PngSpec& spec) {
-    int channels = 1;
-    switch (spec.colorType) {
-        case PNG_COLOR_TYPE_RGB:
-            channels = 3;
-            break;
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            channels = 2;
-            break;
-        case PNG_COLOR_TYPE_RGB_ALPHA:
-            channels = 4;
-            break;
-        default:
-            break;
-    }
-    const size_t rowBytes = (size_t{spec.width} * channels * spec.bitDepth + 7) / 8;
-    if (spec.rows.size() < rowBytes * spec.height) return {};
-    std::vector<uint8_t> copy = spec.rows;
-    std::vector<png_bytep> rows(spec.height);
-    for (uint32_t y = 0; y < spec.height; ++y) rows[y] = copy.data() + y * rowBytes;
-    std::vector<uint8_t> out;
-    if (!Write(spec, &rows, &out)) return {};
-    return out;
-}
+std::vector<uint8_t> BuildPng(const PngSpec& spec) { return plat::png::EncodePng(spec, spec.rows); }
 
 std::vector<uint8_t> BuildPngArgb(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
-    PngSpec s;
-    s.width = width;
-    s.height = height;
-    for (uint32_t p : argb) {
-        s.rows.insert(s.rows.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                                     static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)});
-    }
-    return BuildPng(s);
+    return plat::png::EncodeRgbaPng(width, height, argb);
 }
 
 std::vector<uint8_t> BuildTga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,

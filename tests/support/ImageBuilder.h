@@ -6,18 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/png/PngWriter.h"
+
 namespace testsupport {
 
-// A PNG: `rows` holds the raw scanlines as PNG stores them (packed samples, big-endian 16-bit), one
-// after another without filter bytes.
-struct PngSpec {
-    uint32_t width = 0, height = 0;
-    int colorType = 6;  // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
-    int bitDepth = 8;
+// A PNG of any layout the platform's PNG module writes; `rows` holds the raw scanlines as PNG stores
+// them (packed samples, big-endian 16-bit), one after another without filter bytes.
+struct PngSpec : plat::png::PngLayout {
     std::vector<uint8_t> rows;
-    std::vector<uint8_t> palette;  // R, G, B triples (colour type 3)
-    std::vector<uint8_t> trns;     // palette alphas (3), or the transparent sample(s) as 16-bit values
-    bool interlaced = false;
 };
 std::vector<uint8_t> BuildPng(const PngSpec& spec);
 // An 8-bit RGBA PNG of 0xAARRGGBB pixels (rows top to bottom).

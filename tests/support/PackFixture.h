@@ -1,9 +1,7 @@
-// Fixture helpers for file-system tests: a private temporary folder, and files and PACK archives
-// written into it. Header-only; a test that builds archives links packlib.
+// Fixture helpers for file-system tests: PACK archives to write into a TempFolder. Header-only; a test
+// that builds archives links packlib.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,30 +10,6 @@
 #include "tools/pack/PackWriter.h"
 
 namespace testsupport {
-
-inline std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
-
-// A fresh folder (a TempDir) with helpers to fill it.
-class TempFolder {
-  public:
-    std::filesystem::path Path() const { return dir_.path(); }
-    std::string operator/(const std::string& rel) const { return dir_ / rel; }
-
-    // Writes a file (parents created) and returns its full path.
-    std::string Write(const std::string& rel, const std::vector<uint8_t>& data) const {
-        const std::filesystem::path p = Path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        return p.string();
-    }
-    std::string Write(const std::string& rel, const std::string& text) const {
-        return Write(rel, Bytes(text));
-    }
-
-  private:
-    TempDir dir_;
-};
 
 struct PackMember {
     std::string name;  // as stored (Shift-JIS bytes), "/"-separated

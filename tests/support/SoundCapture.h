@@ -2,9 +2,12 @@
 // 16-bit samples, and make buffers from sample values.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
+#include "platform/sound/SoundDevice.h"
 #include "platform/sound/SoundInterface.h"
 
 namespace testsupport {
@@ -21,6 +24,14 @@ plat::sound::ISoundBuffer* MakeBuffer(plat::sound::ISoundDevice* device,
                                       const std::vector<uint8_t>& bytes,
                                       uint32_t flags = plat::sound::kCapsCtrlVolume |
                                                        plat::sound::kCapsCtrlPan);
+
+// A fixture with a fresh manual-mode device for each test.
+class ManualSoundDeviceTest : public ::testing::Test {
+  protected:
+    void SetUp() override { device = plat::sound::CreateSoundDevice(plat::sound::OutputMode::Manual); }
+    void TearDown() override { device->Release(); }
+    plat::sound::ISoundDevice* device = nullptr;
+};
 
 // Little-endian bytes of 16-bit samples.
 std::vector<uint8_t> Bytes16(const std::vector<int16_t>& samples);

@@ -6,7 +6,7 @@
 
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/Images.h"
-#include "tools/mkdata/IndexedPng.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "tools/mkdata/Families.h"
-#include "tools/mkdata/IndexedPng.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 namespace {

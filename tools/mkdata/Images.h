@@ -11,7 +11,7 @@
 
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/PictureText.h"
-#include "tools/mkdata/PngEncoder.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/PngEncoder.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 

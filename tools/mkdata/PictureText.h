@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "tools/fonttool/GlyphRasterizer.h"
-#include "tools/mkdata/PngEncoder.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 

@@ -6,7 +6,7 @@
 #include "game/core/WorldTables.h"
 #include "game/core/cStageBase.h"
 #include "tools/mkdata/Families.h"
-#include "tools/mkdata/IndexedPng.h"
+#include "tools/mkdata/Picture.h"
 
 namespace mkdata {
 namespace {

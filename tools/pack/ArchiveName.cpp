@@ -1,42 +1,17 @@
 #include "tools/pack/ArchiveName.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 
+#include "platform/win/TextCodec.h"
+
 namespace pack {
-namespace {
-
-bool Convert(const char* to, const char* from, const std::string& in, std::string* out) {
-    bool ascii = true;
-    for (const char c : in) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-        *out = in;
-        return true;
-    }
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::string result(in.size() * 4 + 4, '\0');
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char* dst = result.data();
-    size_t dstLeft = result.size();
-    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1) || srcLeft != 0) return false;
-    result.resize(result.size() - dstLeft);
-    *out = std::move(result);
-    return true;
-}
-
-}  // namespace
 
 bool ArchiveName::FromUtf8(const std::string& utf8, std::string* sjis) {
-    return Convert("CP932", "UTF-8", utf8, sjis);
+    return plat::text::TryUtf8ToSjis(utf8, sjis);
 }
 
 bool ArchiveName::ToUtf8(const std::string& sjis, std::string* utf8) {
-    return Convert("UTF-8", "CP932", sjis, utf8);
+    return plat::text::TrySjisToUtf8(sjis, utf8);
 }
 
 std::string ArchiveName::Printable(const std::string& sjis) {

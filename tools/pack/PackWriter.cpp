@@ -1,7 +1,5 @@
 #include "tools/pack/PackWriter.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/VelaChar.h"
+#include "engine/core/VelaFile.h"
 #include "tools/pack/ArchiveName.h"
 
 namespace pack {
@@ -32,9 +31,7 @@ std::string Hex(uint32_t v) {
 uint32_t PackWriter::KeyOf(const std::string& name) {
     std::vector<char> normalized(name.size() + 1);
     VelaChar::NormalizePackPath(normalized.data(), normalized.size(), name.c_str());
-    const uLong seed = crc32(0L, Z_NULL, 0);
-    return static_cast<uint32_t>(crc32(seed, reinterpret_cast<const Bytef*>(normalized.data()),
-                                       static_cast<uInt>(std::strlen(normalized.data()))));
+    return VelaFile::GetPackKey(normalized.data());
 }
 
 bool PackWriter::Add(const std::string& name, std::vector<uint8_t> data, std::string* error) {

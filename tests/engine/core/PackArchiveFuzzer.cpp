@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the pack file system as a registered archive, then looks up, loads and
 // streams the names its directory claims to hold.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,24 +12,14 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-std::string g_folder;
-
-void RemoveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_folder, ec);
-}
-
+// One folder for the whole run, removed at exit.
 const std::string& Folder() {
-    if (g_folder.empty()) {
-        g_folder = (std::filesystem::temp_directory_path() / ("nuriha-pack-fuzz-" + std::to_string(getpid())))
-                       .string();
-        std::filesystem::create_directories(g_folder);
-        std::atexit(RemoveFolder);
-    }
-    return g_folder;
+    static const testsupport::TempDir folder;
+    return folder.path();
 }
 
 uint32_t U32(const uint8_t* p) {

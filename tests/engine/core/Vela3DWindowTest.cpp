@@ -9,7 +9,7 @@
 #include "engine/core/Vela.h"
 #include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
-#include "platform/gpu/PngIO.h"
+#include "platform/png/PngCodec.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
 #include "tests/support/TempDir.h"
@@ -96,18 +96,12 @@ TEST_F(Vela3DWindowTest, ClosingTheWindowWritesTheLastFrameAsPng) {
     Frame(0xFF5A5A78);
     Vela::Exit();
     EXPECT_FALSE(Vela::MessageLoop(false));
-    std::vector<uint8_t> bytes;
-    RasterImage img;
-    ASSERT_TRUE(PngIO::Read(path.c_str(), &bytes, &img));
-    EXPECT_EQ(img.width, 800);
-    EXPECT_EQ(img.height, 600);
-    auto px = [&](int x, int y) {
-        uint32_t v;
-        std::memcpy(&v, img.bits + y * img.pitch + x * 4, 4);
-        return v;
-    };
-    EXPECT_EQ(px(0, 0), 0xFF5A5A78u);
-    EXPECT_EQ(px(799, 599), 0xFF5A5A78u);
+    plat::png::ArgbImage img;
+    ASSERT_TRUE(plat::png::ReadPngFile(path.c_str(), &img));
+    EXPECT_EQ(img.width, 800u);
+    EXPECT_EQ(img.height, 600u);
+    EXPECT_EQ(img.At(0, 0), 0xFF5A5A78u);
+    EXPECT_EQ(img.At(799, 599), 0xFF5A5A78u);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
-#include "platform/gpu/PngIO.h"
 #include "tests/engine/core/Vela3DFixture.h"
+#include "tests/support/BackBuffer.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
 
@@ -27,8 +28,6 @@ namespace {
 
 constexpr uint32_t kBackground = 0x5A5A78u;  // the game's clear colour
 constexpr int32_t kW = 160, kH = 56;
-
-const std::string kGolden = std::string(NURIHA_SOURCE_DIR) + "/tests/engine/graphics/data/font_text.png";
 
 // "ぬりは Nuriha" over "日本語 ｱｲｳ 123" in Shift-JIS.
 constexpr const char* kLine1 = "\x82\xCA\x82\xE8\x82\xCD Nuriha";
@@ -56,19 +55,10 @@ class FontRenderTest : public vela3dtest::Vela3DFixture {
     }
     // The back buffer's colours (alpha dropped).
     std::vector<uint32_t> Frame() {
-        void* bits = nullptr;
-        uint32_t pitch = 0, format = 0, w = 0, h = 0;
-        EXPECT_TRUE(Vela3D::LockBackBuffer(&bits, &pitch, &format, &w, &h));
-        EXPECT_EQ(w, static_cast<uint32_t>(kW));
-        EXPECT_EQ(h, static_cast<uint32_t>(kH));
-        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-        for (uint32_t y = 0; y < h; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
-            for (uint32_t x = 0; x < w; ++x) px[y * w + x] = row[x] & 0x00FFFFFFu;
-        }
-        Vela3D::UnlockBackBuffer();
-        return px;
+        plat::png::ArgbImage frame = testsupport::BackBufferColours();
+        EXPECT_EQ(frame.width, static_cast<uint32_t>(kW));
+        EXPECT_EQ(frame.height, static_cast<uint32_t>(kH));
+        return frame.pixels;
     }
 
     testsupport::TempFolder dir;
@@ -139,25 +129,7 @@ TEST_F(FontRenderTest, MixedJapaneseAndAsciiTextLooksAsExpected) {
     font->MeasureString(end, kLine1, 4, 4);
     EXPECT_EQ(end[0], 4 + 3 * 16 + 8 + 6 * 8);
 
-    const char* update = std::getenv("NURIHA_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        ASSERT_TRUE(Dev()->SaveBackBufferPng(kGolden.c_str()));
-    }
-    std::vector<uint8_t> goldenBytes;
-    plat::gpu::RasterImage goldenImage;
-    ASSERT_TRUE(plat::gpu::PngIO::Read(kGolden.c_str(), &goldenBytes, &goldenImage)) << kGolden;
-    ASSERT_EQ(goldenImage.width, kW);
-    ASSERT_EQ(goldenImage.height, kH);
-    std::vector<uint32_t> golden(static_cast<size_t>(kW) * kH);
-    for (int32_t y = 0; y < kH; ++y) {
-        std::memcpy(&golden[static_cast<size_t>(y) * kW],
-                    goldenImage.bits + static_cast<size_t>(y) * goldenImage.pitch,
-                    static_cast<size_t>(kW) * 4);
-    }
-    int differing = 0;
-    for (size_t i = 0; i < px.size(); ++i) differing += px[i] != (golden[i] & 0x00FFFFFFu);
-    if (differing) Dev()->SaveBackBufferPng("font_text_actual.png");
-    EXPECT_EQ(differing, 0) << "pixels differ from " << kGolden << "; see font_text_actual.png";
+    EXPECT_TRUE(testsupport::GoldenImage("tests/engine/graphics/data/font_text.png").Matches({kW, kH, px}));
 
     VelaFontSprite::Release(font);
 }

@@ -11,16 +11,15 @@
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite2D.h"
 #include "engine/graphics/CTexture.h"
-#include "platform/gpu/PngIO.h"
 #include "tests/engine/graphics/BatchFixture.h"
+#include "tests/support/BackBuffer.h"
+#include "tests/support/GoldenImage.h"
 
 namespace batchtest {
 namespace {
 
 constexpr uint32_t kBackground = 0xFF5A5A78u;
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
-
-const std::string kGolden = std::string(NURIHA_SOURCE_DIR) + "/tests/engine/graphics/data/sprite_sheet.png";
 
 class SpriteRenderTest : public BatchFixture {
   protected:
@@ -49,17 +48,10 @@ class SpriteRenderTest : public BatchFixture {
     }
     // The back buffer's colours (alpha dropped).
     std::vector<uint32_t> Frame(uint32_t* w, uint32_t* h) {
-        void* bits = nullptr;
-        uint32_t pitch = 0, format = 0;
-        EXPECT_TRUE(Vela3D::LockBackBuffer(&bits, &pitch, &format, w, h));
-        std::vector<uint32_t> px(static_cast<size_t>(*w) * *h);
-        for (uint32_t y = 0; y < *h; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
-            for (uint32_t x = 0; x < *w; ++x) px[y * *w + x] = row[x] & 0x00FFFFFFu;
-        }
-        Vela3D::UnlockBackBuffer();
-        return px;
+        plat::png::ArgbImage frame = testsupport::BackBufferColours();
+        *w = frame.width;
+        *h = frame.height;
+        return frame.pixels;
     }
 };
 
@@ -140,25 +132,7 @@ TEST_F(SpriteRenderTest, ASpriteSheetFrameLooksAsExpected) {
     };
     for (const Anchor& a : anchors) EXPECT_EQ(at(a.x, a.y), a.color) << a.what;
 
-    const char* update = std::getenv("NURIHA_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        ASSERT_TRUE(Dev()->SaveBackBufferPng(kGolden.c_str()));
-    }
-    std::vector<uint8_t> goldenBytes;
-    plat::gpu::RasterImage goldenImage;
-    ASSERT_TRUE(plat::gpu::PngIO::Read(kGolden.c_str(), &goldenBytes, &goldenImage)) << kGolden;
-    ASSERT_EQ(static_cast<uint32_t>(goldenImage.width), w);
-    ASSERT_EQ(static_cast<uint32_t>(goldenImage.height), h);
-    std::vector<uint32_t> golden(static_cast<size_t>(w) * h);
-    for (uint32_t y = 0; y < h; ++y) {
-        std::memcpy(&golden[static_cast<size_t>(y) * w],
-                    goldenImage.bits + static_cast<size_t>(y) * goldenImage.pitch,
-                    static_cast<size_t>(w) * 4);
-    }
-    int differing = 0;
-    for (size_t i = 0; i < px.size(); ++i) differing += px[i] != (golden[i] & 0x00FFFFFFu);
-    if (differing) Dev()->SaveBackBufferPng("sprite_sheet_actual.png");
-    EXPECT_EQ(differing, 0) << "pixels differ from " << kGolden << "; see sprite_sheet_actual.png";
+    EXPECT_TRUE(testsupport::GoldenImage("tests/engine/graphics/data/sprite_sheet.png").Matches({w, h, px}));
 
     VelaSprite::Release(plain);
     VelaSprite::Release(sorted);

@@ -9,20 +9,15 @@
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"
+#include "tests/support/CurrentFolder.h"
 
 namespace {
 
 TEST(BgmMixer, StageTrackIsHeardOnTheMixer) {
-    musictest::ScratchDir dir;
+    testsupport::TempFolder dir;
     const musictest::OggClip& clip = musictest::Clip(2, 44100, 110250, 23);
     musictest::WriteFile(dir / "data/BGM/w1.ogg", clip.bytes);
-    struct Cwd {
-        explicit Cwd(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
-            std::filesystem::current_path(p);
-        }
-        ~Cwd() { std::filesystem::current_path(old); }
-        std::filesystem::path old;
-    } cwd(dir.Path());
+    const testsupport::CurrentFolder cwd(dir.Path());
 
     plat::sound::ISoundDevice* device = plat::sound::CreateSoundDevice(plat::sound::OutputMode::Manual);
     ASSERT_NE(device, nullptr);

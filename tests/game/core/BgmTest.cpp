@@ -10,6 +10,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/cGameData.h"
 #include "tests/kantrel/MusicFixtures.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/FakeSoundDevice.h"
 
 namespace {
@@ -203,18 +204,12 @@ TEST_F(BgmBinding, StartHandsOverTheDeviceAndRegistersBothSlots) {
 
 // The real library, loaded from beside the program, playing a stage's track onto a sound device.
 TEST_F(BgmBinding, StageTrackPlaysThroughTheLibraryAndTeardownReleasesAll) {
-    musictest::ScratchDir dir;
+    testsupport::TempFolder dir;
     const musictest::OggClip& clip = musictest::Clip(2, 22050, 60000, 11);
     musictest::WriteFile(dir / "data/bgm/w1.ogg", clip.bytes);
     musictest::WriteFile(dir / "data2.bin", musictest::MakePack({{"bgm/w3.ogg", clip.bytes}}));
     // The game runs in its own folder; the data folders are relative to it.
-    struct Cwd {
-        explicit Cwd(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
-            std::filesystem::current_path(p);
-        }
-        ~Cwd() { std::filesystem::current_path(old); }
-        std::filesystem::path old;
-    } cwd(dir.Path());
+    const testsupport::CurrentFolder cwd(dir.Path());
 
     ASSERT_TRUE(LoadBgmLibrary());
     test::FakeSoundDevice device;

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ const std::array<uint8_t, 6> kDefaultPad = {0, 1, 2, 6, 3, 9};
 class GameInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/nuriha_keymap_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
         setenv("XDG_DATA_HOME", dir_.c_str(), 1);
         CreateSaveFolders();
         save_ = GetSaveFolder();
@@ -46,7 +44,6 @@ class GameInputTest : public ::testing::Test {
         plat::input::RemoveAllScriptedPads();
         unsetenv("NURIHA_INPUT");
         unsetenv("XDG_DATA_HOME");
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     // Attaches n pads and starts the engine's input.
     void Start(int pads) {
@@ -70,7 +67,8 @@ class GameInputTest : public ::testing::Test {
     }
     void SetPad(int n, const PadReading& r) { plat::input::SetScriptedPadState(pad_[n], r); }
 
-    std::string dir_;
+    testsupport::TempDir temp_;
+    const std::string& dir_ = temp_.path();
     std::string save_;
     std::vector<int32_t> pad_;
 };

@@ -30,6 +30,7 @@
 #include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/engine/core/Vela3DFixture.h"
+#include "tests/support/GameModules.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/SoundCapture.h"
@@ -92,30 +93,14 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
         ASSERT_TRUE(VelaFile::Initialize());
         UseData((own.Path() / "none").string());
         StartDevice();
-        ASSERT_TRUE(VelaTexture::Initialize());
-        ASSERT_TRUE(VelaSprite::Initialize());
-        ASSERT_TRUE(VelaFontSprite::Initialize());
-        plat::sound::SetDefaultOutputMode(plat::sound::OutputMode::Manual);
-        VelaSound::SetMax(240);
-        ASSERT_TRUE(VelaSound::Initialize());
-        CreateResourceTables();
+        ASSERT_NO_FATAL_FAILURE(testsupport::StartGameModules());
         eventImages = cEventImages{};
         heldButtons = 0;
     }
     void TearDown() override {
-        CaptureStdout();
-        ReleaseFontSprites();
-        for (int32_t i = 0; i < kSpriteCount; ++i) releaseSprite(i);
-        GetCapturedStdout();
-        for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
-        for (auto& h : voiceHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         if (stageList) stageList->Clear();
         objectManager.DeleteAll();  // the shot and effect rings the start-up builds
-        VelaSound::Uninitialize();
-        VelaSound::SetMax(0);
-        VelaFontSprite::Uninitialize();
-        VelaSprite::Uninitialize();
-        VelaTexture::Uninitialize();
+        testsupport::StopGameModules();
         VelaFile::Uninitialize();
         Vela3DFixture::TearDown();
     }

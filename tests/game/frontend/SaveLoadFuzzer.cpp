@@ -10,17 +10,15 @@
 #include "game/core/AchievementStates.h"
 #include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 const std::string& Folder() {
+    // One folder for the whole run, removed at exit.
+    static const testsupport::TempDir root;
     static const std::string folder = [] {
-        char tmpl[] = "/tmp/nuriha-savefuzz-XXXXXX";
-        const char* dir = mkdtemp(tmpl);
-        if (!dir) std::abort();
-        static const std::string root = dir;
-        std::atexit([] { std::filesystem::remove_all(root); });
-        setenv("XDG_DATA_HOME", dir, 1);
+        setenv("XDG_DATA_HOME", root.path().c_str(), 1);
         CreateSaveFolders();
         return GetSaveFolder();
     }();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/core/cGameData.h"
-#include "platform/d3dx/PngCodec.h"
+#include "platform/png/PngCodec.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
 
@@ -53,12 +53,12 @@ class TitleProgramTest : public ::testing::Test {
                                         {"NURIHA_SCREENSHOT", dir / shot}});
     }
 
-    plat::d3dx::ArgbImage Picture(const std::string& shot) const {
+    plat::png::ArgbImage Picture(const std::string& shot) const {
         std::ifstream in(dir / shot, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                          std::istreambuf_iterator<char>());
-        plat::d3dx::ArgbImage image;
-        EXPECT_TRUE(plat::d3dx::DecodePng(bytes.data(), bytes.size(), &image)) << shot;
+        plat::png::ArgbImage image;
+        EXPECT_TRUE(plat::png::DecodePng(bytes.data(), bytes.size(), &image)) << shot;
         return image;
     }
 
@@ -93,8 +93,8 @@ TEST_F(TitleProgramTest, StartsOnTheTitleAndTheStartItemReachesTheDemoStage) {
         << play.output;
 
     // The two last frames show different scenes across most of the screen.
-    const plat::d3dx::ArgbImage a = Picture("title.png");
-    const plat::d3dx::ArgbImage b = Picture("stage.png");
+    const plat::png::ArgbImage a = Picture("title.png");
+    const plat::png::ArgbImage b = Picture("stage.png");
     ASSERT_EQ(a.width, 800u);
     ASSERT_EQ(b.width, 800u);
     ASSERT_EQ(a.pixels.size(), b.pixels.size());

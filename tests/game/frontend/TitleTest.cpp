@@ -33,6 +33,7 @@
 #include "game/frontend/cTitle.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/engine/core/Vela3DFixture.h"
+#include "tests/support/GameModules.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/SoundCapture.h"
@@ -55,13 +56,7 @@ class TitleTest : public vela3dtest::Vela3DFixture {
         VelaFile::SetPackFile(0, (own / "data2").c_str(), (own / "data2.bin").c_str());
         VelaFile::SetPackFile(1, (own / "data").c_str(), (own / "data.bin").c_str());
         StartDevice();
-        ASSERT_TRUE(VelaTexture::Initialize());
-        ASSERT_TRUE(VelaSprite::Initialize());
-        ASSERT_TRUE(VelaFontSprite::Initialize());
-        plat::sound::SetDefaultOutputMode(plat::sound::OutputMode::Manual);
-        VelaSound::SetMax(240);
-        ASSERT_TRUE(VelaSound::Initialize());
-        CreateResourceTables();
+        ASSERT_NO_FATAL_FAILURE(testsupport::StartGameModules());
         objectManager.BuildEffectPool();
         GameRandom::Seed(1);
         gameData = cGameData{};
@@ -96,16 +91,8 @@ class TitleTest : public vela3dtest::Vela3DFixture {
         titleServices.Reset();
         stageServices.Reset();
         objectManager.DeleteAll();
-        CaptureStdout();
-        for (int32_t i = 0; i < kSpriteCount; ++i) releaseSprite(i);
-        GetCapturedStdout();
-        for (auto& h : seHandles) VelaSound::Release(std::exchange(h, VelaSound::kNoSound));
         pressedButtons = 0;
-        VelaSound::Uninitialize();
-        VelaSound::SetMax(0);
-        VelaFontSprite::Uninitialize();
-        VelaSprite::Uninitialize();
-        VelaTexture::Uninitialize();
+        testsupport::StopGameModules();
         VelaFile::Uninitialize();
         Vela3DFixture::TearDown();
     }

@@ -27,15 +27,14 @@
 #include "game/core/Wipe.h"
 #include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
-#include "platform/gpu/PngIO.h"
 #include "platform/win/TextCodec.h"
 #include "tests/engine/graphics/BatchFixture.h"
+#include "tests/support/BackBuffer.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/MountedDataSet.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
-
-const std::string kGolden = std::string(NURIHA_SOURCE_DIR) + "/tests/game/frontend/data/worldmap_caption.png";
 
 // Where the map writes a caption, and the caption font's cells: full-width characters 28 pixels
 // wide, half-width ones 14, lines 28 high.
@@ -74,25 +73,12 @@ class WorldMapCaptionTest : public batchtest::BatchFixture {
 
     // One map frame on a cleared back buffer, read back (alpha dropped).
     std::vector<uint32_t> Frame() {
-        std::vector<uint32_t> px;
         EXPECT_TRUE(Vela3D::Clear(plat::gpu::kClearTarget, 0xFF000000u, 1.0f, 0));
         worldMap.Update();
-        void* bits = nullptr;
-        uint32_t pitch = 0, format = 0, w = 0, h = 0;
-        if (!Vela3D::LockBackBuffer(&bits, &pitch, &format, &w, &h)) {
-            ADD_FAILURE() << "back buffer not readable";
-            return px;
-        }
-        EXPECT_EQ(w, 800u);
-        EXPECT_EQ(h, 600u);
-        px.resize(static_cast<size_t>(w) * h);
-        for (uint32_t y = 0; y < h; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
-            for (uint32_t x = 0; x < w; ++x) px[y * w + x] = row[x] & 0x00FFFFFFu;
-        }
-        Vela3D::UnlockBackBuffer();
-        return px;
+        plat::png::ArgbImage frame = testsupport::BackBufferColours();
+        EXPECT_EQ(frame.width, 800u);
+        EXPECT_EQ(frame.height, 600u);
+        return frame.pixels;
     }
 
     testsupport::MountedDataSet data_;
@@ -105,16 +91,6 @@ int Gain(uint32_t a, uint32_t b) {
         gain = std::max(gain, static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
     }
     return gain;
-}
-
-bool WritePicture(const std::string& path, std::vector<uint32_t> pixels, int w, int h) {
-    plat::gpu::RasterImage image;
-    image.format = plat::gpu::kFmtX8R8G8B8;
-    image.width = w;
-    image.height = h;
-    image.pitch = w * 4;
-    image.bits = reinterpret_cast<uint8_t*>(pixels.data());
-    return plat::gpu::PngIO::Write(path.c_str(), image);
 }
 
 // The ink pixels of `mask` (w x h) that have no ink of `other` within one pixel.
@@ -231,36 +207,29 @@ TEST_F(WorldMapCaptionTest, StageCaptionShowsJapaneseAndAsciiUnderTheCursor) {
             ink[static_cast<size_t>(y) * kCropW + x] = gain > kInkLevel;
         }
     }
-    const char* update = std::getenv("NURIHA_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        ASSERT_TRUE(WritePicture(kGolden, coverage, kCropW, kCropH));
-    }
-    std::vector<uint8_t> goldenBytes;
-    plat::gpu::RasterImage golden;
-    ASSERT_TRUE(plat::gpu::PngIO::Read(kGolden.c_str(), &goldenBytes, &golden)) << kGolden;
-    ASSERT_EQ(golden.width, kCropW);
-    ASSERT_EQ(golden.height, kCropH);
+    const testsupport::GoldenImage golden("tests/game/frontend/data/worldmap_caption.png");
+    const plat::png::ArgbImage actual{kCropW, kCropH, coverage};
+    plat::png::ArgbImage stored;
+    ASSERT_TRUE(golden.Load(actual, &stored));
     std::vector<bool> goldenInk(ink.size());
     int inkCount = 0, goldenCount = 0;
     for (int y = 0; y < kCropH; ++y) {
         for (int x = 0; x < kCropW; ++x) {
-            uint32_t c = 0;
-            std::memcpy(&c, golden.bits + static_cast<size_t>(y) * golden.pitch + x * 4, 4);
+            const uint32_t c = stored.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
             const bool g = static_cast<int>((c >> 8) & 0xFF) > kInkLevel;
             goldenInk[static_cast<size_t>(y) * kCropW + x] = g;
             goldenCount += g;
             inkCount += ink[static_cast<size_t>(y) * kCropW + x];
         }
     }
-    ASSERT_GT(goldenCount, 500) << kGolden << " holds no caption";
+    ASSERT_GT(goldenCount, 500) << golden.Path() << " holds no caption";
     const int missing = Unmatched(goldenInk, ink, kCropW, kCropH);
     const int extra = Unmatched(ink, goldenInk, kCropW, kCropH);
     const int allowed = goldenCount / 100;  // stray anti-aliased pixels crossing the ink level
     const bool same =
         missing <= allowed && extra <= allowed && std::abs(inkCount - goldenCount) <= goldenCount / 10;
-    if (!same)
-        WritePicture((data_.Saved() / "worldmap_caption_actual.png").string(), coverage, kCropW, kCropH);
-    EXPECT_TRUE(same) << "ink differs from " << kGolden << " (see worldmap_caption_actual.png): " << missing
+    if (!same) golden.WriteActual(actual);
+    EXPECT_TRUE(same) << "ink differs from " << golden.Path() << " (see worldmap_caption_actual.png): " << missing
                       << " stored ink pixels without ink near them, " << extra
                       << " ink pixels without stored ink near them, " << inkCount << " ink pixels against "
                       << goldenCount;

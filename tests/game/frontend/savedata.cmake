@@ -4,5 +4,5 @@ nuriha_test(NAME savedata_tests LABEL savedata
 
 nuriha_fuzzer(NAME savedata_load_fuzzer LABEL savedata
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SaveLoadFuzzer.cpp
-  LIBS game_app
+  LIBS game_app test_support
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/savedata)

@@ -1,13 +1,13 @@
 // The image stand-in's readers: every PNG colour type and depth, the TGA variants of the font sheets,
 // the engine's in-memory DDS layout, damaged files, and the resampling filters with the colour key.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/d3dx/ImageFile.h"
 #include "platform/d3dx/ImageResample.h"
+#include "platform/zlib/Crc32.h"
 #include "tests/support/ImageBuilder.h"
 
 namespace {
@@ -186,7 +186,7 @@ TEST(ImageReaders, BadFilesFailCleanly) {
         std::vector<uint8_t> v = patch(png, 16,
                                        {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
                                         uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)});
-        const uLong crc = crc32(0, v.data() + 12, 17);
+        const uint32_t crc = plat::zlib::Crc32(v.data() + 12, 17);
         return patch(v, 29, {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
     };
     struct Case {

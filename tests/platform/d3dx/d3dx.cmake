@@ -3,6 +3,6 @@ nuriha_test(NAME d3dx_image_tests LABEL textures
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageCodecTest.cpp
   LIBS platform)
 nuriha_fuzzer(NAME d3dx_image_fuzz LABEL textures
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageLoaderFuzz.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageLoaderFuzzer.cpp
   LIBS platform
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/images)

@@ -1,14 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/gpu/DevicePresenter.h"
-#include "platform/gpu/PngIO.h"
+#include "platform/png/PngCodec.h"
 #include "tests/platform/gpu/DeviceTestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace plat::gpu::test {
 namespace {
@@ -92,21 +92,15 @@ TEST_F(DeviceFixture, BackBufferWritesAsPng) {
     ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget, 0xFF5A5A78, 1.0f, 0), kOk);
     const Rect r{63, 47, 64, 48};
     ASSERT_EQ(device_->Clear(1, &r, kClearTarget, 0xFF010203, 1.0f, 0), kOk);
-    const std::string path = ::testing::TempDir() + "device_backbuffer_" + std::to_string(getpid()) + ".png";
+    const testsupport::TempDir dir;
+    const std::string path = dir / "backbuffer.png";
     ASSERT_TRUE(device_->SaveBackBufferPng(path.c_str()));
-    std::vector<uint8_t> bytes;
-    RasterImage img;
-    ASSERT_TRUE(PngIO::Read(path.c_str(), &bytes, &img));
-    EXPECT_EQ(img.width, 64);
-    EXPECT_EQ(img.height, 48);
-    auto px = [&](int x, int y) {
-        uint32_t v;
-        std::memcpy(&v, img.bits + y * img.pitch + x * 4, 4);
-        return v;
-    };
-    EXPECT_EQ(px(0, 0), 0xFF5A5A78u);
-    EXPECT_EQ(px(63, 47), 0xFF010203u);
-    std::remove(path.c_str());
+    png::ArgbImage img;
+    ASSERT_TRUE(png::ReadPngFile(path.c_str(), &img));
+    EXPECT_EQ(img.width, 64u);
+    EXPECT_EQ(img.height, 48u);
+    EXPECT_EQ(img.At(0, 0), 0xFF5A5A78u);
+    EXPECT_EQ(img.At(63, 47), 0xFF010203u);
     EXPECT_FALSE(device_->SaveBackBufferPng("/nonexistent-folder/x.png"));
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/input/InputScript.h"
+#include "tests/support/TempDir.h"
 
 namespace plat::input {
 namespace {
@@ -60,18 +62,18 @@ TEST(InputScript, MalformedScriptsAreRejectedWithTheirLine) {
 }
 
 TEST(InputScript, LoadsFromAFileAndReportsAMissingOne) {
-    char path[] = "/tmp/nuriha_script_XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    FILE* f = fdopen(fd, "w");
+    const testsupport::TempDir dir;
+    const std::string path = dir / "script.txt";
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
     std::fputs("3 57\n", f);
     std::fclose(f);
     InputScript s;
     std::string error;
-    EXPECT_TRUE(s.Load(path, &error)) << error;
+    EXPECT_TRUE(s.Load(path.c_str(), &error)) << error;
     EXPECT_EQ(Held(s, 3), std::vector<int>{57});
-    std::remove(path);
-    EXPECT_FALSE(s.Load(path, &error));
+    std::remove(path.c_str());
+    EXPECT_FALSE(s.Load(path.c_str(), &error));
     EXPECT_NE(error.find(path), std::string::npos);
 }
 

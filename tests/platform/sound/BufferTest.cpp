@@ -16,12 +16,7 @@ using testsupport::PcmFormat;
 
 namespace {
 
-class SoundBuffers : public ::testing::Test {
-  protected:
-    void SetUp() override { device = CreateSoundDevice(OutputMode::Manual); }
-    void TearDown() override { device->Release(); }
-    ISoundDevice* device = nullptr;
-};
+class SoundBuffers : public testsupport::ManualSoundDeviceTest {};
 
 // A mono 16-bit buffer whose frame i holds the value i.
 ISoundBuffer* Ramp(ISoundDevice* device, int frames) {

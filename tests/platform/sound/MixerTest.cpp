@@ -16,12 +16,7 @@ using testsupport::PcmFormat;
 
 namespace {
 
-class SoundMixing : public ::testing::Test {
-  protected:
-    void SetUp() override { device = CreateSoundDevice(OutputMode::Manual); }
-    void TearDown() override { device->Release(); }
-    ISoundDevice* device = nullptr;
-};
+class SoundMixing : public testsupport::ManualSoundDeviceTest {};
 
 // A 16-bit stereo buffer at 44.1 kHz holding one value in every sample.
 ISoundBuffer* Constant(ISoundDevice* device, int16_t value, size_t frames) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/win/Profile.h"
+#include "tests/support/TempDir.h"
 
 namespace plat::win {
 namespace {
@@ -52,13 +53,8 @@ TEST(Profile, ReadsIntegersAsTheProfileReaderDoes) {
 
 class ProfileFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/nuriha_profile_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string dir_;
+    testsupport::TempDir temp_;
+    const std::string& dir_ = temp_.path();
 };
 
 TEST_F(ProfileFileTest, WritesAWholeFileAndReadsItBack) {

@@ -16,7 +16,7 @@
 namespace {
 
 TEST(MkdataMusic, EveryTrackFileIsLongEnoughForItsLoopRegion) {
-    musictest::ScratchDir dir;
+    testsupport::TempFolder dir;
     std::string error;
     ASSERT_TRUE(mkdata::MakeDataSet(dir.Path().string(), {"music"}, &error)) << error;
     FileLookup files;

@@ -6,13 +6,10 @@
 
 #include "platform/gpu/PngIO.h"
 #include "tests/platform/gpu/RasterTestKit.h"
+#include "tests/support/TempDir.h"
 
 namespace rastertest {
 namespace {
-
-std::string TempPath(const char* name) {
-    return ::testing::TempDir() + "/" + name + std::to_string(::getpid()) + ".png";
-}
 
 TEST(PngIO, ImagesReadBackAsWritten) {
     Image argb = Image::Argb(5, 3);
@@ -34,8 +31,9 @@ TEST(PngIO, ImagesReadBackAsWritten) {
     } cases[] = {{"argb", &argb, {argb.Pixel(0, 0), argb.Pixel(1, 0)}},
                  {"x8", &x8, {argb.Pixel(0, 0) | 0xFF000000u, argb.Pixel(1, 0) | 0xFF000000u}},
                  {"rgb565", &rgb565, {0xFFFF0000u, 0xFF00FFFFu}}};
+    const testsupport::TempDir dir;
     for (const Case& c : cases) {
-        const std::string path = TempPath(c.name);
+        const std::string path = dir / (std::string(c.name) + ".png");
         ASSERT_TRUE(PngIO::Write(path.c_str(), c.image->img)) << c.name;
         std::vector<uint8_t> pixels;
         RasterImage back;
@@ -61,7 +59,8 @@ TEST(PngIO, BadInputFailsCleanly) {
     std::vector<uint8_t> pixels;
     RasterImage img;
     EXPECT_FALSE(PngIO::Read("/nonexistent/none.png", &pixels, &img));
-    const std::string path = TempPath("garbage");
+    const testsupport::TempDir dir;
+    const std::string path = dir / "garbage.png";
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("\x89PNG\r\n\x1a\nnot really", f);

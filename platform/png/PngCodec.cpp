@@ -1,14 +1,15 @@
-#include "platform/d3dx/PngCodec.h"
+#include "platform/png/PngCodec.h"
 
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
 
-namespace plat::d3dx {
+namespace plat::png {
 namespace {
 
 // Deflate cannot expand data by more than about 1032 to 1; a header that promises more pixel data
@@ -65,22 +66,17 @@ bool ReadHeader(PngState* s) {
     return rawBytes <= (s->size + 1024) * kMaxInflateRatio;
 }
 
-void FillInfo(PngState* s, ImageInfo* info) {
+void FillHeader(PngState* s, PngHeader* header) {
     const int colorType = png_get_color_type(s->png, s->info);
-    const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) || png_get_valid(s->png, s->info, PNG_INFO_tRNS);
-    info->width = png_get_image_width(s->png, s->info);
-    info->height = png_get_image_height(s->png, s->info);
-    info->depth = 1;
-    info->mipLevels = 1;
-    info->format = alpha ? gpu::kFmtA8R8G8B8 : gpu::kFmtX8R8G8B8;
-    info->resourceType = gpu::kRtypeTexture;
-    info->imageFileFormat = kIffPng;
+    header->width = png_get_image_width(s->png, s->info);
+    header->height = png_get_image_height(s->png, s->info);
+    header->alpha = (colorType & PNG_COLOR_MASK_ALPHA) || png_get_valid(s->png, s->info, PNG_INFO_tRNS);
 }
 
-bool ReadInfoUnderJump(PngState* s, ImageInfo* info) {
+bool ReadInfoUnderJump(PngState* s, PngHeader* header) {
     if (setjmp(png_jmpbuf(s->png))) return false;
     if (!ReadHeader(s)) return false;
-    FillInfo(s, info);
+    FillHeader(s, header);
     return true;
 }
 
@@ -123,13 +119,13 @@ bool DecodeUnderJump(PngState* s, ArgbImage* image) {
 
 bool IsPngFile(const uint8_t* data, size_t size) { return data && size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
-bool ReadPngInfo(const uint8_t* data, size_t size, ImageInfo* info) {
-    if (!IsPngFile(data, size) || !info) return false;
+bool ReadPngHeader(const uint8_t* data, size_t size, PngHeader* header) {
+    if (!IsPngFile(data, size) || !header) return false;
     auto s = std::unique_ptr<PngState>(new (std::nothrow) PngState);
     if (!s || !Open(s.get(), data, size)) return false;
-    ImageInfo out;
+    PngHeader out;
     if (!ReadInfoUnderJump(s.get(), &out)) return false;
-    *info = out;
+    *header = out;
     return true;
 }
 
@@ -149,4 +145,18 @@ bool DecodePng(const uint8_t* data, size_t size, ArgbImage* image) {
     return ok;
 }
 
-}  // namespace plat::d3dx
+bool ReadPngFile(const char* path, ArgbImage* image) {
+    if (!image) return false;
+    *image = ArgbImage{};
+    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f) return false;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    const bool readAll = std::ferror(f) == 0;
+    std::fclose(f);
+    return readAll && DecodePng(bytes.data(), bytes.size(), image);
+}
+
+}  // namespace plat::png
