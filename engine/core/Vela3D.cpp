@@ -783,9 +783,11 @@ void SetTexture(uint32_t stage, CTexture* texture) {
 bool SetDepthStencilSurface(CSurface* surface) {
     Module& m = M();
     m.depthStencil = surface;
-    // A surface that could not be restored has nothing to bind and says so.
-    if (surface) return surface->SetDepthStencil();
-    if (m.device) m.device->SetDepthStencilSurface(nullptr);
+    if (surface) {
+        surface->SetDepthStencil();
+    } else if (m.device) {
+        m.device->SetDepthStencilSurface(nullptr);
+    }
     return true;
 }
 

@@ -150,7 +150,7 @@ FileRecord* MakeRecord(FileHandle h, uint32_t inPack, uint32_t start, uint32_t s
     rec->inPack = inPack;
     rec->startOffset = start;
     rec->size = size;
-    plat::win::GetFileTime(h, &rec->creationTime, &rec->lastAccessTime, &rec->lastWriteTime);
+    rec->timesRead = plat::win::GetFileTime(h, &rec->creationTime, &rec->lastAccessTime, &rec->lastWriteTime);
     CopyPath(rec->path, sizeof rec->path, path);
     return rec;
 }
@@ -300,9 +300,12 @@ FileRecord* FileOpen(const char* name, bool readOnly) {
 void FileClose(FileRecord* record) {
     if (!record) return;
     if (record->handle != kInvalidFileHandle) {
-        // Reading must leave the file's times as they were.
-        plat::win::SetFileTime(record->handle, &record->creationTime, &record->lastAccessTime,
-                               &record->lastWriteTime);
+        // Reading must leave the file's times as they were; times that could not be read are not
+        // written, or the file would be stamped with a zero time.
+        if (record->timesRead) {
+            plat::win::SetFileTime(record->handle, &record->creationTime, &record->lastAccessTime,
+                                   &record->lastWriteTime);
+        }
         plat::win::CloseFile(record->handle);
     }
     Vela::MemoryFree(record);

@@ -254,6 +254,21 @@ TEST_F(VelaFileTest, CloseLeavesTheFileTimesAsTheyWere) {
     EXPECT_EQ(after[1].dwHighDateTime, old.dwHighDateTime);
     EXPECT_EQ(after[2].dwLowDateTime, before[2].dwLowDateTime);
     EXPECT_EQ(after[2].dwHighDateTime, before[2].dwHighDateTime);
+
+    // Times that could not be read at open are not written back: the record's zero times would
+    // otherwise stamp the file with the year 1601.
+    rec = VelaFile::FileOpen("T.TXT", true);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_TRUE(rec->timesRead);
+    rec->timesRead = false;
+    rec->lastAccessTime = rec->lastWriteTime = plat::win::FileTime{0, 0};
+    VelaFile::FileClose(rec);
+    h = plat::win::OpenExistingFile(path.c_str(), plat::win::kGenericRead, plat::win::kFileShareRead);
+    ASSERT_TRUE(plat::win::GetFileTime(h, &after[0], &after[1], &after[2]));
+    plat::win::CloseFile(h);
+    EXPECT_EQ(after[1].dwHighDateTime, old.dwHighDateTime);
+    EXPECT_EQ(after[2].dwLowDateTime, before[2].dwLowDateTime);
+    EXPECT_EQ(after[2].dwHighDateTime, before[2].dwHighDateTime);
 }
 
 TEST_F(VelaFileTest, GetFilePathTellsWhereTheNameWasFound) {
