@@ -56,7 +56,8 @@ bool Initialize();
 void Uninitialize();
 
 // Registers (or re-registers) slot 0-15: a root folder for loose files and an archive, both relative
-// to the program's folder. A missing or foreign archive leaves the slot serving loose files only.
+// to the program's folder. A missing, foreign or damaged archive leaves the slot serving loose files
+// only and says so in one line on standard error.
 void SetPackFile(uint32_t slot, const char* rootFolder, const char* archiveFile);
 
 // Loads a whole file, LZSS unwrapped, into a zero-filled buffer from Vela::MemoryAlloc that the caller

@@ -1,37 +1,16 @@
 // Feeds arbitrary bytes to the pack file system as a registered archive, then looks up, loads and
 // streams the names its directory claims to hold.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
+#include "tests/support/FuzzScratch.h"
 
 namespace {
-
-std::string g_folder;
-
-void RemoveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_folder, ec);
-}
-
-const std::string& Folder() {
-    if (g_folder.empty()) {
-        g_folder = (std::filesystem::temp_directory_path() / ("nuriha-pack-fuzz-" + std::to_string(getpid())))
-                       .string();
-        std::filesystem::create_directories(g_folder);
-        std::atexit(RemoveFolder);
-    }
-    return g_folder;
-}
 
 uint32_t U32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
@@ -65,13 +44,10 @@ void Exercise(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string archive = Folder() + "/fuzz.bin";
-    {
-        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    // One file, rewritten in place for every input.
+    const std::string archive = testsupport::WriteFuzzFile("FUZZ.BIN", data, size);
     VelaFile::Initialize();
-    VelaFile::SetPackFile(0, (Folder() + "/none").c_str(), archive.c_str());
+    VelaFile::SetPackFile(0, (testsupport::FuzzFolder() + "/NONE").c_str(), archive.c_str());
     std::vector<std::string> names = {"a", "img/x.png"};
     if (size >= 8) {
         const uint32_t count = std::min<uint32_t>(U32(data + 4), 16);

@@ -11,3 +11,7 @@ nuriha_fuzzer(NAME area_files_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
   LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_files)
+nuriha_fuzzer(NAME area_load_fuzzer LABEL area
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaLoadFuzzer.cpp
+  LIBS test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_load)
