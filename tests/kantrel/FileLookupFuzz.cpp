@@ -3,22 +3,16 @@
 // loose file found is a file under the registered folder, and the any-case path search never
 // answers with a path that does not exist.
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kantrel/FileLookup.h"
-#include "tests/support/FuzzScratch.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // A folder of loose music with names in several cases, made once.
 const std::string& Root() {
@@ -56,16 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same archive again under a lower number: its members must win without harm.
     lookup.RegisterRootPath(0, (Root() + "/none").c_str(), archive.c_str());
     std::vector<std::string> names = {"bgm/upper.ogg", "BGM\\LOWER.OGG", "bgm/mixed/DEEP.ogg", "top.ogg", ""};
-    if (size >= 8) {
-        const uint32_t count = U32(data + 4) < 16 ? U32(data + 4) : 16;
-        for (uint32_t i = 0; i < count && 8 + 80 * (i + 1) <= size; ++i) {
-            const char* field = reinterpret_cast<const char*>(data + 8 + 80 * i);
-            std::string name(field, strnlen(field, 64));
-            // Stay below the folder: no names that climb out of it.
-            if (name.find("..") != std::string::npos || name[0] == '/' || name[0] == '\\') continue;
-            names.push_back(name);
-        }
-    }
+    for (const std::string& name : testsupport::PackDirectoryNames(data, size, 16)) names.push_back(name);
     for (const std::string& name : names) Look(lookup, name, size);
     return 0;
 }

@@ -1,21 +1,14 @@
 // Feeds arbitrary bytes to the pack file system as a registered archive, then looks up, loads and
 // streams the names its directory claims to hold.
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
-#include "tests/support/FuzzScratch.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 void Exercise(const std::string& name) {
     void* buffer = nullptr;
@@ -49,17 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VelaFile::Initialize();
     VelaFile::SetPackFile(0, (testsupport::FuzzFolder() + "/NONE").c_str(), archive.c_str());
     std::vector<std::string> names = {"a", "img/x.png"};
-    if (size >= 8) {
-        const uint32_t count = std::min<uint32_t>(U32(data + 4), 16);
-        for (uint32_t i = 0; i < count && 8 + 80 * (i + 1) <= size; ++i) {
-            const char* field = reinterpret_cast<const char*>(data + 8 + 80 * i);
-            std::string name(field, strnlen(field, 64));
-            // Stay inside the archive: no names that reach other files on the disk.
-            if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos)
-                continue;
-            names.push_back(name);
-        }
-    }
+    for (const std::string& name : testsupport::PackDirectoryNames(data, size, 16)) names.push_back(name);
     for (const std::string& name : names) Exercise(name);
     VelaFile::Uninitialize();
     return 0;

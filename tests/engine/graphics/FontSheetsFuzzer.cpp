@@ -6,39 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Vela.h"
-#include "engine/core/Vela3D.h"
-#include "engine/core/VelaFile.h"
 #include "engine/graphics/CFontSprite2DManager.h"
 #include "engine/graphics/CSprite2DManager.h"
 #include "engine/graphics/CTextureManager.h"
-#include "engine/graphics/VelaFontSprite.h"
-#include "engine/graphics/VelaSprite.h"
-#include "engine/graphics/VelaSurface.h"
-#include "engine/graphics/VelaTexture.h"
-#include "tests/support/FuzzScratch.h"
-
-namespace {
-
-bool Started() {
-    static const bool started = [] {
-        Vela::ResetDefaults();
-        Vela::SetScreenInfo(800, 600, true);
-        if (!Vela3D::Initialize() || !Vela3D::Start(nullptr, true)) return false;
-        if (!VelaSurface::Initialize() || !VelaTexture::Initialize() || !VelaSprite::Initialize() ||
-            !VelaFontSprite::Initialize() || !VelaFile::Initialize()) {
-            return false;
-        }
-        VelaFile::SetPackFile(0, testsupport::FuzzFolder().c_str(), "");
-        return true;
-    }();
-    return started;
-}
-
-}  // namespace
+#include "tests/engine/graphics/FuzzEngine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2 || !Started()) return 0;
+    if (size < 2 || !fuzzengine::Started()) return 0;
     size_t lfdSize = data[0] | static_cast<size_t>(data[1]) << 8;
     if (lfdSize > size - 2) lfdSize = size - 2;
     const uint8_t* lfd = data + 2;

@@ -1,35 +1,16 @@
 // Image files decoded into the device's textures and surfaces through the engine's loaders, on
 // arbitrary bytes. The first byte picks the format kind and the colour key, the rest is the file.
-// Whatever loads has a power-of-two texture at least as large as the device allows for its image, and
-// every one of its texels can be read back; what does not load leaves nothing behind.
+// Whatever loads is a power-of-two texture whose every texel can be read back, and nothing is left
+// behind once it is released.
 #include <cstdint>
-#include <cstdlib>
 
-#include "engine/core/Vela.h"
-#include "engine/core/Vela3D.h"
-#include "engine/core/VelaFile.h"
 #include "engine/graphics/CSurface.h"
 #include "engine/graphics/CSurfaceManager.h"
 #include "engine/graphics/CTexture.h"
 #include "engine/graphics/CTextureManager.h"
-#include "engine/graphics/VelaSurface.h"
-#include "engine/graphics/VelaTexture.h"
-#include "tests/support/FuzzScratch.h"
+#include "tests/engine/graphics/FuzzEngine.h"
 
 namespace {
-
-// The device and the two modules as the engine starts them, once; the scratch folder is pack slot 0.
-bool Started() {
-    static const bool started = [] {
-        Vela::ResetDefaults();
-        Vela::SetScreenInfo(800, 600, true);
-        if (!Vela3D::Initialize() || !Vela3D::Start(nullptr, true)) return false;
-        if (!VelaSurface::Initialize() || !VelaTexture::Initialize() || !VelaFile::Initialize()) return false;
-        VelaFile::SetPackFile(0, testsupport::FuzzFolder().c_str(), "");
-        return true;
-    }();
-    return started;
-}
 
 void ReadEveryTexel(CTexture* t) {
     if (t->GetWidth() == 0 || (t->GetWidth() & (t->GetWidth() - 1)) != 0 ||
@@ -54,7 +35,7 @@ constexpr uint32_t kColorKeys[] = {0, 0xFF000000, 0xFFFF00FF, 0x00FFFFFF};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || !Started()) return 0;
+    if (size < 1 || !fuzzengine::Started()) return 0;
     const uint32_t kind = kKinds[data[0] & 7];
     const uint32_t colorKey = kColorKeys[(data[0] >> 3) & 3];
     const uint8_t* file = data + 1;

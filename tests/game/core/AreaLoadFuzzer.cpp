@@ -18,7 +18,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "tests/support/FuzzScratch.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
 

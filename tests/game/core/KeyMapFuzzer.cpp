@@ -10,7 +10,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/SaveFolder.h"
 #include "platform/win/Profile.h"
-#include "tests/support/FuzzScratch.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/FuzzScratch.h"
+#include "tests/support/FuzzSupport.h"
 #include "tools/pack/PackTool.h"
 
 namespace fs = std::filesystem;
