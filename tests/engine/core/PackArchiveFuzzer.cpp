@@ -41,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string archive = testsupport::WriteFuzzFile("FUZZ.BIN", data, size);
     VelaFile::Initialize();
     VelaFile::SetPackFile(0, (testsupport::FuzzFolder() + "/NONE").c_str(), archive.c_str());
+    // Slots 1-15 serve nothing (a registration whose root does not fit is refused), so a name costs
+    // the archive slot and the bare name, not fifteen more bare-name tries on the disk.
+    static const std::string overlong(VelaFile::kMaxPath, 'x');
+    for (uint32_t slot = 1; slot < VelaFile::kSlotCount; ++slot) VelaFile::SetPackFile(slot, overlong.c_str(), "");
     std::vector<std::string> names = {"a", "img/x.png"};
     for (const std::string& name : testsupport::PackDirectoryNames(data, size, 16)) names.push_back(name);
     for (const std::string& name : names) Exercise(name);
