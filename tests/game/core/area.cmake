@@ -6,12 +6,12 @@ nuriha_test(NAME area_tests LABEL area
           ${CMAKE_CURRENT_LIST_DIR}/GameCameraTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaLoadTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaDrawTest.cpp
-  LIBS mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib test_support game_app)
 nuriha_fuzzer(NAME area_files_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
-  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  LIBS game_app
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_files)
 nuriha_fuzzer(NAME area_load_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaLoadFuzzer.cpp
-  LIBS test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  LIBS test_support game_app
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_load)
