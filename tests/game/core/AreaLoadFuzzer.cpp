@@ -41,8 +41,7 @@ std::vector<uint8_t> Take(const uint8_t*& data, size_t& size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool inFolder = chdir(testsupport::FuzzFolder().c_str()) == 0;
-    if (!inFolder || size < 1) return 0;
+    if (size < 1) return 0;
     const int32_t area = data[0] % 12;
     ++data;
     --size;
@@ -66,7 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     areaInfo.world = 1;
     areaInfo.stage = 1;
     areaInfo.area = area;
+    // The area files are read from "./data/stage/": the fuzz folder is the current one for the load
+    // only (libFuzzer reads its corpus relative to the folder it was started in).
+    char started[4096];
+    if (!getcwd(started, sizeof started) || chdir(testsupport::FuzzFolder().c_str()) != 0) return 0;
     areaInfo.Load();
+    if (chdir(started) != 0) __builtin_trap();
 
     const float cell = 40.0f;
     for (const cMapHitObjectBase* c : objectManager.mapChips) {
