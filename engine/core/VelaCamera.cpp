@@ -166,6 +166,7 @@ void Apply(CameraHandle handle) {
 }
 
 void GetPosition(CameraHandle handle, CVector3* out) {
+    if (!out) return;
     if (handle == kNoCamera) {
         *out = currentPosition;
         return;

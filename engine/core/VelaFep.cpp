@@ -18,7 +18,9 @@ Buffer& B() {
     return b;
 }
 
-// A lead byte of a Shift-JIS double-byte character.
+// A lead byte of a double-byte character of code page 932, as the input method hands characters
+// over: 0x81-0x9F and 0xE0-0xFC. (The file system's path helpers take 0xFD-0xFE as lead bytes too;
+// typed text never holds them, and here they stand alone.)
 bool IsLead(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // The start of the last whole character of the buffer.

@@ -1,11 +1,14 @@
 #include "engine/core/VelaFile.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/core/CCriticalSection.h"
 #include "engine/core/Vela.h"
 #include "engine/core/VelaChar.h"
 #include "engine/core/VelaLzss.h"
+#include "platform/win/TextCodec.h"
 #include "platform/zlib/Crc32.h"
 
 namespace VelaFile {
@@ -149,7 +152,7 @@ FileRecord* MakeRecord(FileHandle h, uint32_t inPack, uint32_t start, uint32_t s
     rec->inPack = inPack;
     rec->startOffset = start;
     rec->size = size;
-    plat::win::GetFileTime(h, &rec->creationTime, &rec->lastAccessTime, &rec->lastWriteTime);
+    rec->timesRead = plat::win::GetFileTime(h, &rec->creationTime, &rec->lastAccessTime, &rec->lastWriteTime);
     CopyPath(rec->path, sizeof rec->path, path);
     return rec;
 }
@@ -181,21 +184,27 @@ FileRecord* OpenPackedFile(const PackSlot& slot, const char* name, bool readOnly
     return MakeRecord(h, 1, e->offset, e->size, slot.archive);
 }
 
-// Opens the slot's archive and reads its directory. A missing or foreign archive is silent; one whose
-// directory does not fit the file is refused with a log line.
-void OpenArchive(PackSlot& slot) {
-    if (slot.archive[0] == '\0') return;
+// Opens the slot's archive and reads its directory; the reason it cannot be used, or null. A directory
+// that does not fit the file is refused with a log line too.
+const char* OpenArchive(PackSlot& slot) {
     Vela::RestoreCurrentDirectory();
     const FileHandle h =
         plat::win::OpenExistingFile(slot.archive, plat::win::kGenericRead, plat::win::kFileShareRead);
-    if (h == kInvalidFileHandle) return;
+    if (h == kInvalidFileHandle) return "missing or unreadable";
     uint8_t head[kPackHeaderSize];
     uint32_t got = 0;
     uint64_t fileSize = 0;
-    if (!plat::win::ReadFile(h, head, sizeof head, &got) || got != sizeof head ||
-        ReadU32(head) != kPackMagic || !plat::win::GetFileSize(h, &fileSize)) {
+    const char* refusal = nullptr;
+    if (!plat::win::ReadFile(h, head, sizeof head, &got) || !plat::win::GetFileSize(h, &fileSize)) {
+        refusal = "unreadable";
+    } else if (got != sizeof head) {
+        refusal = "truncated: shorter than its header";
+    } else if (ReadU32(head) != kPackMagic) {
+        refusal = "not a PACK archive";
+    }
+    if (refusal) {
         plat::win::CloseFile(h);
-        return;
+        return refusal;
     }
     const uint32_t count = ReadU32(head + 4);
     const uint64_t dirBytes = static_cast<uint64_t>(count) * sizeof(PackEntry);
@@ -210,12 +219,25 @@ void OpenArchive(PackSlot& slot) {
         VelaLog::PrintRed("　　アーカイブのディレクトリが壊れています [ %s ]", slot.archive);
         if (directory) Vela::MemoryFree(directory);
         plat::win::CloseFile(h);
-        return;
+        return "truncated or damaged directory";
     }
     slot.handle = h;
     slot.directory = directory;
     slot.count = count;
     slot.archiveSize = fileSize;
+    // The slot still serves its sound members; those that point past the end are refused one by one.
+    for (uint32_t i = 0; i < count; ++i) {
+        if (static_cast<uint64_t>(directory[i].offset) + directory[i].size > fileSize)
+            return "damaged directory: members point past the end of the file";
+    }
+    return nullptr;
+}
+
+// One line on standard error when an archive cannot be used, so that a person running the program
+// learns why its pictures and sounds are missing; the engine log is closed in this game.
+void ReportArchive(const char* archiveFile, const char* reason) {
+    const std::string name = plat::text::SjisToUtf8(archiveFile);
+    std::fprintf(stderr, "data archive \"%s\" cannot be read: %s\n", name.c_str(), reason);
 }
 
 }  // namespace
@@ -249,7 +271,8 @@ void SetPackFile(uint32_t slotIndex, const char* rootFolder, const char* archive
         slot.refused = true;
         return;
     }
-    OpenArchive(slot);
+    if (slot.archive[0] == '\0') return;
+    if (const char* reason = OpenArchive(slot)) ReportArchive(archiveFile, reason);
 }
 
 bool Load(const char* name, void** buffer, uint32_t* size) {
@@ -299,9 +322,12 @@ FileRecord* FileOpen(const char* name, bool readOnly) {
 void FileClose(FileRecord* record) {
     if (!record) return;
     if (record->handle != kInvalidFileHandle) {
-        // Reading must leave the file's times as they were.
-        plat::win::SetFileTime(record->handle, &record->creationTime, &record->lastAccessTime,
-                               &record->lastWriteTime);
+        // Reading must leave the file's times as they were; times that could not be read are not
+        // written, or the file would be stamped with a zero time.
+        if (record->timesRead) {
+            plat::win::SetFileTime(record->handle, &record->creationTime, &record->lastAccessTime,
+                                   &record->lastWriteTime);
+        }
         plat::win::CloseFile(record->handle);
     }
     Vela::MemoryFree(record);

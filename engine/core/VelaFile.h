@@ -44,6 +44,7 @@ struct FileRecord {
     plat::win::FileTime creationTime;
     plat::win::FileTime lastAccessTime;
     plat::win::FileTime lastWriteTime;
+    bool timesRead;  // the three times above were read at open and are put back at close
     char path[VelaFile::kMaxPath];  // the normalised path of a loose file, the archive path of a member
 };
 
@@ -55,7 +56,8 @@ bool Initialize();
 void Uninitialize();
 
 // Registers (or re-registers) slot 0-15: a root folder for loose files and an archive, both relative
-// to the program's folder. A missing or foreign archive leaves the slot serving loose files only.
+// to the program's folder. A missing, foreign or damaged archive leaves the slot serving loose files
+// only and says so in one line on standard error.
 void SetPackFile(uint32_t slot, const char* rootFolder, const char* archiveFile);
 
 // Loads a whole file, LZSS unwrapped, into a zero-filled buffer from Vela::MemoryAlloc that the caller
@@ -68,7 +70,8 @@ bool GetFilePath(char* path, const char* name, size_t pathSize = kMaxPath);
 
 // Opens a file for streaming reads (members are handed out raw, not unwrapped). Null when not found.
 FileRecord* FileOpen(const char* name, bool readOnly);
-// Puts the file's times back, closes it and frees the record; null is ignored.
+// Puts the file's times back (when they could be read at open), closes it and frees the record;
+// null is ignored.
 void FileClose(FileRecord* record);
 uint32_t FileGetSize(const FileRecord* record);
 // Reads up to count bytes, never past the end of the file or member; returns the bytes read.

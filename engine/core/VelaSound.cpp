@@ -122,14 +122,24 @@ bool CreateFromDecoder(SoundSlot* slot, const char* name, uint32_t decoderFlags)
     return true;
 }
 
+// The file is read raw: sounds are stored plain, and an LZSS-wrapped one is not unwrapped here.
 bool CreateFromWave(SoundSlot* slot, const char* name, bool allowHardware) {
-    void* bytes = nullptr;
-    uint32_t size = 0;
-    if (!VelaFile::Load(name, &bytes, &size)) {
+    FileRecord* record = VelaFile::FileOpen(name, true);
+    if (!record) {
         VelaLog::PrintRed("ファイル読み込みに失敗しました");
         return false;
     }
-    slot->layers[0] = LoadWave(bytes, size, allowHardware);
+    const uint32_t size = VelaFile::FileGetSize(record);
+    // One byte at least, so an empty file still gets a buffer (and is refused by the parser).
+    void* bytes = Vela::MemoryAlloc(size ? size : 1);
+    if (!bytes) {
+        VelaLog::PrintRed("メモリ確保に失敗しました [%dKB]", static_cast<int>(size / 1024));
+        VelaFile::FileClose(record);
+        return false;
+    }
+    const uint32_t got = VelaFile::FileRead(record, size, bytes);
+    VelaFile::FileClose(record);
+    slot->layers[0] = got == size ? LoadWave(bytes, size, allowHardware) : nullptr;
     Vela::MemoryFree(bytes);
     if (!slot->layers[0]) return false;
     // A duplicate that cannot be made stays null and that layer never plays.

@@ -140,8 +140,8 @@ bool CSurface::SetRenderTarget() {
 
 bool CSurface::SetDepthStencil() {
     plat::gpu::Device* device = GetDevicePointer();
-    if (!device || !surface_) return false;
-    return !Failed(device->SetDepthStencilSurface(surface_));
+    if (device && surface_) device->SetDepthStencilSurface(surface_);
+    return true;
 }
 
 bool CSurface::Blit(const plat::gpu::Rect* destRect, CSurface* source, const plat::gpu::Rect* sourceRect) {

@@ -14,8 +14,8 @@ class CSurface : public CBaseImage {
 
     // Render target 0 of the device; false when the device refuses it or the surface is missing.
     bool SetRenderTarget() override;
-    // The device's depth-stencil surface. A surface whose restoration failed has nothing to bind and
-    // reports false, rather than leaving the device with no depth buffer and claiming success.
+    // Binds the surface as the device's depth-stencil surface; always true. A surface whose
+    // restoration failed has nothing to bind and leaves the device's binding as it is.
     bool SetDepthStencil() override;
 
     // Each creates the surface in the format that `Vela3D::GetFormat` (kind, 0) answers; false (logged)

@@ -250,7 +250,9 @@ bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t
 
 bool CTexture::Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
                     uint32_t* height, uint32_t* format) {
-    if (!texture_) return false;
+    // Without a device texture there is nothing to lock; the answer is whether a lock is still held
+    // (a default-pool texture locked on its system copy when the device was lost).
+    if (!texture_) return locked_ != 0;
     if (locked_) {
         VelaLog::PrintRed("テクスチャは既にロックされています");
         VelaLog::NewLine();

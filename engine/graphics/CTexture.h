@@ -41,9 +41,10 @@ class CTexture : public CBaseImage {
     virtual bool CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
 
     // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
-    // target back) over `rect` (null = whole). Every output is optional. False without a device
-    // texture, when the device refuses, and when the texture is already locked: a second lock never
-    // reports success with its outputs left unfilled.
+    // target back) over `rect` (null = whole). Every output is optional. False when the device
+    // refuses and when the texture is already locked: a second lock never reports success with its
+    // outputs left unfilled. Without a device texture nothing is locked and the answer is whether a
+    // lock is still held.
     virtual bool Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
                       uint32_t* height, uint32_t* format);
     // Does not upload: a caller that changed a default-pool texture calls UpdateTexture.

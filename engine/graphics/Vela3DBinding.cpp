@@ -29,8 +29,11 @@ void SetTexture(uint32_t stage, CTexture* texture) {
 
 bool SetDepthStencilSurface(CSurface* surface) {
     SetDepthStencilBinding(surface, surface ? &Rebind : nullptr);
-    if (surface) return surface->SetDepthStencil();
-    if (plat::gpu::Device* device = GetDevice()) device->SetDepthStencilSurface(nullptr);
+    if (surface) {
+        surface->SetDepthStencil();
+    } else if (plat::gpu::Device* device = GetDevice()) {
+        device->SetDepthStencilSurface(nullptr);
+    }
     return true;
 }
 

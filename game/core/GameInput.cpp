@@ -15,6 +15,8 @@ constexpr uint8_t kDefaultPadButtons[kLogicalButtons] = {0, 0, 0, 0, 0, 1, 2, 6,
 enum : int { kUp, kDown, kLeft, kRight, kMagic, kJump, kDash, kChangeF, kRemove, kMenu };
 // The pad has 48 buttons; a binding past them is not a button.
 constexpr uint8_t kPadButtonCount = 48;
+// The key table holds codes 0-255.
+constexpr int32_t kLastKeyCode = 255;
 // A third of the stick's travel.
 constexpr int32_t kStickThreshold = 21845;
 
@@ -92,8 +94,11 @@ void LoadKeyMap() {
             // A button number past the pad's buttons would be read out of bounds: take the default.
             padButtons[e.index] = v < kPadButtonCount ? v : def;
         } else {
-            keyCodes[e.index] =
-                static_cast<uint8_t>(ReadInt(section, e.key, kDefaultKeys[e.index], path) & 0xFF);
+            // A value outside the key codes takes the key's default, as a damaged pad button does:
+            // cut to its low byte, -1 would become 255, a key nobody can press.
+            const uint8_t def = kDefaultKeys[e.index];
+            const int32_t v = ReadInt(section, e.key, def, path);
+            keyCodes[e.index] = v >= 0 && v <= kLastKeyCode ? static_cast<uint8_t>(v) : def;
         }
     }
 }

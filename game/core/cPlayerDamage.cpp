@@ -57,8 +57,9 @@ void StartMiss(cPlayer& p, int32_t amount) {
     stagePlay.miss = 1;
     ++gameData.slotMisses;
     ++gameData.totalMisses;
-    if (gameData.totalMisses == 100) achievementStates[29] = kAchievementAchieved;
-    if (gameData.totalMisses == 1000) achievementStates[30] = kAchievementAchieved;
+    // At least, not exactly: a count carried past the mark by an older save still earns them.
+    if (gameData.totalMisses >= 100) achievementStates[29] = kAchievementAchieved;
+    if (gameData.totalMisses >= 1000) achievementStates[30] = kAchievementAchieved;
     if (p.voiceCooldown == 0) {
         if (amount == kFatalDamage) {
             FallVoice();

@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the Ogg decoder adapter as a file, whole and as a shorter window, and
-// reads and seeks through what it makes of them.
+// reads and seeks through what it makes of them. Under libFuzzer a custom mutator puts every page's
+// checksum right after mutating, or libogg would drop each mutated page and the decoder behind it
+// would never see one.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,7 +12,41 @@
 
 #include "kantrel/OggDecoder.h"
 
+// Provided by libFuzzer; absent (null) when the target runs over its corpus as a plain program.
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize) __attribute__((weak));
+
 namespace {
+
+// The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected, initial value 0.
+uint32_t OggCrc(const uint8_t* p, size_t n) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= static_cast<uint32_t>(p[i]) << 24;
+        for (int b = 0; b < 8; ++b) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Rewrites the checksum of every whole page ("OggS", 27-byte header, segment table, body).
+void RepairPageChecksums(uint8_t* data, size_t size) {
+    size_t at = 0;
+    while (at + 27 <= size) {
+        if (data[at] != 'O' || data[at + 1] != 'g' || data[at + 2] != 'g' || data[at + 3] != 'S') {
+            ++at;
+            continue;
+        }
+        const size_t segments = data[at + 26];
+        if (at + 27 + segments > size) break;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += data[at + 27 + i];
+        const size_t length = 27 + segments + body;
+        if (at + length > size) break;
+        for (int i = 22; i < 26; ++i) data[at + i] = 0;
+        const uint32_t crc = OggCrc(data + at, length);
+        for (int i = 0; i < 4; ++i) data[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        at += length;
+    }
+}
 
 void Exercise(const std::string& path, uint32_t size) {
     OggDecoder d;
@@ -50,4 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2) Exercise(path, static_cast<uint32_t>(size / 2));
     close(fd);
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int /*seed*/) {
+    if (!LLVMFuzzerMutate) return size;
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    RepairPageChecksums(data, size);
+    return size;
 }

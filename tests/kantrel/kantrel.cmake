@@ -23,6 +23,10 @@ nuriha_fuzzer(NAME kantrel_ogg_fuzz LABEL music
     ${PROJECT_SOURCE_DIR}/kantrel/OggDecoder.cpp ${PROJECT_SOURCE_DIR}/kantrel/SubFile.cpp
   LIBS PkgConfig::VORBIS
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/ogg)
+nuriha_fuzzer(NAME kantrel_lookup_fuzz LABEL music
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FileLookupFuzz.cpp
+  LIBS kantrel_obj test_support
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/lookup)
 foreach(t kantrel_ogg_fuzz kantrel_ogg_fuzz_fuzz)
   if(TARGET ${t})
     target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})

@@ -11,7 +11,8 @@ class ArchiveName {
     // False when the text has no Shift-JIS form.
     static bool FromUtf8(const std::string& utf8, std::string* sjis);
     static bool ToUtf8(const std::string& sjis, std::string* utf8);
-    // The text for a message: UTF-8 when it converts, otherwise with every high byte as \xNN.
+    // The text for a message or a listing: UTF-8 when it converts, otherwise with every high byte as
+    // \xNN; control characters are always shown as \xNN.
     static std::string Printable(const std::string& sjis);
 };
 

@@ -1,31 +1,14 @@
 // Feeds arbitrary bytes to the pack file system as a registered archive, then looks up, loads and
 // streams the names its directory claims to hold.
-
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
-
-// One folder for the whole run, removed at exit.
-const std::string& Folder() {
-    static const testsupport::TempDir folder;
-    return folder.path();
-}
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 void Exercise(const std::string& name) {
     void* buffer = nullptr;
@@ -54,25 +37,16 @@ void Exercise(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string archive = Folder() + "/fuzz.bin";
-    {
-        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    // One file, rewritten in place for every input.
+    const std::string archive = testsupport::WriteFuzzFile("FUZZ.BIN", data, size);
     VelaFile::Initialize();
-    VelaFile::SetPackFile(0, (Folder() + "/none").c_str(), archive.c_str());
+    VelaFile::SetPackFile(0, (testsupport::FuzzFolder() + "/NONE").c_str(), archive.c_str());
+    // Slots 1-15 serve nothing (a registration whose root does not fit is refused), so a name costs
+    // the archive slot and the bare name, not fifteen more bare-name tries on the disk.
+    static const std::string overlong(VelaFile::kMaxPath, 'x');
+    for (uint32_t slot = 1; slot < VelaFile::kSlotCount; ++slot) VelaFile::SetPackFile(slot, overlong.c_str(), "");
     std::vector<std::string> names = {"a", "img/x.png"};
-    if (size >= 8) {
-        const uint32_t count = std::min<uint32_t>(U32(data + 4), 16);
-        for (uint32_t i = 0; i < count && 8 + 80 * (i + 1) <= size; ++i) {
-            const char* field = reinterpret_cast<const char*>(data + 8 + 80 * i);
-            std::string name(field, strnlen(field, 64));
-            // Stay inside the archive: no names that reach other files on the disk.
-            if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos)
-                continue;
-            names.push_back(name);
-        }
-    }
+    for (const std::string& name : testsupport::PackDirectoryNames(data, size, 16)) names.push_back(name);
     for (const std::string& name : names) Exercise(name);
     VelaFile::Uninitialize();
     return 0;

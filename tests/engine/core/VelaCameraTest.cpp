@@ -104,6 +104,9 @@ TEST_F(VelaCameraTest, GetPositionReadsTheStyleAndTheLastAppliedCamera) {
     VelaCamera::Apply(b);
     VelaCamera::GetPosition(kNoCamera, &pos);
     ExpectVectorNear(pos, 7, 8, 9, 0);
+    // Without an output there is nothing to write to, for a camera and for the current position.
+    VelaCamera::GetPosition(b, nullptr);
+    VelaCamera::GetPosition(kNoCamera, nullptr);
     (void)a;
 }
 

@@ -254,6 +254,21 @@ TEST_F(VelaFileTest, CloseLeavesTheFileTimesAsTheyWere) {
     EXPECT_EQ(after[1].dwHighDateTime, old.dwHighDateTime);
     EXPECT_EQ(after[2].dwLowDateTime, before[2].dwLowDateTime);
     EXPECT_EQ(after[2].dwHighDateTime, before[2].dwHighDateTime);
+
+    // Times that could not be read at open are not written back: the record's zero times would
+    // otherwise stamp the file with the year 1601.
+    rec = VelaFile::FileOpen("T.TXT", true);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_TRUE(rec->timesRead);
+    rec->timesRead = false;
+    rec->lastAccessTime = rec->lastWriteTime = plat::win::FileTime{0, 0};
+    VelaFile::FileClose(rec);
+    h = plat::win::OpenExistingFile(path.c_str(), plat::win::kGenericRead, plat::win::kFileShareRead);
+    ASSERT_TRUE(plat::win::GetFileTime(h, &after[0], &after[1], &after[2]));
+    plat::win::CloseFile(h);
+    EXPECT_EQ(after[1].dwHighDateTime, old.dwHighDateTime);
+    EXPECT_EQ(after[2].dwLowDateTime, before[2].dwLowDateTime);
+    EXPECT_EQ(after[2].dwHighDateTime, before[2].dwHighDateTime);
 }
 
 TEST_F(VelaFileTest, GetFilePathTellsWhereTheNameWasFound) {
@@ -311,13 +326,51 @@ TEST_F(VelaFileTest, DamagedArchivesAreRefusedWithoutHarm) {
     std::filesystem::resize_file(dir / "data.bin", offsetB + 2);
     EXPECT_EQ(LoadText("b"), "<none>");
 
-    // Foreign and empty archives are silent.
+    // Foreign and empty archives serve nothing.
     dir.Write("data.bin", "NOTAPACKFILE");
     RegisterGameSlots();
     EXPECT_EQ(LoadText("b"), "<none>");
     dir.Write("data.bin", std::vector<uint8_t>{'P', 'A', 'C', 'K', 0, 0, 0, 0});
     RegisterGameSlots();
     EXPECT_EQ(LoadText("b"), "<none>");
+}
+
+TEST_F(VelaFileTest, AnArchiveThatCannotBeUsedIsNamedInOneLineOnStandardError) {
+    auto cut = testsupport::BuildPack({{"a", Bytes("aaaa")}, {"b", Bytes("bbbb")}});
+    cut.resize(8 + 80 + 10);
+    auto pastEnd = testsupport::BuildPack({{"a", Bytes("aaaa")}});
+    pastEnd[8 + 76] = 0xF0;  // the only member's size runs beyond the file
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;  // empty: no file at all
+        const char* reason;          // null: nothing said
+    };
+    const Case cases[] = {
+        {"missing", {}, "missing or unreadable"},
+        {"short", Bytes("PAC"), "truncated: shorter than its header"},
+        {"foreign", Bytes("NOTAPACKFILE"), "not a PACK archive"},
+        {"cut directory", cut, "truncated or damaged directory"},
+        {"member past the end", pastEnd, "damaged directory: members point past the end of the file"},
+        {"sound", testsupport::BuildPack({{"a", Bytes("aaaa")}}), nullptr},
+        {"empty but sound", std::vector<uint8_t>{'P', 'A', 'C', 'K', 0, 0, 0, 0}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "data.bin");
+        if (!c.bytes.empty()) dir.Write("data.bin", c.bytes);
+        ::testing::internal::CaptureStderr();
+        VelaFile::SetPackFile(1, (dir / "data").c_str(), (dir / "data.bin").c_str());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (!c.reason) {
+            EXPECT_EQ(said, "") << c.what;
+            continue;
+        }
+        EXPECT_EQ(said, "data archive \"" + (dir / "data.bin") + "\" cannot be read: " + c.reason + "\n")
+            << c.what;
+    }
+    // A slot without an archive says nothing.
+    ::testing::internal::CaptureStderr();
+    VelaFile::SetPackFile(2, (dir / "data").c_str(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(VelaFileTest, OverlongNamesAreRefused) {

@@ -146,6 +146,12 @@ TEST_F(MessageLoopTest, TypedCharactersFillTheTextBufferShiftJisAware) {
     EXPECT_EQ(std::string(VelaFep::GetText()), "a");
     type({13, 7});  // carriage return and other control characters are not stored
     EXPECT_EQ(std::string(VelaFep::GetText()), "a");
+    // The lead bytes are code page 932's: 0xFC begins a pair, 0xFD stands alone, so the control
+    // characters after it act as such.
+    type({0xFC, 0x08, 0xFD, 0x08, 0xFD, 13});
+    EXPECT_EQ(std::string(VelaFep::GetText()), "a\xFC\x08\xFD");
+    type({8, 8});
+    EXPECT_EQ(std::string(VelaFep::GetText()), "a");
     for (int i = 0; i < 3000; ++i) type({'x'});
     EXPECT_EQ(VelaFep::GetLength(), VelaFep::kCapacity);
 }

@@ -9,10 +9,12 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/win/DynamicLibrary.h"
+#include "tests/support/PackFixture.h"
 #include "tests/support/SoundCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavBuilder.h"
@@ -195,6 +197,32 @@ TEST_F(VelaSoundTest, SoundsAreFoundInTheArchiveAndOtherRatesAreResampled) {
     const std::vector<int16_t> out = Mix(5);
     const int16_t expected[] = {2560, -2560, 3840, -3840, 5120, -5120, 5120, -5120, 0, 0};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(out[i], expected[i]) << i;
+}
+
+TEST_F(VelaSoundTest, SoundsAreReadRawAndAWrappedOneIsRefused) {
+    Start();
+    const std::vector<uint8_t> wav = Wav16(44100, 1, std::vector<int16_t>(8, 700));
+    const std::vector<uint8_t> archive = testsupport::BuildPack({{"se/plain.wav", wav, false},
+                                                                 {"se/wrapped.wav", wav, true}});
+    ASSERT_FALSE(archive.empty());
+    Write("data.bin", archive);
+    VelaFile::SetPackFile(0, dir.path().c_str(), (dir / "data.bin").c_str());
+    // The whole-file loader would unwrap the member; sounds take the bytes as they are stored.
+    void* unwrapped = nullptr;
+    uint32_t size = 0;
+    ASSERT_TRUE(VelaFile::Load("se/wrapped.wav", &unwrapped, &size));
+    EXPECT_EQ(size, wav.size());
+    Vela::MemoryFree(unwrapped);
+    EXPECT_EQ(Load("se/wrapped.wav"), VelaSound::kNoSound);
+    const VelaSound::SoundHandle h = Load("se/plain.wav");
+    ASSERT_EQ(h, 0u) << "the refused sound left its slot free";
+    VelaSound::Play(h, 0);
+    EXPECT_EQ(Mix(1)[0], 700);
+    // A loose file that ends before its header says is refused the same way.
+    std::vector<uint8_t> cut = wav;
+    cut.resize(20);
+    Write("cut.wav", cut);
+    EXPECT_EQ(Load("cut.wav"), VelaSound::kNoSound);
 }
 
 TEST_F(VelaSoundTest, TheMusicLibraryGetsTheDeviceWithAReferenceOfItsOwn) {

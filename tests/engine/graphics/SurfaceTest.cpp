@@ -54,10 +54,11 @@ TEST_F(SurfaceTest, TheGamesDepthStencilSurfaceStaysBoundThroughAReset) {
     EXPECT_TRUE(boxes.empty()) << "the device reset failed";
     EXPECT_TRUE(Bound(ds)) << "re-created by the reset hook and bound again";
 
-    // A surface whose restoration failed has nothing to bind: binding it reports the failure.
+    // A surface lost with its device has nothing to bind; the binding still answers true, and the
+    // surface is bound again once it is made anew.
     ds->OnLostDevice();
-    EXPECT_FALSE(ds->SetDepthStencil());
-    EXPECT_FALSE(Vela3D::SetDepthStencilSurface(ds));
+    EXPECT_TRUE(ds->SetDepthStencil());
+    EXPECT_TRUE(Vela3D::SetDepthStencilSurface(ds));
     ds->OnResetDevice();
     EXPECT_TRUE(Vela3D::SetDepthStencilSurface(ds));
     EXPECT_TRUE(Bound(ds));

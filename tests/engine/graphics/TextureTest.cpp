@@ -160,7 +160,7 @@ TEST_F(TextureTest, BadImagesLeaveNothingBehind) {
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
 }
 
-TEST_F(TextureTest, ASecondLockFailsAndLeavesItsOutputsAlone) {
+TEST_F(TextureTest, ASecondLockFailsAndALostTextureAnswersWithTheLockedFlag) {
     Start();
     CTexture* t = VelaTexture::Create(4, 4, 12);
     ASSERT_NE(t, nullptr);
@@ -182,6 +182,25 @@ TEST_F(TextureTest, ASecondLockFailsAndLeavesItsOutputsAlone) {
     EXPECT_EQ(w, 4u);
     t->Unlock();
     VelaTexture::Release(t);
+
+    // A default-pool texture is locked on its system copy, which outlives the device texture: once
+    // that is lost, a lock answers whether one is still held.
+    CTexture* rt = VelaTexture::GetManager()->CreateRenderTarget(4, 4, 12);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_TRUE(rt->Lock(nullptr, &bits, &pitch, &w, &h, nullptr));
+    rt->OnLostDevice();
+    DeviceTexture* gone = nullptr;
+    rt->GetTexture(&gone);
+    ASSERT_EQ(gone, nullptr);
+    EXPECT_TRUE(rt->Lock(nullptr, &bits2, &pitch2, nullptr, nullptr, nullptr)) << "still locked";
+    EXPECT_EQ(bits2, reinterpret_cast<void*>(0x1));
+    rt->Unlock();
+    EXPECT_FALSE(rt->Lock(nullptr, &bits2, &pitch2, nullptr, nullptr, nullptr)) << "nothing to lock";
+    EXPECT_EQ(pitch2, 77u);
+    rt->OnResetDevice();
+    EXPECT_TRUE(rt->Lock(nullptr, &bits, &pitch, &w, &h, nullptr));
+    rt->Unlock();
+    VelaTexture::Release(rt);
 }
 
 TEST_F(TextureTest, FillConvertsTheColourToTheTextureFormat) {

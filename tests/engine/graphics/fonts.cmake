@@ -10,3 +10,7 @@ nuriha_fuzzer(NAME lfd_fuzz LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LfdFuzzer.cpp
   LIBS engine_runtime
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/lfd)
+nuriha_fuzzer(NAME font_sheets_fuzzer LABEL fonts
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontSheetsFuzzer.cpp
+  LIBS engine_runtime test_support
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/font_sheets)

@@ -3,3 +3,7 @@ nuriha_test(NAME textures_engine_tests LABEL textures
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ObjectTreeTest.cpp ${CMAKE_CURRENT_LIST_DIR}/TextureTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/SurfaceTest.cpp
   LIBS engine_runtime packlib)
+nuriha_fuzzer(NAME image_device_fuzzer LABEL textures
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageDeviceFuzzer.cpp
+  LIBS engine_runtime test_support
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/image_device)

@@ -263,8 +263,12 @@ TEST_F(GameInputTest, DamagedAndHostileKeyMapsFallBackWithoutHarm) {
         {"[PLAYER1]\nMENU=-1\n", 109, 9},
         {"[PLAYER1]\nJUMP=257\n", 105, 1},  // the low byte counts
         {"[PLAYER1]\nCHANGEF=99999999999\n", 107, 6},
-        {"[PLAYER1]\nKEY_UP=456\n", 0, 200},  // low byte
+        {"[PLAYER1]\nKEY_UP=456\n", 0, 200},  // outside the key codes: default
         {"[PLAYER1]\nKEY_UP=-56\n", 0, 200},
+        {"[PLAYER1]\nKEY_MAGIC=-1\n", 4, 44},
+        {"[PLAYER1]\nKEY_MENU=256\n", 9, 57},
+        {"[PLAYER1]\nKEY_JUMP=4294967341\n", 5, 45},
+        {"[PLAYER1]\nKEY_DASH=255\n", 6, 255},
         {"[PLAYER1]\nKEY_UP=0\n", 0, 0},
         {"[PLAYER1]\nKEY_UP=junk\n", 0, 0},
         {"[player1]\r\nkey_menu = 1\r\n", 9, 1},

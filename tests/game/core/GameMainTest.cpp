@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Vela.h"
@@ -38,11 +39,24 @@ std::map<std::string, std::string> HeadlessEnv(const testsupport::TempDir& dir) 
 }
 
 TEST(Program, RunsHeadlessForTheFramesAskedAndExitsZero) {
-    testsupport::TempDir dir;
-    auto env = HeadlessEnv(dir);
-    env["NURIHA_FRAMES"] = "30";
-    auto r = testsupport::RunProgram("nuriha", {}, env);
-    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // Every frame counts toward the play time, one second each 60 frames, and the global save file
+    // written at the end holds it (line 2): the seconds tell how many frames ran.
+    struct Case {
+        int frames;
+        const char* seconds;
+    };
+    for (const Case& c : {Case{59, "0"}, Case{60, "1"}, Case{180, "3"}}) {
+        testsupport::TempDir dir;
+        auto env = HeadlessEnv(dir);
+        env["NURIHA_FRAMES"] = std::to_string(c.frames);
+        auto r = testsupport::RunProgram("nuriha", {}, env);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream global(dir / "data/mokutari/pokatema/globalsave.dat");
+        std::string volumes, seconds;
+        std::getline(global, volumes);
+        std::getline(global, seconds);
+        EXPECT_EQ(seconds, c.seconds) << c.frames << " frames";
+    }
 }
 
 TEST(Program, SecondInstanceShowsItsMessageAndExitsZero) {

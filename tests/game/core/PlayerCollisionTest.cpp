@@ -145,6 +145,36 @@ TEST(PlayerCollision, CrouchingOnASlopeSlidesDownhill) {
     EXPECT_GT(player.y, y0);
 }
 
+TEST(PlayerCollision, CrouchingOnEitherSlopeGainsWalkAccelDownhillEveryFrame) {
+    struct Case {
+        const char* slope;
+        int32_t x;          // over the lowest cell of that side of the hill
+        bool risesToRight;  // "/": downhill is to the left
+        float vx;           // the speed after every crouching frame
+    };
+    const Case cases[] = {{"rising to the right", 215, true, -0.3f}, {"rising to the left", 505, false, 0.3f}};
+    for (const Case& c : cases) {
+        StageHarness h;
+        h.Load(kHill);
+        h.Place(c.x, 130);
+        h.Run(15);
+        ASSERT_TRUE(c.risesToRight ? player.onSlopeUpRight : player.onSlopeUpLeft) << c.slope;
+        ASSERT_EQ(player.vx, 0.0f) << c.slope;
+        // DOWN pressed: it counts as held only from the next frame on.
+        h.Frame(kButtonDown);
+        ASSERT_EQ(player.vx, 0.0f) << c.slope;
+        // Each frame the crouch's decay takes the speed back to 0 and the slope pulls it by walkAccel
+        // (0.3) downhill again: a steady slide, not a growing one and never uphill.
+        for (int frame = 1; frame <= 8; ++frame) {
+            const float x0 = player.x;
+            h.Frame(kButtonDown);
+            EXPECT_EQ(player.anim, cPlayer::kPoseCrouchRight) << c.slope;
+            EXPECT_FLOAT_EQ(player.vx, c.vx) << c.slope << " frame " << frame;
+            EXPECT_NEAR(player.x - x0, c.vx, 1e-4f) << c.slope << " frame " << frame;
+        }
+    }
+}
+
 TEST(PlayerCollision, PlatformIsPassedFromBelowAndStoodOnFromAbove) {
     StageHarness h;
     h.Load(

@@ -360,23 +360,28 @@ TEST_F(StageClear, TheIconsFlyUpAndTheRouletteShowsWhereSheStands) {
     stage_.Run(28);
     Frame();  // frame 122: the roulette appears with a burst
     EXPECT_EQ(stagePlay.clearState, 3);
-    EXPECT_EQ(stagePlay.rouletteX, static_cast<int32_t>(player.lastX - 40.0f));
-    EXPECT_EQ(stagePlay.rouletteY, static_cast<int32_t>(y - 150.0f - 30.0f));
+    // She stood at (200.45, 67) when the magics left her: the roulette stands 40 pixels left of her,
+    // x 160, and 30 above the icons, which rose 150 from y 67: y -113.
+    ASSERT_NEAR(x, 200.45f, 1e-3f);
+    ASSERT_EQ(y, 67.0f);
+    EXPECT_EQ(stagePlay.rouletteX, 160);
+    EXPECT_EQ(stagePlay.rouletteY, -113);
     int bursts = 0;
     for (const Effect& e : effects_) {
         if (e.kind != 10.0f) continue;
         ++bursts;
-        EXPECT_EQ(e.x, static_cast<float>(stagePlay.rouletteX + 30));
-        EXPECT_EQ(e.y, static_cast<float>(stagePlay.rouletteY + 30));
+        EXPECT_EQ(e.x, 190.0f);
+        EXPECT_EQ(e.y, -83.0f);
     }
     EXPECT_EQ(bursts, 1);
     stage_.Run(2);  // spinning at 11 a frame with two magics
-    const float rx = static_cast<float>(stagePlay.rouletteX) - gameCamera.x;
-    const float ry = static_cast<float>(stagePlay.rouletteY) - gameCamera.y;
     Frame();
     EXPECT_EQ(stagePlay.roulettePosition, 33);
-    EXPECT_TRUE(HasQuad(30, {22, 161, 66, 66}, {rx + 8, ry + 27, 66, 66}));
-    EXPECT_TRUE(HasQuad(30, {82, 66, 82, 95}, {rx, ry, 82, 95}));
+    // Drawn relative to the camera at (-40, -480): the frame at (200, 367), the strip 8 and 27 into it.
+    ASSERT_EQ(gameCamera.x, -40.0f);
+    ASSERT_EQ(gameCamera.y, -480.0f);
+    EXPECT_TRUE(HasQuad(30, {22, 161, 66, 66}, {208, 394, 66, 66}));
+    EXPECT_TRUE(HasQuad(30, {82, 66, 82, 95}, {200, 367, 82, 95}));
 }
 
 struct StopCase {

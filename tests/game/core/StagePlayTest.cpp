@@ -403,6 +403,25 @@ TEST_F(StagePlayTest, LastHeartOrAFallStartsTheMiss) {
     }
 }
 
+TEST_F(StagePlayTest, TheMissAchievementsHoldFromTheirCountOn) {
+    struct Case {
+        int missesBefore;
+        int hundred;
+        int thousand;
+    };
+    // A total carried past a mark (an older save, an edited file) still earns it at the next miss.
+    const Case cases[] = {{98, 0, 0}, {99, 2, 0}, {150, 2, 0}, {998, 2, 0}, {999, 2, 2}, {5000, 2, 2}};
+    for (const Case& c : cases) {
+        SetUp();
+        gameData.totalMisses = c.missesBefore;
+        player.life = 3;
+        player.Damage(20);
+        EXPECT_EQ(gameData.totalMisses, c.missesBefore + 1);
+        EXPECT_EQ(achievementStates[29], c.hundred) << c.missesBefore;
+        EXPECT_EQ(achievementStates[30], c.thousand) << c.missesBefore;
+    }
+}
+
 TEST_F(StagePlayTest, MissCostsALifeAndRestartsAtAreaOne) {
     areaInfo.world = 2;
     areaInfo.stage = 4;

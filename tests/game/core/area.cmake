@@ -11,3 +11,7 @@ nuriha_fuzzer(NAME area_files_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
   LIBS game_app
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_files)
+nuriha_fuzzer(NAME area_load_fuzzer LABEL area
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaLoadFuzzer.cpp
+  LIBS test_support game_app
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_load)

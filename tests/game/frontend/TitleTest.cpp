@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,22 @@ TEST_F(TitleTest, TheCursorFollowsTheCrossAndBothButtonsOfAPairMakeBothMoves) {
         // Every move sends 14 sparks up from the item reached.
         EXPECT_EQ(Sparks(), 14 * c.moves) << "from " << c.from << " buttons " << c.buttons;
     }
+}
+
+TEST_F(TitleTest, CursorSparksDrawFromTheGamesOneGenerator) {
+    for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
+    titleScreen.menuCursor = 4;  // quit: sparks from x 398 - 90
+    GameRandom::Seed(1);
+    titleScreen.SpawnCursorParticles();
+    std::multiset<float> xs;
+    for (const cEffectObjectBase* e : objectManager.effects) {
+        if (e->active && e->kind == 28) xs.insert(e->x);
+    }
+    // The first fourteen draws after seed 1, each mod 160 above 308; the fifteenth is left for
+    // whoever draws next (stage play included: the whole game shares the one sequence).
+    const std::multiset<float> want = {349, 375, 402, 408, 437, 352, 426, 386, 390, 452, 413, 453, 389, 335};
+    EXPECT_EQ(xs, want);
+    EXPECT_EQ(GameRandom::Next(), 9961);
 }
 
 TEST_F(TitleTest, StartAndQuitActOnTheFirstFrameTheOtherItemsOnlyAfterFrameTwo) {

@@ -14,6 +14,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/app/GameMain.h"
+#include "game/core/GameRandom.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
@@ -447,6 +448,23 @@ void LoadStageList(const std::vector<std::tuple<int32_t, int32_t, std::string>>&
         }
         return false;
     });
+}
+
+TEST_F(WorldMapTest, TheTowerNodesSparksDrawFromTheGamesOneGenerator) {
+    std::vector<float> xs;
+    stageServices.spawnEffect = [&](float x, float, int32_t, int32_t, int32_t) { xs.push_back(x); };
+    cStageBase tower;
+    tower.nodeType = kNodeTowerStage;
+    tower.column = 4;
+    tower.row = 2;
+    tower.shown = 1;
+    tower.animCounter = 8;  // the next frame is the ninth: a spark
+    GameRandom::Seed(1);
+    tower.Draw();
+    // The generator's first draw after seed 1 is 41 and its second 18467: the spark took the first.
+    ASSERT_EQ(xs.size(), 1u);
+    EXPECT_EQ(xs[0], 100 * 4 + 68 + 41 % 130);
+    EXPECT_EQ(GameRandom::Next(), 18467);
 }
 
 TEST_F(WorldMapTest, CaptionIsLookedUpByStageThenWorld) {

@@ -189,6 +189,40 @@ TEST_P(RasterRules, WrapRepeatsAndClampStretchesTheEdgeTexels) {
     }
 }
 
+TEST_P(RasterRules, MirrorMirrorOnceAndBorderAddressTheTexelsAsTheTableSays) {
+    // Twelve pixels over u from -1 to 2 sample texel indices -4 .. 7 of a four-texel row.
+    Image tex = Image::Argb(4, 1);
+    const uint32_t texel[4] = {0xFF110000u, 0xFF002200u, 0xFF000033u, 0xFF444444u};
+    for (int i = 0; i < 4; ++i) tex.SetPixel(i, 0, texel[i]);
+    constexpr uint32_t kBorder = 0xFF5A6B7Cu;
+    constexpr int B = -1;  // the border colour
+    struct Case {
+        uint32_t mode;
+        const char* name;
+        int index[12];
+    };
+    const Case cases[] = {
+        {kTaddressMirror, "mirror", {3, 2, 1, 0, 0, 1, 2, 3, 3, 2, 1, 0}},
+        {kTaddressMirrorOnce, "mirror once", {3, 2, 1, 0, 0, 1, 2, 3, 3, 3, 3, 3}},
+        {kTaddressBorder, "border", {B, B, B, B, 0, 1, 2, 3, B, B, B, B}},
+    };
+    for (const Case& c : cases) {
+        RasterState st = EngineState(12, 1);
+        st.textures[0] = &tex.img;
+        st.samplerStates[0][kSampMagFilter] = st.samplerStates[0][kSampMinFilter] = kTexfPoint;
+        st.samplerStates[0][kSampAddressU] = c.mode;
+        st.samplerStates[0][kSampBorderColor] = kBorder;
+        std::vector<TlVertex> v;
+        PushQuad(v, -0.5f, -0.5f, 11.5f, 0.5f, 0xFFFFFFFFu, -1.0f, 0.0f, 2.0f, 1.0f);
+        Image target = Image::Argb(12, 1);
+        rz.Draw(st, target.img, nullptr, TriangleList(v));
+        for (int x = 0; x < 12; ++x) {
+            const uint32_t want = c.index[x] == B ? kBorder : texel[c.index[x]];
+            EXPECT_EQ(target.Pixel(x, 0), want) << c.name << " x " << x;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RasterRules,
                          ::testing::Values(Rasterizer::Path::kFast, Rasterizer::Path::kReference),
                          [](const auto& info) {

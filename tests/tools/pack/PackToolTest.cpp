@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,15 @@ TEST_F(PackToolTest, ExtractRefusesNamesThatLeaveTheFolder) {
     const ToolRun listed = Tool({"list", dir / "unterminated.bin"});
     EXPECT_EQ(listed.rc, 1);
     EXPECT_NE(listed.out.find(std::string(64, 'n') + "\t"), std::string::npos);
+
+    // Control characters in a name cannot break the listing's lines or fields.
+    bytes = testsupport::BuildPack({{"abcdef", Bytes("x")}});
+    bytes[8 + 1] = '\t';
+    bytes[8 + 3] = '\n';
+    dir.Write("control.bin", bytes);
+    const ToolRun control = Tool({"list", dir / "control.bin"});
+    EXPECT_EQ(std::count(control.out.begin(), control.out.end(), '\n'), 1) << control.out;
+    EXPECT_EQ(control.out.substr(0, 13), "a\\x09c\\x0Aef\t") << control.out;
 }
 
 TEST_F(PackToolTest, DamagedArchivesGiveClearErrors) {

@@ -3,3 +3,7 @@ nuriha_test(NAME pack_tool_test LABEL pack
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PackToolTest.cpp
   LIBS packlib engine_core)
 add_dependencies(pack_tool_test packtool)
+nuriha_fuzzer(NAME packtool_fuzzer LABEL pack
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PackToolFuzzer.cpp
+  LIBS packlib test_support
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/packtool)

@@ -1,0 +1,88 @@
+// An area loaded as stage play loads it (cAreaInfo::Load): the stage root of world 1, stage 1 with its
+// area records, the object file and the map file, all from the input, the map's size in cells coming
+// from the root. Input: the area number (one byte), a 16-bit little-endian length and that many bytes
+// of stage root, another length and the object file, then the map file. Every chip made lies in the
+// map, the camera stays a number, and clearing the area leaves no object behind.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/cAreaInfo.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStageList.h"
+#include "game/core/cStagePlay.h"
+#include "tests/support/FuzzSupport.h"
+
+namespace {
+
+// Takes a 16-bit length and that many bytes (fewer when the input ends) from the front.
+std::vector<uint8_t> Take(const uint8_t*& data, size_t& size) {
+    if (size < 2) {
+        size = 0;
+        return {};
+    }
+    size_t n = data[0] | static_cast<size_t>(data[1]) << 8;
+    data += 2;
+    size -= 2;
+    if (n > size) n = size;
+    std::vector<uint8_t> out(data, data + n);
+    data += n;
+    size -= n;
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const int32_t area = data[0] % 12;
+    ++data;
+    --size;
+    const std::vector<uint8_t> root = Take(data, size);
+    const std::vector<uint8_t> objects = Take(data, size);
+    testsupport::WriteFuzzFile("data/stage/1_1_" + std::to_string(area) + "Enemy.dat", objects.data(),
+                               objects.size());
+    testsupport::WriteFuzzFile("data/stage/1_1_" + std::to_string(area) + "Map.dat", data, size);
+
+    cStageList::Create();
+    stageList->Clear();
+    const uint8_t list[8] = {1, 0, 0, 0, 1, 0, 0, 0};  // world 1, stage 1
+    stageList->LoadFrom(list, sizeof list, [&](const char*, std::vector<uint8_t>* bytes) {
+        *bytes = root;
+        return true;
+    });
+    areaInfo = cAreaInfo{};
+    gameCamera = cGameCamera{};
+    player = cPlayer{};
+    stagePlay = cStagePlay{};
+    areaInfo.world = 1;
+    areaInfo.stage = 1;
+    areaInfo.area = area;
+    // The area files are read from "./data/stage/": the fuzz folder is the current one for the load
+    // only (libFuzzer reads its corpus relative to the folder it was started in).
+    char started[4096];
+    if (!getcwd(started, sizeof started) || chdir(testsupport::FuzzFolder().c_str()) != 0) return 0;
+    areaInfo.Load();
+    if (chdir(started) != 0) __builtin_trap();
+
+    const float cell = 40.0f;
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->x < -20.0f || c->y < -20.0f || c->x + 20.0f > static_cast<float>(mapBase.width) + cell ||
+            c->y + 20.0f > static_cast<float>(mapBase.height) + cell) {
+            __builtin_trap();
+        }
+    }
+    if (!std::isfinite(gameCamera.x) || !std::isfinite(gameCamera.y) || !std::isfinite(gameCamera.scrollSpeed))
+        __builtin_trap();
+    ClearStageObjects();
+    if (!objectManager.mapChips.empty()) __builtin_trap();
+    stageList->Clear();
+    return 0;
+}
