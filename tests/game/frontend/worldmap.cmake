@@ -13,5 +13,5 @@ nuriha_test(NAME worldmap_demo_tests LABEL worldmap
 # world map and stage 1-2, with PNG read-back of each milestone.
 nuriha_test(NAME journey_tests LABEL worldmap
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/JourneyTest.cpp
-  LIBS mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib gamehost test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
 add_dependencies(journey_tests nuriha Kantrel)
