@@ -87,6 +87,37 @@ class SurfaceSink final : public ResampleSink {
     uint32_t bytes_ = 0;
 };
 
+// The rows of the source rectangle, colour-keyed, into the resampler.
+class RowFeeder final : public ImageRowSink {
+  public:
+    RowFeeder(const ImageInfo& info, const gpu::Rect& s, uint32_t key, Resampler* resampler)
+        : info_(info), s_(s), key_(key), resampler_(resampler) {}
+    bool Begin(uint32_t width, uint32_t height) override {
+        return width == info_.width && height == info_.height;
+    }
+    void Row(uint32_t y, uint32_t* pixels) override {
+        if (y < static_cast<uint32_t>(s_.top) || y >= static_cast<uint32_t>(s_.bottom)) return;
+        uint32_t* p = pixels + s_.left;
+        ApplyColorKey(p, static_cast<size_t>(s_.right - s_.left), key_);
+        resampler_->Push(p);
+    }
+
+  private:
+    ImageInfo info_;
+    gpu::Rect s_;
+    uint32_t key_;
+    Resampler* resampler_;
+};
+
+// Every reader hands its rows on in order; PNG decodes row by row, the others decode whole first.
+bool DecodeRows(const uint8_t* p, uint32_t size, ImageRowSink* sink) {
+    if (IsPngFile(p, size)) return DecodePngRows(p, size, sink);
+    ArgbImage image;
+    if (gpu::Failed(Decode(p, size, &image)) || !sink->Begin(image.width, image.height)) return false;
+    for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);
+    return true;
+}
+
 bool RectInside(const gpu::Rect& r, uint32_t width, uint32_t height) {
     return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom &&
            static_cast<uint32_t>(r.right) <= width && static_cast<uint32_t>(r.bottom) <= height;
@@ -123,23 +154,25 @@ Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void*, const 
     }
 
     ImageInfo info;
-    ArgbImage image;
-    if (!DecodeImage(data, size, &image, &info)) return gpu::kErrXInvalidData;
-    const gpu::Rect s =
-        srcRect ? *srcRect
-                : gpu::Rect{0, 0, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height)};
-    if (!RectInside(s, image.width, image.height)) return gpu::kErrInvalidCall;
-    ApplyColorKey(&image, colorKey);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (gpu::Failed(ReadInfo(bytes, size, &info))) return gpu::kErrXInvalidData;
+    const gpu::Rect s = srcRect ? *srcRect
+                                : gpu::Rect{0, 0, static_cast<int32_t>(info.width), static_cast<int32_t>(info.height)};
+    if (!RectInside(s, info.width, info.height)) return gpu::kErrInvalidCall;
     if (filter == kFilterDefault) filter = kFilterTriangle;
     // The library writes the pixels itself, as it would through a staging copy for surfaces that
-    // the application may not lock.
-    const ArgbView view{image.pixels.data() + static_cast<size_t>(s.top) * image.width + s.left, image.width,
-                        static_cast<uint32_t>(s.right - s.left), static_cast<uint32_t>(s.bottom - s.top)};
+    // the application may not lock: decoded rows go through the colour key and the resampler straight
+    // into the surface's format, so no decoded image is ever held whole.
     SurfaceSink sink(target, d);
-    if (!ResampleRows(view, static_cast<uint32_t>(d.right - d.left), static_cast<uint32_t>(d.bottom - d.top),
-                      filter, &sink)) {
+    Resampler resampler;
+    if (!resampler.Begin(static_cast<uint32_t>(s.right - s.left), static_cast<uint32_t>(s.bottom - s.top),
+                         static_cast<uint32_t>(d.right - d.left), static_cast<uint32_t>(d.bottom - d.top), filter,
+                         &sink)) {
         return gpu::kErrOutOfMemory;
     }
+    RowFeeder feeder(info, s, colorKey, &resampler);
+    if (!DecodeRows(bytes, size, &feeder)) return gpu::kErrXInvalidData;
+    resampler.Finish();
     if (srcInfo) *srcInfo = info;
     return gpu::kOk;
 }

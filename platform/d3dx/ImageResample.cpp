@@ -112,84 +112,124 @@ void FilterRow(const uint32_t* src, const Axis& ax, uint32_t width, uint32_t* ou
     }
 }
 
-// Separable filtering: rows through the horizontal weights as the vertical weights first need them,
-// kept in a ring as deep as the most rows one target row takes; then each target row from the ring.
-bool Filter(const ArgbView& s, const Axis& ax, const Axis& ay, uint32_t width, uint32_t height,
-            ResampleSink* sink) {
-    const uint32_t depth = ay.maxTaps;
-    const size_t rowValues = size_t{width} * 4;
-    std::unique_ptr<uint32_t[]> ring(new (std::nothrow) uint32_t[rowValues * depth]);
-    std::unique_ptr<uint32_t[]> out(new (std::nothrow) uint32_t[width]);
-    if (!ring || !out) return false;
-    const RoundedQuotient divide(uint64_t{ax.denominator} * ay.denominator);
-    // Weight sums per channel of a target pixel stay below 2^32 only for small images; 64 bits for all.
-    std::unique_ptr<uint64_t[]> acc(new (std::nothrow) uint64_t[rowValues]);
-    if (!acc) return false;
-    uint32_t next = 0;  // the next source row to filter into the ring
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t begin = ay.start[y], taps = ay.Taps(y);
-        next = std::max(next, begin);
-        for (; next < begin + taps; ++next) {
-            FilterRow(s.pixels + next * s.stride, ax, width, ring.get() + (next % depth) * rowValues);
-        }
-        const uint32_t* w = ay.weights.data() + ay.first[y];
-        std::fill(acc.get(), acc.get() + rowValues, 0);
+// The nearest source pixel to each target pixel's centre: floor((2i + 1) src / (2 dst)).
+uint32_t Nearest(uint32_t i, uint32_t src, uint32_t dst) {
+    return static_cast<uint32_t>(std::min<uint64_t>(src - 1, (2 * uint64_t{i} + 1) * src / (2 * uint64_t{dst})));
+}
+
+}  // namespace
+
+struct Resampler::State {
+    enum class Mode { kCopy, kPoint, kFilter } mode = Mode::kCopy;
+    uint32_t sourceWidth = 0, sourceHeight = 0, width = 0, height = 0;
+    ResampleSink* sink = nullptr;
+    uint32_t in = 0;    // source rows received
+    uint32_t next = 0;  // the next target row to hand on
+    std::unique_ptr<uint32_t[]> out;  // one target row
+    // Point: the source column of each target column.
+    std::unique_ptr<uint32_t[]> columns;
+    // Filter: the weights, source rows through the horizontal weights in a ring as deep as the most
+    // rows one target row takes, and the vertical sums of one target row.
+    Axis ax, ay;
+    std::unique_ptr<uint32_t[]> ring;
+    std::unique_ptr<uint64_t[]> acc;
+    RoundedQuotient divide{1};
+
+    // Hands on target row `next` from the ring's rows.
+    void EmitFiltered() {
+        const size_t values = size_t{width} * 4;
+        const uint32_t begin = ay.start[next], taps = ay.Taps(next), depth = ay.maxTaps;
+        const uint32_t* w = ay.weights.data() + ay.first[next];
+        std::fill(acc.get(), acc.get() + values, 0);
         for (uint32_t k = 0; k < taps; ++k) {
-            const uint32_t* row = ring.get() + ((begin + k) % depth) * rowValues;
+            const uint32_t* row = ring.get() + ((begin + k) % depth) * values;
             const uint64_t wk = w[k];
-            for (size_t i = 0; i < rowValues; ++i) acc[i] += wk * row[i];
+            for (size_t i = 0; i < values; ++i) acc[i] += wk * row[i];
         }
         for (uint32_t x = 0; x < width; ++x) {
             const uint64_t* c = acc.get() + 4 * size_t{x};
             out[x] = divide(c[0]) | divide(c[1]) << 8 | divide(c[2]) << 16 | divide(c[3]) << 24;
         }
-        sink->Row(y, out.get());
+        sink->Row(next++, out.get());
+    }
+};
+
+Resampler::Resampler() = default;
+Resampler::~Resampler() = default;
+
+bool Resampler::Begin(uint32_t sourceWidth, uint32_t sourceHeight, uint32_t width, uint32_t height,
+                      uint32_t filter, ResampleSink* sink) {
+    s_.reset();
+    if (!sink || sourceWidth == 0 || sourceHeight == 0 || width == 0 || height == 0) return false;
+    try {
+        auto s = std::make_unique<State>();
+        s->sourceWidth = sourceWidth;
+        s->sourceHeight = sourceHeight;
+        s->width = width;
+        s->height = height;
+        s->sink = sink;
+        filter &= 0xFF;
+        s->out.reset(new uint32_t[width]);
+        if (filter == kFilterNone || (sourceWidth == width && sourceHeight == height)) {
+            s->mode = State::Mode::kCopy;
+            // What lies beyond a narrower source stays transparent black.
+            std::fill(s->out.get(), s->out.get() + width, 0);
+        } else if (filter == kFilterPoint) {
+            s->mode = State::Mode::kPoint;
+            s->columns.reset(new uint32_t[width]);
+            for (uint32_t x = 0; x < width; ++x) s->columns[x] = Nearest(x, sourceWidth, width);
+        } else {
+            s->mode = State::Mode::kFilter;
+            const bool linear = filter == kFilterLinear;
+            s->ax = linear ? LinearAxis(sourceWidth, width) : AreaAxis(sourceWidth, width);
+            s->ay = linear ? LinearAxis(sourceHeight, height) : AreaAxis(sourceHeight, height);
+            s->ring.reset(new uint32_t[size_t{width} * 4 * s->ay.maxTaps]);
+            s->acc.reset(new uint64_t[size_t{width} * 4]);
+            s->divide = RoundedQuotient(uint64_t{s->ax.denominator} * s->ay.denominator);
+        }
+        s_ = std::move(s);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     return true;
 }
 
-bool Copy(const ArgbView& s, uint32_t width, uint32_t height, ResampleSink* sink) {
-    // Rows of the source that reach across the target are handed over in place; the others are
-    // completed with transparent black in a row of their own.
-    std::unique_ptr<uint32_t[]> out;
-    if (s.width < width || s.height < height) {
-        out.reset(new (std::nothrow) uint32_t[width]);
-        if (!out) return false;
-        std::fill(out.get(), out.get() + width, 0);
+void Resampler::Push(const uint32_t* row) {
+    if (!s_ || s_->in >= s_->sourceHeight) return;
+    State& s = *s_;
+    const uint32_t j = s.in++;
+    switch (s.mode) {
+        case State::Mode::kCopy:
+            if (j >= s.height) return;
+            if (s.sourceWidth >= s.width) {
+                s.sink->Row(j, row);
+            } else {
+                std::copy(row, row + s.sourceWidth, s.out.get());
+                s.sink->Row(j, s.out.get());
+            }
+            s.next = j + 1;
+            return;
+        case State::Mode::kPoint:
+            for (; s.next < s.height && Nearest(s.next, s.sourceHeight, s.height) == j; ++s.next) {
+                for (uint32_t x = 0; x < s.width; ++x) s.out[x] = row[s.columns[x]];
+                s.sink->Row(s.next, s.out.get());
+            }
+            return;
+        case State::Mode::kFilter:
+            FilterRow(row, s.ax, s.width, s.ring.get() + (j % s.ay.maxTaps) * size_t{s.width} * 4);
+            while (s.next < s.height && s.ay.start[s.next] + s.ay.Taps(s.next) <= j + 1) s.EmitFiltered();
+            return;
     }
-    const uint32_t cw = std::min(s.width, width);
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t* src = y < s.height ? s.pixels + y * s.stride : nullptr;
-        if (src && s.width >= width) {
-            sink->Row(y, src);
-            continue;
-        }
-        if (src) {
-            std::copy(src, src + cw, out.get());
-        } else if (y == s.height) {
-            std::fill(out.get(), out.get() + cw, 0);
-        }
-        sink->Row(y, out.get());
-    }
-    return true;
 }
 
-// The nearest source pixel to each target pixel's centre: floor((2i + 1) src / (2 dst)).
-bool Point(const ArgbView& s, uint32_t width, uint32_t height, ResampleSink* sink) {
-    std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[width]);
-    std::unique_ptr<uint32_t[]> out(new (std::nothrow) uint32_t[width]);
-    if (!column || !out) return false;
-    auto nearest = [](uint32_t i, uint32_t src, uint32_t dst) {
-        return static_cast<uint32_t>(std::min<uint64_t>(src - 1, (2 * uint64_t{i} + 1) * src / (2 * uint64_t{dst})));
-    };
-    for (uint32_t x = 0; x < width; ++x) column[x] = nearest(x, s.width, width);
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t* src = s.pixels + nearest(y, s.height, height) * s.stride;
-        for (uint32_t x = 0; x < width; ++x) out[x] = src[column[x]];
-        sink->Row(y, out.get());
-    }
-    return true;
+void Resampler::Finish() {
+    if (!s_ || s_->mode != State::Mode::kCopy) return;
+    State& s = *s_;
+    std::fill(s.out.get(), s.out.get() + s.width, 0);
+    for (; s.next < s.height; ++s.next) s.sink->Row(s.next, s.out.get());
 }
+
+namespace {
 
 // Writes the rows into an image of the target's size.
 class ImageSink final : public ResampleSink {
@@ -217,18 +257,12 @@ void ApplyColorKey(ArgbImage* image, uint32_t key) {
 }
 
 bool ResampleRows(const ArgbView& s, uint32_t width, uint32_t height, uint32_t filter, ResampleSink* sink) {
-    if (!sink || !s.pixels || s.width == 0 || s.height == 0 || width == 0 || height == 0) return false;
-    try {
-        filter &= 0xFF;
-        if (filter == kFilterNone || (s.width == width && s.height == height)) return Copy(s, width, height, sink);
-        if (filter == kFilterPoint) return Point(s, width, height, sink);
-        if (filter == kFilterLinear) {
-            return Filter(s, LinearAxis(s.width, width), LinearAxis(s.height, height), width, height, sink);
-        }
-        return Filter(s, AreaAxis(s.width, width), AreaAxis(s.height, height), width, height, sink);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (!s.pixels) return false;
+    Resampler resampler;
+    if (!resampler.Begin(s.width, s.height, width, height, filter, sink)) return false;
+    for (uint32_t y = 0; y < s.height; ++y) resampler.Push(s.pixels + y * s.stride);
+    resampler.Finish();
+    return true;
 }
 
 bool Resample(const ArgbImage& image, const gpu::Rect& s, uint32_t width, uint32_t height, uint32_t filter,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/d3dx/ImageTypes.h"
 #include "platform/gpu/GpuTypes.h"
@@ -32,15 +33,36 @@ class ResampleSink {
     ~ResampleSink() = default;
 };
 
-// `source` (not empty) stretched or shrunk to width x height, handed to `sink` row by row:
+// A source of sourceWidth x sourceHeight stretched or shrunk to width x height, fed row by row and
+// handing each target row to the sink as soon as the source rows it needs have come:
 // none: copied without scaling, what lies beyond the source is transparent black;
 // point: the nearest source pixel to each target pixel's centre;
 // linear: bilinear between the four nearest source pixels;
 // triangle and box: each target pixel the area-weighted mean of the source pixels it covers, so each
 // source pixel contributes equally.
 // Means are exact and rounded to nearest, halves up. Any unknown filter is taken as triangle. A source
-// of the target's size is copied whatever the filter. False for empty sizes or when the working rows
-// cannot be allocated (nothing is handed to the sink then).
+// of the target's size is copied whatever the filter. Memory: a few rows, never a whole image.
+class Resampler {
+  public:
+    Resampler();
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
+
+    // False for empty sizes, a null sink, or when the working rows cannot be allocated.
+    bool Begin(uint32_t sourceWidth, uint32_t sourceHeight, uint32_t width, uint32_t height, uint32_t filter,
+               ResampleSink* sink);
+    // The next source row (sourceWidth pixels), top to bottom; rows beyond sourceHeight are ignored.
+    void Push(const uint32_t* row);
+    // After the last source row: the rows below a smaller source (filter none).
+    void Finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+// `source` (not empty) through a Resampler. False when Begin fails (nothing reaches the sink then).
 bool ResampleRows(const ArgbView& source, uint32_t width, uint32_t height, uint32_t filter, ResampleSink* sink);
 
 // The same into an image: `source` is a rectangle inside `image`, not empty. False for an empty or

@@ -15,5 +15,8 @@ bool IsPngFile(const uint8_t* data, size_t size);
 bool ReadPngInfo(const uint8_t* data, size_t size, ImageInfo* info);
 // The whole image; false (and `image` empty) for a damaged, truncated or oversized file.
 bool DecodePng(const uint8_t* data, size_t size, ArgbImage* image);
+// The image row by row (an interlaced one is decoded whole first); false for a damaged, truncated or
+// oversized file, which may have handed some rows to the sink already.
+bool DecodePngRows(const uint8_t* data, size_t size, ImageRowSink* sink);
 
 }  // namespace plat::d3dx

@@ -43,13 +43,11 @@
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
-#include "tools/mkdata/DataSet.h"
-#include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
@@ -84,14 +82,8 @@ double Differs(const Frame& a, const Frame& b) {
 class Journey : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The demo data of every scene on the way: stage list and areas, the title's, the stage's and
-        // the map's pictures, and the fonts.
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "images", "mapimages", "worldmap", "fonts"},
-                                          &error))
-            << error;
-        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
+        // The demo data set, shared with the other tests that play the demo.
+        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
 
         // The title's start: MAGIC (decide) held for two frames on the start item.
         const std::string script = dir_ / "input.txt";

@@ -305,4 +305,84 @@ TEST_F(ResamplePicture, TextureUploadIsPinnedInEveryFormat) {
     }
 }
 
+// Loading decodes row by row into the resampler: the surface must hold what the whole image decoded,
+// colour-keyed, cut to the source rectangle and resampled would give, for every reader (PNG plain and
+// interlaced, TGA bottom-up, DDS), rectangles and filters; a damaged file fails.
+TEST_F(ResamplePicture, StreamedLoadEqualsTheWholeImagePath) {
+    ArgbImage src = Noise(37, 29, 7);
+    src.pixels[5] = src.pixels[40] = 0xFF00FF00u;  // colour-keyed
+    testsupport::PngSpec interlaced;
+    interlaced.width = 37;
+    interlaced.height = 29;
+    interlaced.colorType = 6;
+    interlaced.interlaced = true;
+    for (uint32_t p : src.pixels) {
+        for (int c : {16, 8, 0, 24}) interlaced.rows.push_back(static_cast<uint8_t>(p >> c));
+    }
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> files = {
+        {"png", testsupport::BuildPngArgb(37, 29, src.pixels)},
+        {"interlaced png", testsupport::BuildPng(interlaced)},
+        {"tga", testsupport::BuildTga(37, 29, src.pixels, testsupport::TgaSpec{})},
+        {"dds", testsupport::BuildDds(37, 29, src.pixels)},
+    };
+    struct Case {
+        plat::gpu::Rect source, dest;
+        uint32_t filter, key;
+    };
+    const Case cases[] = {
+        {{0, 0, 37, 29}, {0, 0, 64, 32}, d3dx::kFilterTriangle, 0xFF00FF00u},
+        {{3, 2, 30, 21}, {5, 1, 40, 60}, d3dx::kFilterLinear, 0},
+        {{0, 0, 37, 29}, {0, 0, 37, 29}, d3dx::kFilterTriangle, 0xFF00FF00u},
+        {{1, 1, 20, 20}, {2, 3, 50, 40}, d3dx::kFilterPoint, 0xFF00FF00u},
+        {{4, 4, 37, 29}, {0, 0, 64, 64}, d3dx::kFilterNone, 0},
+        {{0, 0, 37, 29}, {10, 10, 25, 20}, d3dx::kFilterBox, 0},
+    };
+    plat::gpu::DeviceTexture* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture(64, 64, 1, 0, plat::gpu::kFmtA8R8G8B8, plat::gpu::kPoolManaged, &texture),
+              plat::gpu::kOk);
+    plat::gpu::DeviceSurface* surface = nullptr;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &surface), plat::gpu::kOk);
+    const plat::gpu::RasterImage& img = surface->Image();
+    for (const auto& [kind, file] : files) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind << " filter " << c.filter << " dest " << c.dest.right);
+            std::fill(img.bits, img.bits + static_cast<size_t>(img.pitch) * 64, 0xCD);
+            ASSERT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, &c.dest, file.data(),
+                                                        static_cast<uint32_t>(file.size()), &c.source, c.filter,
+                                                        c.key, nullptr),
+                      plat::gpu::kOk);
+            ArgbImage keyed = src;
+            d3dx::ApplyColorKey(&keyed, c.key);
+            ArgbImage want;
+            const uint32_t dw = static_cast<uint32_t>(c.dest.right - c.dest.left);
+            const uint32_t dh = static_cast<uint32_t>(c.dest.bottom - c.dest.top);
+            ASSERT_TRUE(d3dx::Resample(keyed, c.source, dw, dh, c.filter, &want));
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    uint32_t got = 0;
+                    std::memcpy(&got, img.bits + y * img.pitch + x * 4, 4);
+                    const bool inside = x >= c.dest.left && x < c.dest.right && y >= c.dest.top && y < c.dest.bottom;
+                    const uint32_t expect =
+                        inside ? want.At(static_cast<uint32_t>(x - c.dest.left), static_cast<uint32_t>(y - c.dest.top))
+                               : 0xCDCDCDCDu;
+                    ASSERT_EQ(got, expect) << x << "," << y;
+                }
+            }
+        }
+    }
+    // A PNG cut short fails as damaged data; a source rectangle outside the image is refused.
+    std::vector<uint8_t> cut = files[0].second;
+    cut.resize(cut.size() / 2);
+    const plat::gpu::Rect all{0, 0, 37, 29}, beyond{0, 0, 38, 29};
+    EXPECT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, nullptr, cut.data(), static_cast<uint32_t>(cut.size()),
+                                                &all, d3dx::kFilterTriangle, 0, nullptr),
+              plat::gpu::kErrXInvalidData);
+    EXPECT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, nullptr, files[0].second.data(),
+                                                static_cast<uint32_t>(files[0].second.size()), &beyond,
+                                                d3dx::kFilterTriangle, 0, nullptr),
+              plat::gpu::kErrInvalidCall);
+    surface->Release();
+    texture->Release();
+}
+
 }  // namespace
