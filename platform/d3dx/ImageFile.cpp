@@ -109,9 +109,10 @@ class RowFeeder final : public ImageRowSink {
     Resampler* resampler_;
 };
 
-// Every reader hands its rows on in order; PNG decodes row by row, the others decode whole first.
+// Every reader hands its rows on in order; PNG and TGA decode row by row, DDS whole first.
 bool DecodeRows(const uint8_t* p, uint32_t size, ImageRowSink* sink) {
     if (IsPngFile(p, size)) return DecodePngRows(p, size, sink);
+    if (!IsDdsFile(p, size) && IsTgaFile(p, size)) return DecodeTgaRows(p, size, sink);
     ArgbImage image;
     if (gpu::Failed(Decode(p, size, &image)) || !sink->Begin(image.width, image.height)) return false;
     for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);

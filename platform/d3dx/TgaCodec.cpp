@@ -1,6 +1,7 @@
 #include "platform/d3dx/TgaCodec.h"
 
 #include <new>
+#include <vector>
 
 namespace plat::d3dx {
 namespace {
@@ -138,7 +139,66 @@ bool DecodeRle(const uint8_t* p, size_t avail, uint32_t bpp, PixelSink* sink) {
     return true;
 }
 
+uint32_t Pixel(const uint8_t* p, uint32_t bytesPerPixel) {
+    const uint32_t a = bytesPerPixel == 4 ? p[3] : 0xFFu;
+    return a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
 }  // namespace
+
+bool DecodeTgaRows(const uint8_t* data, size_t size, ImageRowSink* sink) {
+    TgaHeader h;
+    if (!sink || !ParseHeader(data, size, &h) || !Supported(h)) return false;
+    const size_t offset = PixelOffset(h);
+    if (offset > size) return false;
+    const uint32_t bpp = h.depth / 8;
+    const size_t avail = size - offset;
+    const bool top = h.descriptor & kDescriptorTopToBottom, rtl = h.descriptor & kDescriptorRightToLeft;
+    if (h.imageType == kTypeTrueColorRle && !top) {
+        ArgbImage image;
+        if (!DecodeTga(data, size, &image) || !sink->Begin(image.width, image.height)) return false;
+        for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);
+        return true;
+    }
+    const size_t rowBytes = size_t{h.width} * bpp;
+    if (h.imageType == kTypeTrueColor && uint64_t{rowBytes} * h.height > avail) return false;
+    std::vector<uint32_t> row;
+    try {
+        row.resize(h.width);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!sink->Begin(h.width, h.height)) return false;
+    const uint8_t* p = data + offset;
+    const uint8_t* end = p + avail;
+    // Run-length state: pixels left in the current packet and whether it repeats one pixel.
+    uint32_t left = 0;
+    bool repeat = false;
+    for (uint32_t y = 0; y < h.height; ++y) {
+        if (h.imageType == kTypeTrueColor) {
+            const uint8_t* src = data + offset + rowBytes * (top ? y : h.height - 1 - y);
+            for (uint32_t x = 0; x < h.width; ++x) row[rtl ? h.width - 1 - x : x] = Pixel(src + size_t{x} * bpp, bpp);
+        } else {
+            // Packets may run on from one row into the next.
+            for (uint32_t x = 0; x < h.width; ++x) {
+                if (left == 0) {
+                    if (p == end) return false;
+                    const uint8_t packet = *p++;
+                    left = (packet & 0x7Fu) + 1;
+                    repeat = packet & 0x80;
+                    // A packet never runs past the last pixel.
+                    if (uint64_t{left} > uint64_t{h.width} * (h.height - y) - x) return false;
+                }
+                if (static_cast<size_t>(end - p) < bpp) return false;
+                row[rtl ? h.width - 1 - x : x] = Pixel(p, bpp);
+                if (!repeat || left == 1) p += bpp;
+                --left;
+            }
+        }
+        sink->Row(y, row.data());
+    }
+    return true;
+}
 
 bool IsTgaFile(const uint8_t* data, size_t size) {
     TgaHeader h;

@@ -1,6 +1,6 @@
 #include "platform/gpu/DeviceSurface.h"
 
-#include <new>
+#include <cstdlib>
 
 #include "platform/gpu/DeviceFormats.h"
 
@@ -14,6 +14,8 @@ DeviceSurface::DeviceSurface(Device* device, Pool pool, uint32_t usage, Format f
     image_.height = static_cast<int32_t>(height);
 }
 
+void DeviceSurface::FreeBits::operator()(uint8_t* p) const { std::free(p); }
+
 bool DeviceSurface::Allocate() {
     uint32_t pitch = 0;
     size_t bytes = 0;
@@ -22,13 +24,10 @@ bool DeviceSurface::Allocate() {
                          static_cast<uint32_t>(image_.height), &pitch, &bytes)) {
         return false;
     }
-    try {
-        bits_.assign(bytes, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    bits_.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    if (!bits_) return false;
     image_.pitch = static_cast<int32_t>(pitch);
-    image_.bits = bits_.data();
+    image_.bits = bits_.get();
     return true;
 }
 

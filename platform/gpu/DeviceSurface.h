@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/gpu/DeviceResource.h"
 #include "platform/gpu/GpuTypes.h"
@@ -36,7 +36,12 @@ class DeviceSurface : public DeviceResource {
     uint32_t usage_;
     bool lockable_;
     bool locked_ = false;
-    std::vector<uint8_t> bits_;
+    // Zeroed memory from calloc: a large block comes fresh from the system, already zero, so a
+    // surface that is filled at once (a loaded texture) is never written twice.
+    struct FreeBits {
+        void operator()(uint8_t* p) const;
+    };
+    std::unique_ptr<uint8_t[], FreeBits> bits_;
     RasterImage image_;
 };
 

@@ -307,7 +307,8 @@ TEST_F(ResamplePicture, TextureUploadIsPinnedInEveryFormat) {
 
 // Loading decodes row by row into the resampler: the surface must hold what the whole image decoded,
 // colour-keyed, cut to the source rectangle and resampled would give, for every reader (PNG plain and
-// interlaced, TGA bottom-up, DDS), rectangles and filters; a damaged file fails.
+// interlaced, TGA of both depths, origins and encodings, DDS), rectangles and filters; a damaged file
+// fails.
 TEST_F(ResamplePicture, StreamedLoadEqualsTheWholeImagePath) {
     ArgbImage src = Noise(37, 29, 7);
     src.pixels[5] = src.pixels[40] = 0xFF00FF00u;  // colour-keyed
@@ -323,6 +324,9 @@ TEST_F(ResamplePicture, StreamedLoadEqualsTheWholeImagePath) {
         {"png", testsupport::BuildPngArgb(37, 29, src.pixels)},
         {"interlaced png", testsupport::BuildPng(interlaced)},
         {"tga", testsupport::BuildTga(37, 29, src.pixels, testsupport::TgaSpec{})},
+        {"tga rle top right-to-left", testsupport::BuildTga(37, 29, src.pixels, {true, true, true, true})},
+        {"tga rle bottom 24-bit", testsupport::BuildTga(37, 29, src.pixels, {false, true, false, false})},
+        {"tga top 24-bit", testsupport::BuildTga(37, 29, src.pixels, {false, false, true, false})},
         {"dds", testsupport::BuildDds(37, 29, src.pixels)},
     };
     struct Case {
@@ -351,7 +355,8 @@ TEST_F(ResamplePicture, StreamedLoadEqualsTheWholeImagePath) {
                                                         static_cast<uint32_t>(file.size()), &c.source, c.filter,
                                                         c.key, nullptr),
                       plat::gpu::kOk);
-            ArgbImage keyed = src;
+            ArgbImage keyed;
+            ASSERT_TRUE(d3dx::DecodeImage(file.data(), static_cast<uint32_t>(file.size()), &keyed));
             d3dx::ApplyColorKey(&keyed, c.key);
             ArgbImage want;
             const uint32_t dw = static_cast<uint32_t>(c.dest.right - c.dest.left);
@@ -370,13 +375,18 @@ TEST_F(ResamplePicture, StreamedLoadEqualsTheWholeImagePath) {
             }
         }
     }
-    // A PNG cut short fails as damaged data; a source rectangle outside the image is refused.
-    std::vector<uint8_t> cut = files[0].second;
-    cut.resize(cut.size() / 2);
-    const plat::gpu::Rect all{0, 0, 37, 29}, beyond{0, 0, 38, 29};
-    EXPECT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, nullptr, cut.data(), static_cast<uint32_t>(cut.size()),
-                                                &all, d3dx::kFilterTriangle, 0, nullptr),
-              plat::gpu::kErrXInvalidData);
+    // A PNG or run-length TGA cut short fails as damaged data; a source rectangle outside the image is
+    // refused.
+    for (size_t f : {size_t{0}, size_t{4}}) {
+        std::vector<uint8_t> cut = files[f].second;
+        cut.resize(cut.size() / 2);
+        EXPECT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, nullptr, cut.data(),
+                                                    static_cast<uint32_t>(cut.size()), nullptr, d3dx::kFilterTriangle,
+                                                    0, nullptr),
+                  plat::gpu::kErrXInvalidData)
+            << files[f].first;
+    }
+    const plat::gpu::Rect beyond{0, 0, 38, 29};
     EXPECT_EQ(d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, nullptr, files[0].second.data(),
                                                 static_cast<uint32_t>(files[0].second.size()), &beyond,
                                                 d3dx::kFilterTriangle, 0, nullptr),
