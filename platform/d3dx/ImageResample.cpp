@@ -5,6 +5,9 @@
 #include <new>
 #include <vector>
 
+// Channel bytes are written in place as B, G, R, A: one little-endian 0xAARRGGBB word.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+
 namespace plat::d3dx {
 namespace {
 
@@ -140,18 +143,43 @@ struct Resampler::State {
         const size_t values = size_t{width} * 4;
         const uint32_t begin = ay.start[next], taps = ay.Taps(next), depth = ay.maxTaps;
         const uint32_t* w = ay.weights.data() + ay.first[next];
-        std::fill(acc.get(), acc.get() + values, 0);
-        for (uint32_t k = 0; k < taps; ++k) {
-            const uint32_t* row = ring.get() + ((begin + k) % depth) * values;
-            const uint64_t wk = w[k];
-            for (size_t i = 0; i < values; ++i) acc[i] += wk * row[i];
-        }
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint64_t* c = acc.get() + 4 * size_t{x};
-            out[x] = divide(c[0]) | divide(c[1]) << 8 | divide(c[2]) << 16 | divide(c[3]) << 24;
+        if (narrow) {
+            // Every sum fits 32 bits: loops the compiler can run several channels at a time.
+            uint32_t* a = acc32.get();
+            const uint32_t* first = ring.get() + (begin % depth) * values;
+            for (size_t i = 0; i < values; ++i) a[i] = w[0] * first[i];
+            for (uint32_t k = 1; k < taps; ++k) {
+                const uint32_t* row = ring.get() + ((begin + k) % depth) * values;
+                const uint32_t wk = w[k];
+                for (size_t i = 0; i < values; ++i) a[i] += wk * row[i];
+            }
+            // floor((2 sum + d) / 2d) by a rounded-up reciprocal, at most one too large, then one
+            // correction; the channel bytes land in place (B, G, R, A in memory is 0xAARRGGBB).
+            auto* bytes = reinterpret_cast<uint8_t*>(out.get());
+            for (size_t i = 0; i < values; ++i) {
+                const uint32_t m = 2 * a[i] + half32;
+                uint32_t q = static_cast<uint32_t>((uint64_t{m} * inverse32) >> 32);
+                q -= uint64_t{q} * twice32 > m ? 1u : 0u;
+                bytes[i] = static_cast<uint8_t>(q);
+            }
+        } else {
+            std::fill(acc.get(), acc.get() + values, 0);
+            for (uint32_t k = 0; k < taps; ++k) {
+                const uint32_t* row = ring.get() + ((begin + k) % depth) * values;
+                const uint64_t wk = w[k];
+                for (size_t i = 0; i < values; ++i) acc[i] += wk * row[i];
+            }
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint64_t* c = acc.get() + 4 * size_t{x};
+                out[x] = divide(c[0]) | divide(c[1]) << 8 | divide(c[2]) << 16 | divide(c[3]) << 24;
+            }
         }
         sink->Row(next++, out.get());
     }
+    // The 32-bit path, when 2 * 255 * d + d stays below 2^32 (d the product of the denominators).
+    bool narrow = false;
+    std::unique_ptr<uint32_t[]> acc32;
+    uint32_t half32 = 0, twice32 = 1, inverse32 = 0;
 };
 
 Resampler::Resampler() = default;
@@ -184,8 +212,17 @@ bool Resampler::Begin(uint32_t sourceWidth, uint32_t sourceHeight, uint32_t widt
             s->ax = linear ? LinearAxis(sourceWidth, width) : AreaAxis(sourceWidth, width);
             s->ay = linear ? LinearAxis(sourceHeight, height) : AreaAxis(sourceHeight, height);
             s->ring.reset(new uint32_t[size_t{width} * 4 * s->ay.maxTaps]);
-            s->acc.reset(new uint64_t[size_t{width} * 4]);
-            s->divide = RoundedQuotient(uint64_t{s->ax.denominator} * s->ay.denominator);
+            const uint64_t d = uint64_t{s->ax.denominator} * s->ay.denominator;
+            s->narrow = d * 511 < (uint64_t{1} << 32);
+            if (s->narrow) {
+                s->acc32.reset(new uint32_t[size_t{width} * 4]);
+                s->half32 = static_cast<uint32_t>(d);
+                s->twice32 = static_cast<uint32_t>(2 * d);
+                s->inverse32 = static_cast<uint32_t>(((uint64_t{1} << 32) + 2 * d - 1) / (2 * d));
+            } else {
+                s->acc.reset(new uint64_t[size_t{width} * 4]);
+                s->divide = RoundedQuotient(d);
+            }
         }
         s_ = std::move(s);
     } catch (const std::bad_alloc&) {

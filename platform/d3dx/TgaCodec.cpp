@@ -1,5 +1,6 @@
 #include "platform/d3dx/TgaCodec.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -85,19 +86,19 @@ size_t PixelOffset(const TgaHeader& h) {
 // Places pixels in file order onto the image according to the origin bits.
 class PixelSink {
   public:
-    PixelSink(const TgaHeader& h, ArgbImage* image)
+    PixelSink(const TgaHeader& h, uint32_t* pixels)
         : w_(h.width),
           h_(h.height),
           top_(h.descriptor & kDescriptorTopToBottom),
           rtl_(h.descriptor & kDescriptorRightToLeft),
-          image_(image) {}
+          pixels_(pixels) {}
     bool Full() const { return index_ == total(); }
     void Put(const uint8_t* p, uint32_t bytesPerPixel) {
         const uint32_t row = static_cast<uint32_t>(index_ / w_), col = static_cast<uint32_t>(index_ % w_);
         const uint32_t y = top_ ? row : h_ - 1 - row;
         const uint32_t x = rtl_ ? w_ - 1 - col : col;
         const uint32_t a = bytesPerPixel == 4 ? p[3] : 0xFFu;
-        image_->pixels[size_t{y} * w_ + x] = a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+        pixels_[size_t{y} * w_ + x] = a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
         ++index_;
     }
     uint64_t total() const { return uint64_t{w_} * h_; }
@@ -106,7 +107,7 @@ class PixelSink {
   private:
     uint32_t w_, h_;
     bool top_, rtl_;
-    ArgbImage* image_;
+    uint32_t* pixels_;
     uint64_t index_ = 0;
 };
 
@@ -155,9 +156,15 @@ bool DecodeTgaRows(const uint8_t* data, size_t size, ImageRowSink* sink) {
     const size_t avail = size - offset;
     const bool top = h.descriptor & kDescriptorTopToBottom, rtl = h.descriptor & kDescriptorRightToLeft;
     if (h.imageType == kTypeTrueColorRle && !top) {
-        ArgbImage image;
-        if (!DecodeTga(data, size, &image) || !sink->Begin(image.width, image.height)) return false;
-        for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);
+        // Its rows come bottom first: the image is decoded whole (into memory it fills completely)
+        // and handed on from the top.
+        const uint64_t pixels = uint64_t{h.width} * h.height;
+        if ((pixels + 127) / 128 * (1 + bpp) > avail) return false;
+        std::unique_ptr<uint32_t[]> image(new (std::nothrow) uint32_t[pixels]);
+        if (!image) return false;
+        PixelSink whole(h, image.get());
+        if (!DecodeRle(data + offset, avail, bpp, &whole) || !sink->Begin(h.width, h.height)) return false;
+        for (uint32_t y = 0; y < h.height; ++y) sink->Row(y, image.get() + size_t{y} * h.width);
         return true;
     }
     const size_t rowBytes = size_t{h.width} * bpp;
@@ -238,7 +245,7 @@ bool DecodeTga(const uint8_t* data, size_t size, ArgbImage* image) {
     }
     image->width = h.width;
     image->height = h.height;
-    PixelSink sink(h, image);
+    PixelSink sink(h, image->pixels.data());
     const bool ok = h.imageType == kTypeTrueColor ? DecodePlain(data + offset, avail, bpp, &sink)
                                                   : DecodeRle(data + offset, avail, bpp, &sink);
     if (!ok) *image = ArgbImage{};

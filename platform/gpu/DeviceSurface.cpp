@@ -1,8 +1,8 @@
 #include "platform/gpu/DeviceSurface.h"
 
-#include <cstdlib>
 
 #include "platform/gpu/DeviceFormats.h"
+#include "platform/win/PageMemory.h"
 
 namespace plat::gpu {
 
@@ -14,7 +14,7 @@ DeviceSurface::DeviceSurface(Device* device, Pool pool, uint32_t usage, Format f
     image_.height = static_cast<int32_t>(height);
 }
 
-void DeviceSurface::FreeBits::operator()(uint8_t* p) const { std::free(p); }
+void DeviceSurface::FreeBits::operator()(uint8_t* p) const { win::FreePages(p, bytes); }
 
 bool DeviceSurface::Allocate() {
     uint32_t pitch = 0;
@@ -24,7 +24,7 @@ bool DeviceSurface::Allocate() {
                          static_cast<uint32_t>(image_.height), &pitch, &bytes)) {
         return false;
     }
-    bits_.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    bits_ = std::unique_ptr<uint8_t[], FreeBits>(static_cast<uint8_t*>(win::AllocatePages(bytes)), FreeBits{bytes});
     if (!bits_) return false;
     image_.pitch = static_cast<int32_t>(pitch);
     image_.bits = bits_.get();

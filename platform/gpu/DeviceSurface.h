@@ -36,9 +36,10 @@ class DeviceSurface : public DeviceResource {
     uint32_t usage_;
     bool lockable_;
     bool locked_ = false;
-    // Zeroed memory from calloc: a large block comes fresh from the system, already zero, so a
-    // surface that is filled at once (a loaded texture) is never written twice.
+    // Zeroed pages from the system (PageMemory.h): a surface that is filled at once (a loaded
+    // texture) is written once, and its first writes fault once per large page.
     struct FreeBits {
+        size_t bytes;  // value-initialised (0) in an empty pointer
         void operator()(uint8_t* p) const;
     };
     std::unique_ptr<uint8_t[], FreeBits> bits_;
