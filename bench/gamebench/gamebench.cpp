@@ -3,7 +3,9 @@
 // 1-1 (the demo's stage with the most objects) played to its goal, the world map, and stage 1-2 for
 // --frames frames. One name=value line per figure:
 //   startup_ms.wall, startup_ms.cpu   the program's boot to the title's first presented frame
-//   load_stage_ms.1-1, load_stage_ms.1-2, load_map_ms   the frames that load a stage or the map
+//   load_stage_ms.1-1, load_stage_ms.1-2, load_map_ms (.wall, .cpu)   the frames that load a stage
+//       (the title's start, the map's entry) or the map (the clear's exit)
+// CPU figures are the main thread's, on which the program loads and runs its frames.
 //   frame_update_ms.<scene>.median|p99, frame_draw_ms.<scene>.median|p99   per scene (title, stage1-1,
 //       map, stage1-2): drawing is the time in clears, scenes and presents, update the rest of the frame
 //   peak_rss_mb, frames, texture_mb, sound_mb, archive_mb   (the totals at their largest)
@@ -18,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include <time.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,7 +48,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// The CPU time of the calling thread: the program loads and runs its frame on its main thread, and the
+// other threads (audio, music streams) would only blur the figure.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The peak resident set of this process, from the kernel's own count.
 double PeakRssMb() {
@@ -156,7 +166,7 @@ int Run(const Options& o, const fs::path& dataFolder) {
         Totals totals;
         totals.Sample();
         Scene scenes[] = {{"title", {}, {}}, {"stage1-1", {}, {}}, {"map", {}, {}}, {"stage1-2", {}, {}}};
-        double loadStage[2] = {0, 0}, loadMap = 0;
+        double loadStage[2] = {0, 0}, loadStageCpu[2] = {0, 0}, loadMap = 0, loadMapCpu = 0;
         int stageLoads = 0;
         int part = 0;  // index into scenes
         gamehost::StageOnePlayer one;
@@ -168,14 +178,22 @@ int Run(const Options& o, const fs::path& dataFolder) {
             const int32_t before = sceneId;
             const uint64_t draw0 = Vela3D::DrawNanoseconds();
             const Clock::time_point t0 = Clock::now();
+            const double cpu = CpuMs();
             if (!host.Step()) return false;
             const double total = Ms(Clock::now() - t0);
+            const double cpuTotal = CpuMs() - cpu;
             const double draw = static_cast<double>(Vela3D::DrawNanoseconds() - draw0) / 1e6;
             ++frames;
             ++partFrames;
             if (sceneId != before) {
-                if (sceneId == 5 && stageLoads < 2) loadStage[stageLoads++] = total;
-                if (sceneId == 3) loadMap = total;
+                if (sceneId == 5 && stageLoads < 2) {
+                    loadStageCpu[stageLoads] = cpuTotal;
+                    loadStage[stageLoads++] = total;
+                }
+                if (sceneId == 3) {
+                    loadMap = total;
+                    loadMapCpu = cpuTotal;
+                }
                 totals.Sample();
                 return true;
             }
@@ -228,9 +246,12 @@ int Run(const Options& o, const fs::path& dataFolder) {
             auto print = [](const char* name, double v) { std::printf("%s=%.2f\n", name, v); };
             print("startup_ms.wall", startupWall);
             print("startup_ms.cpu", startupCpu);
-            print("load_stage_ms.1-1", loadStage[0]);
-            print("load_stage_ms.1-2", loadStage[1]);
-            print("load_map_ms", loadMap);
+            print("load_stage_ms.1-1.wall", loadStage[0]);
+            print("load_stage_ms.1-1.cpu", loadStageCpu[0]);
+            print("load_stage_ms.1-2.wall", loadStage[1]);
+            print("load_stage_ms.1-2.cpu", loadStageCpu[1]);
+            print("load_map_ms.wall", loadMap);
+            print("load_map_ms.cpu", loadMapCpu);
             for (const Scene& s : scenes) {
                 for (const auto& [what, list] : {std::pair{"frame_update_ms", &s.update}, std::pair{"frame_draw_ms", &s.draw}}) {
                     std::printf("%s.%s.%s=%.3f\n", what, s.name, o.min ? "min" : "median", Pick(*list, o.min ? 0.0 : 0.5));
