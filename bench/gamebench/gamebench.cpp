@@ -30,11 +30,11 @@
 
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "game/app/GameMain.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cWorldMap.h"
 #include "platform/gpu/Device.h"
 #include "platform/input/Input.h"
 #include "platform/sound/SoundBuffer.h"

@@ -8,31 +8,10 @@
 #include <string>
 
 #include "engine/core/Vela3D.h"
-#include "engine/core/VelaAnimation.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
 #include "engine/core/VelaInput.h"
-#include "engine/core/VelaLight.h"
-#include "engine/core/VelaMicroThread.h"
-#include "engine/core/VelaNetwork.h"
-#include "engine/core/VelaRand.h"
-#include "engine/core/VelaSimple.h"
 #include "engine/core/VelaSound.h"
-#include "engine/graphics/VelaFontSprite.h"
-#include "engine/graphics/VelaFontSprite3D.h"
-#include "engine/graphics/VelaLine.h"
-#include "engine/graphics/VelaLine3D.h"
-#include "engine/graphics/VelaPoint.h"
-#include "engine/graphics/VelaPoint3D.h"
-#include "engine/graphics/VelaPrimitive.h"
-#include "engine/graphics/VelaPrimitive3D.h"
-#include "engine/graphics/VelaSprite.h"
-#include "engine/graphics/VelaSprite3D.h"
-#include "engine/graphics/VelaSurface.h"
-#include "engine/graphics/VelaTexture.h"
-#include "engine/models/VelaGridModel.h"
-#include "engine/models/VelaHierarchyModel.h"
-#include "engine/models/VelaModelEx.h"
 #include "platform/input/Input.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
@@ -221,105 +200,33 @@ void RestoreCurrentDirectory() {
     if (!C().exeFolder.empty()) plat::win::SetCurrentDirectory(C().exeFolder);
 }
 
-bool Initialize() {
+bool OpenWindowAndClock() {
     Core& c = C();
     VelaLog::PrintBlue("Library Version");
     VelaLog::Print("%s", kBanner);
-    if (!plat::win::RegisterClass(c.appName, &WindowProc)) {
-        ErrorBox("ウィンドウ生成に失敗");
-        return false;
-    }
-    if (!CreateMainWindow()) {
+    if (!plat::win::RegisterClass(c.appName, &WindowProc) || !CreateMainWindow()) {
         ErrorBox("ウィンドウ生成に失敗");
         return false;
     }
     plat::win::TimeBeginPeriod(1);
     c.frequency = plat::win::QueryPerformanceFrequency();
-    if (!VelaFep::Initialize()) return false;
-    if (!VelaAnimation::Initialize()) return false;
-    if (!VelaNetwork::Initialize()) return false;
-    if (!VelaMicroThread::Initialize()) return false;
-    // Option 32 (fibers) has nothing in this program to run; the option is never set.
-    if (!VelaCamera::Initialize()) return false;
-    if (!VelaLight::Initialize()) return false;
-    if (!VelaHierarchyModel::Initialize()) return false;
-    if (!VelaGridModel::Initialize()) return false;
     return true;
 }
 
-bool Start() {
+bool StartDevice() {
     Core& c = C();
     c.started = true;
     if (!Vela3D::Start(c.window, c.windowed)) {
         ErrorBox("３Ｄシステムの起動に失敗");
         return false;
     }
-    // The graphics managers join here, in their fixed order, as they exist.
-    if (!VelaSurface::Initialize()) return false;
-    if (!VelaTexture::Initialize()) return false;
-    if (!VelaSimple::Initialize()) return false;
-    if (!VelaPoint::Initialize()) return false;
-    if (!VelaPoint3D::Initialize()) return false;
-    if (!VelaLine::Initialize()) return false;
-    if (!VelaLine3D::Initialize()) return false;
-    if (!VelaPrimitive::Initialize()) return false;
-    if (!VelaPrimitive3D::Initialize()) return false;
-    if (!VelaSprite::Initialize()) return false;
-    if (!VelaSprite3D::Initialize()) return false;
-    if (!VelaFontSprite::Initialize()) return false;
-    if (!VelaFontSprite3D::Initialize()) return false;
-    if (!VelaModelEx::Initialize()) return false;
-    if (c.options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
-    if ((c.options & kOptionInput) && !VelaInput::Initialize()) return false;
-    Vela3D::SetZoom(false, c.screenWidth * 0.5f, c.screenHeight * 0.5f, 1.0f);
-    Vela3D::SetPerspective(false, c.screenWidth * 0.5f, c.screenHeight * 0.5f, 100.0f);
-    VelaLog::PrintTitle("%s", Sjis("アプリケーション開始").c_str());
-    VelaLog::NewLine();
-    VelaMicroThread::StartMain();
-    VelaRand::Seed(static_cast<uint32_t>(std::time(nullptr)) * plat::win::TimeGetTime());
-    ResetFramePacing();
     return true;
 }
 
-void End() {
-    Core& c = C();
-    if (c.started) {
-        c.started = false;
-        VelaMicroThread::ExitAll();
-        VelaMicroThread::Uninitialize();
-        if (c.options & kOptionInput) VelaInput::Uninitialize();
-        if (c.options & kOptionSound) VelaSound::Uninitialize();
-        VelaSimple::Uninitialize();
-        VelaGridModel::Uninitialize();
-        VelaModelEx::Uninitialize();
-        VelaHierarchyModel::Uninitialize();
-        VelaCamera::Uninitialize();
-        // The graphics managers stop here, in their fixed order, as they exist. World-space font
-        // sprites stop before the world-space sprites: a font sprite still held would otherwise give
-        // back sprites that the sprite manager's end has already destroyed.
-        VelaFontSprite3D::Uninitialize();
-        VelaSprite3D::Uninitialize();
-        VelaPoint::Uninitialize();
-        VelaPoint3D::Uninitialize();
-        VelaLine::Uninitialize();
-        VelaLine3D::Uninitialize();
-        VelaPrimitive3D::Uninitialize();
-        VelaFontSprite::Uninitialize();
-        VelaSprite::Uninitialize();
-        VelaPrimitive::Uninitialize();
-        VelaTexture::Uninitialize();
-        VelaSurface::Uninitialize();
-    }
-    // The modules Initialize started are released even when Start never ran (an early failure),
-    // so nothing outlives the run; each of these does nothing the second time.
-    VelaMicroThread::Uninitialize();
-    VelaGridModel::Uninitialize();
-    VelaHierarchyModel::Uninitialize();
-    VelaCamera::Uninitialize();
-    VelaNetwork::Uninitialize();
-    VelaFep::Uninitialize();
-    VelaAnimation::Uninitialize();
-    plat::win::TimeEndPeriod(1);
+bool LeaveStarted() {
+    const bool was = C().started;
+    C().started = false;
+    return was;
 }
 
 void ResetFramePacing() {

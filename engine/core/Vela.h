@@ -8,10 +8,6 @@
 
 #include "engine/core/CCriticalSection.h"
 
-// The game's hooks, called by the core by name.
-bool GameBoot();
-void GameMain(int argc, char** argv);
-
 namespace Vela {
 
 // Message box flags the engine passes (Win32's values).
@@ -26,11 +22,6 @@ constexpr uint32_t kOptionMedia = 8;
 constexpr uint32_t kOptionCdda = 16;
 constexpr uint32_t kOptionFiber = 32;
 
-// Process entry: the whole life of the program; returns the exit code.
-int Run(int argc, char** argv);
-bool Initialize();
-bool Start();
-void End();
 bool MessageLoop(bool force);
 void SyncFrame();
 void Exit();
@@ -76,6 +67,17 @@ intptr_t WindowProc(void* hwnd, uint32_t message, uintptr_t wParam, intptr_t lPa
 // The game's message hook: sees every message first; its result is ignored.
 using MessageHook = bool (*)(uint32_t message, uintptr_t wParam, intptr_t lParam);
 void SetMessageHook(MessageHook hook);
+
+// The core's own steps of start-up and shutdown; the order that runs them with every other module's
+// (Initialize, Start, End in engine/runtime/VelaRun.h) sits above the modules it starts.
+// Logs the banner, registers the window class, creates and shows the main window, starts the 1 ms timer period and
+// reads the counter frequency; false (after the failure box) when the window cannot be made.
+bool OpenWindowAndClock();
+// Marks the engine started and creates the device for the main window; false (after the failure
+// box) when the device cannot be made.
+bool StartDevice();
+// Whether StartDevice ran since the last call; marks the engine stopped.
+bool LeaveStarted();
 
 // Start-up helpers of Run: the settings' defaults, and the program folder made the current directory.
 void ResetDefaults();

@@ -6,19 +6,6 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaCamera.h"
-#include "engine/core/VelaSimple.h"
-#include "engine/graphics/CSurface.h"
-#include "engine/graphics/CTexture.h"
-#include "engine/graphics/VelaLine.h"
-#include "engine/graphics/VelaLine3D.h"
-#include "engine/graphics/VelaPoint.h"
-#include "engine/graphics/VelaPoint3D.h"
-#include "engine/graphics/VelaPrimitive.h"
-#include "engine/graphics/VelaPrimitive3D.h"
-#include "engine/graphics/VelaSprite.h"
-#include "engine/graphics/VelaSprite3D.h"
-#include "engine/graphics/VelaSurface.h"
-#include "engine/graphics/VelaTexture.h"
 #include "platform/gpu/DeviceRuntime.h"
 #include "platform/win/Clock.h"
 #include "platform/win/TextCodec.h"
@@ -69,7 +56,9 @@ struct Module {
     uint32_t stageStates[kStages][kTextureStageStateCount];
     Viewport viewport;
     int32_t camera = -1;
-    CSurface* depthStencil = nullptr;
+    // The bound depth-stencil surface, opaque to the core, and how to bind it again after a reset.
+    void* depthStencil = nullptr;
+    DepthStencilRebind rebindDepthStencil = nullptr;
     uint32_t sceneCount = 0;
     uint64_t drawNs = 0;  // see DrawNanoseconds
     std::chrono::steady_clock::time_point sceneStart;
@@ -78,22 +67,9 @@ struct Module {
     // The failure box of a reset is shown once until a reset succeeds again.
     bool resetFailureShown = false;
 
-    Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {
-        {VelaTexture::OnLostDevice, VelaTexture::OnResetDevice},          // VelaTexture
-        {VelaSurface::OnLostDevice, VelaSurface::OnResetDevice},          // VelaSurface
-        {VelaSprite::OnLostDevice, VelaSprite::OnResetDevice},            // VelaSprite
-        {VelaSprite3D::OnLostDevice, VelaSprite3D::OnResetDevice},        // VelaSprite3D
-        {VelaPrimitive::OnLostDevice, VelaPrimitive::OnResetDevice},      // VelaPrimitive
-        {VelaPrimitive3D::OnLostDevice, VelaPrimitive3D::OnResetDevice},  // VelaPrimitive3D
-        {VelaLine::OnLostDevice, VelaLine::OnResetDevice},                // VelaLine
-        {VelaLine3D::OnLostDevice, VelaLine3D::OnResetDevice},            // VelaLine3D
-        {VelaPoint::OnLostDevice, VelaPoint::OnResetDevice},              // VelaPoint
-        {VelaPoint3D::OnLostDevice, VelaPoint3D::OnResetDevice},          // VelaPoint3D
-        {nullptr, nullptr},                                               // VelaModelEx
-        {nullptr, nullptr},                                               // VelaGridModel
-        {VelaSimple::Uninitialize, VelaSimple::OnResetDevice},            // VelaSimple
-        {nullptr, nullptr},                                               // VelaShaderFx
-    };
+    // Each module above the core puts in its own hooks as it starts.
+    Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {};
+    float texelOffset = 0.0f;
 };
 
 Module& M() {
@@ -609,7 +585,7 @@ void SetBlendingType(uint32_t preset) {
 }
 
 void SetFilterEnable(bool enable) {
-    VelaTexture::SetTexelOffset(enable ? 0.5f : 0.0f);
+    M().texelOffset = enable ? 0.5f : 0.0f;
     const uint32_t filter = enable ? kTexfLinear : kTexfPoint;
     for (uint32_t s = 0; s < kStages; ++s) {
         SetSamplerState(s, kSampMagFilter, filter);
@@ -680,7 +656,7 @@ void RestoreStates() {
     Module& m = M();
     if (!m.device) return;
     m.device->SetViewport(&m.viewport);
-    if (m.depthStencil) m.depthStencil->SetDepthStencil();
+    if (m.depthStencil && m.rebindDepthStencil) m.rebindDepthStencil(m.depthStencil);
     if (m.camera != -1) VelaCamera::Apply(static_cast<uint32_t>(m.camera));
     for (uint32_t id : kRenderStateIds) m.device->SetRenderState(id, m.renderStates[id]);
     for (uint32_t s = 0; s < kStages; ++s) {
@@ -800,46 +776,19 @@ void ResetDevice(bool force) {
 // ---------------------------------------------------------------------------------------------
 // Binding
 
-void SetTexture(uint32_t stage, CTexture* texture) {
-    Device* device = M().device;
-    if (!device || stage >= kStages) return;
-    if (!texture) {
-        device->SetTexture(stage, nullptr);
-        return;
-    }
-    DeviceTexture* t = nullptr;
-    texture->GetTexture(&t);
-    device->SetTexture(stage, t);
-    if (t) t->Release();
-}
-
-bool SetDepthStencilSurface(CSurface* surface) {
+void SetDepthStencilBinding(void* surface, DepthStencilRebind rebind) {
     Module& m = M();
     m.depthStencil = surface;
-    // A surface that could not be restored has nothing to bind and says so.
-    if (surface) return surface->SetDepthStencil();
-    if (m.device) m.device->SetDepthStencilSurface(nullptr);
-    return true;
+    m.rebindDepthStencil = rebind;
 }
+
+void SetTexelOffset(float offset) { M().texelOffset = offset; }
+float GetTexelOffset() { return M().texelOffset; }
 
 void SetCamera(int32_t camera) {
     if (camera == -1) return;
     M().camera = camera;
     VelaCamera::Apply(static_cast<uint32_t>(camera));
-}
-
-void SetZoom(bool on, float centerX, float centerY, float scale) {
-    VelaPrimitive::SetZoom(on, centerX, centerY, scale);
-    VelaSprite::SetZoom(on, centerX, centerY, scale);
-    VelaLine::SetZoom(on, centerX, centerY, scale);
-    VelaPoint::SetZoom(on, centerX, centerY, scale);
-}
-
-void SetPerspective(bool on, float centerX, float centerY, float strength) {
-    VelaPrimitive::SetPerspective(on, centerX, centerY, strength);
-    VelaSprite::SetPerspective(on, centerX, centerY, strength);
-    VelaLine::SetPerspective(on, centerX, centerY, strength);
-    VelaPoint::SetPerspective(on, centerX, centerY, strength);
 }
 
 bool ClipRect(Rect* dest, Rect* source) {

@@ -10,9 +10,6 @@
 
 #include "platform/gpu/Device.h"
 
-class CTexture;
-class CSurface;
-
 namespace Vela3D {
 
 // The capability record, in this order, each the flag or value of the same name of the device's
@@ -142,12 +139,16 @@ void ResetDevice(bool force);
 
 // ---- Binding ----
 
-void SetTexture(uint32_t stage, CTexture* texture);
-bool SetDepthStencilSurface(CSurface* surface);
+// The depth-stencil surface the cached states bind again (engine/graphics binds surfaces through
+// Vela3D::SetDepthStencilSurface, which records them here): `rebind` is called with `surface` by
+// RestoreStates. Null forgets it.
+using DepthStencilRebind = bool (*)(void* surface);
+void SetDepthStencilBinding(void* surface, DepthStencilRebind rebind);
+// Half a texel when filtering is on (SetFilterEnable), so linear sampling hits texel centres; the
+// 2-D batches read it for every quad.
+void SetTexelOffset(float offset);
+float GetTexelOffset();
 void SetCamera(int32_t camera);
-// Pass the 2-D zoom and pseudo-perspective on to the 2-D batch modules.
-void SetZoom(bool on, float centerX, float centerY, float scale);
-void SetPerspective(bool on, float centerX, float centerY, float strength);
 // Clips a destination rectangle to the viewport and cuts the source rectangle in proportion; false
 // when nothing of the destination is left.
 bool ClipRect(plat::gpu::Rect* dest, plat::gpu::Rect* source);

@@ -1,6 +1,6 @@
-// The create step that every batch manager shares: allocate the batch on the manager (which lists
-// it), run the batch's own create operation, and log the outcome under the class's title. A batch
-// whose create failed is released, which takes it off the list again.
+// The create step that every batch and font-sprite manager shares: allocate the object on the manager
+// (which lists it), run its own create operation, and log the outcome under the class's title. An
+// object whose create failed is released, which takes it off the list again.
 #pragma once
 
 #include <new>

@@ -1,11 +1,8 @@
 #include "engine/graphics/CBasePrimitive2D.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Vela.h"
-#include "engine/core/Vela3D.h"
-#include "platform/gpu/Device.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -33,32 +30,10 @@ uint32_t LerpChannel(uint32_t a, uint32_t b, int shift, float t) {
 
 }  // namespace
 
-CBasePrimitive2D::CBasePrimitive2D(CBaseManager* manager) : CDeviceObject(manager) {}
+CBasePrimitive2D::CBasePrimitive2D(CBaseManager* manager)
+    : CBasePrimitive(manager, kPositionBytes, kPositionFormat) {}
 
-CBasePrimitive2D::~CBasePrimitive2D() {
-    ReleaseVertexBuffer();
-    FreeStorage();
-}
-
-void CBasePrimitive2D::SetLayout(uint32_t stages, uint32_t capacity) {
-    stages_ = stages;
-    fvf_ = FvfFor(stages);
-    vertexSize_ = VertexSizeFor(stages);
-    capacity_ = capacity;
-    bufferBytes_ = vertexSize_ * capacity;
-}
-
-plat::gpu::Result CBasePrimitive2D::CreateVertexBuffer() {
-    plat::gpu::Device* device = GetDevicePointer();
-    if (!device) return plat::gpu::kErrInvalidCall;
-    return device->CreateVertexBuffer(bufferBytes_, plat::gpu::kUsageDynamic | plat::gpu::kUsageWriteOnly,
-                                      fvf_, plat::gpu::kPoolDefault, &vertexBuffer_);
-}
-
-void CBasePrimitive2D::ReleaseVertexBuffer() {
-    if (vertexBuffer_) vertexBuffer_->Release();
-    vertexBuffer_ = nullptr;
-}
+CBasePrimitive2D::~CBasePrimitive2D() { FreeStorage(); }
 
 void CBasePrimitive2D::FreeStorage() {
     if (store_) Vela::MemoryFree(store_);
@@ -75,55 +50,9 @@ bool CBasePrimitive2D::CreatePlainBatch(const char* title, uint32_t capacity) {
         VelaLog::NewLine();
         return false;
     }
-    SetLayout(0, capacity);
     sort_ = 0;
-    VelaLog::Print("%s", plat::text::Utf8ToSjis("描画用頂点バッファ生成 : ").c_str());
-    const plat::gpu::Result r = CreateVertexBuffer();
-    if (plat::gpu::Failed(r)) {
-        vertexBuffer_ = nullptr;
-        VelaLog::PrintRed("%s", plat::text::Utf8ToSjis("頂点バッファの生成に失敗 [ ").c_str());
-        VelaLog::PrintRed("%s ]", GetErrorText(r));
-        VelaLog::NewLine();
-        return false;
-    }
-    VelaLog::Print("%s", plat::text::Utf8ToSjis("頂点保存用バッファ生成 { ").c_str());
-    VelaLog::NewLine();
-    VelaLog::Print("%s", plat::text::Utf8ToSjis("　　").c_str());
-    store_ = static_cast<uint8_t*>(Vela::MemoryAlloc(bufferBytes_));
-    if (!store_) {
-        VelaLog::Print(" } ");
-        VelaLog::PrintRed("%s", plat::text::Utf8ToSjis("頂点用メモリの確保に失敗").c_str());
-        VelaLog::NewLine();
-        return false;
-    }
-    VelaLog::Print(" } ");
-    stored_ = 0;
-    writeOffset_ = 0;
-    VelaLog::Print(" VERTEX COUNT [ %4d ] : VERTEX SIZE [ %3dBYTE ] : ", static_cast<int>(capacity_),
-                   static_cast<int>(vertexSize_));
-    VelaLog::PrintGreen("Success!");
-    VelaLog::NewLine();
-    return true;
+    return CreateStore(capacity, 0);
 }
-
-void CBasePrimitive2D::OnLostDevice() { ReleaseVertexBuffer(); }
-
-void CBasePrimitive2D::OnResetDevice() {
-    if (!store_) return;
-    // A reset that failed runs the hooks again on the next frame; the buffer is never made twice.
-    ReleaseVertexBuffer();
-    const plat::gpu::Result r = CreateVertexBuffer();
-    if (plat::gpu::Failed(r)) {
-        vertexBuffer_ = nullptr;
-        VelaLog::PrintRed("%s", plat::text::Utf8ToSjis("頂点バッファのリストアに失敗 [ ").c_str());
-        VelaLog::PrintRed("%s ]", GetErrorText(r));
-        VelaLog::NewLine();
-        return;
-    }
-    End();
-}
-
-uint32_t CBasePrimitive2D::GetRequestedVertexCount() { return requested_; }
 
 void CBasePrimitive2D::SetScissoring(const plat::gpu::Rect* rect) {
     if (!rect) {
@@ -185,26 +114,6 @@ void CBasePrimitive2D::TransformVertex(PrimitiveVertex2D* v) const {
     v->y = Vela::VirtualToRealY(v->y) - 0.5f;
 }
 
-void CBasePrimitive2D::AppendVertex(const PrimitiveVertex2D& v) {
-    std::memcpy(store_ + writeOffset_, &v, vertexSize_);
-    writeOffset_ += vertexSize_;
-    ++stored_;
-}
-
-void CBasePrimitive2D::UploadStore(uint32_t lockBytes, uint32_t bytes) {
-    if (!vertexBuffer_) return;
-    void* data = nullptr;
-    if (plat::gpu::Failed(vertexBuffer_->Lock(0, lockBytes, &data, plat::gpu::kLockDiscard))) return;
-    if (bytes) std::memcpy(data, store_, bytes);
-    vertexBuffer_->Unlock();
-}
-
 void CBasePrimitive2D::DrawStored(plat::gpu::PrimitiveType type, uint32_t count) {
-    plat::gpu::Device* device = GetDevicePointer();
-    if (!device || !vertexBuffer_) return;
-    Vela3D::SelectVertexProcessing(0, 0);
-    device->SetFVF(fvf_);
-    device->SetStreamSource(0, vertexBuffer_, 0, vertexSize_);
-    device->DrawPrimitive(type, 0, count);
-    Vela::AddPolygonCount(count);
+    if (DrawBuffer(type, count, nullptr)) Vela::AddPolygonCount(count);
 }

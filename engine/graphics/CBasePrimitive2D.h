@@ -1,23 +1,18 @@
 // The screen-space batch: a store of queued vertices in system memory, copied once a frame into one
-// dynamic vertex buffer and drawn with one call. Every vertex pushed passes the 2-D pipeline: the
-// pseudo-perspective, the zoom, the scaling from virtual to real pixels and the half-pixel shift onto
-// the pixel grid. Triangle, sprite, point and line batches derive from it. The store also refills the
-// buffer after a device reset, so a batch survives the loss of the device without new pushes.
+// dynamic vertex buffer and drawn with one call (the store and the buffer are the common batch's).
+// Every vertex pushed passes the 2-D pipeline: the pseudo-perspective, the zoom, the scaling from
+// virtual to real pixels and the half-pixel shift onto the pixel grid. Triangle, sprite, point and
+// line batches derive from it.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/graphics/CDeviceObject.h"
+#include "engine/graphics/CBasePrimitive.h"
 #include "engine/graphics/PrimitiveVertex.h"
 #include "platform/gpu/GpuTypes.h"
 
-namespace plat::gpu {
-class DeviceVertexBuffer;
-}
-
-class CBasePrimitive2D : public CDeviceObject {
+class CBasePrimitive2D : public CBasePrimitive {
   public:
-    static constexpr uint32_t kMaxStages = 4;
     // Depth sorting: a triangle goes to one of these buckets by its mean depth.
     static constexpr uint32_t kBucketCount = 8191;
     // One sorted triangle: three vertices packed at the batch's vertex size (at most 156 bytes), then
@@ -28,20 +23,9 @@ class CBasePrimitive2D : public CDeviceObject {
 
     explicit CBasePrimitive2D(CBaseManager* manager);
 
-    // Drops the vertex buffer; the store keeps the batch.
-    void OnLostDevice() override;
-    // Makes the vertex buffer again and refills it from the store.
-    void OnResetDevice() override;
-
     // Queues `count` items (triangles, points or lines, each as consecutive vertices); false when the
     // batch is full (what was queued before stays).
     virtual bool Push(const PrimitiveVertex2D* vertices, uint32_t count) = 0;
-    virtual void Begin() = 0;
-    virtual void End() = 0;
-    virtual void Rendering() = 0;
-    // Vertices offered since the last Begin (since creation for points and lines), counted before the
-    // capacity test, so a caller can tell how large the batch should be.
-    virtual uint32_t GetRequestedVertexCount();
     // Left, top, right and bottom in whole pixels, or null to switch clipping off. Like the zoom and
     // the perspective it applies to later pushes only.
     virtual void SetScissoring(const plat::gpu::Rect* rect);
@@ -53,18 +37,12 @@ class CBasePrimitive2D : public CDeviceObject {
                            float t);
 
     // The batch's vertex layout for a number of texture stages.
-    static uint32_t VertexSizeFor(uint32_t stages) { return 20 + 8 * stages; }
-    static uint32_t FvfFor(uint32_t stages) {
-        return plat::gpu::kFvfXyzRhw | plat::gpu::kFvfDiffuse | (stages << plat::gpu::kFvfTexCountShift);
-    }
+    static constexpr uint32_t kPositionBytes = 20;
+    static constexpr uint32_t kPositionFormat = plat::gpu::kFvfXyzRhw | plat::gpu::kFvfDiffuse;
+    static uint32_t VertexSizeFor(uint32_t stages) { return LayoutSize(kPositionBytes, stages); }
+    static uint32_t FvfFor(uint32_t stages) { return LayoutFormat(kPositionFormat, stages); }
 
-    uint32_t GetStoredVertexCount() const { return stored_; }
-    uint32_t GetCapacity() const { return capacity_; }
-    uint32_t GetVertexSize() const { return vertexSize_; }
-    uint32_t GetFvf() const { return fvf_; }
-    uint32_t GetStageCount() const { return stages_; }
     bool IsSorted() const { return sort_ != 0; }
-    plat::gpu::DeviceVertexBuffer* GetVertexBuffer() const { return vertexBuffer_; }
 
   protected:
     // Ends at its last release.
@@ -73,32 +51,14 @@ class CBasePrimitive2D : public CDeviceObject {
     // The creation of the unsorted, untextured batches (points and lines): layout, vertex buffer and
     // store, with the log lines of a world-space batch; false on any failure.
     bool CreatePlainBatch(const char* title, uint32_t capacity);
-    // Sets the layout fields for `stages` and `capacity`.
-    void SetLayout(uint32_t stages, uint32_t capacity);
-    plat::gpu::Result CreateVertexBuffer();
-    void ReleaseVertexBuffer();
+    // Frees the store (sort mode: of triangle records) and the bucket heads.
     void FreeStorage();
     // The perspective (or the plain depth scaling), the zoom, and the move to real pixels.
     void TransformVertex(PrimitiveVertex2D* v) const;
-    // Appends one vertex to a plain store.
-    void AppendVertex(const PrimitiveVertex2D& v);
-    // Copies `bytes` of the plain store into the vertex buffer under a discarding lock of `lockBytes`
-    // (0 = the whole buffer); nothing without a buffer or when the lock fails.
-    void UploadStore(uint32_t lockBytes, uint32_t bytes);
     // Draws the stored vertices as `count` primitives of `type`.
     void DrawStored(plat::gpu::PrimitiveType type, uint32_t count);
 
-    plat::gpu::DeviceVertexBuffer* vertexBuffer_ = nullptr;
     uint32_t* bucketHeads_ = nullptr;  // sort mode: first record index of each bucket
-    uint8_t* store_ = nullptr;         // plain mode: vertices; sort mode: triangle records
-    uint32_t stages_ = 0;
-    uint32_t fvf_ = 0;
-    uint32_t bufferBytes_ = 0;
-    uint32_t vertexSize_ = 0;
-    uint32_t capacity_ = 0;
-    uint32_t stored_ = 0;
-    uint32_t writeOffset_ = 0;
-    uint32_t requested_ = 0;
     uint8_t sort_ = 0;
     uint8_t perspective_ = 0;
     uint8_t zoom_ = 0;

@@ -1,32 +1,14 @@
 // The world-space point batch: single untextured world-space vertices, drawn as one point list under the
-// world matrix of the batch's own transform object.
+// world matrix of the batch's own transform object. A batch of capacity N holds N - 1 points.
 #pragma once
 
-#include <cstdint>
+#include "engine/graphics/ListBatch3D.h"
 
-#include "engine/core/CStyle.h"
-#include "engine/graphics/CBasePrimitive3D.h"
-
-class CPoint3D : public CBasePrimitive3D {
+class CPoint3D : public ListBatch3D<1> {
   public:
     explicit CPoint3D(CBaseManager* manager);
-
-    // Pushes `count` points. The test refuses one that would reach the capacity, so a batch of
-    // capacity N holds N - 1 points.
-    bool Push(const PrimitiveVertex3D* vertices, uint32_t count) override;
-    // Empties the batch; the requested count keeps counting from creation.
-    void Begin() override;
-    // Copies the batch into the vertex buffer (also when it is empty).
-    void End() override;
-    void Rendering() override;
-    virtual bool Create(uint32_t capacity);
-
-    // The batch's world transform.
-    CStyle* GetStyle() { return &style_; }
 
   protected:
     // Ends at its last release.
     ~CPoint3D() override;
-
-    CStyle style_;
 };

@@ -30,5 +30,5 @@ void CPrimitive3D::End() { UploadStore(); }
 
 void CPrimitive3D::Rendering() {
     if (stored_ == 0) return;
-    DrawStored(plat::gpu::kPtTriangleList, stored_ / 3, style_.world.ToDevice());
+    DrawStored(plat::gpu::kPtTriangleList, stored_ / 3);
 }

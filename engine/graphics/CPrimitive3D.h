@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "engine/core/CStyle.h"
 #include "engine/graphics/CBasePrimitive3D.h"
 
 class CPrimitive3D : public CBasePrimitive3D {
@@ -19,12 +18,7 @@ class CPrimitive3D : public CBasePrimitive3D {
     // `capacity` vertices with `stages` texture stages (0-4).
     virtual bool Create(uint32_t capacity, uint32_t stages);
 
-    // The batch's world transform.
-    CStyle* GetStyle() { return &style_; }
-
   protected:
     // Ends at its last release.
     ~CPrimitive3D() override;
-
-    CStyle style_;
 };

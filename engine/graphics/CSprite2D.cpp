@@ -5,20 +5,15 @@
 #include "engine/core/Vela.h"
 #include "engine/core/VelaMath.h"
 #include "engine/graphics/CTexture.h"
-#include "engine/graphics/VelaTexture.h"
+#include "engine/graphics/SpriteShapes.h"
 
 namespace {
 
 using Coords = CSprite2D::StageCoords;
-
-// The start of segment i of n around a circle, straight up for i = 0 (a 16-bit angle; the whole-number
-// division truncates toward zero).
-int32_t SegmentAngle(int32_t i, int32_t n) {
-    return static_cast<int32_t>(static_cast<int64_t>(i) * 65536 / n) - 16384;
-}
-
-float Cos(int32_t a) { return VelaMath::Cos(static_cast<uint16_t>(a)); }
-float Sin(int32_t a) { return VelaMath::Sin(static_cast<uint16_t>(a)); }
+using SpriteShapes::Cos;
+using SpriteShapes::SegmentAngle;
+using SpriteShapes::SetCorner;
+using SpriteShapes::Sin;
 
 PrimitiveVertex2D Vertex(float x, float y, float z, uint32_t color) {
     PrimitiveVertex2D v{};
@@ -28,14 +23,6 @@ PrimitiveVertex2D Vertex(float x, float y, float z, uint32_t color) {
     v.rhw = 1.0f;
     v.color = color;
     return v;
-}
-
-// Gives every stage the coordinate pair of one corner of its source: right or left, bottom or top.
-void SetCorner(PrimitiveVertex2D* v, const Coords* c, bool right, bool bottom) {
-    for (uint32_t s = 0; s < CSprite2D::kMaxStages; ++s) {
-        v->uv[s][0] = right ? c[s].uR : c[s].uL;
-        v->uv[s][1] = bottom ? c[s].vB : c[s].vT;
-    }
 }
 
 // The four corners TL, TR, BR, BL with their coordinates, as the two triangles (TL, TR, BR) and
@@ -62,45 +49,9 @@ CVector3 Turned(float x, float y, float z, const CMatrix& m) {
 
 }  // namespace
 
-CSprite2D::CSprite2D(CBaseManager* manager) : CPrimitive2D(manager) {}
+CSprite2D::CSprite2D(CBaseManager* manager) : SpriteTextures(manager) {}
 
-CSprite2D::~CSprite2D() {
-    VelaLog::PrintRed("CSprite2D Destruct");
-    for (CTexture*& t : textures_) {
-        if (t) t->Release();
-        t = nullptr;
-    }
-}
-
-void CSprite2D::SetTexture(uint32_t stage, CTexture* texture) {
-    if (stage >= kMaxStages) return;
-    // The new reference first: setting the texture a stage already has must not let it go.
-    if (texture) texture->AddRef();
-    if (textures_[stage]) textures_[stage]->Release();
-    textures_[stage] = texture;
-}
-
-void CSprite2D::Rendering() {
-    for (uint32_t s = 0; s < kMaxStages; ++s) CDeviceObject::SetTexture(s, textures_[s]);
-    CPrimitive2D::Rendering();
-}
-
-void CSprite2D::SourceCoords(const SpriteRect* src, uint32_t stages, float vScale,
-                             Coords out[kMaxStages]) const {
-    const float o = VelaTexture::GetTexelOffset();
-    for (uint32_t s = 0; s < kMaxStages; ++s) {
-        CTexture* t = textures_[s];
-        if (!src || s >= stages || !t) {
-            out[s] = Coords{0.0f, 0.0f, 0.0f, 0.0f};
-            continue;
-        }
-        const SpriteRect& r = src[s];
-        out[s].uL = t->PixelToTexelU(r.x + o);
-        out[s].vT = t->PixelToTexelV((r.y + o) * vScale);
-        out[s].uR = t->PixelToTexelU(r.x + r.w - o);
-        out[s].vB = t->PixelToTexelV((r.y + r.h - o) * vScale);
-    }
-}
+CSprite2D::~CSprite2D() { VelaLog::PrintRed("CSprite2D Destruct"); }
 
 void CSprite2D::DrawSquare(const SpriteRect* dst, float z, const SpriteRect* src, uint32_t color,
                            uint32_t stages) {
@@ -173,25 +124,14 @@ void CSprite2D::Ring(float cx, float cy, float z, const SpriteRect* src, float i
     if (segments <= 0) return;
     Coords c[kMaxStages];
     SourceCoords(src, stages, vScale, c);
-    auto point = [&](int32_t a, float r, uint32_t color) {
+    auto point = [&](int32_t a, bool outer) {
+        const float r = outer ? outerRadius : innerRadius;
+        const uint32_t color = outer ? outerColor : innerColor;
         if (!turn) return Vertex(cx + Cos(a) * r, cy + Sin(a) * r, z, color);
         const CVector3 p = Turned(Cos(a) * r, Sin(a) * r, 0.0f, *turn);
         return Vertex(p.x + cx, p.y + cy, p.z + z, color);
     };
-    for (int32_t i = 0; i < segments; ++i) {
-        const int32_t a = SegmentAngle(i, segments) + startAngle;
-        const int32_t b = SegmentAngle(i + 1, segments) + startAngle;
-        PrimitiveVertex2D oa = point(a, outerRadius, outerColor);
-        PrimitiveVertex2D ob = point(b, outerRadius, outerColor);
-        PrimitiveVertex2D ib = point(b, innerRadius, innerColor);
-        PrimitiveVertex2D ia = point(a, innerRadius, innerColor);
-        SetCorner(&oa, c, false, true);
-        SetCorner(&ob, c, false, false);
-        SetCorner(&ib, c, true, false);
-        SetCorner(&ia, c, true, true);
-        const PrimitiveVertex2D v[6] = {oa, ob, ib, ib, ia, oa};
-        Push(v, 2);
-    }
+    SpriteShapes::Ring(segments, startAngle, c, point, [this](const PrimitiveVertex2D* v) { Push(v, 2); });
 }
 
 void CSprite2D::DrawRing(float cx, float cy, float z, const SpriteRect* src, float innerRadius,
@@ -224,22 +164,10 @@ void CSprite2D::Tube(float cx, float cy, float z, const SpriteRect* src, float r
     SourceCoords(src, stages, vScale, c);
     const float nearZ = z - depth / 2;
     const float farZ = z + depth / 2;
-    for (int32_t i = 0; i < segments; ++i) {
-        const int32_t a = SegmentAngle(i, segments) + startAngle;
-        const int32_t b = SegmentAngle(i + 1, segments) + startAngle;
-        const float ax = cx + Cos(a) * radius, ay = cy + Sin(a) * radius;
-        const float bx = cx + Cos(b) * radius, by = cy + Sin(b) * radius;
-        PrimitiveVertex2D na = Vertex(ax, ay, nearZ, color);
-        PrimitiveVertex2D fa = Vertex(ax, ay, farZ, color);
-        PrimitiveVertex2D fb = Vertex(bx, by, farZ, color);
-        PrimitiveVertex2D nb = Vertex(bx, by, nearZ, color);
-        SetCorner(&na, c, true, false);
-        SetCorner(&fa, c, false, false);
-        SetCorner(&fb, c, false, true);
-        SetCorner(&nb, c, true, true);
-        const PrimitiveVertex2D v[6] = {na, fa, fb, fb, nb, na};
-        Push(v, 2);
-    }
+    auto corner = [&](int32_t a, bool far) {
+        return Vertex(cx + Cos(a) * radius, cy + Sin(a) * radius, far ? farZ : nearZ, color);
+    };
+    SpriteShapes::Tube(segments, startAngle, c, corner, [this](const PrimitiveVertex2D* v) { Push(v, 2); });
 }
 
 void CSprite2D::DrawTube(float cx, float cy, float z, const SpriteRect* src, float radius, float depth,
@@ -321,28 +249,11 @@ void CSprite2D::DrawTriangleRotateXYZ(const SpriteVertex* p1, const SpriteVertex
 void CSprite2D::DrawRibbon(const float* xs, const float* ys, const float* zs, const float* halfWidths,
                            const int32_t* angles, const uint32_t* colors, int32_t count,
                            const SpriteRect* src) {
-    if (count < 2 || !xs || !ys || !zs || !halfWidths || !angles || !colors) return;
     Coords c[kMaxStages];
     SourceCoords(src, 1, 1.0f, c);
-    const float span = static_cast<float>(count - 1);
-    auto edge = [&](int32_t k, PrimitiveVertex2D* a, PrimitiveVertex2D* b) {
-        float o[2] = {0.0f, -halfWidths[k]};
-        VelaMath::RotateXY(o, static_cast<uint16_t>(angles[k]));
-        *a = Vertex(xs[k] + o[0], ys[k] + o[1], zs[k], colors[k]);
-        *b = Vertex(xs[k] - o[0], ys[k] - o[1], zs[k], colors[k]);
-        const float v = c[0].vT + (c[0].vB - c[0].vT) * static_cast<float>(k) / span;
-        a->uv[0][0] = c[0].uL;
-        a->uv[0][1] = v;
-        b->uv[0][0] = c[0].uR;
-        b->uv[0][1] = v;
+    auto place = [](float x, float y, float z, float ox, float oy, uint32_t color) {
+        return Vertex(x + ox, y + oy, z, color);
     };
-    PrimitiveVertex2D a0, b0, a1, b1;
-    edge(0, &a0, &b0);
-    for (int32_t k = 0; k + 1 < count; ++k) {
-        edge(k + 1, &a1, &b1);
-        const PrimitiveVertex2D v[6] = {a0, b0, a1, a1, b1, b0};
-        Push(v, 2);
-        a0 = a1;
-        b0 = b1;
-    }
+    SpriteShapes::Ribbon(xs, ys, zs, halfWidths, angles, colors, count, c[0], place,
+                         [this](const PrimitiveVertex2D* v) { Push(v, 2); });
 }

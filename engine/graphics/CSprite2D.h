@@ -8,23 +8,16 @@
 
 #include "engine/graphics/CPrimitive2D.h"
 #include "engine/graphics/SpriteRect.h"
+#include "engine/graphics/SpriteTextures.h"
 
 class CMatrix;
 class CTexture;
 
-class CSprite2D : public CPrimitive2D {
+// The texture stages (SetTexture, GetTexture, SourceCoords and the binding in Rendering) are the
+// ones the world-space sprite has too.
+class CSprite2D : public SpriteTextures<CPrimitive2D> {
   public:
     explicit CSprite2D(CBaseManager* manager);
-
-    // Binds the four stages' textures (none where a stage has none), then draws the batch.
-    void Rendering() override;
-
-    // Puts `texture` (or none) on `stage`, holding a reference on it and dropping the one on the
-    // texture it replaces; stages of 4 and above are ignored. It shares the name and arguments of the
-    // device object's binding of a texture to the device, which it therefore replaces for sprites;
-    // Rendering binds through the device object's own operation.
-    void SetTexture(uint32_t stage, CTexture* texture) override;
-    CTexture* GetTexture(uint32_t stage) const { return stage < kMaxStages ? textures_[stage] : nullptr; }
 
     // The rectangle `dst` at depth `z`, showing src[s] on each of the first `stages` stages.
     virtual void DrawSquare(const SpriteRect* dst, float z, const SpriteRect* src, uint32_t color,
@@ -72,20 +65,9 @@ class CSprite2D : public CPrimitive2D {
                             const int32_t* angles, const uint32_t* colors, int32_t count,
                             const SpriteRect* src);
 
-    // Texture coordinates of one stage: left, top, right and bottom.
-    struct StageCoords {
-        float uL, vT, uR, vB;
-    };
-    // The coordinates of src[s] on each stage below `stages` that has a texture (zeros elsewhere),
-    // inset by the texel offset, with V pixels scaled by `vScale`.
-    void SourceCoords(const SpriteRect* src, uint32_t stages, float vScale,
-                      StageCoords out[kMaxStages]) const;
-
   protected:
     // Ends at its last release.
     ~CSprite2D() override;
-
-    CTexture* textures_[kMaxStages] = {};
 
   private:
     void Ring(float cx, float cy, float z, const SpriteRect* src, float innerRadius, float outerRadius,

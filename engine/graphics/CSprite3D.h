@@ -8,24 +8,18 @@
 
 #include "engine/graphics/CPrimitive3D.h"
 #include "engine/graphics/SpriteRect.h"
+#include "engine/graphics/SpriteTextures.h"
 
 class CStyle;
 class CTexture;
 
-class CSprite3D : public CPrimitive3D {
+// The texture stages (SetTexture, GetTexture, SourceCoords and the binding in Rendering) are the
+// screen-space sprite's.
+class CSprite3D : public SpriteTextures<CPrimitive3D> {
   public:
     explicit CSprite3D(CBaseManager* manager);
 
-    // Binds the four stages' textures (none where a stage has none), then draws the batch.
-    void Rendering() override;
     bool Create(uint32_t capacity, uint32_t stages) override;
-
-    // Puts `texture` (or none) on `stage`, holding a reference on it and dropping the one on the
-    // texture it replaces; stages of 4 and above are ignored. It shares the name and arguments of the
-    // device object's binding of a texture to the device, which it therefore replaces for sprites;
-    // Rendering binds through the device object's own operation.
-    void SetTexture(uint32_t stage, CTexture* texture) override;
-    CTexture* GetTexture(uint32_t stage) const { return stage < kMaxStages ? textures_[stage] : nullptr; }
 
     // A w x h quad oriented by `style` (its whole world matrix) and moved by (x, y, z).
     virtual void DrawSquare(const CStyle* style, float x, float y, float z, float w, float h,
@@ -49,18 +43,9 @@ class CSprite3D : public CPrimitive3D {
                               const int32_t* angles, const uint32_t* colors, int32_t count,
                               const SpriteRect* src);
 
-    struct StageCoords {
-        float uL, vT, uR, vB;
-    };
-    // As for the 2-D sprite: src[s] on each textured stage below `stages`, inset by the texel offset.
-    void SourceCoords(const SpriteRect* src, uint32_t stages, float vScale,
-                      StageCoords out[kMaxStages]) const;
-
   protected:
     // Ends at its last release.
     ~CSprite3D() override;
-
-    CTexture* textures_[kMaxStages] = {};
 
   private:
     enum class Plane { kXY, kZY, kXZ };

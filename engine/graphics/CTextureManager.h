@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CDeviceObjectManager.h"
 #include "engine/graphics/CTexture.h"
 
@@ -32,9 +33,9 @@ class CTextureManager : public CDeviceObjectManager {
     // The first listed texture of that name (without regard to case), no reference added.
     CTexture* Find(const char* name) const;
 
-    void SetTexelOffset(float offset) { texelOffset_ = offset; }
-    float GetTexelOffset() const { return texelOffset_; }
+    // The offset itself is the device module's, which the filter switch sets.
+    void SetTexelOffset(float offset) { Vela3D::SetTexelOffset(offset); }
+    float GetTexelOffset() const { return Vela3D::GetTexelOffset(); }
 
   private:
-    float texelOffset_ = 0.0f;
 };

@@ -3,20 +3,8 @@
 // zoom and pseudo-perspective.
 #pragma once
 
+#include "engine/graphics/BatchModule.h"
+
 class CLine2DManager;
 
-namespace VelaLine {
-
-// Makes the manager on the engine's device; false when it cannot be allocated.
-bool Initialize();
-// Destroys the manager (releasing what it still lists); nothing when it is absent.
-void Uninitialize();
-void OnLostDevice();
-void OnResetDevice();
-// Passed on to every listed batch; nothing without a manager.
-void SetZoom(bool on, float centerX, float centerY, float scale);
-void SetPerspective(bool on, float centerX, float centerY, float strength);
-// The manager (null while absent).
-CLine2DManager* GetManager();
-
-}  // namespace VelaLine
+using VelaLine = BatchModule2D<CLine2DManager>;

@@ -2,17 +2,8 @@
 // stops and takes through device resets.
 #pragma once
 
+#include "engine/graphics/BatchModule.h"
+
 class CLine3DManager;
 
-namespace VelaLine3D {
-
-// Makes the manager on the engine's device; false when it cannot be allocated.
-bool Initialize();
-// Destroys the manager (releasing what it still lists); nothing when it is absent.
-void Uninitialize();
-void OnLostDevice();
-void OnResetDevice();
-// The manager (null while absent).
-CLine3DManager* GetManager();
-
-}  // namespace VelaLine3D
+using VelaLine3D = BatchModule<CLine3DManager>;

@@ -1,5 +1,6 @@
 #include "engine/graphics/VelaSprite.h"
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite2DManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -8,7 +9,11 @@ namespace {
 ManagerModule<CSprite2DManager> module;
 }
 
-bool Initialize() { return module.Initialize(); }
+bool Initialize() {
+    // A device reset calls the module's hooks in the device module's fixed order.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSprite, OnLostDevice, OnResetDevice);
+    return module.Initialize();
+}
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }

@@ -1,5 +1,6 @@
 #include "engine/graphics/VelaSprite3D.h"
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite3DManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -8,7 +9,11 @@ namespace {
 ManagerModule<CSprite3DManager> module;
 }
 
-bool Initialize() { return module.Initialize(); }
+bool Initialize() {
+    // A device reset calls the module's hooks in the device module's fixed order.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSprite3D, OnLostDevice, OnResetDevice);
+    return module.Initialize();
+}
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }

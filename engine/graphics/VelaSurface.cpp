@@ -1,5 +1,6 @@
 #include "engine/graphics/VelaSurface.h"
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CSurfaceManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -8,7 +9,11 @@ namespace {
 ManagerModule<CSurfaceManager> module;
 }
 
-bool Initialize() { return module.Initialize(); }
+bool Initialize() {
+    // A device reset calls the module's hooks in the device module's fixed order.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSurface, OnLostDevice, OnResetDevice);
+    return module.Initialize();
+}
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }

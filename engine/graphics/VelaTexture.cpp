@@ -1,5 +1,6 @@
 #include "engine/graphics/VelaTexture.h"
 
+#include "engine/core/Vela3D.h"
 #include "engine/graphics/CTextureManager.h"
 #include "engine/graphics/ManagerModule.h"
 
@@ -8,7 +9,14 @@ namespace {
 ManagerModule<CTextureManager> module;
 }
 
-bool Initialize() { return module.Initialize(); }
+bool Initialize() {
+    // A new manager starts without the filter's half-texel offset, whatever an earlier one had.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kTexture, OnLostDevice, OnResetDevice);
+    const bool fresh = module.Get() == nullptr;
+    const bool ok = module.Initialize();
+    if (ok && fresh) Vela3D::SetTexelOffset(0.0f);
+    return ok;
+}
 void Uninitialize() { module.Uninitialize(); }
 void OnLostDevice() { module.OnLostDevice(); }
 void OnResetDevice() { module.OnResetDevice(); }

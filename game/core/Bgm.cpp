@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "platform/win/Process.h"
 
 plat::win::LibraryHandle bgmModule = nullptr;

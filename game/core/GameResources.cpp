@@ -5,12 +5,11 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
-#include "game/core/GameMain.h"
+#include "game/core/Scene.h"
 #include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cTitle.h"
+#include "game/core/cGameData.h"
 
 std::vector<SpriteSlot> spriteTable;
 std::vector<CFontSprite2D*> fontTable;
@@ -136,8 +135,7 @@ bool LoadGameResources() {
     // title's sprites and state before the shared sheets, as the title is where the run begins.
     if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
     if (objectManager.effects.empty()) objectManager.BuildEffectPool();
-    titleScreen.LoadSprites();
-    titleScreen.Reset();
+    Scene::EnterTitle();
     for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity);
     LoadFontSprites();
     for (int32_t i = 0; i < kSeCount; ++i) seHandles[i] = LoadSound(kSeFiles[i]);

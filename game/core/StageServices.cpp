@@ -6,7 +6,7 @@
 #include "engine/core/VelaInput.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
-#include "game/bosses/cBossBase.h"
+#include "game/core/cBossBase.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -20,7 +20,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cPlayerBullet.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
+#include "game/core/Wipe.h"
 
 StageServices stageServices;
 

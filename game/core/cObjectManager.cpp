@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/bosses/cBossBase.h"
+#include "game/core/cBossBase.h"
 #include "game/core/FloatConvert.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKindTable.h"

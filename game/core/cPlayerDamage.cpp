@@ -5,8 +5,8 @@
 #include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/cGameData.h"
 
 namespace {
 

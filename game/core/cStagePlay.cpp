@@ -1,10 +1,10 @@
 #include "game/core/cStagePlay.h"
 
-#include "game/frontend/Wipe.h"
+#include "game/core/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 
 cStagePlay stagePlay;
 

@@ -5,17 +5,16 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/core/Scene.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cTitle.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 
 namespace {
 
@@ -302,8 +301,7 @@ void cStagePlay::ExitToTitle() {
     stageServices.clearStageObjects();
     ReleaseStageSprites();
     worldMap.ReleaseSprites();
-    titleScreen.LoadSprites();
-    titleScreen.Reset();
+    Scene::EnterTitle();
     // The title starts its own music; only a player that exists can be deleted, and the pointer
     // must not outlive it.
     if (bgmStream != nullptr && (bgmId != 0 || !bgmStream->IsPlaying())) {

@@ -4,9 +4,9 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
 
 namespace {
 

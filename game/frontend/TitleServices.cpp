@@ -2,11 +2,11 @@
 
 #include "engine/core/Vela.h"
 #include "game/core/GameInput.h"
-#include "game/frontend/EvaluateAchievements.h"
+#include "game/core/EvaluateAchievements.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
 #include "game/frontend/cTitle.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cWorldMap.h"
 
 TitleServices titleServices;
 

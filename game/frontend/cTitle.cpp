@@ -6,19 +6,29 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/core/Scene.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/AchievementStates.h"
+#include "game/core/AchievementStates.h"
 #include "game/frontend/TitleServices.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
 
 cTitle titleScreen;
+
+namespace {
+// Stage play and the world map return here through the scene link, which the title fills in as the
+// program starts (see game/core/Scene.h).
+void EnterTitle() {
+    titleScreen.LoadSprites();
+    titleScreen.Reset();
+}
+[[maybe_unused]] const bool titleLinked = (Scene::enterTitle = &EnterTitle, true);
+}  // namespace
 
 namespace {
 

@@ -1,4 +1,4 @@
 // The program's entry: the engine runs the whole life of the process.
-#include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 
 int main(int argc, char** argv) { return Vela::Run(argc, argv); }

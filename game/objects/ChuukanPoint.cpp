@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace ObjectHelpers;

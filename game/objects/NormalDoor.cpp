@@ -6,7 +6,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
+#include "game/core/Wipe.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {

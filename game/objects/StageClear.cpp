@@ -3,7 +3,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "game/objects/ObjectHelpers.h"
 
 StageClear::StageClear() {

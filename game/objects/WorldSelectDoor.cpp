@@ -6,9 +6,9 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {

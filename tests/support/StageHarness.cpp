@@ -11,7 +11,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cWorldMap.h"
 #include "platform/input/Input.h"
 #include "tools/mkdata/AreaData.h"
 

@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/app/GameMain.h"
 #include "game/core/GameResources.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cObjectManager.h"

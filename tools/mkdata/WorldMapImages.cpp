@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/frontend/WorldTables.h"
-#include "game/frontend/cStageBase.h"
+#include "game/core/WorldTables.h"
+#include "game/core/cStageBase.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/IndexedPng.h"
 

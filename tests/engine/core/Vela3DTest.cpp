@@ -7,7 +7,8 @@
 
 #include "engine/core/CVector3.h"
 #include "engine/core/VelaCamera.h"
-#include "engine/core/VelaSimple.h"
+#include "engine/graphics/Vela3DBinding.h"
+#include "engine/graphics/VelaSimple.h"
 #include "engine/graphics/CSurface.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
 #include "platform/gpu/PngIO.h"
 #include "platform/win/Clock.h"

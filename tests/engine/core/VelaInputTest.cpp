@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/VelaInput.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodes.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFep.h"
 #include "engine/core/VelaNetwork.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/VelaNetwork.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/VelaSimple.h"
+#include "engine/graphics/Vela3DBinding.h"
+#include "engine/graphics/VelaSimple.h"
 #include "engine/graphics/VelaTexture.h"
 #include "tests/engine/core/Vela3DFixture.h"
 

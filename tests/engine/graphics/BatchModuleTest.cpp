@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
+#include "engine/graphics/Vela3DBinding.h"
 #include "engine/graphics/CLine2DManager.h"
 #include "engine/graphics/CPoint2DManager.h"
 #include "engine/graphics/CPrimitive2DManager.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/CStyle.h"
 #include "engine/graphics/CFontSprite2D.h"
 #include "engine/graphics/CFontSprite2DManager.h"

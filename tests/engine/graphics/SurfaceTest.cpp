@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Vela3D.h"
+#include "engine/graphics/Vela3DBinding.h"
 #include "engine/graphics/CSurfaceManager.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
 

@@ -3,10 +3,10 @@
 nuriha_test(NAME fonts_engine_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontLayoutTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontRenderTest.cpp
-  LIBS engine_graphics engine_core packlib fontgen)
+  LIBS engine_runtime packlib fontgen)
 add_dependencies(fonts_engine_tests fonttool)
 
 nuriha_fuzzer(NAME lfd_fuzz LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LfdFuzzer.cpp
-  LIBS engine_graphics engine_core
+  LIBS engine_runtime
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/lfd)

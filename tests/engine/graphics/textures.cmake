@@ -2,4 +2,4 @@
 nuriha_test(NAME textures_engine_tests LABEL textures
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ObjectTreeTest.cpp ${CMAKE_CURRENT_LIST_DIR}/TextureTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/SurfaceTest.cpp
-  LIBS engine_graphics engine_core packlib)
+  LIBS engine_runtime packlib)

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/core/Bgm.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/Bgm.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/FakeSoundDevice.h"
 

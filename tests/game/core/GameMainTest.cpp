@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/core/Vela.h"
-#include "game/core/GameMain.h"
+#include "engine/runtime/VelaRun.h"
+#include "game/app/GameMain.h"
 #include "platform/win/SingleInstance.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"

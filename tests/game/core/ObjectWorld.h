@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game/bosses/cBossBase.h"
+#include "game/core/cBossBase.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"

@@ -10,7 +10,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/bosses/cBossBase.h"
+#include "game/core/cBossBase.h"
 #include "game/core/GameInput.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
 
 namespace {
 

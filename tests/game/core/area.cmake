@@ -6,8 +6,8 @@ nuriha_test(NAME area_tests LABEL area
           ${CMAKE_CURRENT_LIST_DIR}/GameCameraTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaLoadTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaDrawTest.cpp
-  LIBS mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib test_support game_app)
 nuriha_fuzzer(NAME area_files_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
-  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  LIBS game_app
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_files)

@@ -7,7 +7,7 @@ nuriha_test(NAME bgm_tests LABEL music
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BgmTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-  LIBS audiogen "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS audiogen game_app)
 add_dependencies(bgm_tests Kantrel KantrelWithoutUninitialize)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
@@ -15,7 +15,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/BgmMixerTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+    LIBS audiogen game_app)
   add_dependencies(bgm_mixer_tests Kantrel)
 endif()
 
@@ -25,6 +25,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/StageMusicTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+    LIBS audiogen mkdatalib test_support game_app)
   add_dependencies(stage_music_tests Kantrel)
 endif()

@@ -5,4 +5,4 @@ nuriha_test(NAME objects_tests LABEL objects
           ${CMAKE_CURRENT_LIST_DIR}/EffectTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/EnemyObjectBaseTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ObjectFileTest.cpp
-  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib game_app)

@@ -1,12 +1,12 @@
 # Stage list and stage roots, read from the demo data builder's own output.
 nuriha_test(NAME resources_stage_tests LABEL resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListTest.cpp
-  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib game_app)
 nuriha_fuzzer(NAME stage_list_fuzzer LABEL resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageListFuzzer.cpp
-  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>"
+  LIBS game_app
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/stage_list)
 # The resource tables, the start-up load over the demo data and the event pictures.
 nuriha_test(NAME resources_tables_tests LABEL resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameResourcesTest.cpp
-  LIBS mkdatalib "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib game_app)

@@ -1,8 +1,8 @@
 # Stage play frame by frame: passes, freezes, damage, miss, game over, pause and HUD.
 nuriha_test(NAME stageplay_tests LABEL stageplay
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StagePlayTest.cpp
-  LIBS "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS game_app)
 # The demo world's first stage played headless through the program's frame, with PNG read-back.
 nuriha_test(NAME stageplay_demo_tests LABEL stageplay
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StagePlayDemoRunTest.cpp
-  LIBS mkdatalib gamehost test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib gamehost test_support game_app)

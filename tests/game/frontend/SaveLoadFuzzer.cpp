@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/core/SaveFolder.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "platform/d3dx/PngCodec.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CSprite2D.h"
 #include "engine/graphics/CTexture.h"
-#include "game/frontend/Wipe.h"
+#include "game/core/Wipe.h"
 #include "tests/engine/graphics/BatchFixture.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/app/GameMain.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 #include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/DemoWorld.h"

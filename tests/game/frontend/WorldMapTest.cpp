@@ -13,15 +13,15 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/app/GameMain.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameMain.h"
+#include "game/app/GameMain.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 #include "platform/win/AtomicFile.h"
 #include "tests/support/TempDir.h"
 

@@ -2,4 +2,4 @@
 # demo data's fonts, pictures and stage list, through the real device and rasterizer.
 nuriha_test(NAME worldmap_caption_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/WorldMapCaptionTest.cpp
-  LIBS mkdatalib test_support "$<LINK_GROUP:RESCAN,${NURIHA_ALL_LIBS}>")
+  LIBS mkdatalib test_support game_app)

@@ -12,7 +12,7 @@
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "tests/support/DemoStageFiles.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"

@@ -7,9 +7,9 @@
 
 #include "game/core/GameInput.h"
 #include "game/core/cAreaInfo.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 #include "tests/game/core/ObjectWorld.h"
 
 class GoalsWorld : public ObjectWorld {

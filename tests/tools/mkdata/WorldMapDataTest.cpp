@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/core/cStageList.h"
-#include "game/frontend/WorldTables.h"
-#include "game/frontend/cStageBase.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/WorldTables.h"
+#include "game/core/cStageBase.h"
+#include "game/core/cWorldMap.h"
 #include "platform/d3dx/ImageFile.h"
 #include "platform/win/TextCodec.h"
 #include "tools/mkdata/DataTree.h"

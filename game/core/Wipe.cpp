@@ -1,4 +1,4 @@
-#include "game/frontend/Wipe.h"
+#include "game/core/Wipe.h"
 
 #include <algorithm>
 

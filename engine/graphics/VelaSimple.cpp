@@ -1,9 +1,10 @@
-#include "engine/core/VelaSimple.h"
+#include "engine/graphics/VelaSimple.h"
 
 #include <cstring>
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
+#include "engine/graphics/Vela3DBinding.h"
 #include "engine/graphics/VelaTexture.h"
 #include "platform/gpu/Device.h"
 #include "platform/win/TextCodec.h"
@@ -30,6 +31,8 @@ void LogBufferFailure(plat::gpu::Result r) {
 }  // namespace
 
 bool Initialize() {
+    // A lost device takes the buffer; a reset makes it again.
+    Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kSimple, Uninitialize, OnResetDevice);
     VelaLog::PrintTitle("%s", plat::text::Utf8ToSjis("VelaSimpleクラスの初期化").c_str());
     Uninitialize();
     const plat::gpu::Result r = CreateBuffer();

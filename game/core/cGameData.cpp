@@ -1,4 +1,4 @@
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/GameMain.h"
+#include "game/core/Scene.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
-#include "game/frontend/AchievementStates.h"
-#include "game/frontend/EvaluateAchievements.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/EvaluateAchievements.h"
+#include "game/core/cWorldMap.h"
 #include "platform/win/AtomicFile.h"
 
 cGameData gameData;

@@ -1,8 +1,8 @@
-#include "game/frontend/cStageBase.h"
+#include "game/core/cStageBase.h"
 
 #include "game/core/StageServices.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 
 namespace {
 

@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-// The scene the frame loop runs: 0 title, 1 options, 2 key configuration, 3 world map, 5 stage
-// play; any other value runs no scene.
-extern int32_t sceneId;
+#include "game/core/Scene.h"
 
 #include "engine/core/VelaCamera.h"
 // The engine camera the frame loop aims every frame; kNoCamera from boot until GameMain creates it.

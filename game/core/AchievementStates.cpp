@@ -1,3 +1,3 @@
-#include "game/frontend/AchievementStates.h"
+#include "game/core/AchievementStates.h"
 
 int32_t achievementStates[kAchievementCount] = {};

@@ -1,8 +1,8 @@
-#include "game/frontend/WorldTables.h"
+#include "game/core/WorldTables.h"
 
 #include <iterator>
 
-#include "game/frontend/cStageBase.h"
+#include "game/core/cStageBase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/frontend/cStageBase.h"
+#include "game/core/cStageBase.h"
 
 // The grid of cells of every world.
 constexpr int32_t kWorldMapColumns = 7;

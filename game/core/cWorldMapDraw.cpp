@@ -7,9 +7,9 @@
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/Wipe.h"
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
 #include "platform/win/TextCodec.h"
 
 namespace {

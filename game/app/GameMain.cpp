@@ -1,7 +1,9 @@
-#include "game/core/GameMain.h"
+#include "game/app/GameMain.h"
 
 #include "engine/core/Vela.h"
+#include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
+#include "engine/graphics/Vela3DBinding.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "engine/core/VelaSound.h"
@@ -17,11 +19,10 @@
 #include "game/core/cStagePlay.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
-#include "game/frontend/cGameData.h"
+#include "game/core/cGameData.h"
 #include "game/frontend/cTitle.h"
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cWorldMap.h"
 
-int32_t sceneId = 0;
 CameraHandle velaCamera = kNoCamera;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bosses/cBossBase.h"
+#include "game/core/cBossBase.h"
 
 #include "game/core/GameRandom.h"
 #include "game/core/StageServices.h"

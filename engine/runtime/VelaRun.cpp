@@ -6,6 +6,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/runtime/VelaRun.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
 #include "platform/win/TextCodec.h"

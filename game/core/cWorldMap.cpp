@@ -1,18 +1,17 @@
-#include "game/frontend/cWorldMap.h"
+#include "game/core/cWorldMap.h"
 
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameMain.h"
+#include "game/core/Scene.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/frontend/Wipe.h"
-#include "game/frontend/WorldTables.h"
-#include "game/frontend/cGameData.h"
-#include "game/frontend/cTitle.h"
+#include "game/core/Wipe.h"
+#include "game/core/WorldTables.h"
+#include "game/core/cGameData.h"
 
 cWorldMap worldMap;
 
@@ -384,8 +383,7 @@ void cWorldMap::ReturnToTitle() {
     if (sceneCounter < kLeaveFrames) return;
     ReleaseSprites();
     ReleaseStageSprites();
-    titleScreen.LoadSprites();
-    titleScreen.Reset();
+    Scene::EnterTitle();
     PlayBgm(kTitleTrack, &bgmId);
     sceneId = 0;
 }

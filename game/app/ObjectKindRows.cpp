@@ -1,0 +1,228 @@
+#include "game/core/ObjectKindTable.h"
+
+#include "game/core/cEnemyObjectBase.h"
+#include "game/objects/ChuukanPoint.h"
+#include "game/objects/LifeItem.h"
+#include "game/objects/MagicGet.h"
+#include "game/objects/Medalmaker.h"
+#include "game/objects/NormalDoor.h"
+#include "game/objects/Okane.h"
+#include "game/objects/OneupItem.h"
+#include "game/objects/SecretStar.h"
+#include "game/objects/ShopIriguti.h"
+#include "game/objects/StageClear.h"
+#include "game/objects/StageClear_Secret.h"
+#include "game/objects/WorldSelectDoor.h"
+
+namespace {
+
+template <class T>
+cEnemyObjectBase* Make() {
+    return new T;
+}
+
+// The map-move markers have no class body of their own: plain stage objects that only take a place
+// in the list.
+cEnemyObjectBase* MakeMapMoveH() {
+    auto* o = new cEnemyObjectBase;
+    o->halfWidth = 20;
+    o->halfHeight = 40;
+    o->kind = 201;
+    return o;
+}
+
+cEnemyObjectBase* MakeMapMoveV() {
+    auto* o = new cEnemyObjectBase;
+    o->halfWidth = 40;
+    o->halfHeight = 40;
+    o->kind = 202;
+    return o;
+}
+
+// clang-format off
+constexpr ObjectKind kRows[] = {
+    {1, 1, "NormalUsagi", nullptr, nullptr},
+    {2, 2, "KuroUsagi", nullptr, nullptr},
+    {3, 3, "AkaUsagi", nullptr, nullptr},
+    {4, 4, "PinkUsagi", nullptr, nullptr},
+    {5, 5, "MurasakiUsagi", nullptr, nullptr},
+    {6, 6, "AoUsagi", nullptr, nullptr},
+    {7, 7, "RibonUsagi", nullptr, nullptr},
+    {8, 8, "MidoriUsagi", nullptr, nullptr},
+    {9, 9, "KiUsagi", nullptr, nullptr},
+    {10, 10, "BigBallUsagi", nullptr, nullptr},
+    {11, 11, "DossunUsagi", nullptr, nullptr},
+    {20, 20, "Lift_sayuu", nullptr, nullptr},
+    {21, 21, "FallLift", nullptr, nullptr},
+    {22, 22, "JougeLift", nullptr, nullptr},
+    {23, 23, "OnTimeFallLift", nullptr, nullptr},
+    {24, 24, "LineLift", nullptr, nullptr},
+    {25, 25, "LineLift_Line", nullptr, nullptr},
+    {26, 26, "ApeearBlockSwitch", nullptr, nullptr},
+    {27, 27, "ApeearBlock", nullptr, nullptr},
+    {28, 28, "HiddenBlockSwitch", nullptr, nullptr},
+    {29, 29, "HiddenBlock", nullptr, nullptr},
+    {30, 31, "MoveBlockSwitch", nullptr, nullptr},
+    {32, 32, "TouchBrakeBlock", nullptr, nullptr},
+    {33, 33, "ArrowGirl", nullptr, nullptr},
+    {34, 34, "ChangeIce", nullptr, nullptr},
+    {35, 35, "HoukiHamu", nullptr, nullptr},
+    {36, 36, "Patainu", nullptr, nullptr},
+    {37, 37, "Prairiedog", nullptr, nullptr},
+    {38, 38, "MiniTekkyuu", nullptr, nullptr},
+    {40, 40, "AkaMahoutukai", nullptr, nullptr},
+    {41, 41, "AoMahoutukai", nullptr, nullptr},
+    {42, 42, "KiMahoutukai", nullptr, nullptr},
+    {43, 43, "PinkMahoutukai", nullptr, nullptr},
+    {44, 44, "MurasakiMahoutukai", nullptr, nullptr},
+    {45, 45, "MidoriMahoutukai", nullptr, nullptr},
+    {46, 46, "MizuiroMahoutukai", nullptr, nullptr},
+    {47, 47, "KuroMahoutukai", nullptr, nullptr},
+    {48, 48, "SiroMahoutukai", nullptr, nullptr},
+    {50, 55, "LineLift_Line", nullptr, nullptr},
+    {56, 59, "LineLift_Line_Start", nullptr, nullptr},
+    {60, 60, "LineLift_Line", nullptr, nullptr},
+    {61, 63, "Bane", nullptr, nullptr},
+    {64, 67, "Toge_Normal", nullptr, nullptr},
+    {68, 71, "Toge_Death", nullptr, nullptr},
+    {72, 72, "Baanaa", nullptr, nullptr},
+    {74, 74, "OkimonoSword", nullptr, nullptr},
+    {75, 75, "StraightBird", nullptr, nullptr},
+    {76, 76, "StraightBird_Big", nullptr, nullptr},
+    {78, 78, "Kobitosan", nullptr, nullptr},
+    {79, 79, "PunchUsagi", nullptr, nullptr},
+    {81, 81, "Hebisan", nullptr, nullptr},
+    {82, 82, "SabakuTori", nullptr, nullptr},
+    {83, 85, "SabakuKaijuu", nullptr, nullptr},
+    {86, 86, "SabakuArijigoku", nullptr, nullptr},
+    {87, 90, "SabakuSaboten", nullptr, nullptr},
+    {91, 94, "Nobitoge", nullptr, nullptr},
+    {95, 95, "Ryuusa", nullptr, nullptr},
+    {98, 99, "Yukidaruma", nullptr, nullptr},
+    {100, 100, "Okane", &Make<Okane>, nullptr},
+    {101, 101, "OneupItem", &Make<OneupItem>, nullptr},
+    {102, 102, "LifeItem", &Make<LifeItem>, nullptr},
+    {105, 106, "Yukinko", nullptr, nullptr},
+    {107, 107, "YukiKaijuu", nullptr, nullptr},
+    {110, 111, "Turara", nullptr, nullptr},
+    {112, 112, "Yukidama", nullptr, nullptr},
+    {113, 113, "SnowDrop", nullptr, nullptr},
+    {115, 116, "Armor", nullptr, nullptr},
+    {117, 117, "GorstUsagi", nullptr, nullptr},
+    {118, 118, "Meidosan", nullptr, nullptr},
+    {119, 119, "WallHand", nullptr, nullptr},
+    {120, 120, "Hasigo", nullptr, nullptr},
+    {121, 121, "BrakeBlock", nullptr, nullptr},
+    {122, 122, "HasigoChain", nullptr, nullptr},
+    {123, 123, "Shanderia", nullptr, nullptr},
+    {124, 124, "Tuta_Fire", nullptr, nullptr},
+    {125, 125, "Patainu_V", nullptr, nullptr},
+    {126, 128, "BeltConvear", nullptr, nullptr},
+    {129, 129, "Prairiedog_BIG", nullptr, nullptr},
+    {130, 130, "CareerBlock", nullptr, nullptr},
+    {131, 131, "YukkuriFallLift", nullptr, nullptr},
+    {132, 132, "SwordBrakeObj", nullptr, nullptr},
+    {133, 133, "EnemyMakeObject", nullptr, nullptr},
+    {134, 134, "KakusiBlock", nullptr, nullptr},
+    {135, 135, "FieldWind", nullptr, nullptr},
+    {136, 136, "BiriUsa", nullptr, nullptr},
+    {137, 137, "TeatimeUsagi", nullptr, nullptr},
+    {138, 138, "BrakeBlock_acs", nullptr, nullptr},
+    {140, 140, "Tobiusa_red", nullptr, nullptr},
+    {141, 141, "Tobiusa_ki", nullptr, nullptr},
+    {142, 142, "Tobiusa_ao", nullptr, nullptr},
+    {143, 143, "Tobiusa_midori", nullptr, nullptr},
+    {144, 144, "Tobiusa_pink", nullptr, nullptr},
+    {145, 145, "Tobiusa_kuro", nullptr, nullptr},
+    {146, 146, "Tobiusa_siro", nullptr, nullptr},
+    {148, 148, "Medalmaker", &Make<Medalmaker>, nullptr},
+    {149, 149, "TogeBall", nullptr, nullptr},
+    {150, 150, "Tensi_Kimousa_siro", nullptr, nullptr},
+    {151, 151, "Tensi_Kimousa_kuro", nullptr, nullptr},
+    {152, 152, "Tensi_Kimousa_ao", nullptr, nullptr},
+    {153, 153, "Tensi_Kimousa_orange", nullptr, nullptr},
+    {154, 154, "Tensi_Kimousa_red", nullptr, nullptr},
+    {155, 155, "Tensi_Girl_siro", nullptr, nullptr},
+    {156, 156, "Tensi_Girl_aka", nullptr, nullptr},
+    {157, 157, "Tensi_Girl_ki", nullptr, nullptr},
+    {158, 158, "Tensi_Girl_kuro", nullptr, nullptr},
+    {160, 160, "HitujiShituji", nullptr, nullptr},
+    {161, 161, "Hituji_Start", nullptr, nullptr},
+    {200, 200, "MagicGet", &Make<MagicGet>, nullptr},
+    {201, 201, "MapMove_H", &MakeMapMoveH, nullptr},
+    {202, 202, "MapMove_V", &MakeMapMoveV, nullptr},
+    {203, 205, "Tatehuda", nullptr, nullptr},
+    {206, 206, "Yajirusi", nullptr, nullptr},
+    {207, 207, "ItemBlock", nullptr, nullptr},
+    {209, 209, "ChuukanPoint", &Make<ChuukanPoint>, nullptr},
+    {210, 210, "StageClear", &Make<StageClear>, nullptr},
+    {211, 211, "StageClear_Secret", &Make<StageClear_Secret>, nullptr},
+    {212, 212, "SecretStar", &Make<SecretStar>, nullptr},
+    {213, 213, "ShopIriguti", &Make<ShopIriguti>, nullptr},
+    {214, 214, "Tatehuda", nullptr, nullptr},
+    {215, 215, "Tatehuda_Moon", nullptr, nullptr},
+    {216, 216, "Tatehuda", nullptr, nullptr},
+    {220, 220, "NormalDoor", &Make<NormalDoor>, nullptr},
+    {221, 221, "WorldSelectDoor", &Make<WorldSelectDoor>, nullptr},
+    {222, 222, "CaremaStartObj", nullptr, nullptr},
+    {223, 223, "CaremaStopObj", nullptr, nullptr},
+    {224, 224, "CaremaScrollChange", nullptr, nullptr},
+    {225, 225, "Kurayami", nullptr, nullptr},
+    {226, 226, "StaffRollEnd", nullptr, nullptr},
+    {227, 227, "PlayerMuteki", nullptr, nullptr},
+    {228, 228, "StaffRoll01", nullptr, nullptr},
+    {229, 229, "StaffRoll02", nullptr, nullptr},
+    {230, 230, "StaffRoll03", nullptr, nullptr},
+    {250, 250, "ChuubosuUsagi", nullptr, nullptr},
+    {251, 251, "ChuubosuPanchi", nullptr, nullptr},
+    {252, 252, "ChuubosuSaboten", nullptr, nullptr},
+    {253, 253, "ChuubosuUsagi2", nullptr, nullptr},
+    {254, 254, "ChuubosuKaijuu", nullptr, nullptr},
+    {255, 255, "ChuubosuYukinko", nullptr, nullptr},
+    {256, 256, "ChuubosuMeido", nullptr, nullptr},
+    {257, 257, "ChuubosuSiroma", nullptr, nullptr},
+    {258, 258, "ChuubosuUsagi3", nullptr, nullptr},
+    {259, 259, "ChuubosuKimokuro", nullptr, nullptr},
+    {270, 270, "TalkEvent", nullptr, nullptr},
+    {300, 300, "(player start)", nullptr, nullptr},
+    {301, 301, "Boss_Asuka", nullptr, nullptr},
+    {302, 302, "Boss_Tubaki", nullptr, nullptr},
+    {303, 303, "Boss_Hina", nullptr, nullptr},
+    {304, 304, "Boss_Asuka02", nullptr, nullptr},
+    {305, 305, "Boss_Tubaki02", nullptr, nullptr},
+    {306, 306, "Boss_Hina02", nullptr, nullptr},
+    {307, 307, "Boss_Lusha", nullptr, nullptr},
+    {308, 308, "Boss_Hituji", nullptr, nullptr},
+    {309, 309, "Boss_Falilina", nullptr, nullptr},
+    {400, 400, "EnemyBullet", nullptr, nullptr},
+    {401, 401, "EnemyBullet_wind", nullptr, nullptr},
+    {402, 402, "EnemyBullet_SniperCursor", nullptr, nullptr},
+    {403, 403, "EnemyBullet_slow", nullptr, nullptr},
+    {404, 404, "EnemyBullet_HanshaBall", nullptr, nullptr},
+    {405, 405, "EnemyBullet_BoundBall", nullptr, nullptr},
+    {406, 406, "Tubaki_Armor", nullptr, nullptr},
+    {407, 407, "Tubaki_Drill", nullptr, nullptr},
+    {408, 408, "Koumori", nullptr, nullptr},
+    {409, 409, "EnemyBullet_BoundBall2", nullptr, nullptr},
+    {410, 410, "EnemyBullet_BoundBall2_asuka", nullptr, nullptr},
+    {411, 411, "EnemyBullet_Ice_tubaki02", nullptr, nullptr},
+    {412, 412, "EnemyBullet_OutMove", nullptr, nullptr},
+    {413, 413, "EnemyBullet_Hinayari", nullptr, nullptr},
+    {414, 414, "EnemyBullet_Hinahasira", nullptr, nullptr},
+    {415, 415, "EnemyBullet_HinaChainMake", nullptr, nullptr},
+    {416, 416, "EnemyBullet_Lushahasira", nullptr, nullptr},
+    {417, 417, "EnemyBullet_LushaCrystal", nullptr, nullptr},
+    {418, 418, "EnemyBullet_LushaEventBullet", nullptr, nullptr},
+    {419, 419, "EnemyBullet_LushaLance", nullptr, nullptr},
+    {420, 420, "EnemyBullet_LushaSlowBullet", nullptr, nullptr},
+    {421, 421, "DarkAsuka", nullptr, nullptr},
+    {422, 422, "DarkTubaki", nullptr, nullptr},
+    {423, 423, "DarkHina", nullptr, nullptr},
+    {424, 424, "DarkLusha", nullptr, nullptr},
+};
+// clang-format on
+
+// The factory in game/core knows no class; the rows are handed to it as the program starts.
+[[maybe_unused]] const bool rowsInstalled = (ObjectKindTable::Install(kRows), true);
+
+}  // namespace
