@@ -1,4 +1,4 @@
-// Speed of the software rasterizer on three 800 x 600 scenes, single thread:
+// Speed of the software rasterizer on three 800 x 600 scenes:
 //  A  2,000 axis-aligned 32 x 32 alpha-blended sprites of one colour;
 //  B  2,000 turned and scaled sprites with a colour per vertex, alpha-blended;
 //  C  a game-like frame: two full-screen backgrounds, 300 map chips of 40 x 40, 150 sprites of
@@ -7,9 +7,11 @@
 // A and B are also drawn by SDL2's software renderer (SDL_RenderGeometry into a surface in memory)
 // with the same quads, nearest sampling as SDL does, and the ratio SDL time / our time is printed.
 //
-//   rasterbench [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] [--min]
-// --layers also prints the time of each draw of scene C; --min reports the fastest frame rather
-// than the median (for comparing changes on a busy machine).
+//   rasterbench [--frames N] [--threads N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] [--min]
+// --threads draws in bands on N threads (default: as the device does, NURIHA_RENDER_THREADS or the
+// machine's processors; 1 is the single-threaded path), every frame finished before its time is
+// taken; --layers also prints the time of each draw of scene C; --min reports the fastest frame
+// rather than the median (for comparing changes on a busy machine).
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 
 #include "platform/gpu/GpuTypes.h"
 #include "platform/gpu/PngIO.h"
+#include "platform/gpu/RasterWorkers.h"
 #include "platform/gpu/Rasterizer.h"
 
 using namespace plat::gpu;
@@ -243,11 +246,14 @@ void SavePng(const std::string& dir, const char* name, const RasterImage& img) {
 
 int main(int argc, char** argv) {
     int frames = 40;
+    int threads = plat::gpu::raster::RasterWorkers::DefaultThreads();
     std::string pngDir, only;
     bool perLayer = false, withSdl = true;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) {
+            threads = std::clamp(std::atoi(argv[++i]), 1, 64);
         } else if (!std::strcmp(argv[i], "--png") && i + 1 < argc) {
             pngDir = argv[++i];
         } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
@@ -259,7 +265,10 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--layers")) {
             perLayer = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] [--min]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--frames N] [--threads N] [--png DIR] [--scene A|B|C] [--layers] [--no-sdl] "
+                         "[--min]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -270,7 +279,8 @@ int main(int argc, char** argv) {
     RasterImage depth{kFmtD16, kWidth, kHeight, kWidth * 2, reinterpret_cast<uint8_t*>(depthPixels.data())};
     const Rect full{0, 0, kWidth, kHeight};
     const float z2d = 32767.0f / 65535.0f;
-    Rasterizer rz;
+    Rasterizer rz(threads);
+    std::printf("threads=%d\n", threads);
     std::mt19937 rng(12345);
     auto uni = [&rng](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
 
@@ -308,8 +318,12 @@ int main(int argc, char** argv) {
     for (const Row& r : rows) {
         if (!only.empty() && only != r.name) continue;
         rz.Clear(&back, nullptr, kClearTarget, nullptr, 0, 0xFF5A5A78u, 1.0f, full);
+        rz.Finish();
         DrawCall call = Call(*r.batch);
-        double ours = MedianMs(frames, [&] { rz.Draw(abState, back, nullptr, call); });
+        double ours = MedianMs(frames, [&] {
+            rz.Draw(abState, back, nullptr, call);
+            rz.Finish();
+        });
         SavePng(pngDir, r.name[0] == 'A' ? "sceneA.png" : "sceneB.png", back);
         double theirs = 0;
         if (sdl.ok() && withSdl) {
@@ -377,6 +391,7 @@ int main(int argc, char** argv) {
             cState.textures[0] = &layers[i].texture->image;
             rz.Draw(cState, back, &depth, calls[i]);
         }
+        rz.Finish();
     });
     SavePng(pngDir, "sceneC.png", back);
     if (only.empty() || only == "C") std::printf("scene=C ours_ms=%.2f\n", c);
@@ -386,6 +401,7 @@ int main(int argc, char** argv) {
             double ms = MedianMs(frames, [&] {
                 rz.Clear(nullptr, &depth, kClearZBuffer, nullptr, 0, 0, 1.0f, full);
                 rz.Draw(cState, back, &depth, calls[i]);
+                rz.Finish();
             });
             std::printf("  layer %zu: %.2f ms\n", i, ms);
         }

@@ -2,6 +2,23 @@
 
 #include "game/core/cEnemyObjectBase.h"
 #include "game/objects/ChuukanPoint.h"
+#include "game/objects/EnemyBullet.h"
+#include "game/objects/EnemyBullet_BoundBall.h"
+#include "game/objects/EnemyBullet_BoundBall2.h"
+#include "game/objects/EnemyBullet_BoundBall2_asuka.h"
+#include "game/objects/EnemyBullet_HanshaBall.h"
+#include "game/objects/EnemyBullet_HinaChainMake.h"
+#include "game/objects/EnemyBullet_Hinahasira.h"
+#include "game/objects/EnemyBullet_Hinayari.h"
+#include "game/objects/EnemyBullet_Ice_tubaki02.h"
+#include "game/objects/EnemyBullet_LushaEventBullet.h"
+#include "game/objects/EnemyBullet_LushaLance.h"
+#include "game/objects/EnemyBullet_LushaSlowBullet.h"
+#include "game/objects/EnemyBullet_Lushahasira.h"
+#include "game/objects/EnemyBullet_OutMove.h"
+#include "game/objects/EnemyBullet_SniperCursor.h"
+#include "game/objects/EnemyBullet_slow.h"
+#include "game/objects/EnemyBullet_wind.h"
 #include "game/objects/LifeItem.h"
 #include "game/objects/MagicGet.h"
 #include "game/objects/Medalmaker.h"
@@ -12,6 +29,7 @@
 #include "game/objects/ShopIriguti.h"
 #include "game/objects/StageClear.h"
 #include "game/objects/StageClear_Secret.h"
+#include "game/objects/Tubaki_Drill.h"
 #include "game/objects/WorldSelectDoor.h"
 
 namespace {
@@ -194,27 +212,27 @@ constexpr ObjectKind kRows[] = {
     {307, 307, "Boss_Lusha", nullptr, nullptr},
     {308, 308, "Boss_Hituji", nullptr, nullptr},
     {309, 309, "Boss_Falilina", nullptr, nullptr},
-    {400, 400, "EnemyBullet", nullptr, nullptr},
-    {401, 401, "EnemyBullet_wind", nullptr, nullptr},
-    {402, 402, "EnemyBullet_SniperCursor", nullptr, nullptr},
-    {403, 403, "EnemyBullet_slow", nullptr, nullptr},
-    {404, 404, "EnemyBullet_HanshaBall", nullptr, nullptr},
-    {405, 405, "EnemyBullet_BoundBall", nullptr, nullptr},
+    {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},
+    {401, 401, "EnemyBullet_wind", &Make<EnemyBullet_wind>, nullptr},
+    {402, 402, "EnemyBullet_SniperCursor", &Make<EnemyBullet_SniperCursor>, nullptr},
+    {403, 403, "EnemyBullet_slow", &Make<EnemyBullet_slow>, nullptr},
+    {404, 404, "EnemyBullet_HanshaBall", &Make<EnemyBullet_HanshaBall>, nullptr},
+    {405, 405, "EnemyBullet_BoundBall", &Make<EnemyBullet_BoundBall>, nullptr},
     {406, 406, "Tubaki_Armor", nullptr, nullptr},
-    {407, 407, "Tubaki_Drill", nullptr, nullptr},
+    {407, 407, "Tubaki_Drill", &Make<Tubaki_Drill>, nullptr},
     {408, 408, "Koumori", nullptr, nullptr},
-    {409, 409, "EnemyBullet_BoundBall2", nullptr, nullptr},
-    {410, 410, "EnemyBullet_BoundBall2_asuka", nullptr, nullptr},
-    {411, 411, "EnemyBullet_Ice_tubaki02", nullptr, nullptr},
-    {412, 412, "EnemyBullet_OutMove", nullptr, nullptr},
-    {413, 413, "EnemyBullet_Hinayari", nullptr, nullptr},
-    {414, 414, "EnemyBullet_Hinahasira", nullptr, nullptr},
-    {415, 415, "EnemyBullet_HinaChainMake", nullptr, nullptr},
-    {416, 416, "EnemyBullet_Lushahasira", nullptr, nullptr},
+    {409, 409, "EnemyBullet_BoundBall2", &Make<EnemyBullet_BoundBall2>, nullptr},
+    {410, 410, "EnemyBullet_BoundBall2_asuka", &Make<EnemyBullet_BoundBall2_asuka>, nullptr},
+    {411, 411, "EnemyBullet_Ice_tubaki02", &Make<EnemyBullet_Ice_tubaki02>, nullptr},
+    {412, 412, "EnemyBullet_OutMove", &Make<EnemyBullet_OutMove>, nullptr},
+    {413, 413, "EnemyBullet_Hinayari", &Make<EnemyBullet_Hinayari>, nullptr},
+    {414, 414, "EnemyBullet_Hinahasira", &Make<EnemyBullet_Hinahasira>, nullptr},
+    {415, 415, "EnemyBullet_HinaChainMake", &Make<EnemyBullet_HinaChainMake>, nullptr},
+    {416, 416, "EnemyBullet_Lushahasira", &Make<EnemyBullet_Lushahasira>, nullptr},
     {417, 417, "EnemyBullet_LushaCrystal", nullptr, nullptr},
-    {418, 418, "EnemyBullet_LushaEventBullet", nullptr, nullptr},
-    {419, 419, "EnemyBullet_LushaLance", nullptr, nullptr},
-    {420, 420, "EnemyBullet_LushaSlowBullet", nullptr, nullptr},
+    {418, 418, "EnemyBullet_LushaEventBullet", &Make<EnemyBullet_LushaEventBullet>, nullptr},
+    {419, 419, "EnemyBullet_LushaLance", &Make<EnemyBullet_LushaLance>, nullptr},
+    {420, 420, "EnemyBullet_LushaSlowBullet", &Make<EnemyBullet_LushaSlowBullet>, nullptr},
     {421, 421, "DarkAsuka", nullptr, nullptr},
     {422, 422, "DarkTubaki", nullptr, nullptr},
     {423, 423, "DarkHina", nullptr, nullptr},

@@ -6,6 +6,7 @@
 
 #include "platform/gpu/DeviceFormats.h"
 #include "platform/gpu/PngIO.h"
+#include "platform/gpu/RasterWorkers.h"
 
 namespace plat::gpu {
 
@@ -245,9 +246,11 @@ Device::Device(const AdapterConfig& adapter, DeviceType type, void* focusWindow,
     creation_.behaviorFlags = behaviorFlags;
     softwareVp_ = (behaviorFlags & kCreateSoftwareVertexProcessing) != 0;
     raster_ = RasterState{};
+    rasterizer_.SetThreads(raster::RasterWorkers::DefaultThreads());
 }
 
 Device::~Device() {
+    FinishDrawing();
     UnbindAll();
     DeviceResource* bb = backBuffer_;
     backBuffer_ = nullptr;
@@ -388,7 +391,7 @@ void Device::ResetStates() {
 }
 
 void Device::SetTargetDefaults() {
-    const RasterImage& t = renderTarget_->Image();
+    const RasterImage& t = renderTarget_->image_;
     raster_.viewport =
         Viewport{0, 0, static_cast<uint32_t>(t.width), static_cast<uint32_t>(t.height), 0.0f, 1.0f};
     raster_.scissor = Rect{0, 0, t.width, t.height};
@@ -451,6 +454,7 @@ Result Device::Reset(PresentParameters* params) {
         if (r->GetPool() == kPoolDefault && r->refs_ > 0) held = true;
     }
     PresentParameters p = *params;
+    FinishDrawing();
     if (held || Failed(ValidatePresentParameters(adapter_, &p))) {
         lost_ = LossState::kNotReset;
         return kErrInvalidCall;
@@ -478,8 +482,9 @@ Result Device::Present(const Rect*, const Rect*, void* overrideWindow, const voi
     void* window = overrideWindow         ? overrideWindow
                    : params_.deviceWindow ? params_.deviceWindow
                                           : creation_.focusWindow;
+    FinishDrawing();
     // A window that cannot show the picture is the window's affair; the frame counts as presented.
-    presenter_.Present(backBuffer_->Image(), window);
+    presenter_.Present(backBuffer_->image_, window);
     return kOk;
 }
 
@@ -499,7 +504,8 @@ Result Device::SetDialogBoxMode(bool enable) {
 }
 
 bool Device::SaveBackBufferPng(const char* path) const {
-    return backBuffer_ && PngIO::Write(path, backBuffer_->Image());
+    FinishDrawing();
+    return backBuffer_ && PngIO::Write(path, backBuffer_->image_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -668,13 +674,14 @@ Result Device::CreateOffscreenPlainSurface(uint32_t width, uint32_t height, Form
 
 Result Device::UpdateSurface(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest,
                              const Point* destPoint) {
+    FinishDrawing();
     ++counts_.updateSurface;
     if (!source || !dest || source->GetPool() != kPoolSystemMem || dest->GetPool() != kPoolDefault ||
         (dest->Usage() & kUsageDepthStencil)) {
         return kErrInvalidCall;
     }
-    const RasterImage& s = source->Image();
-    RasterImage& d = dest->Image();
+    const RasterImage& s = source->image_;
+    RasterImage& d = dest->image_;
     if (s.format != d.format) return kErrInvalidCall;
     const Rect from = sourceRect ? *sourceRect : Rect{0, 0, s.width, s.height};
     const Point at = destPoint ? *destPoint : Point{0, 0};
@@ -687,6 +694,7 @@ Result Device::UpdateSurface(DeviceSurface* source, const Rect* sourceRect, Devi
 }
 
 Result Device::UpdateTexture(DeviceTexture* source, DeviceTexture* dest) {
+    FinishDrawing();
     ++counts_.updateTexture;
     if (!source || !dest || source->GetPool() != kPoolSystemMem || dest->GetPool() != kPoolDefault ||
         source->GetFormat() != dest->GetFormat() || source->GetLevelCount() < dest->GetLevelCount()) {
@@ -695,25 +703,26 @@ Result Device::UpdateTexture(DeviceTexture* source, DeviceTexture* dest) {
     // The destination's levels match the source's last ones.
     const uint32_t skip = source->GetLevelCount() - dest->GetLevelCount();
     for (uint32_t i = 0; i < dest->GetLevelCount(); ++i) {
-        const RasterImage& s = source->Level(i + skip)->Image();
-        const RasterImage& d = dest->Level(i)->Image();
+        const RasterImage& s = source->Level(i + skip)->image_;
+        const RasterImage& d = dest->Level(i)->image_;
         if (s.width != d.width || s.height != d.height) return kErrInvalidCall;
     }
     for (uint32_t i = 0; i < dest->GetLevelCount(); ++i) {
-        const RasterImage& s = source->Level(i + skip)->Image();
-        CopyBlock(s, Rect{0, 0, s.width, s.height}, dest->Level(i)->Image(), 0, 0);
+        const RasterImage& s = source->Level(i + skip)->image_;
+        CopyBlock(s, Rect{0, 0, s.width, s.height}, dest->Level(i)->image_, 0, 0);
     }
     return kOk;
 }
 
 Result Device::GetRenderTargetData(DeviceSurface* renderTarget, DeviceSurface* dest) {
+    FinishDrawing();
     ++counts_.getRenderTargetData;
     if (!renderTarget || !dest || !(renderTarget->Usage() & kUsageRenderTarget) ||
         renderTarget->GetPool() != kPoolDefault || dest->GetPool() != kPoolSystemMem) {
         return kErrInvalidCall;
     }
-    const RasterImage& s = renderTarget->Image();
-    RasterImage& d = dest->Image();
+    const RasterImage& s = renderTarget->image_;
+    RasterImage& d = dest->image_;
     if (s.format != d.format || s.width != d.width || s.height != d.height) return kErrInvalidCall;
     CopyBlock(s, Rect{0, 0, s.width, s.height}, d, 0, 0);
     return kOk;
@@ -721,6 +730,7 @@ Result Device::GetRenderTargetData(DeviceSurface* renderTarget, DeviceSurface* d
 
 Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, DeviceSurface* dest,
                            const Rect* destRect, TextureFilter filter) {
+    FinishDrawing();
     ++counts_.stretchRect;
     if (!source || !dest || source == dest || source->GetPool() != kPoolDefault ||
         dest->GetPool() != kPoolDefault) {
@@ -731,8 +741,8 @@ Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, Device
     auto usable = [](DeviceSurface* s) { return !s->container_ || (s->Usage() & kUsageRenderTarget); };
     if (!usable(source) || !usable(dest)) return kErrInvalidCall;
     if (filter != kTexfNone && filter != kTexfPoint && filter != kTexfLinear) return kErrInvalidCall;
-    const RasterImage& s = source->Image();
-    RasterImage& d = dest->Image();
+    const RasterImage& s = source->image_;
+    RasterImage& d = dest->image_;
     const Rect from = sourceRect ? *sourceRect : Rect{0, 0, s.width, s.height};
     const Rect to = destRect ? *destRect : Rect{0, 0, d.width, d.height};
     if (!RectInside(from, s.width, s.height) || !RectInside(to, d.width, d.height)) return kErrInvalidCall;
@@ -791,11 +801,12 @@ Result Device::StretchRect(DeviceSurface* source, const Rect* sourceRect, Device
 }
 
 Result Device::ColorFill(DeviceSurface* surface, const Rect* rect, uint32_t color) {
+    FinishDrawing();
     if (!surface || surface->GetPool() != kPoolDefault || (surface->Usage() & kUsageDepthStencil)) {
         return kErrInvalidCall;
     }
     if (surface->container_ && !(surface->Usage() & kUsageRenderTarget)) return kErrInvalidCall;
-    RasterImage& img = surface->Image();
+    RasterImage& img = surface->image_;
     const Rect r = rect ? *rect : Rect{0, 0, img.width, img.height};
     uint32_t packed;
     if (!RectInside(r, img.width, img.height) || !PackColor(img.format, color, &packed))
@@ -810,6 +821,8 @@ Result Device::ColorFill(DeviceSurface* surface, const Rect* rect, uint32_t colo
 Result Device::SetRenderTarget(uint32_t index, DeviceSurface* surface) {
     ++counts_.setRenderTarget;
     if (index != 0 || !surface || !(surface->Usage() & kUsageRenderTarget)) return kErrInvalidCall;
+    // What was drawn into the old target may be read as a texture from now on.
+    if (surface != renderTarget_) FinishDrawing();
     Bind(&renderTarget_, surface);
     // A new target brings a viewport and scissor rectangle of its own size.
     SetTargetDefaults();
@@ -870,8 +883,8 @@ Result Device::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t
     // Depth named without a depth buffer bound: the target is cleared and the rest skipped (the
     // documented device refuses the whole call, which leaves the frame uncleared). The device offers
     // no stencil format, so there is never a stencil to clear.
-    rasterizer_.Clear((flags & kClearTarget) ? &renderTarget_->Image() : nullptr,
-                      depthStencil_ ? &depthStencil_->Image() : nullptr, flags, rects, count, color, z, clip);
+    rasterizer_.Clear((flags & kClearTarget) ? &renderTarget_->image_ : nullptr,
+                      depthStencil_ ? &depthStencil_->image_ : nullptr, flags, rects, count, color, z, clip);
     return kOk;
 }
 
@@ -924,7 +937,7 @@ Result Device::SetTexture(uint32_t stage, DeviceTexture* texture) {
     if (texture && texture->GetPool() != kPoolDefault && texture->GetPool() != kPoolManaged)
         return kErrInvalidCall;
     Bind(&textures_[stage], texture);
-    raster_.textures[stage] = texture ? &texture->Level(0)->Image() : nullptr;
+    raster_.textures[stage] = texture ? &texture->Level(0)->image_ : nullptr;
     return kOk;
 }
 
@@ -975,7 +988,7 @@ Result Device::GetTransform(uint32_t state, Matrix* out) const {
 Result Device::SetViewport(const Viewport* viewport) {
     ++counts_.setViewport;
     if (!viewport) return kErrInvalidCall;
-    const RasterImage& t = renderTarget_->Image();
+    const RasterImage& t = renderTarget_->image_;
     const Viewport& v = *viewport;
     if (uint64_t{v.x} + v.width > static_cast<uint64_t>(t.width) ||
         uint64_t{v.y} + v.height > static_cast<uint64_t>(t.height) || !(v.minZ >= 0.0f && v.minZ <= 1.0f) ||
@@ -1069,7 +1082,7 @@ Result Device::SubmitDraw(const DrawCall& call) {
     counts_.primitives += call.primitiveCount;
     if (drawObserver_) drawObserver_(raster_, call);
     if (renderTarget_)
-        rasterizer_.Draw(raster_, renderTarget_->Image(), depthStencil_ ? &depthStencil_->Image() : nullptr,
+        rasterizer_.Draw(raster_, renderTarget_->image_, depthStencil_ ? &depthStencil_->image_ : nullptr,
                          call);
     return kOk;
 }

@@ -3,6 +3,11 @@
 // makes surfaces, textures and buffers, clears, draws through the software rasterizer, presents into
 // an SDL window (1:1 in a window, scaled and letterboxed in full screen), and goes through loss and
 // reset as the documented device does. Main thread only.
+//
+// Drawing goes through the rasterizer's rendering bands: draws and clears are queued and drawn by
+// several threads at once when something needs their pixels — Present, a lock or read-back of any
+// surface (the back buffer, a render target, a texture), a copy between resources, a change of
+// render target (the old one may be sampled next), a reset, a resource's destruction.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +152,13 @@ class Device {
     void SetDrawObserver(std::function<void(const RasterState&, const DrawCall&)> observer) {
         drawObserver_ = std::move(observer);
     }
+    // Draws what is queued; the device does it itself before anything reads or writes pixels.
+    void FinishDrawing() const { rasterizer_.Finish(); }
+    // Threads the device draws with (1: every draw at once on the calling thread). By default
+    // NURIHA_RENDER_THREADS, else the machine's processors.
+    void SetRenderThreads(int threads) { rasterizer_.SetThreads(threads); }
+    int RenderThreads() const { return rasterizer_.Threads(); }
+    bool DrawingPending() const { return rasterizer_.Pending(); }
     // The state the next draw would use.
     const RasterState& CurrentRasterState() const { return raster_; }
     // Writes the back buffer as a PNG file.
@@ -206,7 +218,8 @@ class Device {
     uint32_t liveCount_ = 0;
     DeviceCallCounts counts_;
     std::function<void(const RasterState&, const DrawCall&)> drawObserver_;
-    Rasterizer rasterizer_;
+    // Mutable: finishing queued drawing does not change what the device shows.
+    mutable Rasterizer rasterizer_;
     DevicePresenter presenter_;
 };
 

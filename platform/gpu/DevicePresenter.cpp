@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/win/Window.h"
 
 namespace plat::gpu {
@@ -65,6 +67,23 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) return false;
+    if (screen->w == image.width && screen->h == image.height && screen->format->format == sdlFormat) {
+        // The window takes the picture as it stands: its rows are copied, nothing is made for it.
+        if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+        const size_t rowBytes = static_cast<size_t>(image.width) * SDL_BYTESPERPIXEL(sdlFormat);
+        auto* to = static_cast<uint8_t*>(screen->pixels);
+        if (screen->pitch == image.pitch && static_cast<size_t>(image.pitch) == rowBytes) {
+            std::memcpy(to, image.bits, rowBytes * static_cast<size_t>(image.height));
+        } else {
+            for (int32_t y = 0; y < image.height; ++y)
+                std::memcpy(to + static_cast<size_t>(y) * screen->pitch,
+                            image.bits + static_cast<size_t>(y) * image.pitch, rowBytes);
+        }
+        if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+        const bool shown = SDL_UpdateWindowSurface(window) == 0;
+        if (shown) ++frames_;
+        return shown;
+    }
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
         image.bits, image.width, image.height, SDL_BITSPERPIXEL(sdlFormat), image.pitch, sdlFormat);
     if (!picture) return false;

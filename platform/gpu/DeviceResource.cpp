@@ -49,7 +49,10 @@ void DeviceResource::ReleaseInternalRef() {
 }
 
 void DeviceResource::DestroyIfUnused() {
-    if (refs_ == 0 && internalRefs_ == 0) delete this;
+    if (refs_ != 0 || internalRefs_ != 0) return;
+    // Queued draws may still read or write its memory.
+    if (device_) device_->FinishDrawing();
+    delete this;
 }
 
 }  // namespace plat::gpu

@@ -1,6 +1,7 @@
 #include "platform/gpu/DeviceSurface.h"
 
 
+#include "platform/gpu/Device.h"
 #include "platform/gpu/DeviceFormats.h"
 #include "platform/win/PageMemory.h"
 
@@ -31,6 +32,16 @@ bool DeviceSurface::Allocate() {
     return true;
 }
 
+const RasterImage& DeviceSurface::Image() const {
+    if (device_) device_->FinishDrawing();
+    return image_;
+}
+
+RasterImage& DeviceSurface::Image() {
+    if (device_) device_->FinishDrawing();
+    return image_;
+}
+
 Result DeviceSurface::GetDesc(SurfaceDesc* desc) const {
     if (!desc) return kErrInvalidCall;
     desc->format = image_.format;
@@ -46,6 +57,8 @@ Result DeviceSurface::GetDesc(SurfaceDesc* desc) const {
 
 Result DeviceSurface::LockRect(LockedRect* locked, const Rect* rect, uint32_t /*flags*/) {
     if (!locked || !lockable_ || locked_ || !image_.bits) return kErrInvalidCall;
+    // The caller may read what queued draws write, or write what they read.
+    if (device_) device_->FinishDrawing();
     int32_t x = 0, y = 0;
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || rect->left >= rect->right || rect->top >= rect->bottom ||

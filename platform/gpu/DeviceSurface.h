@@ -19,9 +19,10 @@ class DeviceSurface : public DeviceResource {
     Result UnlockRect();
     bool IsLocked() const { return locked_; }
 
-    // The pixels as the rasterizer sees them.
-    const RasterImage& Image() const { return image_; }
-    RasterImage& Image() { return image_; }
+    // The pixels, for reading or writing them outside the device: what the device has queued is
+    // drawn first.
+    const RasterImage& Image() const;
+    RasterImage& Image();
     uint32_t Usage() const { return usage_; }
     bool Lockable() const { return lockable_; }
 

@@ -93,8 +93,11 @@ RK_INLINE __m256i Mul255(__m256i a, __m256i b) {
     return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
-RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w, __m256i iw) {
-    __m256i s = _mm256_add_epi16(_mm256_mullo_epi16(a, iw), _mm256_mullo_epi16(b, w));
+// (a * (256 - w) + b * w + 128) >> 8 for 8-bit a, b and w: the sum is a * 256 + (b - a) * w, at
+// most 65408, so 16-bit lanes that wrap in between end on it exactly, with one product in place of
+// two. (`iw`, 256 - w, is what the other form would take.)
+RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w, __m256i /*iw*/) {
+    const __m256i s = _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w));
     return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(128)), 8);
 }
 
@@ -300,6 +303,50 @@ struct alignas(32) Column {
     int base;
 };
 
+// Eight pixels' texels as 16-bit channels: the low and the high four.
+struct alignas(32) Halves {
+    __m256i lo, hi;
+};
+
+// Where eight pixels of a row read a texture row, for filtering across it.
+struct Across {
+    const Column* col;  // the rectangle's column, or null
+    __m256i iu0;        // the texel left of each sample
+    int windowShift, texW;
+    bool wrapU;
+    __m256i wuLo, wuHi, iwuLo, iwuHi;
+};
+
+// One texture row filtered across: a window of sixteen texels when the eight samples fit one,
+// else gathered.
+RK_INLINE Halves FilterAcross(const Across& a, const uint8_t* texRow) {
+    __m256i ta, tb;
+    if (a.col && a.col->base >= 0) {
+        const __m256i* w = reinterpret_cast<const __m256i*>(texRow + a.col->base * 4);
+        const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
+        ta = Pick16(wl, wh, a.col->idx);
+        tb = Pick16(wl, wh, a.col->idx1);
+    } else {
+        const int base = WindowBase(_mm256_cvtsi256_si32(a.iu0), a.windowShift, a.texW);
+        const __m256i idx = _mm256_sub_epi32(a.iu0, _mm256_set1_epi32(base));
+        if (base >= 0 && InWindow(idx, 14)) {
+            const __m256i* w = reinterpret_cast<const __m256i*>(texRow + base * 4);
+            const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
+            ta = Pick16(wl, wh, idx);
+            tb = Pick16(wl, wh, _mm256_add_epi32(idx, _mm256_set1_epi32(1)));
+        } else {
+            const __m256i c0 = _mm256_slli_epi32(Address(a.iu0, a.wrapU, a.texW), 2);
+            const __m256i c1 =
+                _mm256_slli_epi32(Address(_mm256_add_epi32(a.iu0, _mm256_set1_epi32(1)), a.wrapU, a.texW), 2);
+            ta = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texRow), c0, 1);
+            tb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texRow), c1, 1);
+        }
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    return Halves{Lerp8(_mm256_unpacklo_epi8(ta, zero), _mm256_unpacklo_epi8(tb, zero), a.wuLo, a.iwuLo),
+                  Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), a.wuHi, a.iwuHi)};
+}
+
 // Filter: 0 no texture (transparent black), 1 point, 2 linear.
 // kTexOnly: the stage passes the texture alone (colour and alpha).
 template <int kFilter, bool kGouraud, int kBlend, bool kDepth, bool kTexOnly>
@@ -389,8 +436,37 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     }
     // Read once: thread-local storage is not something to look up per pixel.
     const Column* const columnTable = columns.data();
+    // Those rectangles also filter a texture row across once for two pixel rows: the bottom row
+    // of one pixel row, kept here (low and high halves a column), is the top of the next when the
+    // texture steps down a row, or its bottom again when it does not.
+    static thread_local std::vector<Halves> rowCacheStore;
+    Halves* rowCache = nullptr;
+    if (useColumns) {
+        rowCacheStore.resize(columns.size());
+        rowCache = rowCacheStore.data();
+    }
+    enum Cached { kCachedNone, kCachedTop, kCachedBottom };
+    const uint8_t* cachedRow = nullptr;  // the texture row rowCache holds, for every column
     // U advancing exactly one texel a pixel keeps the fraction: lane i reads texel first + i.
     const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
+    const bool unitLinear = kFilter == 2 && t.tex[0][0].a == 65536;
+
+    constexpr int kRowsAhead = 3;
+    auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
+        const uintptr_t end = reinterpret_cast<uintptr_t>(to);
+        for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+    };
+    auto prefetchRow = [&](int k) {
+        const int px0 = spans[k].x0, px1 = spans[k].x1;
+        if (px0 >= px1) return;
+        const uint8_t* d = targetBits + static_cast<intptr_t>(y0 + k) * targetPitch;
+        prefetchLines(d + px0 * bpp, d + px1 * bpp);
+        if constexpr (kDepth) {
+            const uint8_t* zr = depthBits + static_cast<intptr_t>(y0 + k) * depthPitch;
+            prefetchLines(zr + px0 * 2, zr + px1 * 2);
+        }
+    };
 
     for (int r = 0; r < rows; ++r) {
         const int py = y0 + r;
@@ -401,20 +477,13 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         if constexpr (kDepth)
             zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
 
-        // The next row's target and depth lines are not where the hardware would look next.
+        // The target and depth lines a few rows on are not where the hardware would look next;
+        // asked for now, they arrive in time (one row ahead is too late for small sprites).
+        if (r == 0) {
+            for (int k = 0; k < kRowsAhead && k < rows; ++k) prefetchRow(k);
+        }
+        if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
         if (r + 1 < rows && spans[r + 1].x0 < spans[r + 1].x1) {
-            const uint8_t* nd =
-                targetBits + static_cast<intptr_t>(py + 1) * targetPitch + spans[r + 1].x0 * bpp;
-            const uint8_t* ne = nd + (spans[r + 1].x1 - spans[r + 1].x0) * bpp;
-            for (const uint8_t* a = nd; a < ne; a += 64)
-                _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-            if constexpr (kDepth) {
-                const uint8_t* nz =
-                    depthBits + static_cast<intptr_t>(py + 1) * depthPitch + spans[r + 1].x0 * 2;
-                const uint8_t* nze = nz + (spans[r + 1].x1 - spans[r + 1].x0) * 2;
-                for (const uint8_t* a = nz; a < nze; a += 64)
-                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-            }
             // Likewise the texels the next row starts with, when it reads one texture row.
             if (rowV && !wrapU) {
                 const int nx = spans[r + 1].x0;
@@ -451,7 +520,8 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         }
         const uint8_t* row0 = nullptr;
         const uint8_t* row1 = nullptr;
-        __m256i rowWv = zero, rowIwv = zero;
+        __m256i rowWv = zero;
+        bool rowWhole = false;  // V on a texel row: no filtering down
         if (rowV) {
             const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
             const int iv0 = vv >> 16;
@@ -460,9 +530,14 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
                 const int fv = (vv >> 8) & 0xFF;
                 rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv));
-                rowIwv = _mm256_set1_epi16(static_cast<int16_t>(256 - fv));
+                rowWhole = fv == 0;
             }
         }
+        const Cached cached = !cachedRow        ? kCachedNone
+                              : cachedRow == row0 ? kCachedTop
+                              : cachedRow == row1 ? kCachedBottom
+                                                  : kCachedNone;
+        bool complete = true;  // every column of the row filtered (none skipped for depth)
 
         for (int x = x0; x < x1; x += 8) {
             const int n = x1 - x < 8 ? x1 - x : 8;
@@ -485,6 +560,9 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                                   : _mm256_and_si256(pass, CompareAny(zCmp, zNew, zOld));
             }
 
+            if constexpr (kDepth) {
+                if (_mm256_testz_si256(pass, pass)) complete = false;
+            }
             if (!kDepth || !_mm256_testz_si256(pass, pass)) {
                 __m256i tex = zero, texLo = zero, texHi = zero;
                 if constexpr (kFilter == 1) {
@@ -513,87 +591,72 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     }
                     tex = _mm256_or_si256(tex, texForce);
                 } else if constexpr (kFilter == 2) {
-                    const Column* col = useColumns ? columnTable + ((x - x0) >> 3) : nullptr;
-                    __m256i t00, t10, t01, t11, wvLo, wvHi, iwvLo, iwvHi, wuLo, wuHi, iwuLo, iwuHi;
-                    if (col && col->base >= 0) {
-                        wvLo = wvHi = rowWv;
-                        iwvLo = iwvHi = rowIwv;
-                        wuLo = col->wuLo;
-                        wuHi = col->wuHi;
-                        iwuLo = col->iwuLo;
-                        iwuHi = col->iwuHi;
-                        const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + col->base * 4);
-                        const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + col->base * 4);
-                        const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
-                        const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
-                        t00 = Pick16(lo0, hi0, col->idx);
-                        t10 = Pick16(lo0, hi0, col->idx1);
-                        t01 = Pick16(lo1, hi1, col->idx);
-                        t11 = Pick16(lo1, hi1, col->idx1);
+                    const int32_t uFirst = _mm256_cvtsi256_si32(u);
+                    const int first = uFirst >> 16;
+                    if (rowWhole && unitLinear && (uFirst & 0xFF00) == 0 && first >= 0 && first + 8 <= texW) {
+                        // Samples on texel centres (a layer drawn one to one): filtering gives
+                        // the texels themselves.
+                        tex = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + first * 4)),
+                                              texForce);
+                        complete = false;  // the row cache missed this column
                     } else {
+                        const size_t group = static_cast<size_t>((x - x0) >> 3);
+                        const Column* col = useColumns ? columnTable + group : nullptr;
+                        __m256i wvLo, wvHi, wuLo, wuHi, iwuLo, iwuHi;
+                        if (col) {
+                            wuLo = col->wuLo;
+                            wuHi = col->wuHi;
+                            iwuLo = col->iwuLo;
+                            iwuHi = col->iwuHi;
+                        } else {
+                            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
+                            wuLo = _mm256_shuffle_epi8(fu, bcastLo);
+                            wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+                            iwuLo = _mm256_sub_epi16(w256, wuLo);
+                            iwuHi = _mm256_sub_epi16(w256, wuHi);
+                        }
                         const __m256i iu0 = _mm256_srai_epi32(u, 16);
-                        const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
-                        wuLo = _mm256_shuffle_epi8(fu, bcastLo);
-                        wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-                        iwuLo = _mm256_sub_epi16(w256, wuLo);
-                        iwuHi = _mm256_sub_epi16(w256, wuHi);
+                        const Across across{col, iu0, windowShift, texW, wrapU, wuLo, wuHi, iwuLo, iwuHi};
+                        __m256i h0lo, h0hi, h1lo, h1hi;
                         if (rowV) {
                             wvLo = wvHi = rowWv;
-                            iwvLo = iwvHi = rowIwv;
-                            const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
-                            const __m256i idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-                            if (base >= 0 && InWindow(idx, 14)) {
-                                const __m256i idx1 = _mm256_add_epi32(idx, _mm256_set1_epi32(1));
-                                const __m256i* w0 = reinterpret_cast<const __m256i*>(row0 + base * 4);
-                                const __m256i* w1 = reinterpret_cast<const __m256i*>(row1 + base * 4);
-                                const __m256i lo0 = _mm256_loadu_si256(w0), hi0 = _mm256_loadu_si256(w0 + 1);
-                                const __m256i lo1 = _mm256_loadu_si256(w1), hi1 = _mm256_loadu_si256(w1 + 1);
-                                t00 = Pick16(lo0, hi0, idx);
-                                t10 = Pick16(lo0, hi0, idx1);
-                                t01 = Pick16(lo1, hi1, idx);
-                                t11 = Pick16(lo1, hi1, idx1);
-                            } else {
-                                const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
-                                const __m256i c1 = _mm256_slli_epi32(
-                                    Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW), 2);
-                                t00 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c0, 1);
-                                t10 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), c1, 1);
-                                t01 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c0, 1);
-                                t11 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row1), c1, 1);
-                            }
+                            const Halves top = cached == kCachedTop ? rowCache[group] : FilterAcross(across, row0);
+                            const Halves bottom = cached == kCachedBottom ? rowCache[group]
+                                                  : row1 == row0          ? top
+                                                                          : FilterAcross(across, row1);
+                            h0lo = top.lo;
+                            h0hi = top.hi;
+                            h1lo = bottom.lo;
+                            h1hi = bottom.hi;
+                            // The bottom row, filtered across, is the next pixel row's top one when
+                            // the texture steps down a row.
+                            if (useColumns) rowCache[group] = bottom;
                         } else {
                             const __m256i iv0 = _mm256_srai_epi32(v, 16);
-                            const __m256i fv =
-                                _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
-                            const __m256i iu1 =
-                                Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
-                            const __m256i iv1 =
-                                Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
+                            const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
+                            const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
+                            const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
                             const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
                             const __m256i row1v = _mm256_mullo_epi32(iv1, pitch);
                             const __m256i c0 = _mm256_slli_epi32(Address(iu0, wrapU, texW), 2);
                             const __m256i c1 = _mm256_slli_epi32(iu1, 2);
                             const int* base = reinterpret_cast<const int*>(texBits);
-                            t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
-                            t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
-                            t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
-                            t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
+                            const __m256i t00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c0), 1);
+                            const __m256i t10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0v, c1), 1);
+                            const __m256i t01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c0), 1);
+                            const __m256i t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
                             wvLo = _mm256_shuffle_epi8(fv, bcastLo);
                             wvHi = _mm256_shuffle_epi8(fv, bcastHi);
-                            iwvLo = _mm256_sub_epi16(w256, wvLo);
-                            iwvHi = _mm256_sub_epi16(w256, wvHi);
+                            h0lo = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
+                            h1lo = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
+                            h0hi = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
+                            h1hi = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
                         }
+                        const __m256i lo = Lerp8(h0lo, h1lo, wvLo, zero);
+                        const __m256i hi = Lerp8(h0hi, h1hi, wvHi, zero);
+                        // Alpha 255 at all four texels of an X8 texture filters to 255.
+                        tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
                     }
-                    __m256i h0 =
-                        Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
-                    __m256i h1 =
-                        Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
-                    const __m256i lo = Lerp8(h0, h1, wvLo, iwvLo);
-                    h0 = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
-                    h1 = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
-                    const __m256i hi = Lerp8(h0, h1, wvHi, iwvHi);
-                    // Alpha 255 at all four texels of an X8 texture filters to 255.
-                    tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
                 }
 
                 __m256i src = tex;
@@ -706,6 +769,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                 ca = _mm256_add_epi32(ca, pc[3].step);
             }
         }
+        cachedRow = useColumns && complete ? row1 : nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gpu/RasterSpans.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gpu/RasterReference.h"
 
@@ -61,9 +62,12 @@ void SpanRenderer::Draw(const Triangle& t) {
     SpanKernel kernel = SelectKernel(plan_, t, &kt);
     const int rows = t.by1 - t.by0;
     if (rows <= 0) return;
-    spans_.resize(static_cast<size_t>(rows));
+    // One list a thread, kept from draw to draw: band threads draw side by side.
+    static thread_local std::vector<Span> spanStore;
+    if (spanStore.size() < static_cast<size_t>(rows)) spanStore.resize(static_cast<size_t>(rows));
+    Span* const spans = spanStore.data();
     if (t.rect) {
-        for (Span& s : spans_) s = Span{t.bx0, t.bx1};
+        for (int r = 0; r < rows; ++r) spans[r] = Span{t.bx0, t.bx1};
     } else {
         EdgeWalk edges[3];
         for (int i = 0; i < 3; ++i) edges[i].Init(t, i, t.by0);
@@ -84,15 +88,15 @@ void SpanRenderer::Draw(const Triangle& t) {
                 }
                 e.Step();
             }
-            spans_[r] = (empty || lo >= hi) ? Span{0, 0} : Span{static_cast<int>(lo), static_cast<int>(hi)};
+            spans[r] = (empty || lo >= hi) ? Span{0, 0} : Span{static_cast<int>(lo), static_cast<int>(hi)};
         }
     }
     if (kernel) {
-        kernel(plan_, kt, t.by0, rows, spans_.data());
+        kernel(plan_, kt, t.by0, rows, spans);
         return;
     }
     for (int r = 0; r < rows; ++r)
-        for (int px = spans_[r].x0; px < spans_[r].x1; ++px)
+        for (int px = spans[r].x0; px < spans[r].x1; ++px)
             ShadeFragment(p_, t.filter, px, t.by0 + r, FragmentAt(p_, t, px, t.by0 + r));
 }
 

@@ -3,8 +3,6 @@
 // shading.
 #pragma once
 
-#include <vector>
-
 #include "platform/gpu/RasterKernel.h"
 #include "platform/gpu/RasterSetup.h"
 
@@ -18,7 +16,6 @@ class SpanRenderer {
   private:
     const Pipeline& p_;
     KernelPlan plan_;
-    std::vector<Span> spans_;
 };
 
 }  // namespace plat::gpu::raster

@@ -1,13 +1,16 @@
 #include "platform/gpu/Rasterizer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/gpu/RasterPixel.h"
 #include "platform/gpu/RasterReference.h"
 #include "platform/gpu/RasterSetup.h"
 #include "platform/gpu/RasterSpans.h"
+#include "platform/gpu/RasterWorkers.h"
 
 namespace plat::gpu {
 
@@ -239,6 +242,45 @@ int ClipToGuardBand(ScreenVertex* poly, int n, ScreenVertex* scratch) {
     return n;
 }
 
+// The vertex number of the k-th element of a draw, or -1 when it lies outside the stream.
+int64_t ElementVertex(const DrawCall& call, uint32_t k) {
+    int64_t idx = k;
+    if (call.indices) {
+        uint64_t at = uint64_t(call.startIndex) + k;
+        if (call.indexCount != 0xFFFFFFFFu && at >= call.indexCount) return -1;
+        if (call.indices32) {
+            uint32_t v;
+            std::memcpy(&v, static_cast<const uint8_t*>(call.indices) + at * 4, 4);
+            idx = v;
+        } else {
+            uint16_t v;
+            std::memcpy(&v, static_cast<const uint8_t*>(call.indices) + at * 2, 2);
+            idx = v;
+        }
+    }
+    idx += call.baseVertex;
+    return (idx < 0 || idx >= int64_t(call.vertexCount)) ? -1 : idx;
+}
+
+// Elements a draw of `count` primitives reads (0 for a type that draws nothing).
+uint64_t ElementCount(PrimitiveType type, uint32_t count) {
+    switch (type) {
+        case kPtPointList:
+            return count;
+        case kPtLineList:
+            return uint64_t{count} * 2;
+        case kPtLineStrip:
+            return uint64_t{count} + 1;
+        case kPtTriangleList:
+            return uint64_t{count} * 3;
+        case kPtTriangleStrip:
+        case kPtTriangleFan:
+            return uint64_t{count} + 2;
+        default:
+            return 0;
+    }
+}
+
 // Everything one draw call needs while it walks its primitives.
 class DrawContext {
   public:
@@ -255,24 +297,19 @@ class DrawContext {
     }
 
     // The vertex number of the k-th element of the draw, or -1 when it lies outside the stream.
-    int64_t VertexIndex(uint32_t k) const {
-        int64_t idx = k;
-        if (call_.indices) {
-            uint64_t at = uint64_t(call_.startIndex) + k;
-            if (call_.indexCount != 0xFFFFFFFFu && at >= call_.indexCount) return -1;
-            if (call_.indices32) {
-                uint32_t v;
-                std::memcpy(&v, static_cast<const uint8_t*>(call_.indices) + at * 4, 4);
-                idx = v;
-            } else {
-                uint16_t v;
-                std::memcpy(&v, static_cast<const uint8_t*>(call_.indices) + at * 2, 2);
-                idx = v;
-            }
-        }
-        idx += call_.baseVertex;
-        return (idx < 0 || idx >= int64_t(call_.vertexCount)) ? -1 : idx;
+    int64_t VertexIndex(uint32_t k) const { return ElementVertex(call_, k); }
+
+    // True when a band's rows are drawn and the pre-transformed triangle lies wholly above or
+    // below them: its snapped corners then cover no pixel centre of the band, so skipping it
+    // changes nothing (setup would turn it away, at a higher price).
+    bool MissesRows(int64_t i0, int64_t i1, int64_t i2) const {
+        if (!bandRows_ || !layout_.pretransformed || i0 < 0 || i1 < 0 || i2 < 0) return false;
+        const float y0 = ReadFloat(VertexData(i0) + 4), y1 = ReadFloat(VertexData(i1) + 4),
+                    y2 = ReadFloat(VertexData(i2) + 4);
+        const float above = float(p_.clipY0) - 1.0f, below = float(p_.clipY1) + 1.0f;
+        return (y0 < above && y1 < above && y2 < above) || (y0 > below && y1 > below && y2 > below);
     }
+    void SetBandRows(bool band) { bandRows_ = band; }
 
     const uint8_t* VertexData(int64_t idx) const { return call_.vertices + idx * int64_t(call_.stride); }
 
@@ -438,46 +475,58 @@ class DrawContext {
     raster::Triangle slots_[2];
     int heldSlot_ = 0;
     bool held_ = false;
+    bool bandRows_ = false;
 };
 
-}  // namespace
-
-Rasterizer::Rasterizer() = default;
-Rasterizer::~Rasterizer() = default;
-
-void Rasterizer::Draw(const RasterState& state, const RasterImage& target, RasterImage* depth,
-                      const DrawCall& call) {
+// Draws the rows [rowBegin, rowEnd) of a call; `band` when that is less than the whole target.
+void DrawRows(bool reference, const RasterState& state, const RasterImage& target, RasterImage* depth,
+              const DrawCall& call, int rowBegin, int rowEnd, bool band) {
     Pipeline p;
     if (!raster::DecodePipeline(state, target, depth, &p)) return;
+    p.clipY0 = std::max(p.clipY0, rowBegin);
+    p.clipY1 = std::min(p.clipY1, rowEnd);
+    if (p.clipY0 >= p.clipY1) return;
     Layout layout;
     if (!DecodeLayout(call.fvf, &layout) || call.stride < layout.size || !call.vertices) return;
-    DrawContext ctx(state, p, layout, call, path_ == Path::kReference);
+    DrawContext ctx(state, p, layout, call, reference);
+    ctx.SetBandRows(band);
     const uint32_t n = call.primitiveCount;
+    auto triangle = [&ctx](int64_t a, int64_t b, int64_t c) {
+        if (!ctx.MissesRows(a, b, c)) ctx.Triangle(a, b, c);
+    };
     switch (call.type) {
         case kPtTriangleList:
             for (uint32_t i = 0; i < n; ++i) {
-                if (i + 1 < n && ctx.Quad(ctx.VertexIndex(3 * i), ctx.VertexIndex(3 * i + 1),
-                                          ctx.VertexIndex(3 * i + 2), ctx.VertexIndex(3 * i + 3),
-                                          ctx.VertexIndex(3 * i + 4), ctx.VertexIndex(3 * i + 5))) {
-                    ++i;
-                    continue;
+                const int64_t a = ctx.VertexIndex(3 * i), b = ctx.VertexIndex(3 * i + 1),
+                              c = ctx.VertexIndex(3 * i + 2);
+                if (i + 1 < n) {
+                    const int64_t d = ctx.VertexIndex(3 * i + 3), e = ctx.VertexIndex(3 * i + 4),
+                                  f = ctx.VertexIndex(3 * i + 5);
+                    if (ctx.MissesRows(a, b, c) && ctx.MissesRows(d, e, f)) {
+                        ++i;
+                        continue;
+                    }
+                    if (ctx.Quad(a, b, c, d, e, f)) {
+                        ++i;
+                        continue;
+                    }
                 }
-                ctx.Triangle(ctx.VertexIndex(3 * i), ctx.VertexIndex(3 * i + 1), ctx.VertexIndex(3 * i + 2));
+                triangle(a, b, c);
             }
             break;
         case kPtTriangleStrip:
             // Every second triangle of a strip is turned round so that all keep the winding.
             for (uint32_t i = 0; i < n; ++i) {
                 if (i & 1) {
-                    ctx.Triangle(ctx.VertexIndex(i + 1), ctx.VertexIndex(i), ctx.VertexIndex(i + 2));
+                    triangle(ctx.VertexIndex(i + 1), ctx.VertexIndex(i), ctx.VertexIndex(i + 2));
                 } else {
-                    ctx.Triangle(ctx.VertexIndex(i), ctx.VertexIndex(i + 1), ctx.VertexIndex(i + 2));
+                    triangle(ctx.VertexIndex(i), ctx.VertexIndex(i + 1), ctx.VertexIndex(i + 2));
                 }
             }
             break;
         case kPtTriangleFan:
             for (uint32_t i = 0; i < n; ++i)
-                ctx.Triangle(ctx.VertexIndex(0), ctx.VertexIndex(i + 1), ctx.VertexIndex(i + 2));
+                triangle(ctx.VertexIndex(0), ctx.VertexIndex(i + 1), ctx.VertexIndex(i + 2));
             break;
         case kPtLineList:
             for (uint32_t i = 0; i < n; ++i) ctx.Line(ctx.VertexIndex(2 * i), ctx.VertexIndex(2 * i + 1));
@@ -494,8 +543,9 @@ void Rasterizer::Draw(const RasterState& state, const RasterImage& target, Raste
     ctx.Flush();
 }
 
-void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
-                       uint32_t rectCount, uint32_t color, float z, const Rect& clip) {
+// Clears the rows [rowBegin, rowEnd) of what Rasterizer::Clear clears.
+void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
+               uint32_t rectCount, uint32_t color, float z, const Rect& clip, int rowBegin, int rowEnd) {
     // Rows aligned to the pixel size, as for drawing.
     auto aligned = [](const RasterImage* img, uintptr_t size) {
         return ((reinterpret_cast<uintptr_t>(img->bits) | static_cast<uintptr_t>(img->pitch)) & (size - 1)) ==
@@ -515,13 +565,24 @@ void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t f
     for (uint32_t i = 0; i < count; ++i) {
         Rect r = (rects && rectCount) ? rects[i] : clip;
         r.left = std::max(r.left, clip.left);
-        r.top = std::max(r.top, clip.top);
+        r.top = std::max({r.top, clip.top, rowBegin});
         r.right = std::min(r.right, clip.right);
-        r.bottom = std::min(r.bottom, clip.bottom);
+        r.bottom = std::min({r.bottom, clip.bottom, rowEnd});
         if (clearTarget) {
             int x0 = std::max(r.left, 0), y0 = std::max(r.top, 0);
             int x1 = std::min(r.right, target->width), y1 = std::min(r.bottom, target->height);
             const int bpp = raster::BytesPerPixel(target->format);
+            // Whole rows of a target without padding are one block.
+            if (x0 == 0 && x1 == target->width && target->pitch == x1 * bpp && y0 < y1) {
+                uint8_t* first = target->bits + static_cast<intptr_t>(y0) * target->pitch;
+                const size_t pixels = static_cast<size_t>(y1 - y0) * static_cast<size_t>(x1);
+                if (bpp == 4) {
+                    std::fill_n(reinterpret_cast<uint32_t*>(first), pixels, pixel);
+                } else {
+                    std::fill_n(reinterpret_cast<uint16_t*>(first), pixels, static_cast<uint16_t>(pixel));
+                }
+                y1 = y0;
+            }
             for (int y = y0; y < y1 && x0 < x1; ++y) {
                 uint8_t* row = target->bits + static_cast<intptr_t>(y) * target->pitch;
                 if (bpp == 4) {
@@ -543,6 +604,220 @@ void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t f
             }
         }
     }
+}
+
+// One recorded operation of a frame drawn in bands.
+struct Op {
+    bool clear = false;
+    bool reference = false;  // drawn by the reference path
+    uint32_t state = 0;  // index into Queue::states (draws)
+    RasterImage target, depth;
+    bool hasTarget = false, hasDepth = false;
+    int rowBegin = 0, rowEnd = 0;  // rows it may touch
+    // Draws: the call with its vertices and indices at these offsets of Queue::bytes.
+    DrawCall call;
+    size_t vertexAt = 0, indexAt = 0;
+    // Clears.
+    uint32_t flags = 0, rectAt = 0, rectCount = 0, color = 0;
+    float z = 0;
+    Rect clip{};
+};
+
+}  // namespace
+
+struct Rasterizer::Queue {
+    explicit Queue(int threads) : workers(threads) {}
+
+    raster::RasterWorkers workers;
+    std::vector<RasterState> states;
+    std::vector<Op> ops;
+    std::vector<uint8_t> bytes;  // copies of vertices and indices
+    std::vector<Rect> rects;
+    int rows = 0, bands = 0;  // of the run in progress
+
+    // False when the call draws nothing.
+    bool RecordDraw(const RasterState& st, const RasterImage& target, RasterImage* depth, const DrawCall& call,
+                    bool reference);
+    void RecordClear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
+                     uint32_t rectCount, uint32_t color, float z, const Rect& clip);
+    void Run();
+    static void Band(void* self, int band);
+};
+
+bool Rasterizer::Queue::RecordDraw(const RasterState& st, const RasterImage& target, RasterImage* depth,
+                                   const DrawCall& call, bool reference) {
+    Layout layout;
+    if (!DecodeLayout(call.fvf, &layout) || call.stride < layout.size || !call.vertices) return false;
+    const uint64_t elements = ElementCount(call.type, call.primitiveCount);
+    if (elements == 0 || elements > 0xFFFFFFFFu) return false;
+    // Only the vertices the elements name are kept, renumbered from the first of them.
+    int64_t lo = INT64_MAX, hi = -1;
+    for (uint32_t k = 0; k < elements; ++k) {
+        const int64_t v = ElementVertex(call, k);
+        if (v < 0) continue;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    if (hi < 0) return false;
+    const int64_t base = int64_t{call.baseVertex} - lo;
+    if (base < INT32_MIN || base > INT32_MAX) return false;
+
+    Op op;
+    op.reference = reference;
+    op.call = call;
+    op.call.baseVertex = static_cast<int32_t>(base);
+    op.call.vertexCount = static_cast<uint32_t>(hi - lo + 1);
+    const size_t vertexBytes = static_cast<size_t>(hi - lo) * call.stride + layout.size;
+    op.vertexAt = bytes.size();
+    const uint8_t* from = call.vertices + static_cast<size_t>(lo) * call.stride;
+    bytes.insert(bytes.end(), from, from + vertexBytes);
+    if (call.indices) {
+        const uint32_t size = call.indices32 ? 4 : 2;
+        uint64_t count = elements;
+        if (call.indexCount != 0xFFFFFFFFu)
+            count = call.startIndex >= call.indexCount ? 0 : std::min<uint64_t>(count, call.indexCount - call.startIndex);
+        op.indexAt = bytes.size();
+        const uint8_t* first = static_cast<const uint8_t*>(call.indices) + uint64_t{call.startIndex} * size;
+        bytes.insert(bytes.end(), first, first + count * size);
+        op.call.startIndex = 0;
+        op.call.indexCount = static_cast<uint32_t>(count);
+    }
+    // The rows it can reach: pre-transformed vertices tell, others may land anywhere.
+    op.rowBegin = INT_MIN;
+    op.rowEnd = INT_MAX;
+    if (layout.pretransformed) {
+        float top = INFINITY, bottom = -INFINITY;
+        bool finite = true;
+        for (int64_t v = 0; v <= hi - lo && finite; ++v) {
+            const float y = ReadFloat(bytes.data() + op.vertexAt + static_cast<size_t>(v) * call.stride + 4);
+            finite = std::isfinite(y);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        if (finite) {
+            op.rowBegin = static_cast<int>(std::floor(std::clamp(top, -2.0f * raster::kGuardBand,
+                                                                 2.0f * raster::kGuardBand))) - 1;
+            op.rowEnd = static_cast<int>(std::ceil(std::clamp(bottom, -2.0f * raster::kGuardBand,
+                                                             2.0f * raster::kGuardBand))) + 2;
+        }
+    }
+    if (states.empty() || std::memcmp(&states.back(), &st, sizeof st) != 0) states.push_back(st);
+    op.state = static_cast<uint32_t>(states.size() - 1);
+    op.target = target;
+    op.hasTarget = true;
+    if (depth) {
+        op.depth = *depth;
+        op.hasDepth = true;
+    }
+    ops.push_back(op);
+    return true;
+}
+
+void Rasterizer::Queue::RecordClear(const RasterImage* target, RasterImage* depth, uint32_t flags,
+                                    const Rect* rs, uint32_t rectCount, uint32_t color, float z,
+                                    const Rect& clip) {
+    Op op;
+    op.clear = true;
+    if (target) {
+        op.target = *target;
+        op.hasTarget = true;
+    }
+    if (depth) {
+        op.depth = *depth;
+        op.hasDepth = true;
+    }
+    op.flags = flags;
+    op.color = color;
+    op.z = z;
+    op.clip = clip;
+    op.rowBegin = clip.top;
+    op.rowEnd = clip.bottom;
+    if (rs && rectCount) {
+        op.rectAt = static_cast<uint32_t>(rects.size());
+        op.rectCount = rectCount;
+        rects.insert(rects.end(), rs, rs + rectCount);
+    }
+    ops.push_back(op);
+}
+
+void Rasterizer::Queue::Band(void* self, int band) {
+    Queue& q = *static_cast<Queue*>(self);
+    const int begin = static_cast<int>(int64_t{q.rows} * band / q.bands);
+    const int end = static_cast<int>(int64_t{q.rows} * (band + 1) / q.bands);
+    const int last = q.bands - 1;
+    // The first and last bands reach past the rows every target has, so that nothing is left out.
+    const int from = band == 0 ? INT_MIN : begin, to = band == last ? INT_MAX : end;
+    for (Op& op : q.ops) {
+        if (op.rowEnd <= from || op.rowBegin >= to) continue;
+        RasterImage* depth = op.hasDepth ? &op.depth : nullptr;
+        if (op.clear) {
+            ClearRows(op.hasTarget ? &op.target : nullptr, depth, op.flags,
+                      op.rectCount ? q.rects.data() + op.rectAt : nullptr, op.rectCount, op.color, op.z, op.clip,
+                      from, to);
+        } else {
+            DrawRows(op.reference, q.states[op.state], op.target, depth, op.call, from, to, true);
+        }
+    }
+}
+
+void Rasterizer::Queue::Run() {
+    if (ops.empty()) return;
+    // The vertices and indices reached their final place only now.
+    for (Op& op : ops) {
+        if (op.clear) continue;
+        op.call.vertices = bytes.data() + op.vertexAt;
+        if (op.call.indices) op.call.indices = bytes.data() + op.indexAt;
+    }
+    rows = 1;
+    for (const Op& op : ops) {
+        if (op.hasTarget) rows = std::max(rows, op.target.height);
+        if (op.hasDepth) rows = std::max(rows, op.depth.height);
+    }
+    // Two bands a thread, so that a thread held up elsewhere leaves less waiting; not more, as
+    // every band walks the whole list and sets up again what crosses its edges. At least 8 rows.
+    bands = std::clamp(rows / 8, 1, workers.Threads() * 2);
+    workers.Run(bands, &Queue::Band, this);
+    states.clear();
+    ops.clear();
+    bytes.clear();
+    rects.clear();
+}
+
+Rasterizer::Rasterizer(int threads) { SetThreads(threads); }
+
+Rasterizer::~Rasterizer() = default;
+
+void Rasterizer::SetThreads(int threads) {
+    threads = std::clamp(threads, 1, 64);
+    Finish();
+    if (threads == threads_ && (threads == 1 || queue_)) return;
+    threads_ = threads;
+    queue_ = threads > 1 ? std::make_unique<Queue>(threads) : nullptr;
+}
+
+bool Rasterizer::Pending() const { return queue_ && !queue_->ops.empty(); }
+
+void Rasterizer::Finish() {
+    if (!queue_) return;
+    queue_->Run();
+}
+
+void Rasterizer::Draw(const RasterState& state, const RasterImage& target, RasterImage* depth,
+                      const DrawCall& call) {
+    if (!queue_) {
+        DrawRows(path_ == Path::kReference, state, target, depth, call, INT_MIN, INT_MAX, false);
+        return;
+    }
+    queue_->RecordDraw(state, target, depth, call, path_ == Path::kReference);
+}
+
+void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
+                       uint32_t rectCount, uint32_t color, float z, const Rect& clip) {
+    if (!queue_) {
+        ClearRows(target, depth, flags, rects, rectCount, color, z, clip, INT_MIN, INT_MAX);
+        return;
+    }
+    queue_->RecordClear(target, depth, flags, rects, rectCount, color, z, clip);
 }
 
 }  // namespace plat::gpu

@@ -25,9 +25,19 @@
 // - Points cover the pixel whose centre is within half a pixel; lines step their major axis over
 //   pixel centres, the last one excluded.
 // - Fog, specular, stencil, dithering and wireframe/point fill modes are not drawn (nothing sets them).
+//
+// Rendering bands: with more than one thread, draws and clears are recorded (the state, the target
+// and depth images, a copy of the vertices and indices they read) and drawn at Finish, the target's
+// rows split into bands that the threads take in turn; each band draws every recorded operation in
+// order, kept to its rows. A pixel depends only on the operations that cover it and on textures,
+// never on another row of the target, so the picture is the one thread's to the bit. What the
+// caller must keep until Finish: the images (target, depth, textures) and their pixels, which
+// nothing else may read or write meanwhile; and a texture that a recorded operation draws into
+// is sampled only after Finish (its other rows belong to other bands).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gpu/GpuTypes.h"
 
@@ -39,13 +49,22 @@ class Rasterizer {
     // disagreement; both give the same bytes.
     enum class Path { kFast, kReference };
 
-    Rasterizer();
+    // `threads` as for SetThreads.
+    explicit Rasterizer(int threads = 1);
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
     void SetPath(Path path) { path_ = path; }
     Path GetPath() const { return path_; }
+
+    // 1 draws every call at once on the calling thread; more records calls and draws them in bands
+    // on that many threads at Finish (what is recorded is finished first).
+    void SetThreads(int threads);
+    int Threads() const { return threads_; }
+    // Draws what is recorded; afterwards every pixel is in place. Cheap when nothing is.
+    void Finish();
+    bool Pending() const;
 
     // Draws `call` into `target` (and `depth`, a D16 image of at least the drawn area, or null).
     // Images' bits and pitch must be aligned to their pixel size; a target that is not draws
@@ -63,7 +82,10 @@ class Rasterizer {
                uint32_t rectCount, uint32_t color, float z, const Rect& clip);
 
   private:
+    struct Queue;
     Path path_ = Path::kFast;
+    int threads_ = 1;
+    std::unique_ptr<Queue> queue_;
 };
 
 }  // namespace plat::gpu

@@ -25,10 +25,26 @@ constexpr int32_t kIcyThinPlatform = 204;
 constexpr int32_t kCoin = 100;
 constexpr int32_t kOneUp = 101;
 constexpr int32_t kHeart = 102;
+constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
 constexpr int32_t kDoor = 220;
 constexpr int32_t kPlayerStart = 300;
+// The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
+constexpr int32_t kEnemyShot = 400;
+constexpr int32_t kWindShot = 401;
+constexpr int32_t kSlowField = 403;
+constexpr int32_t kRollingBall = 404;
+constexpr int32_t kBouncingBall = 405;
+
+// Shot patterns and directions (16-bit angles).
+// The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
+constexpr int32_t kCrawlerPattern = 14;
+constexpr int32_t kSparkPattern = 1;  // straight, 440 frames
+constexpr int32_t kOrbPattern = 4;    // straight, p4 frames
+constexpr int32_t kRightHand = 0;
+constexpr int32_t kLeftHand = 1;
+constexpr int32_t kLeftward = 32768;
 
 int32_t GroundRow(const DemoArea& a) { return a.height - 2; }
 int32_t GapColumn(const DemoArea& a) { return a.width / 2 - 1; }
@@ -46,6 +62,45 @@ void ObjectLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1
            std::to_string(p1) + " 0 " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
 }
 
+// A shot line: p2 is the speed.
+void ShotLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1, float speed, int32_t p3,
+              int32_t p4) {
+    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " " +
+           std::to_string(p1) + " " + std::to_string(speed) + " " + std::to_string(p3) + " " +
+           std::to_string(p4) + "\n";
+}
+
+// Stage 1-3: wall crawlers on the floor and round the lowest ladder platform, and a wind. Shots are
+// placed within 1400 pixels of the view's start (further ones would leave at once) and live long.
+void CrawlerWoods(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a crawler dropped right of the hill: along the floor, over the hill, on to the start\n";
+    ShotLine(out, kDemoCrawlerColumn, kDemoCrawlerRow, kEnemyShot, kCrawlerPattern, kDemoCrawlerSpeed,
+             kLeftHand, 3000);
+    out += "\n# a wind from the hill toward the start\n";
+    ShotLine(out, kDemoWindColumn, floor, kWindShot, 0, kDemoWindSpeed, kLeftward, 0);
+    out += "\n# two crawlers round the lowest ladder platform, one each way\n";
+    ShotLine(out, 3, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 6000);
+    ShotLine(out, 5, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.0f, kLeftHand, 6000);
+    out += "\n# one more on the floor past the gap, running right\n";
+    ShotLine(out, 26, floor - 2, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 4000);
+}
+
+// Stage 1-2, area 2 (the view scrolls right): a slow field in her way, sparks and orbs flying at her,
+// a rolling and a bouncing ball.
+void ScrollShots(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a slow field standing in her way\n";
+    ShotLine(out, 14, floor - 1, kSlowField, 0, 0.0f, 0, 0);
+    out += "\n# sparks and orbs flying left at her\n";
+    ShotLine(out, 24, floor - 1, kEnemyShot, kSparkPattern, 1.5f, kLeftward, 0);
+    ShotLine(out, 29, floor - 3, kEnemyShot, kSparkPattern, 1.0f, kLeftward, 0);
+    ShotLine(out, 30, floor, kEnemyShot, kOrbPattern, 1.2f, kLeftward, 900);
+    out += "\n# a ball rolling left along the ground and one bouncing left\n";
+    ShotLine(out, 27, floor, kRollingBall, 0, -1.5f, 0, 0);
+    ShotLine(out, 22, floor - 3, kBouncingBall, 1, 1.0f, 0, 0);
+}
+
 // The first stage's first area is a tour of what a stage holds: coins on the way, a checkpoint, an
 // extra life, a heart to jump for and a door into the second area, which holds the goal.
 void FirstAreaTour(std::string& out, const DemoArea& area) {
@@ -60,6 +115,16 @@ void FirstAreaTour(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoHeartColumn, floor - 3, kHeart);
     out += "\n# the door to area 2 (column and row where she comes out there)\n";
     ObjectLine(out, kDemoDoorColumn, floor, kDoor, 2, kDemoDoorTargetColumn, kDemoDoorTargetRow);
+}
+
+// The second stage's first area lays out the magics as orbs on the ground, three cells apart: she
+// takes one, walks on and takes the next, and the first moves into her stock.
+void MagicOrbRow(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# magic orbs: p1 is the magic\n";
+    for (size_t i = 0; i < kDemoOrbMagics.size(); ++i) {
+        ObjectLine(out, DemoOrbColumn(i), floor, kMagicOrb, kDemoOrbMagics[i]);
+    }
 }
 
 }  // namespace
@@ -151,6 +216,9 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     const int32_t gap = GapColumn(area);
     for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
     if (stage.world == 1 && stage.stage == 1 && area.number == 1) FirstAreaTour(out, area);
+    if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
+    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
+    if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
     if (area.number == stage.areas.back().number) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);

@@ -5,9 +5,12 @@
 // Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
 // platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
-// the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2.
+// the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
+// area of stage 1-2 a row of magic orbs.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +43,23 @@ constexpr int32_t kDemoHeartColumn = 40;
 constexpr int32_t kDemoDoorColumn = 46;
 constexpr int32_t kDemoDoorTargetColumn = 19;
 constexpr int32_t kDemoDoorTargetRow = 16;
+
+// Stage 1-3 (one tall area): a crawler (kind 400, pattern 14) dropped onto the floor right of the hill
+// runs left with its left hand on the ground, over the hill and on toward the start; a wind shot (401)
+// blows left from the hill toward the start; two more crawlers circle the lowest ladder platform.
+constexpr int32_t kDemoCrawlerColumn = 16;
+constexpr int32_t kDemoCrawlerRow = 27;
+constexpr float kDemoCrawlerSpeed = 2.0f;
+constexpr int32_t kDemoWindColumn = 8;
+constexpr float kDemoWindSpeed = 4.0f;
+
+// Stage 1-2, area 1: the magics of its row of orbs, west to east, and the column of each. The first
+// nine lie before the area's gap (columns 40-42), the rest beyond it.
+constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3, 19, 25, 4, 8, 9, 21, 26,  //
+                                                    6, 13, 14, 15, 16, 18, 24, 11, 10};
+constexpr int32_t DemoOrbColumn(size_t index) {
+    return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 6 : 0);
+}
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -726,7 +726,160 @@ Picture MagicExplanations(const Picture& base, const PictureText& heading, const
     return p;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The enemy shots: glowing shapes in dark-magic colours, drawn into their cells over a clear ground.
+
+uint32_t ShotColour(const ShotCell& c, double t) {
+    // t 0 at the core, 1 at the rim: from a pale core to a violet or crimson edge.
+    const bool warm = std::string_view(c.file) == "img/asuka_ball.png";
+    const int r = warm ? 255 : static_cast<int>(250 - 90 * t);
+    const int g = warm ? static_cast<int>(230 - 170 * t) : static_cast<int>(235 - 190 * t);
+    const int b = warm ? static_cast<int>(200 - 170 * t) : 255;
+    return Rgb(r, g, b);
+}
+
+// A soft disc: opaque to 70 percent of its radius, fading to the rim.
+void Glow(Picture& p, const ShotCell& c, double cx, double cy, double rx, double ry) {
+    for (int j = static_cast<int>(cy - ry); j <= static_cast<int>(cy + ry); ++j) {
+        for (int i = static_cast<int>(cx - rx); i <= static_cast<int>(cx + rx); ++i) {
+            const double dx = (i + 0.5 - cx) / rx, dy = (j + 0.5 - cy) / ry;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.0) continue;
+            const int a = d < 0.7 ? 255 : static_cast<int>(255 * (1.0 - d) / 0.3);
+            Blend(p, i, j, (ShotColour(c, d) & 0x00FFFFFFu) | (static_cast<uint32_t>(a) << 24));
+        }
+    }
+}
+
+void DrawShot(Picture& p, const ShotCell& c) {
+    Clear(p, c.x, c.y, c.w, c.h);
+    const double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
+    const double rx = c.w / 2.0 - 1, ry = c.h / 2.0 - 1;
+    const double dir = c.facingLeft ? -1.0 : 1.0;
+    switch (c.shape) {
+        case ShotCell::kOrb:
+            Glow(p, c, cx, cy, rx, ry);
+            Ellipse(p, cx - rx / 4, cy - ry / 4, rx / 5, ry / 5, Rgb(255, 255, 255, 220));
+            break;
+        case ShotCell::kRing:
+            Glow(p, c, cx, cy, rx, ry);
+            for (int j = c.y; j < c.y + c.h; ++j)
+                for (int i = c.x; i < c.x + c.w; ++i) {
+                    const double dx = (i + 0.5 - cx) / (rx * 0.55), dy = (j + 0.5 - cy) / (ry * 0.55);
+                    if (dx * dx + dy * dy <= 1.0)
+                        p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = 0;
+                }
+            break;
+        case ShotCell::kStar:
+            Glow(p, c, cx, cy, rx * 0.45, ry * 0.45);
+            for (int k = 0; k < 4; ++k) {
+                const double a = k * 3.14159265 / 4;
+                Line(p, cx - std::cos(a) * rx * 0.9, cy - std::sin(a) * ry * 0.9, cx + std::cos(a) * rx * 0.9,
+                     cy + std::sin(a) * ry * 0.9, std::max(1.0, std::min(rx, ry) / 10), ShotColour(c, 0.3));
+            }
+            break;
+        case ShotCell::kBolt:
+            // A head toward the front and a tail thinning behind it.
+            Glow(p, c, cx + dir * rx * 0.35, cy, rx * 0.6, ry * 0.95);
+            Glow(p, c, cx - dir * rx * 0.4, cy, rx * 0.55, ry * 0.45);
+            break;
+        case ShotCell::kBall:
+            InkedEllipse(p, cx, cy, rx - 1, ry - 1, ShotColour(c, 0.6));
+            Ellipse(p, cx - rx / 3, cy - ry / 3, rx / 3, ry / 4, Rgb(255, 255, 255, 170));
+            break;
+        case ShotCell::kSpike:
+            // Pointing up: wide at the bottom, a point at the top.
+            for (int j = c.y + 1; j < c.y + c.h - 1; ++j) {
+                const double t = static_cast<double>(j - c.y) / c.h;
+                const double half = rx * t;
+                for (int i = static_cast<int>(cx - half); i < static_cast<int>(cx + half); ++i)
+                    Blend(p, i, j, ShotColour(c, std::fabs(i + 0.5 - cx) / std::max(half, 1.0)));
+            }
+            break;
+        case ShotCell::kColumn:
+            for (int j = c.y + 2; j < c.y + c.h; ++j)
+                for (int i = c.x; i < c.x + c.w; ++i) {
+                    const double d = std::fabs(i + 0.5 - cx) / rx;
+                    if (d >= 1.0) continue;
+                    const int a = static_cast<int>(255 * (1.0 - d * d));
+                    Blend(p, i, j, (ShotColour(c, d) & 0x00FFFFFFu) | (static_cast<uint32_t>(a) << 24));
+                }
+            break;
+        case ShotCell::kWave:
+            // A crescent bulging toward the front.
+            Glow(p, c, cx, cy, rx * 0.9, ry * 0.95);
+            for (int j = c.y; j < c.y + c.h; ++j)
+                for (int i = c.x; i < c.x + c.w; ++i) {
+                    const double dx = (i + 0.5 - (cx - dir * rx * 0.45)) / (rx * 0.75),
+                                 dy = (j + 0.5 - cy) / (ry * 0.9);
+                    if (dx * dx + dy * dy <= 1.0)
+                        p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = 0;
+                }
+            break;
+    }
+}
+
+std::vector<ShotCell> MakeShotCells() {
+    using S = ShotCell;
+    std::vector<ShotCell> cells = {
+        // The small-shot sheet.
+        {"img/particle.png", 0, 0, 52, 47, S::kBolt, false},       // spark (looks 1, 12)
+        {"img/particle.png", 48, 0, 48, 47, S::kStar, false},      // spinning star (look 6)
+        {"img/particle.png", 100, 0, 70, 70, S::kRing, false},     // aiming cursor
+        {"img/particle.png", 170, 0, 39, 79, S::kSpike, false},    // drill and ice spike
+        {"img/particle.png", 81, 72, 40, 40, S::kOrb, false},      // look 11
+        {"img/particle.png", 161, 79, 48, 48, S::kOrb, false},     // look 16
+        {"img/particle.png", 163, 127, 41, 26, S::kBolt, false},   // look 19
+        {"img/particle.png", 0, 127, 163, 32, S::kBolt, false},    // spear
+        {"img/particle.png", 161, 181, 297, 47, S::kBolt, false},  // lance
+        // The effect sheet.
+        {"img/addeffect.png", 444, 0, 84, 23, S::kBolt, false},      // blade (look 4)
+        {"img/addeffect.png", 390, 23, 70, 70, S::kStar, false},     // spark (looks 7, 20)
+        {"img/addeffect.png", 390, 93, 92, 92, S::kBall, false},     // big bouncing ball
+        {"img/addeffect.png", 260, 56, 130, 130, S::kStar, false},   // crawler (look 10)
+        {"img/addeffect.png", 597, 61, 130, 130, S::kRing, false},   // burst (look 14)
+        {"img/addeffect.png", 650, 191, 77, 80, S::kOrb, false},     // look 13
+        {"img/addeffect.png", 128, 130, 132, 132, S::kRing, false},  // slow and pushing fields
+        {"img/addeffect.png", 550, 291, 41, 26, S::kBolt, false},    // look 22
+        {"img/addeffect.png", 64, 855, 109, 109, S::kRing, false},   // look 21
+        // The balls.
+        {"img/asuka_ball.png", 0, 0, 52, 52, S::kBall, false},
+        {"img/asuka_ball.png", 52, 0, 42, 42, S::kBall, false},
+        {"img/asuka_ball.png", 94, 0, 21, 21, S::kBall, false},
+        // The light sheet.
+        {"img/genzanspr.png", 288, 0, 198, 62, S::kWave, false},   // look 18
+        {"img/genzanspr.png", 0, 72, 80, 200, S::kColumn, false},  // pillar and beam
+        {"img/genzanspr.png", 80, 98, 81, 81, S::kRing, false},    // story shot
+        {"img/genzanspr.png", 161, 72, 113, 113, S::kOrb, false},  // look 23 and the waiting shot
+        {"img/genzanspr.png", 80, 185, 109, 43, S::kBolt, false},  // look 24
+    };
+    // Animated cells: the orb's five (look 2), the flame's three (look 3), the wave's two facing
+    // each way (look 17).
+    for (int k = 0; k < 5; ++k)
+        cells.push_back({"img/addeffect.png", 196 + 36 * k, 20, 36, 36, S::kOrb, false});
+    for (int k = 0; k < 3; ++k)
+        cells.push_back({"img/addeffect.png", 110 + 48 * k, 67, 48, 31, S::kBolt, false});
+    for (int k = 0; k < 2; ++k) {
+        cells.push_back({"img/particle.png", 209 + 103 * k, 51, 103, 65, S::kWave, true});
+        cells.push_back({"img/particle.png", 209 + 103 * k, 116, 103, 65, S::kWave, false});
+    }
+    return cells;
+}
+
+Picture ShotSheet(const Picture& base, const char* file) {
+    Picture p = base;
+    for (const ShotCell& c : ShotCells()) {
+        if (std::string_view(c.file) == file) DrawShot(p, c);
+    }
+    return p;
+}
+
 }  // namespace
+
+const std::vector<ShotCell>& ShotCells() {
+    static const std::vector<ShotCell> cells = MakeShotCells();
+    return cells;
+}
 
 const std::vector<HeroineCell>& HeroineCells() {
     static const std::vector<HeroineCell> cells = MakeCells();
@@ -776,6 +929,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     if (!base("img/system/magic_explain.png", &p) ||
         !AddCompactPng(tree, "img/system/magic_explain.png", MagicExplanations(p, sub, label), error)) {
         return false;
+    }
+    for (const char* sheet :
+         {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
+        if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }

@@ -12,6 +12,9 @@
 //     moods, the choice panel, its cursor bar and its two choices.
 //   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its initial (the staff's
 //     with a star), large and small, and a panel per magic with its name and keys.
+//   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
+//     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
+//     columns), each a shape on a clear ground.
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //
@@ -40,5 +43,15 @@ struct HeroineCell {
 };
 // Every cell the heroine's drawing reads (both directions, carrying included).
 const std::vector<HeroineCell>& HeroineCells();
+
+// One rectangle of a shot sheet that an enemy shot's drawing reads, and the shape drawn in it.
+struct ShotCell {
+    const char* file;
+    int32_t x, y, w, h;
+    enum Shape { kOrb, kRing, kStar, kBolt, kBall, kSpike, kColumn, kWave } shape;
+    bool facingLeft;  // bolts and waves point right unless this is set
+};
+// Every cell the enemy shots' drawing reads.
+const std::vector<ShotCell>& ShotCells();
 
 }  // namespace mkdata

@@ -207,10 +207,11 @@ TEST_F(Factory, AdjustmentsOfFields) {
     EXPECT_EQ(Last()->vy, -5.0f);
     EXPECT_EQ(Last()->vx, 2.0f);
 
+    // The big bouncing ball (radius 22, half size 26) grows by p4.
     objectManager.CreateObject(0, 0, 409, 0, 0, 0, 6);
-    EXPECT_EQ(Last()->hitRadius, 26);
-    EXPECT_EQ(Last()->halfWidth, 26);
-    EXPECT_EQ(Last()->halfHeight, 26);
+    EXPECT_EQ(Last()->hitRadius, 28);
+    EXPECT_EQ(Last()->halfWidth, 32);
+    EXPECT_EQ(Last()->halfHeight, 32);
 
     objectManager.CreateObject(340, 620, 222, 0, 0, 0, 0);
     EXPECT_EQ(gameCamera.x, 340.0f);

@@ -130,11 +130,13 @@ TEST_F(ObjectFile, ObjectsFromTheFileRunTheirPassesInStagePlaysOrder) {
     EXPECT_EQ(rabbit->param3, 7);
     EXPECT_EQ(rabbit->frame, 0);
 
-    // A flagged object is gone after the next frame's activation.
+    // A flagged object is gone after the next frame's activation; so is the enemy shot, which the
+    // view left more than 1400 pixels behind.
     marker->remove = 1;
     stagePlay.Update();
-    ASSERT_EQ(objectManager.objects.size(), 3u);
+    ASSERT_EQ(objectManager.objects.size(), 2u);
     EXPECT_EQ(CountKind(201), 0);
+    EXPECT_EQ(CountKind(400), 0);
 }
 
 }  // namespace

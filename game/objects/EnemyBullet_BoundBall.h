@@ -1,0 +1,16 @@
+// The bouncing ball (kind 405): hops along (dir 0 right, 1 left), turned back by walls; two hits
+// shoot it down.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_BoundBall : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 405;
+    int32_t alpha = 255;
+
+    EnemyBullet_BoundBall();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,16 @@
+// The spear (kind 413): flies straight and, where it lands, bursts into two ground shots running
+// left and right.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_Hinayari : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 413;
+    int32_t alpha = 255;
+
+    EnemyBullet_Hinayari();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

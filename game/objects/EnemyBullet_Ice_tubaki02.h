@@ -1,0 +1,15 @@
+// The ice spike (kind 411): waits, fading in, until the player passes within 70 pixels across, then
+// shoots upward; unused, it melts away after a second.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_Ice_tubaki02 : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 411;
+    int32_t alpha = 255;
+
+    EnemyBullet_Ice_tubaki02();
+    void Move() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,14 @@
+// The lance (kind 419): a long spear flying straight with a trail of sparks.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_LushaLance : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 419;
+    int32_t alpha = 255;
+
+    EnemyBullet_LushaLance();
+    void Move() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,16 @@
+// The pushing field (kind 412): a ring that homes on the player (or flies straight with param4 1)
+// and pushes her out from its centre while she is inside it.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_OutMove : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 412;
+    int32_t alpha = 255;
+
+    EnemyBullet_OutMove();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

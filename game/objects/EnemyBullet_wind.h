@@ -1,0 +1,15 @@
+// The wind shot (kind 401): flies straight and pushes the player along its own course while she is
+// near it, never against a player already faster that way; it draws only its trail of gusts.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class EnemyBullet_wind : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 401;
+
+    EnemyBullet_wind();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

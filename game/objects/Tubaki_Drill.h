@@ -1,0 +1,15 @@
+// The drill (kind 407): breaks out of the ground for twenty frames and hurts the player while she
+// stands inside its box.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Tubaki_Drill : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 407;
+    int32_t alpha = 20;
+
+    Tubaki_Drill();
+    void Act() override;
+    void DrawSprite() override;
+};
