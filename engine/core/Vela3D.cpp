@@ -1,6 +1,7 @@
 #include "engine/core/Vela3D.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/Vela.h"
@@ -59,6 +60,8 @@ struct Module {
     void* depthStencil = nullptr;
     DepthStencilRebind rebindDepthStencil = nullptr;
     uint32_t sceneCount = 0;
+    uint64_t drawNs = 0;  // see DrawNanoseconds
+    std::chrono::steady_clock::time_point sceneStart;
     StateBlock defaultBlock{};
     bool backBufferLocked = false;
     // The failure box of a reset is shown once until a reset succeeds again.
@@ -350,6 +353,24 @@ void FetchBackBuffer() {
     m.backBuffer = nullptr;
     m.device->GetBackBuffer(0, 0, kBackBufferTypeMono, &m.backBuffer);
 }
+
+// Adds the time of a clear or present made outside a scene to the drawing time (inside one, the
+// scene's own time already holds it).
+class DrawTimer {
+  public:
+    explicit DrawTimer(Module& m) : m_(m), start_(std::chrono::steady_clock::now()) {}
+    ~DrawTimer() {
+        if (m_.sceneCount != 0) return;
+        m_.drawNs += static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count());
+    }
+    DrawTimer(const DrawTimer&) = delete;
+    DrawTimer& operator=(const DrawTimer&) = delete;
+
+  private:
+    Module& m_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 bool WriteScreenshot(const char* path) {
     Device* device = M().device;
@@ -674,16 +695,20 @@ void GetFogParameter(float* start, float* end, float* density) {
 // Frame
 
 bool Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil, const Rect* rect) {
-    Device* device = M().device;
-    if (!device) return false;
-    return Succeeded(device->Clear(rect ? 1 : 0, rect, flags, color, z, stencil));
+    Module& m = M();
+    if (!m.device) return false;
+    const DrawTimer timer(m);
+    return Succeeded(m.device->Clear(rect ? 1 : 0, rect, flags, color, z, stencil));
 }
 
 bool BeginScene() {
     Module& m = M();
     if (!m.device) return false;
     Result r = kOk;
-    if (m.sceneCount == 0) r = m.device->BeginScene();
+    if (m.sceneCount == 0) {
+        m.sceneStart = std::chrono::steady_clock::now();
+        r = m.device->BeginScene();
+    }
     ++m.sceneCount;
     return Succeeded(r);
 }
@@ -693,12 +718,20 @@ void EndScene() {
     // An extra end is ignored: counting below zero would keep every later scene from reaching the
     // device for the rest of the run.
     if (!m.device || m.sceneCount == 0) return;
-    if (--m.sceneCount == 0) m.device->EndScene();
+    if (--m.sceneCount == 0) {
+        m.device->EndScene();
+        m.drawNs += static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                              std::chrono::steady_clock::now() - m.sceneStart)
+                                              .count());
+    }
 }
+
+uint64_t DrawNanoseconds() { return M().drawNs; }
 
 void Refresh(void* window) {
     Module& m = M();
     if (!m.device) return;
+    const DrawTimer timer(m);
     const Result r = m.device->Present(nullptr, nullptr, window, nullptr);
     if (r == kErrDriverInternal) {
         Vela::Exit();

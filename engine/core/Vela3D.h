@@ -129,6 +129,10 @@ bool BeginScene();
 void EndScene();
 // Presents the back buffer to `window` (null = the device window) and handles a lost device.
 void Refresh(void* window = nullptr);
+// Wall time spent drawing since the device was made, in nanoseconds: in clears and presents outside a
+// scene, and from the outermost BeginScene to its EndScene. Benchmarks split a frame with it into its
+// update and its drawing.
+uint64_t DrawNanoseconds();
 // Resets the device (unless forced, only when it reports that it can be reset), with every module's
 // lost hooks before and reset hooks after, then restores the cached states.
 void ResetDevice(bool force);

@@ -333,6 +333,13 @@ void FileClose(FileRecord* record) {
     Vela::MemoryFree(record);
 }
 
+size_t HeldBytes() {
+    CCriticalSectionLock lock(g_lock);
+    size_t bytes = 0;
+    for (const PackSlot& slot : g_slots) bytes += size_t{slot.count} * sizeof(PackEntry);
+    return bytes;
+}
+
 uint32_t FileGetSize(const FileRecord* record) { return record ? record->size : 0; }
 
 uint32_t FileRead(FileRecord* record, uint32_t count, void* buffer) {

@@ -80,6 +80,9 @@ uint32_t FileRead(FileRecord* record, uint32_t count, void* buffer);
 // file or member is refused and the position is kept.
 bool FileSeek(FileRecord* record, int32_t offset, uint32_t origin);
 
+// The memory the file system holds for its archives (their directories), for memory figures.
+size_t HeldBytes();
+
 // The key of a name: CRC-32 of its normalised form.
 uint32_t GetPackKey(const char* name);
 // Binary search over a directory sorted by key, linear below six entries. `normalizedName` is already

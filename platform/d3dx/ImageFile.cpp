@@ -57,26 +57,79 @@ bool CanWrite(gpu::Format format) {
     return format == gpu::kFmtR8G8B8 || gpu::PackColor(format, 0, &packed);
 }
 
-void WritePixel(gpu::Format format, uint32_t argb, uint8_t* dst) {
-    switch (format) {
-        case gpu::kFmtX8R8G8B8:
-            argb |= 0xFF000000u;
-            [[fallthrough]];
-        case gpu::kFmtA8R8G8B8:
-            std::memcpy(dst, &argb, 4);
-            return;
-        case gpu::kFmtR8G8B8:
-            dst[0] = static_cast<uint8_t>(argb);
-            dst[1] = static_cast<uint8_t>(argb >> 8);
-            dst[2] = static_cast<uint8_t>(argb >> 16);
-            return;
-        default:
-            break;
+// Writes resampled rows into a rectangle of a surface, converted to the surface's format.
+class SurfaceSink final : public ResampleSink {
+  public:
+    SurfaceSink(gpu::RasterImage& target, const gpu::Rect& d) : target_(target), d_(d) {
+        bytes_ = target.format == gpu::kFmtR8G8B8 ? 3 : gpu::FormatBitsPerPixel(target.format) / 8;
     }
-    uint32_t packed = 0;
-    gpu::PackColor(format, argb, &packed);
-    const uint32_t bytes = gpu::FormatBitsPerPixel(format) / 8;
-    for (uint32_t i = 0; i < bytes; ++i) dst[i] = static_cast<uint8_t>(packed >> (8 * i));
+    void Row(uint32_t y, const uint32_t* pixels) override {
+        uint8_t* row = target_.bits + static_cast<size_t>(d_.top + static_cast<int32_t>(y)) * target_.pitch +
+                       static_cast<size_t>(d_.left) * bytes_;
+        const auto width = static_cast<uint32_t>(d_.right - d_.left);
+        switch (target_.format) {
+            case gpu::kFmtA8R8G8B8:
+                std::memcpy(row, pixels, size_t{width} * 4);
+                return;
+            case gpu::kFmtX8R8G8B8:
+                for (uint32_t x = 0; x < width; ++x) {
+                    const uint32_t v = pixels[x] | 0xFF000000u;
+                    std::memcpy(row + 4 * size_t{x}, &v, 4);
+                }
+                return;
+            case gpu::kFmtR8G8B8:
+                for (uint32_t x = 0; x < width; ++x, row += 3) {
+                    row[0] = static_cast<uint8_t>(pixels[x]);
+                    row[1] = static_cast<uint8_t>(pixels[x] >> 8);
+                    row[2] = static_cast<uint8_t>(pixels[x] >> 16);
+                }
+                return;
+            default:
+                break;
+        }
+        for (uint32_t x = 0; x < width; ++x, row += bytes_) {
+            uint32_t packed = 0;
+            gpu::PackColor(target_.format, pixels[x], &packed);
+            for (uint32_t i = 0; i < bytes_; ++i) row[i] = static_cast<uint8_t>(packed >> (8 * i));
+        }
+    }
+
+  private:
+    gpu::RasterImage& target_;
+    gpu::Rect d_;
+    uint32_t bytes_ = 0;
+};
+
+// The rows of the source rectangle, colour-keyed, into the resampler.
+class RowFeeder final : public ImageRowSink {
+  public:
+    RowFeeder(const ImageInfo& info, const gpu::Rect& s, uint32_t key, Resampler* resampler)
+        : info_(info), s_(s), key_(key), resampler_(resampler) {}
+    bool Begin(uint32_t width, uint32_t height) override {
+        return width == info_.width && height == info_.height;
+    }
+    void Row(uint32_t y, uint32_t* pixels) override {
+        if (y < static_cast<uint32_t>(s_.top) || y >= static_cast<uint32_t>(s_.bottom)) return;
+        uint32_t* p = pixels + s_.left;
+        ApplyColorKey(p, static_cast<size_t>(s_.right - s_.left), key_);
+        resampler_->Push(p);
+    }
+
+  private:
+    ImageInfo info_;
+    gpu::Rect s_;
+    uint32_t key_;
+    Resampler* resampler_;
+};
+
+// Every reader hands its rows on in order; PNG and TGA decode row by row, DDS whole first.
+bool DecodeRows(const uint8_t* p, uint32_t size, ImageRowSink* sink) {
+    if (png::IsPngFile(p, size)) return png::DecodePngRows(p, size, sink);
+    if (!IsDdsFile(p, size) && IsTgaFile(p, size)) return DecodeTgaRows(p, size, sink);
+    ArgbImage image;
+    if (gpu::Failed(Decode(p, size, &image)) || !sink->Begin(image.width, image.height)) return false;
+    for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);
+    return true;
 }
 
 bool RectInside(const gpu::Rect& r, uint32_t width, uint32_t height) {
@@ -115,27 +168,25 @@ Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void*, const 
     }
 
     ImageInfo info;
-    ArgbImage image;
-    if (!DecodeImage(data, size, &image, &info)) return gpu::kErrXInvalidData;
-    const gpu::Rect s =
-        srcRect ? *srcRect
-                : gpu::Rect{0, 0, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height)};
-    if (!RectInside(s, image.width, image.height)) return gpu::kErrInvalidCall;
-    ApplyColorKey(&image, colorKey);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (gpu::Failed(ReadInfo(bytes, size, &info))) return gpu::kErrXInvalidData;
+    const gpu::Rect s = srcRect ? *srcRect
+                                : gpu::Rect{0, 0, static_cast<int32_t>(info.width), static_cast<int32_t>(info.height)};
+    if (!RectInside(s, info.width, info.height)) return gpu::kErrInvalidCall;
     if (filter == kFilterDefault) filter = kFilterTriangle;
-    ArgbImage scaled;
-    if (!Resample(image, s, static_cast<uint32_t>(d.right - d.left), static_cast<uint32_t>(d.bottom - d.top),
-                  filter, &scaled)) {
+    // The library writes the pixels itself, as it would through a staging copy for surfaces that
+    // the application may not lock: decoded rows go through the colour key and the resampler straight
+    // into the surface's format, so no decoded image is ever held whole.
+    SurfaceSink sink(target, d);
+    Resampler resampler;
+    if (!resampler.Begin(static_cast<uint32_t>(s.right - s.left), static_cast<uint32_t>(s.bottom - s.top),
+                         static_cast<uint32_t>(d.right - d.left), static_cast<uint32_t>(d.bottom - d.top), filter,
+                         &sink)) {
         return gpu::kErrOutOfMemory;
     }
-
-    // The library writes the pixels itself, as it would through a staging copy for surfaces that
-    // the application may not lock.
-    const uint32_t bytes = format == gpu::kFmtR8G8B8 ? 3 : gpu::FormatBitsPerPixel(format) / 8;
-    for (uint32_t y = 0; y < scaled.height; ++y) {
-        uint8_t* row = target.bits + static_cast<size_t>(d.top + y) * target.pitch + size_t(d.left) * bytes;
-        for (uint32_t x = 0; x < scaled.width; ++x, row += bytes) WritePixel(format, scaled.At(x, y), row);
-    }
+    RowFeeder feeder(info, s, colorKey, &resampler);
+    if (!DecodeRows(bytes, size, &feeder)) return gpu::kErrXInvalidData;
+    resampler.Finish();
     if (srcInfo) *srcInfo = info;
     return gpu::kOk;
 }

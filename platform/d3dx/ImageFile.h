@@ -19,7 +19,8 @@ gpu::Result GetImageInfoFromFileInMemory(const void* data, uint32_t size, ImageI
 // whole image) and resamples it with `filter` onto `destRect` of the surface (null = the whole
 // surface), converting to the surface's format. `palette` is not used (no palettised surfaces);
 // `srcInfo` (optional) receives the image information. kErrInvalidCall for rectangles outside the
-// surface or image, a locked surface or a surface format without a conversion.
+// surface or image, a locked surface or a surface format without a conversion. The image is decoded
+// row by row into the surface: a file damaged past its header leaves the surface partly written.
 gpu::Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void* palette,
                                         const gpu::Rect* destRect, const void* data, uint32_t size,
                                         const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey,

@@ -46,5 +46,6 @@ using png::ArgbImage;
 using png::ImageSizeAllowed;
 using png::kMaxImagePixels;
 using png::kMaxImageSide;
+using png::ImageRowSink;
 
 }  // namespace plat::d3dx

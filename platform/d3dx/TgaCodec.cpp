@@ -1,6 +1,8 @@
 #include "platform/d3dx/TgaCodec.h"
 
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace plat::d3dx {
 namespace {
@@ -84,19 +86,19 @@ size_t PixelOffset(const TgaHeader& h) {
 // Places pixels in file order onto the image according to the origin bits.
 class PixelSink {
   public:
-    PixelSink(const TgaHeader& h, ArgbImage* image)
+    PixelSink(const TgaHeader& h, uint32_t* pixels)
         : w_(h.width),
           h_(h.height),
           top_(h.descriptor & kDescriptorTopToBottom),
           rtl_(h.descriptor & kDescriptorRightToLeft),
-          image_(image) {}
+          pixels_(pixels) {}
     bool Full() const { return index_ == total(); }
     void Put(const uint8_t* p, uint32_t bytesPerPixel) {
         const uint32_t row = static_cast<uint32_t>(index_ / w_), col = static_cast<uint32_t>(index_ % w_);
         const uint32_t y = top_ ? row : h_ - 1 - row;
         const uint32_t x = rtl_ ? w_ - 1 - col : col;
         const uint32_t a = bytesPerPixel == 4 ? p[3] : 0xFFu;
-        image_->pixels[size_t{y} * w_ + x] = a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+        pixels_[size_t{y} * w_ + x] = a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
         ++index_;
     }
     uint64_t total() const { return uint64_t{w_} * h_; }
@@ -105,7 +107,7 @@ class PixelSink {
   private:
     uint32_t w_, h_;
     bool top_, rtl_;
-    ArgbImage* image_;
+    uint32_t* pixels_;
     uint64_t index_ = 0;
 };
 
@@ -138,7 +140,72 @@ bool DecodeRle(const uint8_t* p, size_t avail, uint32_t bpp, PixelSink* sink) {
     return true;
 }
 
+uint32_t Pixel(const uint8_t* p, uint32_t bytesPerPixel) {
+    const uint32_t a = bytesPerPixel == 4 ? p[3] : 0xFFu;
+    return a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
 }  // namespace
+
+bool DecodeTgaRows(const uint8_t* data, size_t size, ImageRowSink* sink) {
+    TgaHeader h;
+    if (!sink || !ParseHeader(data, size, &h) || !Supported(h)) return false;
+    const size_t offset = PixelOffset(h);
+    if (offset > size) return false;
+    const uint32_t bpp = h.depth / 8;
+    const size_t avail = size - offset;
+    const bool top = h.descriptor & kDescriptorTopToBottom, rtl = h.descriptor & kDescriptorRightToLeft;
+    if (h.imageType == kTypeTrueColorRle && !top) {
+        // Its rows come bottom first: the image is decoded whole (into memory it fills completely)
+        // and handed on from the top.
+        const uint64_t pixels = uint64_t{h.width} * h.height;
+        if ((pixels + 127) / 128 * (1 + bpp) > avail) return false;
+        std::unique_ptr<uint32_t[]> image(new (std::nothrow) uint32_t[pixels]);
+        if (!image) return false;
+        PixelSink whole(h, image.get());
+        if (!DecodeRle(data + offset, avail, bpp, &whole) || !sink->Begin(h.width, h.height)) return false;
+        for (uint32_t y = 0; y < h.height; ++y) sink->Row(y, image.get() + size_t{y} * h.width);
+        return true;
+    }
+    const size_t rowBytes = size_t{h.width} * bpp;
+    if (h.imageType == kTypeTrueColor && uint64_t{rowBytes} * h.height > avail) return false;
+    std::vector<uint32_t> row;
+    try {
+        row.resize(h.width);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!sink->Begin(h.width, h.height)) return false;
+    const uint8_t* p = data + offset;
+    const uint8_t* end = p + avail;
+    // Run-length state: pixels left in the current packet and whether it repeats one pixel.
+    uint32_t left = 0;
+    bool repeat = false;
+    for (uint32_t y = 0; y < h.height; ++y) {
+        if (h.imageType == kTypeTrueColor) {
+            const uint8_t* src = data + offset + rowBytes * (top ? y : h.height - 1 - y);
+            for (uint32_t x = 0; x < h.width; ++x) row[rtl ? h.width - 1 - x : x] = Pixel(src + size_t{x} * bpp, bpp);
+        } else {
+            // Packets may run on from one row into the next.
+            for (uint32_t x = 0; x < h.width; ++x) {
+                if (left == 0) {
+                    if (p == end) return false;
+                    const uint8_t packet = *p++;
+                    left = (packet & 0x7Fu) + 1;
+                    repeat = packet & 0x80;
+                    // A packet never runs past the last pixel.
+                    if (uint64_t{left} > uint64_t{h.width} * (h.height - y) - x) return false;
+                }
+                if (static_cast<size_t>(end - p) < bpp) return false;
+                row[rtl ? h.width - 1 - x : x] = Pixel(p, bpp);
+                if (!repeat || left == 1) p += bpp;
+                --left;
+            }
+        }
+        sink->Row(y, row.data());
+    }
+    return true;
+}
 
 bool IsTgaFile(const uint8_t* data, size_t size) {
     TgaHeader h;
@@ -178,7 +245,7 @@ bool DecodeTga(const uint8_t* data, size_t size, ArgbImage* image) {
     }
     image->width = h.width;
     image->height = h.height;
-    PixelSink sink(h, image);
+    PixelSink sink(h, image->pixels.data());
     const bool ok = h.imageType == kTypeTrueColor ? DecodePlain(data + offset, avail, bpp, &sink)
                                                   : DecodeRle(data + offset, avail, bpp, &sink);
     if (!ok) *image = ArgbImage{};

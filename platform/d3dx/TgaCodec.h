@@ -16,5 +16,9 @@ bool IsTgaFile(const uint8_t* data, size_t size);
 bool ReadTgaInfo(const uint8_t* data, size_t size, ImageInfo* info);
 // The whole image; false (and `image` empty) for a refused, damaged or truncated file.
 bool DecodeTga(const uint8_t* data, size_t size, ArgbImage* image);
+// The image row by row from the top: plain files and top-down run-length files straight from the
+// file, bottom-up run-length ones decoded whole first. False for a refused, damaged or truncated file,
+// which may have handed some rows to the sink already.
+bool DecodeTgaRows(const uint8_t* data, size_t size, ImageRowSink* sink);
 
 }  // namespace plat::d3dx

@@ -275,6 +275,19 @@ uint32_t Device::Release() {
     return left;
 }
 
+size_t Device::TextureBytes() const {
+    size_t bytes = 0;
+    for (const DeviceResource* r = liveHead_; r; r = r->nextLive_) {
+        if (r->GetType() != kRtypeTexture) continue;
+        const auto* texture = static_cast<const DeviceTexture*>(r);
+        for (uint32_t level = 0; level < texture->GetLevelCount(); ++level) {
+            const RasterImage& image = texture->Level(level)->Image();
+            bytes += static_cast<size_t>(image.pitch) * static_cast<size_t>(image.height);
+        }
+    }
+    return bytes;
+}
+
 void Device::ListResource(DeviceResource* r) {
     r->nextLive_ = liveHead_;
     r->prevLive_ = nullptr;

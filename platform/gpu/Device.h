@@ -165,6 +165,8 @@ class Device {
     bool SaveBackBufferPng(const char* path) const;
     DevicePresenter& Presenter() { return presenter_; }
     uint32_t LiveResourceCount() const { return liveCount_; }
+    // The pixel memory of every live texture, all levels (for memory figures).
+    size_t TextureBytes() const;
 
   private:
     friend class DeviceRuntime;

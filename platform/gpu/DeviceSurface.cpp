@@ -1,9 +1,9 @@
 #include "platform/gpu/DeviceSurface.h"
 
-#include <new>
 
 #include "platform/gpu/Device.h"
 #include "platform/gpu/DeviceFormats.h"
+#include "platform/win/PageMemory.h"
 
 namespace plat::gpu {
 
@@ -15,6 +15,8 @@ DeviceSurface::DeviceSurface(Device* device, Pool pool, uint32_t usage, Format f
     image_.height = static_cast<int32_t>(height);
 }
 
+void DeviceSurface::FreeBits::operator()(uint8_t* p) const { win::FreePages(p, bytes); }
+
 bool DeviceSurface::Allocate() {
     uint32_t pitch = 0;
     size_t bytes = 0;
@@ -23,13 +25,10 @@ bool DeviceSurface::Allocate() {
                          static_cast<uint32_t>(image_.height), &pitch, &bytes)) {
         return false;
     }
-    try {
-        bits_.assign(bytes, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    bits_ = std::unique_ptr<uint8_t[], FreeBits>(static_cast<uint8_t*>(win::AllocatePages(bytes)), FreeBits{bytes});
+    if (!bits_) return false;
     image_.pitch = static_cast<int32_t>(pitch);
-    image_.bits = bits_.data();
+    image_.bits = bits_.get();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/gpu/DeviceResource.h"
 #include "platform/gpu/GpuTypes.h"
@@ -37,7 +37,13 @@ class DeviceSurface : public DeviceResource {
     uint32_t usage_;
     bool lockable_;
     bool locked_ = false;
-    std::vector<uint8_t> bits_;
+    // Zeroed pages from the system (PageMemory.h): a surface that is filled at once (a loaded
+    // texture) is written once, and its first writes fault once per large page.
+    struct FreeBits {
+        size_t bytes;  // value-initialised (0) in an empty pointer
+        void operator()(uint8_t* p) const;
+    };
+    std::unique_ptr<uint8_t[], FreeBits> bits_;
     RasterImage image_;
 };
 

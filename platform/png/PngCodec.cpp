@@ -80,9 +80,9 @@ bool ReadInfoUnderJump(PngState* s, PngHeader* header) {
     return true;
 }
 
-bool DecodeUnderJump(PngState* s, ArgbImage* image) {
-    if (setjmp(png_jmpbuf(s->png))) return false;
-    if (!ReadHeader(s)) return false;
+// Sets every expansion to 8-bit B, G, R, A and returns the number of interlace passes. Called under
+// setjmp after ReadHeader.
+int SetUpArgb(PngState* s) {
     png_structp png = s->png;
     png_infop info = s->info;
     const int colorType = png_get_color_type(png, info);
@@ -96,14 +96,23 @@ bool DecodeUnderJump(PngState* s, ArgbImage* image) {
     if (!(colorType & PNG_COLOR_MASK_ALPHA) && !trns) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     // B, G, R, A in memory: one little-endian 0xAARRGGBB word per pixel.
     png_set_bgr(png);
-    png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    return passes;
+}
+
+bool DecodeUnderJump(PngState* s, ArgbImage* image) {
+    if (setjmp(png_jmpbuf(s->png))) return false;
+    if (!ReadHeader(s)) return false;
+    png_structp png = s->png;
+    png_infop info = s->info;
+    SetUpArgb(s);
     const uint32_t w = png_get_image_width(png, info);
     const uint32_t h = png_get_image_height(png, info);
     if (png_get_rowbytes(png, info) != size_t{w} * 4) return false;
     image->width = w;
     image->height = h;
-    image->pixels.assign(size_t{w} * h, 0);
+    image->pixels.resize(size_t{w} * h);
     s->rows.resize(h);
     for (uint32_t y = 0; y < h; ++y) {
         s->rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + size_t{y} * w);
@@ -112,6 +121,27 @@ bool DecodeUnderJump(PngState* s, ArgbImage* image) {
     static_assert(sizeof(uint32_t) == 4);
     // The words were written as bytes B, G, R, A; on a big-endian host they would need a swap.
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+    return true;
+}
+
+// Rows of a non-interlaced image straight into one row buffer. The buffer lives in `row` (outside the
+// jump), so a longjmp leaves nothing to clean up here.
+bool DecodeRowsUnderJump(PngState* s, std::vector<uint32_t>* row, bool* interlaced, ImageRowSink* sink) {
+    if (setjmp(png_jmpbuf(s->png))) return false;
+    if (!ReadHeader(s)) return false;
+    if (png_get_interlace_type(s->png, s->info) != PNG_INTERLACE_NONE) {
+        *interlaced = true;
+        return false;
+    }
+    SetUpArgb(s);
+    const uint32_t w = png_get_image_width(s->png, s->info);
+    const uint32_t h = png_get_image_height(s->png, s->info);
+    if (png_get_rowbytes(s->png, s->info) != size_t{w} * 4 || !sink->Begin(w, h)) return false;
+    row->resize(w);
+    for (uint32_t y = 0; y < h; ++y) {
+        png_read_row(s->png, reinterpret_cast<png_bytep>(row->data()), nullptr);
+        sink->Row(y, row->data());
+    }
     return true;
 }
 
@@ -126,6 +156,25 @@ bool ReadPngHeader(const uint8_t* data, size_t size, PngHeader* header) {
     PngHeader out;
     if (!ReadInfoUnderJump(s.get(), &out)) return false;
     *header = out;
+    return true;
+}
+
+bool DecodePngRows(const uint8_t* data, size_t size, ImageRowSink* sink) {
+    if (!sink || !IsPngFile(data, size)) return false;
+    auto s = std::unique_ptr<PngState>(new (std::nothrow) PngState);
+    if (!s || !Open(s.get(), data, size)) return false;
+    std::vector<uint32_t> row;
+    bool interlaced = false;
+    try {
+        if (DecodeRowsUnderJump(s.get(), &row, &interlaced, sink)) return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!interlaced) return false;
+    // Seven passes over the image: it is decoded whole, then handed on row by row.
+    ArgbImage image;
+    if (!DecodePng(data, size, &image) || !sink->Begin(image.width, image.height)) return false;
+    for (uint32_t y = 0; y < image.height; ++y) sink->Row(y, image.pixels.data() + size_t{y} * image.width);
     return true;
 }
 

@@ -23,7 +23,10 @@ bool IsPngFile(const uint8_t* data, size_t size);
 bool ReadPngHeader(const uint8_t* data, size_t size, PngHeader* header);
 // The whole image; false (and `image` empty) for a damaged, truncated or oversized file.
 bool DecodePng(const uint8_t* data, size_t size, ArgbImage* image);
-// The same from a file; false when it cannot be read.
+// The image row by row (an interlaced one is decoded whole first); false for a damaged, truncated or
+// oversized file, which may have handed some rows to the sink already.
+bool DecodePngRows(const uint8_t* data, size_t size, ImageRowSink* sink);
+// The whole image from a file; false when it cannot be read.
 bool ReadPngFile(const char* path, ArgbImage* image);
 
 }  // namespace plat::png

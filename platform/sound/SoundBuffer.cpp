@@ -11,6 +11,18 @@ namespace {
 constexpr uint32_t kBufferBytesMin = 4;
 constexpr uint32_t kBufferBytesMax = 0x0FFFFFFF;
 
+std::atomic<uint64_t> g_sampleBytes{0};
+
+// The samples of a new buffer, counted while they live.
+std::shared_ptr<std::vector<uint8_t>> MakeSamples(uint32_t bytes, uint8_t silence) {
+    auto* samples = new std::vector<uint8_t>(bytes, silence);
+    g_sampleBytes += bytes;
+    return std::shared_ptr<std::vector<uint8_t>>(samples, [](std::vector<uint8_t>* p) {
+        g_sampleBytes -= p->size();
+        delete p;
+    });
+}
+
 template <int Bits, int Channels>
 inline void ReadFrame(const uint8_t* base, uint32_t frame, float& left, float& right) {
     if constexpr (Bits == 16) {
@@ -47,8 +59,7 @@ Result SoundBuffer::Create(const std::shared_ptr<Mixer>& mixer, const BufferDesc
     SoundBuffer* buffer = nullptr;
     try {
         // A new buffer holds silence: 0x80 for unsigned 8-bit samples, 0 for 16-bit.
-        samples = std::make_shared<std::vector<uint8_t>>(desc.bufferBytes,
-                                                         desc.format->bitsPerSample == 8 ? 0x80 : 0x00);
+        samples = MakeSamples(desc.bufferBytes, desc.format->bitsPerSample == 8 ? 0x80 : 0x00);
         buffer = new SoundBuffer(mixer, std::move(samples), *desc.format, desc.flags);
     } catch (const std::bad_alloc&) {
         return kErrOutOfMemory;
@@ -56,6 +67,8 @@ Result SoundBuffer::Create(const std::shared_ptr<Mixer>& mixer, const BufferDesc
     *out = buffer;
     return kOk;
 }
+
+uint64_t SoundBuffer::HeldSampleBytes() { return g_sampleBytes.load(); }
 
 SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, std::shared_ptr<std::vector<uint8_t>> samples,
                          const WaveFormat& format, uint32_t flags)

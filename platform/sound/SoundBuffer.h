@@ -21,6 +21,9 @@ class SoundBuffer final : public ISoundBuffer {
     // stopped at 0 and without notifications.
     Result Duplicate(ISoundBuffer** out);
     bool BelongsTo(const Mixer& mixer) const { return mixer_.get() == &mixer; }
+    // The sample memory of every buffer alive in the process (duplicates share theirs), for memory
+    // figures.
+    static uint64_t HeldSampleBytes();
 
     uint32_t AddRef() override;
     uint32_t Release() override;

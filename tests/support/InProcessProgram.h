@@ -1,12 +1,13 @@
-// The program run inside a test process: its environment pointed at a folder holding a written data
-// set, the engine's window, device and frame loop on a virtual clock, and the game's resources and key
-// map loaded as at start-up, without the single-instance guard. Keys come from an input script.
+// The program run inside a test process (gamehost::ProgramHost), with a failure to start fatal to the
+// test. Its users link gamehost before the game libraries.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/win/Clock.h"
+#include "tools/gamehost/ProgramHost.h"
 
 namespace testsupport {
 
@@ -14,16 +15,17 @@ class InProcessProgram {
   public:
     // Enters `folder` and starts the program there with `inputScript` as its NURIHA_INPUT. A failure is
     // fatal to the caller (wrap it in ASSERT_NO_FATAL_FAILURE); Stop undoes what was done either way.
-    void Start(const std::filesystem::path& folder, const std::string& inputScript);
+    void Start(const std::filesystem::path& folder, const std::string& inputScript) {
+        std::string error;
+        ASSERT_TRUE(host_.Start(folder, inputScript, &error)) << error;
+    }
     // Releases what the program holds, ends the engine and goes back to the folder entered from.
-    void Stop();
+    void Stop() { host_.Stop(); }
     // The folder the test ran in before Start.
-    const std::filesystem::path& Saved() const { return saved_; }
+    const std::filesystem::path& Saved() const { return host_.Saved(); }
 
   private:
-    std::filesystem::path saved_;
-    plat::win::VirtualClock clock_;
-    bool started_ = false;
+    gamehost::ProgramHost host_;
 };
 
 }  // namespace testsupport

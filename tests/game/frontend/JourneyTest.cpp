@@ -43,12 +43,11 @@
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
+#include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
-#include "tools/mkdata/DataSet.h"
-#include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
-#include "tools/mkdata/Families.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ namespace fs = std::filesystem;
 constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 constexpr int32_t Node(int32_t column, int32_t row) { return row * kWorldMapColumns + column; }
 
-// The frame the script decides on the title's start item, once its fade-in is over.
-constexpr int kTitleDecideFrame = 45;
+using gamehost::kTitleDecideFrame;
 
 // A frame written by the device and read back from its PNG file.
 struct Frame {
@@ -81,69 +79,15 @@ double Differs(const Frame& a, const Frame& b) {
     return static_cast<double>(differ) / (static_cast<double>(a.image.width) * a.image.height);
 }
 
-// Stage 1-1 as a player takes it: run right and over the gap, jump for the heart, walk back onto the
-// door if the jump carried her past it, go through, and run right in area 2 to the goal. After the
-// goal MAGIC stops the bonus roulette when there is one.
-class StageOnePlayer {
-  public:
-    uint16_t Buttons() {
-        ++frame_;
-        if (stagePlay.stageClear) {
-            // MAGIC on every other frame, so that each is a new press.
-            return stagePlay.clearState == 3 && frame_ % 2 == 0 ? kButtonMagic : 0;
-        }
-        if (areaInfo.area != 1) return kButtonRight;
-        const float heartX = Cell(mkdata::kDemoHeartColumn);
-        const float doorX = Cell(mkdata::kDemoDoorColumn);
-        if (frame_ <= 175) return frame_ >= 151 ? kButtonRight | kButtonJump : kButtonRight;
-        if (!heartJump_ && player.x < heartX - 70.0f) return kButtonRight;
-        if (heartJumpFrames_ < 20) {
-            heartJump_ = true;
-            ++heartJumpFrames_;
-            return kButtonRight | kButtonJump;
-        }
-        if (!player.onGround) return kButtonRight;
-        if (player.x < doorX - 24.0f) return kButtonRight;
-        if (player.x > doorX + 24.0f) return kButtonLeft;
-        if (player.vx == 0.0f && std::fabs(player.x - doorX) <= 20.0f && !doorTaken_) {
-            doorTaken_ = true;
-            return kButtonUp;
-        }
-        return 0;
-    }
-
-  private:
-    int frame_ = 0;
-    bool heartJump_ = false;
-    int heartJumpFrames_ = 0;
-    bool doorTaken_ = false;
-};
-
-// The world map as a player takes it: right along the top row to 1-1's node, down the path that its
-// clear opened, then MAGIC on the node below.
-uint16_t MapButtons(int frame) {
-    if (worldMap.moving || worldMap.entering) return 0;
-    if (worldMap.cursorRow == 0 && worldMap.cursorColumn < 2) return kButtonRight;
-    if (worldMap.cursorColumn == 2 && worldMap.cursorRow < 2) return kButtonDown;
-    return frame % 2 == 0 ? kButtonMagic : 0;
-}
-
 class Journey : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The demo data of every scene on the way: stage list and areas, the title's, the stage's and
-        // the map's pictures, and the fonts.
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "images", "mapimages", "worldmap", "fonts"},
-                                          &error))
-            << error;
-        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
+        // The demo data set, shared with the other tests that play the demo.
+        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
 
         // The title's start: MAGIC (decide) held for two frames on the start item.
         const std::string script = dir_ / "input.txt";
-        script_ = "0\n" + std::to_string(kTitleDecideFrame) + " " + std::to_string(keyCodes[4]) + "\n" +
-                  std::to_string(kTitleDecideFrame + 2) + "\n";
+        script_ = gamehost::TitleStartScript();
         std::ofstream(script) << script_;
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
     }
@@ -156,15 +100,11 @@ class Journey : public ::testing::Test {
     // The keys of the logical buttons through the game's key map, held from the next frame on; each
     // change is written down as a line of a script the program can read.
     void Hold(uint16_t buttons) {
-        std::array<uint8_t, 256> keys{};
         std::string line = std::to_string(frame_);
         for (int i = 0; i < kLogicalButtons; ++i) {
-            if (buttons & (1u << i)) {
-                keys[keyCodes[i]] = 1;
-                line += " " + std::to_string(keyCodes[i]);
-            }
+            if (buttons & (1u << i)) line += " " + std::to_string(keyCodes[i]);
         }
-        plat::input::SetScriptedKeys(keys);
+        gamehost::HoldButtons(buttons);
         if (buttons != held_ || !holding_) {
             // A later change in the same frame replaces the line of that frame.
             if (lineFrame_ == frame_) script_.erase(script_.rfind('\n', script_.size() - 2) + 1);
@@ -225,7 +165,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     // From here on a player's keys, frame by frame.
     plat::input::ClearScript();
     Hold(0);
-    StageOnePlayer one;
+    gamehost::StageOnePlayer one;
     int32_t doorFrame = -1, areaTwoFrame = -1, clearFrame = -1, mapFrame = -1;
     bool checkpoint = false;
     Frame stageStart, areaTwo, clear;
@@ -291,7 +231,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     // Along the top row to 1-1 and down the new path to 1-2; MAGIC enters it.
     int32_t enterFrame = -1;
     while (!HasFatalFailure() && sceneId == 3 && frame_ < mapFrame + 600) {
-        Hold(MapButtons(frame_));
+        Hold(gamehost::MapButtons(frame_));
         Step();
         if (enterFrame < 0 && worldMap.entering) {
             enterFrame = frame_;

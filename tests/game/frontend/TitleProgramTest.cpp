@@ -14,6 +14,7 @@
 #include "platform/png/PngCodec.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SharedDemoData.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ class TitleProgramTest : public ::testing::Test {
             const fs::path from = fs::path(testsupport::BinDir()) / file;
             if (fs::exists(from)) fs::copy_file(from, dir.Path() / file);
         }
-        const auto made = testsupport::RunProgram("mkdata", {dir.Path().string()}, {});
-        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir.Path()));
         fs::create_directories(dir.Path() / "run");
         fs::permissions(dir.Path() / "run", fs::perms::owner_all);
     }

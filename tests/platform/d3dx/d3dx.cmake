@@ -6,3 +6,7 @@ nuriha_fuzzer(NAME d3dx_image_fuzz LABEL textures
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageLoaderFuzzer.cpp
   LIBS platform
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/images)
+# The integer resampler against the float one it replaced, and a resampled picture pinned.
+nuriha_test(NAME d3dx_resample_tests LABEL perf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ResampleTest.cpp
+  LIBS platform)

@@ -1,6 +1,4 @@
-#include "tests/support/InProcessProgram.h"
-
-#include <gtest/gtest.h>
+#include "tools/gamehost/ProgramHost.h"
 
 #include <cstdlib>
 
@@ -20,11 +18,18 @@
 #include "platform/input/PadSource.h"
 #include "platform/win/Window.h"
 
-namespace testsupport {
+namespace gamehost {
 
 namespace fs = std::filesystem;
 
-void InProcessProgram::Start(const fs::path& folder, const std::string& inputScript) {
+namespace {
+bool Fail(std::string* error, const char* what) {
+    if (error) *error = what;
+    return false;
+}
+}  // namespace
+
+bool ProgramHost::Start(const fs::path& folder, const std::string& inputScript, std::string* error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
@@ -32,30 +37,39 @@ void InProcessProgram::Start(const fs::path& folder, const std::string& inputScr
     setenv("NURIHA_INPUT", inputScript.c_str(), 1);
     saved_ = fs::current_path();
     fs::current_path(folder);
+    entered_ = true;
 
     plat::input::SetSystemPadsEnabled(false);
     plat::win::SetClock(&clock_);
     plat::win::ResetMessageQueue();
     Vela::ResetDefaults();
-    ASSERT_TRUE(VelaFile::Initialize());
-    ASSERT_TRUE(GameBoot());
+    if (!VelaFile::Initialize()) return Fail(error, "VelaFile::Initialize");
+    if (!GameBoot()) return Fail(error, "GameBoot");
     VelaFile::SetPackFile(0, (folder / "data2").c_str(), (folder / "data2.bin").c_str());
     VelaFile::SetPackFile(1, (folder / "data").c_str(), (folder / "data.bin").c_str());
-    ASSERT_TRUE(Vela3D::Initialize());
-    ASSERT_TRUE(Vela::Initialize());
+    if (!Vela3D::Initialize()) return Fail(error, "Vela3D::Initialize");
+    if (!Vela::Initialize()) return Fail(error, "Vela::Initialize");
     started_ = true;
-    ASSERT_TRUE(Vela::Start());
+    if (!Vela::Start()) return Fail(error, "Vela::Start");
     Vela3D::SetAlphaTestEnable(true);
     Vela3D::SetFilterEnable(true);
     Vela3D::SetBlendingType(1);
     Vela3D::SetZBufferEnable(true);
     velaCamera = VelaCamera::Create();
     VelaCamera::CreateProjection(velaCamera, 1.0471976f, 1.0f, 1000.0f, 1.3333334f);
-    ASSERT_TRUE(LoadGameResources());
+    if (!LoadGameResources()) return Fail(error, "LoadGameResources");
     LoadKeyMap();
+    return true;
 }
 
-void InProcessProgram::Stop() {
+bool ProgramHost::Step() {
+    if (!Vela::MessageLoop(false)) return false;
+    GameFrame();
+    return true;
+}
+
+void ProgramHost::Stop() {
+    if (!entered_) return;
     ClearStageObjects();
     objectManager.DeleteAll();
     if (!spriteTable.empty()) {
@@ -77,6 +91,7 @@ void InProcessProgram::Stop() {
     plat::input::ClearScript();
     unsetenv("NURIHA_INPUT");
     if (!saved_.empty()) fs::current_path(saved_);
+    entered_ = false;
 }
 
-}  // namespace testsupport
+}  // namespace gamehost
