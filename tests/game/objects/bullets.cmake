@@ -7,4 +7,4 @@ nuriha_test(NAME bullets_tests LABEL bullets
 nuriha_test(NAME bullets_demo_tests LABEL bullets
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/BulletsDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ShotArtTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib gamehost test_support game_app)
