@@ -140,25 +140,6 @@ uint32_t FvfSize(uint32_t fvf) {
     return size;
 }
 
-// Vertices used by `count` primitives of a type (0 for an unknown type).
-uint64_t VerticesFor(PrimitiveType type, uint32_t count) {
-    switch (type) {
-        case kPtPointList:
-            return count;
-        case kPtLineList:
-            return uint64_t{count} * 2;
-        case kPtLineStrip:
-            return uint64_t{count} + 1;
-        case kPtTriangleList:
-            return uint64_t{count} * 3;
-        case kPtTriangleStrip:
-        case kPtTriangleFan:
-            return uint64_t{count} + 2;
-        default:
-            return 0;
-    }
-}
-
 bool RectInside(const Rect& r, int32_t width, int32_t height) {
     return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width &&
            r.bottom <= height;

@@ -117,6 +117,25 @@ enum PrimitiveType : uint32_t {
     kPtTriangleFan = 6,
 };
 
+// Vertices (or indices) that `count` primitives of a type read; 0 for a type that draws nothing.
+constexpr uint64_t VerticesFor(PrimitiveType type, uint32_t count) {
+    switch (type) {
+        case kPtPointList:
+            return count;
+        case kPtLineList:
+            return uint64_t{count} * 2;
+        case kPtLineStrip:
+            return uint64_t{count} + 1;
+        case kPtTriangleList:
+            return uint64_t{count} * 3;
+        case kPtTriangleStrip:
+        case kPtTriangleFan:
+            return uint64_t{count} + 2;
+        default:
+            return 0;
+    }
+}
+
 // Flexible vertex format bits.
 constexpr uint32_t kFvfXyz = 0x002;
 constexpr uint32_t kFvfXyzRhw = 0x004;

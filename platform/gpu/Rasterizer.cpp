@@ -262,25 +262,6 @@ int64_t ElementVertex(const DrawCall& call, uint32_t k) {
     return (idx < 0 || idx >= int64_t(call.vertexCount)) ? -1 : idx;
 }
 
-// Elements a draw of `count` primitives reads (0 for a type that draws nothing).
-uint64_t ElementCount(PrimitiveType type, uint32_t count) {
-    switch (type) {
-        case kPtPointList:
-            return count;
-        case kPtLineList:
-            return uint64_t{count} * 2;
-        case kPtLineStrip:
-            return uint64_t{count} + 1;
-        case kPtTriangleList:
-            return uint64_t{count} * 3;
-        case kPtTriangleStrip:
-        case kPtTriangleFan:
-            return uint64_t{count} + 2;
-        default:
-            return 0;
-    }
-}
-
 // Everything one draw call needs while it walks its primitives.
 class DrawContext {
   public:
@@ -648,7 +629,7 @@ bool Rasterizer::Queue::RecordDraw(const RasterState& st, const RasterImage& tar
                                    const DrawCall& call, bool reference) {
     Layout layout;
     if (!DecodeLayout(call.fvf, &layout) || call.stride < layout.size || !call.vertices) return false;
-    const uint64_t elements = ElementCount(call.type, call.primitiveCount);
+    const uint64_t elements = VerticesFor(call.type, call.primitiveCount);
     if (elements == 0 || elements > 0xFFFFFFFFu) return false;
     // Only the vertices the elements name are kept, renumbered from the first of them.
     int64_t lo = INT64_MAX, hi = -1;
