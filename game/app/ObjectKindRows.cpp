@@ -1,6 +1,9 @@
 #include "game/core/ObjectKindTable.h"
 
 #include "game/core/cEnemyObjectBase.h"
+#include "game/objects/CaremaScrollChange.h"
+#include "game/objects/CaremaStartObj.h"
+#include "game/objects/CaremaStopObj.h"
 #include "game/objects/ChuukanPoint.h"
 #include "game/objects/EnemyBullet.h"
 #include "game/objects/EnemyBullet_BoundBall.h"
@@ -19,14 +22,20 @@
 #include "game/objects/EnemyBullet_SniperCursor.h"
 #include "game/objects/EnemyBullet_slow.h"
 #include "game/objects/EnemyBullet_wind.h"
+#include "game/objects/Kurayami.h"
 #include "game/objects/LifeItem.h"
 #include "game/objects/MagicGet.h"
 #include "game/objects/Medalmaker.h"
 #include "game/objects/NormalDoor.h"
 #include "game/objects/Okane.h"
 #include "game/objects/OneupItem.h"
+#include "game/objects/PlayerMuteki.h"
 #include "game/objects/SecretStar.h"
 #include "game/objects/ShopIriguti.h"
+#include "game/objects/StaffRoll01.h"
+#include "game/objects/StaffRoll02.h"
+#include "game/objects/StaffRoll03.h"
+#include "game/objects/StaffRollEnd.h"
 #include "game/objects/StageClear.h"
 #include "game/objects/StageClear_Secret.h"
 #include "game/objects/Tubaki_Drill.h"
@@ -182,15 +191,15 @@ constexpr ObjectKind kRows[] = {
     {216, 216, "Tatehuda", nullptr, nullptr},
     {220, 220, "NormalDoor", &Make<NormalDoor>, nullptr},
     {221, 221, "WorldSelectDoor", &Make<WorldSelectDoor>, nullptr},
-    {222, 222, "CaremaStartObj", nullptr, nullptr},
-    {223, 223, "CaremaStopObj", nullptr, nullptr},
-    {224, 224, "CaremaScrollChange", nullptr, nullptr},
-    {225, 225, "Kurayami", nullptr, nullptr},
-    {226, 226, "StaffRollEnd", nullptr, nullptr},
-    {227, 227, "PlayerMuteki", nullptr, nullptr},
-    {228, 228, "StaffRoll01", nullptr, nullptr},
-    {229, 229, "StaffRoll02", nullptr, nullptr},
-    {230, 230, "StaffRoll03", nullptr, nullptr},
+    {222, 222, "CaremaStartObj", &Make<CaremaStartObj>, nullptr},
+    {223, 223, "CaremaStopObj", &Make<CaremaStopObj>, nullptr},
+    {224, 224, "CaremaScrollChange", &Make<CaremaScrollChange>, nullptr},
+    {225, 225, "Kurayami", &Make<Kurayami>, nullptr},
+    {226, 226, "StaffRollEnd", &Make<StaffRollEnd>, nullptr},
+    {227, 227, "PlayerMuteki", &Make<PlayerMuteki>, nullptr},
+    {228, 228, "StaffRoll01", &Make<StaffRoll01>, nullptr},
+    {229, 229, "StaffRoll02", &Make<StaffRoll02>, nullptr},
+    {230, 230, "StaffRoll03", &Make<StaffRoll03>, nullptr},
     {250, 250, "ChuubosuUsagi", nullptr, nullptr},
     {251, 251, "ChuubosuPanchi", nullptr, nullptr},
     {252, 252, "ChuubosuSaboten", nullptr, nullptr},

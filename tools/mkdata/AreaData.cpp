@@ -29,6 +29,16 @@ constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
 constexpr int32_t kDoor = 220;
+constexpr int32_t kCameraStop = 223;
+constexpr int32_t kScrollChange = 224;  // p4 the new direction
+constexpr int32_t kDarkness = 225;
+constexpr int32_t kResults = 226;
+constexpr int32_t kInvincibility = 227;
+constexpr int32_t kCreditPicture = 228;  // p4 the picture, p2 its drift
+constexpr int32_t kInvisibleTarget = 229;
+constexpr int32_t kWalker = 230;
+constexpr int32_t kCreditPictures = 19;
+constexpr int32_t kScrollRight = 3;
 constexpr int32_t kPlayerStart = 300;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
@@ -127,7 +137,59 @@ void MagicOrbRow(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-2, area 2: the scroll change keeps the view on its way right; the stop past the map's edge
+// halts it only with the goal in view.
+void ScrollTriggers(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a scroll change that keeps the view heading right (p4 3)\n";
+    ObjectLine(out, kDemoScrollChangeColumn, floor - 4, kScrollChange, 0, 0, kScrollRight);
+    out += "\n# a camera stop the view reaches with the goal in view\n";
+    ObjectLine(out, kDemoCameraStopColumn, floor - 4, kCameraStop);
+}
+
+// Stage 1-4, area 1: darkness round her, and the light orb just ahead of the start.
+void DarkArea(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the darkness\n";
+    ObjectLine(out, 2, floor, kDarkness);
+    out += "\n# the light orb\n";
+    ObjectLine(out, kDemoLightOrbColumn, floor, kMagicOrb, kDemoLightMagic);
+}
+
+// Stage 1-6, area 2: the door into the staff-roll area.
+void StaffRollDoor(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the door to the staff roll (area 3)\n";
+    ObjectLine(out, kDemoStaffRollDoorColumn, floor, kDoor, kDemoStaffRollArea, kDemoStaffRollTargetColumn,
+               floor - 1);
+}
+
+// Stage 1-6, area 3: the staff roll.
+void StaffRoll(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# she cannot be hurt here\n";
+    ObjectLine(out, 2, floor, kInvincibility);
+    out += "\n# the invisible target and the walker\n";
+    ObjectLine(out, 16, floor - 1, kInvisibleTarget);
+    ObjectLine(out, 26, floor, kWalker);
+    out += "\n# the results, in view from the start\n";
+    ObjectLine(out, kDemoResultsColumn, floor - 6, kResults);
+    out += "\n# the credit pictures: p4 the picture, p2 the drift\n";
+    for (int32_t i = 0; i < kCreditPictures; ++i) {
+        // The signposts (their box at the foot of the post) stand on the floor, the cards hang high.
+        const bool signpost = i == 1 || i == 4 || i == 8;
+        const int32_t row = i == 0 ? kDemoFirstCreditRow : (signpost ? floor : floor - 9);
+        const float drift = i == 0 ? 0.0f : kDemoCreditDrift;
+        ShotLine(out, kDemoFirstCreditColumn + 5 * i, row, kCreditPicture, 0, drift, 0, i);
+    }
+}
+
 }  // namespace
+
+int32_t DemoGoalArea(const DemoStage& stage) {
+    if (stage.world == 1 && stage.stage == kDemoStaffRollStage) return kDemoStaffRollArea - 1;
+    return stage.areas.back().number;
+}
 
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
     return AreaName(world, stage, area, "Enemy.dat");
@@ -219,7 +281,13 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
     if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
-    if (area.number == stage.areas.back().number) {
+    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollTriggers(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) DarkArea(out, area);
+    if (stage.world == 1 && stage.stage == kDemoStaffRollStage) {
+        if (area.number == kDemoStaffRollArea - 1) StaffRollDoor(out, area);
+        if (area.number == kDemoStaffRollArea) StaffRoll(out, area);
+    }
+    if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
     }

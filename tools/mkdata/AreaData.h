@@ -6,7 +6,8 @@
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
 // platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
 // the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
-// area of stage 1-2 a row of magic orbs.
+// area of stage 1-2 a row of magic orbs; the scene objects (camera triggers, darkness, staff roll) are
+// placed as described below.
 #pragma once
 
 #include <array>
@@ -60,6 +61,31 @@ constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3, 19, 25, 4, 8, 9, 21, 2
 constexpr int32_t DemoOrbColumn(size_t index) {
     return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 6 : 0);
 }
+
+// Scene objects. Stage 1-2, area 2 (the view scrolls right): a scroll change (kind 224) that keeps
+// the view heading right, and a camera stop (223) placed past the map's right edge, so that the view
+// reaches it only once the goal is in view and halts there. Stage 1-4, area 1 is dark (225) with a
+// light orb (magic 9) early in it.
+constexpr int32_t kDemoScrollChangeColumn = 60;
+constexpr int32_t kDemoCameraStopColumn = 125;
+constexpr int32_t kDemoLightOrbColumn = 12;
+constexpr int32_t kDemoLightMagic = 9;
+// Stage 1-6: a door in area 2 leads into the staff-roll area 3 (she comes out at the target column,
+// one row above the floor as the door counts);
+// the stage's goal stays in area 2. Area 3 holds the invincibility keeper (227), the invisible
+// target (229), the walker (230), the results (226) and the 19 credit pictures (228, p4 0-18): the
+// first hangs still just over her head past the hill, the others follow to the right drifting left
+// at kDemoCreditDrift, the signposts standing on the floor and the cards high up.
+constexpr int32_t kDemoStaffRollStage = 6;
+constexpr int32_t kDemoStaffRollArea = 3;
+constexpr int32_t kDemoStaffRollDoorColumn = 11;
+constexpr int32_t kDemoStaffRollTargetColumn = 4;
+constexpr int32_t kDemoFirstCreditColumn = 14;
+constexpr int32_t kDemoFirstCreditRow = 10;
+constexpr float kDemoCreditDrift = -0.25f;
+constexpr int32_t kDemoResultsColumn = 20;
+// The area that holds a stage's goal: its last, but in stage 1-6 the one before the staff roll.
+int32_t DemoGoalArea(const DemoStage& stage);
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

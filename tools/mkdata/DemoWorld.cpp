@@ -4,7 +4,8 @@ namespace mkdata {
 
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
-// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 1's caption mixes
+// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 6 area 3 is the
+// staff roll, reached by a door; the stage's goal stays in area 2. Stage 1's caption mixes
 // full-width and ASCII characters, so the map shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
@@ -36,7 +37,8 @@ const std::vector<DemoStage>& DemoStages() {
          6,
          "ひつじの塔",
          {{1, 10, 36, 24, 60, 0, 0.0f, 1},  //
-          {2, 0, 36, 30, 16, 0, 0.0f, 1}}},
+          {2, 0, 36, 30, 16, 0, 0.0f, 1},
+          {3, 0, 36, 110, 16, 0, 0.0f, 1}}},
     };
     return stages;
 }

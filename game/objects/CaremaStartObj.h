@@ -1,0 +1,12 @@
+// The camera-start marker: creating it puts the game camera's corner and its start position on the
+// marker (the factory does that); the object itself does nothing.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class CaremaStartObj : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 222;
+
+    CaremaStartObj();
+};

@@ -1,0 +1,38 @@
+// A credit picture of the staff roll: one of 19 pictures on the staff-roll sheet (slot 68), chosen by
+// p4, drifting at its spawn speed without gravity. Each carries a magic its strike knocks out, stands
+// solid (but the widest one) and breaks under shots into 20 coins.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "game/core/cEnemyObjectBase.h"
+
+class StaffRoll01 : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 228;
+    static constexpr int32_t kSheetSlot = 68;
+
+    // One picture: the magic it carries, its size, its cell on the sheet and the cell point drawn at
+    // the object's centre.
+    struct Picture {
+        int32_t magic;
+        int32_t halfWidth;
+        int32_t halfHeight;
+        int32_t hitRadius;
+        int32_t cellX;
+        int32_t cellY;
+        int32_t cellW;
+        int32_t cellH;
+        int32_t anchorX;
+        int32_t anchorY;
+    };
+    // The pictures by p4; any other p4 draws nothing.
+    static std::span<const Picture> Pictures();
+    // The picture whose p4 is not solid.
+    static constexpr int32_t kOpenPicture = 17;
+
+    StaffRoll01();
+    void Move() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,14 @@
+// The walking figure of the staff roll: it walks left half a pixel a frame through six cells of the
+// staff-roll sheet (slot 68).
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class StaffRoll03 : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 230;
+
+    StaffRoll03();
+    void Move() override;
+    void DrawSprite() override;
+};
