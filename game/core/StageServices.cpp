@@ -167,6 +167,9 @@ void StageServices::Reset() {
             DrawSpriteRotate(q.slot, &dst, 32767.0f, &src, q.color, q.angle, 0.0f, 0.0f);
         }
     };
+    queueText = [](int32_t font, const char* text, int32_t x, int32_t y, uint32_t color) {
+        DrawFontText(font, text, x, y, 32767.0f, color);
+    };
     beginScene = [] { return Vela3D::BeginScene(); };
     endScene = [] { Vela3D::EndScene(); };
     playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };

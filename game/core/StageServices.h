@@ -95,6 +95,8 @@ struct StageServices {
     std::function<void(int32_t batch)> endBatch;
     std::function<void(int32_t batch, int32_t preset)> renderBatch;
     std::function<void(const StageQuad&)> queueQuad;
+    // A text in the font's encoding queued into a font's batch, its top-left at the screen point.
+    std::function<void(int32_t font, const char* text, int32_t x, int32_t y, uint32_t color)> queueText;
     std::function<bool()> beginScene;
     std::function<void()> endScene;
     // Sounds by file name ("SE/..." effects, "voice/..." voices); music.

@@ -61,6 +61,26 @@ constexpr int32_t DemoOrbColumn(size_t index) {
     return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 6 : 0);
 }
 
+// Stage 1-1, area 1: a hint sign near the start (its text explains the magic keys), an item block with
+// a coin and one with a fire orb two rows above the floor's row, and an arrow three cells before the
+// door.
+constexpr int32_t kDemoSignColumn = 5;
+constexpr int32_t kDemoSignText = 14;
+constexpr int32_t kDemoCoinBlockColumn = 11;
+constexpr int32_t kDemoOrbBlockColumn = 23;
+constexpr int32_t kDemoBlockHeight = 2;
+
+// Rabbits on the floor, columns counted from a first one: a plain one walking left, a black one
+// walking right (it turns at ledges), a pink one hopping left, a yellow (electric) one walking right,
+// and a heavy one hanging five cells up under two item blocks (a coin and an empty one, the ceiling
+// it rises back to). Stage 1-1 has them on the left of area 2, away from the door she comes out of
+// and clear of the hill; stage 1-2 past its row of orbs.
+struct DemoRabbitPlaces {
+    int32_t plain, black, pink, electric, heavy;
+};
+constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 4, 13, 2, 12};
+constexpr int32_t kDemoBreezeRabbitsFrom = 62;
+
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);
