@@ -6,7 +6,9 @@
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
 // platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
 // the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
-// area of stage 1-2 a row of magic orbs.
+// area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two item blocks
+// and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
+// rabbits past its orbs.
 #pragma once
 
 #include <array>
@@ -66,19 +68,19 @@ constexpr int32_t DemoOrbColumn(size_t index) {
 // door.
 constexpr int32_t kDemoSignColumn = 5;
 constexpr int32_t kDemoSignText = 14;
-constexpr int32_t kDemoCoinBlockColumn = 11;
-constexpr int32_t kDemoOrbBlockColumn = 23;
+constexpr int32_t kDemoCoinBlockColumn = 35;  // past the gap, before the heart
+constexpr int32_t kDemoOrbBlockColumn = 37;
 constexpr int32_t kDemoBlockHeight = 2;
 
 // Rabbits on the floor, columns counted from a first one: a plain one walking left, a black one
 // walking right (it turns at ledges), a pink one hopping left, a yellow (electric) one walking right,
 // and a heavy one hanging five cells up under two item blocks (a coin and an empty one, the ceiling
-// it rises back to). Stage 1-1 has them on the left of area 2, away from the door she comes out of
-// and clear of the hill; stage 1-2 past its row of orbs.
+// it rises back to). Stage 1-1 has them on the left of area 2, between the hill and the gap, away
+// from the door she comes out of, and the heavy one over the hill; stage 1-2 past its row of orbs.
 struct DemoRabbitPlaces {
     int32_t plain, black, pink, electric, heavy;
 };
-constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 4, 13, 2, 12};
+constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 12, 11, 2, 8};
 constexpr int32_t kDemoBreezeRabbitsFrom = 62;
 
 // The files' text.

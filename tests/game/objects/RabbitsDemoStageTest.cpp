@@ -96,19 +96,22 @@ class RabbitsDemoStage : public ::testing::Test {
         return done();
     }
     // Walks (DASH held: the slow walk) until she is within `near` of x, then waits for her to stand.
+    // Walks to within `near` of x and stands: the slow walk (DASH held) from afar, keys let go near the
+    // mark while she slides, and short steps for the rest.
     bool WalkTo(float x, float near = 4.0f) {
-        const bool there = StepUntil(0, 2000, [&] {
-            if (std::fabs(player.x - x) <= near) return true;
-            gamehost::HoldButtons(0);
-            return false;
-        });
-        (void)there;
-        for (int i = 0; i < 2000 && !HasFatalFailure(); ++i) {
-            if (std::fabs(player.x - x) <= near) break;
-            Step((player.x < x ? kButtonRight : kButtonLeft) | kButtonDash);
+        for (int i = 0; i < 3000 && !HasFatalFailure(); ++i) {
+            const float dx = x - player.x;
+            const uint16_t toward = (dx > 0.0f ? kButtonRight : kButtonLeft) | kButtonDash;
+            if (std::fabs(dx) <= near && player.vx == 0.0f && player.onGround) return true;
+            if (std::fabs(dx) > 40.0f) {
+                Step(toward);
+            } else if (player.vx != 0.0f || !player.onGround || std::fabs(dx) <= near) {
+                Step();
+            } else {
+                Step(toward);
+            }
         }
-        return StepUntil(0, 120, [] { return player.vx == 0.0f && player.onGround; }) &&
-               std::fabs(player.x - x) <= near + 8.0f;
+        return false;
     }
 
     Shot Take(const std::string& name) {
@@ -117,6 +120,14 @@ class RabbitsDemoStage : public ::testing::Test {
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &s.bytes, &s.image)) << path;
         return s;
+    }
+
+    // The object is still in the list and not leaving it.
+    static bool Alive(const cEnemyObjectBase* object) {
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o == object) return !o->remove;
+        }
+        return false;
     }
 
     static cEnemyObjectBase* FindKind(int32_t kind) {
@@ -140,6 +151,8 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     stagePlay.StartStage();
     sceneId = 5;
     ASSERT_EQ(areaInfo.area, 1);
+    player.AddLife();
+    player.AddLife();  // three hearts: a rabbit's touch on the way is not yet the miss
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
 
     // The sign by the start: nothing over the screen's middle yet.
@@ -164,34 +177,117 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     EXPECT_GT(open.Bright(220, 180, 400, 130, 230), 300);
     EXPECT_LT(before.Bright(220, 180, 400, 130, 230), open.Bright(220, 180, 400, 130, 230) / 4);
 
-    // The coin block: bumped from below, it opens and lets out a coin, which she takes.
-    auto* block = static_cast<ItemBlock*>(FindKind(ItemBlock::kKind));
-    ASSERT_NE(block, nullptr);
-    ASSERT_EQ(block->x, Cell(mkdata::kDemoCoinBlockColumn));
-    ASSERT_TRUE(WalkTo(block->x));
-    const int32_t money = player.money;
-    ASSERT_TRUE(StepUntil(kButtonJump, 30, [&] { return block->dir == 1; })) << "bumped open";
-    cEnemyObjectBase* coin = FindKind(100);
-    ASSERT_NE(coin, nullptr);
-    // Once it rests, she jumps for it from beside the block.
-    ASSERT_TRUE(StepUntil(0, 120, [&] { return coin->vy == 0.0f; }));
-    for (int tries = 0; tries < 6 && player.money == money && !HasFatalFailure(); ++tries) {
-        const float side = coin->x + (player.x < coin->x ? -34.0f : 34.0f);
-        WalkTo(side);
-        StepUntil(kButtonJump | (side < coin->x ? kButtonRight : kButtonLeft), 25,
-                  [&] { return player.money != money; });
-        StepUntil(0, 60, [&] { return player.onGround != 0; });
-    }
-    EXPECT_EQ(player.money, money + 5) << "the block's coin";
-
-    // On to the door, over the gap by the platform, and through into area 2.
+    // Over the gap by the platform.
     ASSERT_TRUE(WalkTo(1080.0f, 8.0f));
     for (int i = 0; i < 25; ++i) Step(kButtonRight | kButtonJump);
     ASSERT_TRUE(StepUntil(kButtonRight, 200, [] { return player.x > 1320.0f && player.onGround; }));
+
+    // The coin block: bumped from below, it opens and lets out a coin, which she takes.
+    ItemBlock* block = nullptr;
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == ItemBlock::kKind && o->x == Cell(mkdata::kDemoCoinBlockColumn)) block = static_cast<ItemBlock*>(o);
+    }
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(WalkTo(block->x)) << player.x;
+    const int32_t money = player.money;
+    const size_t count = objectManager.objects.size();
+    ASSERT_TRUE(StepUntil(kButtonJump, 30, [&] { return block->dir == 1; })) << "bumped open";
+    ASSERT_EQ(objectManager.objects.size(), count + 1);
+    cEnemyObjectBase* coin = objectManager.objects.back();
+    ASSERT_EQ(coin->kind, 100);
+    // Once it rests, she jumps for it from beside the block.
+    ASSERT_TRUE(StepUntil(0, 120, [&] { return coin->vy == 0.0f; }));
+    for (int tries = 0; tries < 6 && Alive(coin) && !HasFatalFailure(); ++tries) {
+        const float coinX = coin->x;
+        const float side = coinX + (player.x < coinX ? -34.0f : 34.0f);
+        WalkTo(side);
+        StepUntil(kButtonJump | (side < coinX ? kButtonRight : kButtonLeft), 25, [&] { return !Alive(coin); });
+        StepUntil(0, 60, [&] { return player.onGround != 0; });
+    }
+    EXPECT_FALSE(Alive(coin)) << "taken";
+    EXPECT_EQ(player.money, money + 5) << "the block's coin";
+
+    // On to the door and through into area 2.
     ASSERT_TRUE(WalkTo(Cell(mkdata::kDemoDoorColumn)));
     ASSERT_TRUE(StepUntil(kButtonUp, 4, [] { return stagePlay.enterDoor != 0; }));
     ASSERT_TRUE(StepUntil(0, 120, [] { return areaInfo.area == 2; }));
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
+
+    // Left onto the platform over the gap, above the rabbits.
+    ASSERT_TRUE(WalkTo(700.0f, 8.0f));
+    for (int i = 0; i < 20; ++i) Step(kButtonLeft | kButtonJump);
+    ASSERT_TRUE(StepUntil(kButtonLeft | kButtonDash, 300, [] { return player.x < 620.0f && player.onGround; }));
+
+    auto nearestRabbit = [] {
+        cEnemyObjectBase* best = nullptr;
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind < 1 || o->kind > 9 || o->hp < 1.0f || o->remove || !o->active) continue;
+            if (best == nullptr || std::fabs(o->x - player.x) < std::fabs(best->x - player.x)) best = o;
+        }
+        return best;
+    };
+    // Down on the floor between the hill and the gap, she waits for a walking rabbit and jumps straight
+    // up as it comes, so that she lands on its head.
+    ASSERT_TRUE(StepUntil(kButtonLeft | kButtonDash, 200, [] { return player.x < 480.0f; }));
+    ASSERT_TRUE(StepUntil(0, 120, [] { return player.onGround && player.hitBottom > 660.0f; }));
+    ASSERT_TRUE(WalkTo(470.0f, 8.0f));
+    auto stomped = [] {
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind >= 1 && o->kind <= 9 && o->stomped) return true;
+        }
+        return false;
+    };
+    bool stomp = false;
+    for (int i = 0; i < 3000 && !stomp && !HasFatalFailure(); ++i) {
+        bool coming = false;
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != 2 || o->hp < 1.0f || !o->active) continue;
+            const float dx = o->x - player.x;
+            // Her full jump lasts some 62 frames; the rabbit walks a pixel a frame.
+            coming |= std::fabs(dx) >= 60.0f && std::fabs(dx) <= 64.0f && (dx > 0.0f) != (o->vx > 0.0f);
+        }
+        if (coming && player.onGround) {
+            for (int j = 0; j < 90 && !stomp; ++j) {
+                Step(j < 20 ? kButtonJump : 0);
+                stomp = stomped();
+                if (j > 5 && player.onGround) break;
+            }
+        } else {
+            Step();
+        }
+        stomp = stomp || stomped();
+    }
+    EXPECT_TRUE(stomp) << "she stomped a rabbit";
+
+    // The staff on the nearest rabbit ahead: it dies and drops its coin, which she takes.
+    cEnemyObjectBase* struck = nullptr;
+    size_t listed = objectManager.objects.size();
+    for (int i = 0; i < 600 && struck == nullptr && !HasFatalFailure(); ++i) {
+        listed = objectManager.objects.size();
+        cEnemyObjectBase* r = nearestRabbit();
+        const bool ahead = r != nullptr && std::fabs(r->y + 20.0f - player.hitBottom) < 30.0f &&
+                           std::fabs(r->x - player.x) < 60.0f && (r->x > player.x) == player.FacingRight();
+        if (ahead) {
+            Step(kButtonMagic);
+            Step();
+            if (r->hp < 1.0f) struck = r;
+        } else if (r != nullptr && std::fabs(r->x - player.x) > 50.0f) {
+            Step((r->x > player.x ? kButtonRight : kButtonLeft) | kButtonDash);
+        } else {
+            Step(r != nullptr && r->x > player.x ? kButtonRight : kButtonLeft);  // turn to face it
+        }
+    }
+    ASSERT_NE(struck, nullptr) << "the staff felled a rabbit";
+    // Its death made its coin.
+    ASSERT_EQ(objectManager.objects.size(), listed + 1);
+    cEnemyObjectBase* dropped = objectManager.objects.back();
+    ASSERT_EQ(dropped->kind, 100);
+    const int32_t beforeCoin = player.money;
+    for (int i = 0; i < 400 && Alive(dropped) && !HasFatalFailure(); ++i) {
+        Step(dropped->x > player.x ? kButtonRight | kButtonDash : kButtonLeft | kButtonDash);
+    }
+    EXPECT_FALSE(Alive(dropped)) << "she took the rabbit's coin";
+    EXPECT_EQ(player.money, beforeCoin + 5);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@ nuriha_test(NAME rabbits_tests LABEL rabbits
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RabbitsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/SignsTest.cpp
   LIBS game_app)
-nuriha_test(NAME rabbits_demo_tests LABEL rabbits
+nuriha_test(NAME rabbits_demo_tests LABEL rabbits DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RabbitsDemoStageTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RabbitArtTest.cpp
   LIBS mkdatalib gamehost test_support game_app)
+add_dependencies(rabbits_demo_tests mkdata)
