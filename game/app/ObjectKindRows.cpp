@@ -40,6 +40,22 @@
 #include "game/objects/StageClear_Secret.h"
 #include "game/objects/Tubaki_Drill.h"
 #include "game/objects/WorldSelectDoor.h"
+// Rabbits, signs, item blocks and arrows.
+#include "game/objects/AkaUsagi.h"
+#include "game/objects/AoUsagi.h"
+#include "game/objects/BigBallUsagi.h"
+#include "game/objects/DossunUsagi.h"
+#include "game/objects/ItemBlock.h"
+#include "game/objects/KiUsagi.h"
+#include "game/objects/KuroUsagi.h"
+#include "game/objects/MidoriUsagi.h"
+#include "game/objects/MurasakiUsagi.h"
+#include "game/objects/NormalUsagi.h"
+#include "game/objects/PinkUsagi.h"
+#include "game/objects/RibonUsagi.h"
+#include "game/objects/Tatehuda.h"
+#include "game/objects/Tatehuda_Moon.h"
+#include "game/objects/Yajirusi.h"
 
 namespace {
 
@@ -68,17 +84,17 @@ cEnemyObjectBase* MakeMapMoveV() {
 
 // clang-format off
 constexpr ObjectKind kRows[] = {
-    {1, 1, "NormalUsagi", nullptr, nullptr},
-    {2, 2, "KuroUsagi", nullptr, nullptr},
-    {3, 3, "AkaUsagi", nullptr, nullptr},
-    {4, 4, "PinkUsagi", nullptr, nullptr},
-    {5, 5, "MurasakiUsagi", nullptr, nullptr},
-    {6, 6, "AoUsagi", nullptr, nullptr},
-    {7, 7, "RibonUsagi", nullptr, nullptr},
-    {8, 8, "MidoriUsagi", nullptr, nullptr},
-    {9, 9, "KiUsagi", nullptr, nullptr},
-    {10, 10, "BigBallUsagi", nullptr, nullptr},
-    {11, 11, "DossunUsagi", nullptr, nullptr},
+    {1, 1, "NormalUsagi", &Make<NormalUsagi>, nullptr},
+    {2, 2, "KuroUsagi", &Make<KuroUsagi>, nullptr},
+    {3, 3, "AkaUsagi", &Make<AkaUsagi>, nullptr},
+    {4, 4, "PinkUsagi", &Make<PinkUsagi>, nullptr},
+    {5, 5, "MurasakiUsagi", &Make<MurasakiUsagi>, nullptr},
+    {6, 6, "AoUsagi", &Make<AoUsagi>, nullptr},
+    {7, 7, "RibonUsagi", &Make<RibonUsagi>, nullptr},
+    {8, 8, "MidoriUsagi", &Make<MidoriUsagi>, nullptr},
+    {9, 9, "KiUsagi", &Make<KiUsagi>, nullptr},
+    {10, 10, "BigBallUsagi", &Make<BigBallUsagi>, nullptr},
+    {11, 11, "DossunUsagi", &Make<DossunUsagi>, nullptr},
     {20, 20, "Lift_sayuu", nullptr, nullptr},
     {21, 21, "FallLift", nullptr, nullptr},
     {22, 22, "JougeLift", nullptr, nullptr},
@@ -178,17 +194,17 @@ constexpr ObjectKind kRows[] = {
     {200, 200, "MagicGet", &Make<MagicGet>, nullptr},
     {201, 201, "MapMove_H", &MakeMapMoveH, nullptr},
     {202, 202, "MapMove_V", &MakeMapMoveV, nullptr},
-    {203, 205, "Tatehuda", nullptr, nullptr},
-    {206, 206, "Yajirusi", nullptr, nullptr},
-    {207, 207, "ItemBlock", nullptr, nullptr},
+    {203, 205, "Tatehuda", &Make<Tatehuda>, nullptr},
+    {206, 206, "Yajirusi", &Make<Yajirusi>, nullptr},
+    {207, 207, "ItemBlock", &Make<ItemBlock>, nullptr},
     {209, 209, "ChuukanPoint", &Make<ChuukanPoint>, nullptr},
     {210, 210, "StageClear", &Make<StageClear>, nullptr},
     {211, 211, "StageClear_Secret", &Make<StageClear_Secret>, nullptr},
     {212, 212, "SecretStar", &Make<SecretStar>, nullptr},
     {213, 213, "ShopIriguti", &Make<ShopIriguti>, nullptr},
-    {214, 214, "Tatehuda", nullptr, nullptr},
-    {215, 215, "Tatehuda_Moon", nullptr, nullptr},
-    {216, 216, "Tatehuda", nullptr, nullptr},
+    {214, 214, "Tatehuda", &Make<Tatehuda>, nullptr},
+    {215, 215, "Tatehuda_Moon", &Make<Tatehuda_Moon>, nullptr},
+    {216, 216, "Tatehuda", &Make<Tatehuda>, nullptr},
     {220, 220, "NormalDoor", &Make<NormalDoor>, nullptr},
     {221, 221, "WorldSelectDoor", &Make<WorldSelectDoor>, nullptr},
     {222, 222, "CaremaStartObj", &Make<CaremaStartObj>, nullptr},

@@ -46,6 +46,19 @@ constexpr int32_t kWindShot = 401;
 constexpr int32_t kSlowField = 403;
 constexpr int32_t kRollingBall = 404;
 constexpr int32_t kBouncingBall = 405;
+// Rabbits, signs, item blocks and arrows.
+constexpr int32_t kNormalRabbit = 1;
+constexpr int32_t kBlackRabbit = 2;
+constexpr int32_t kPinkRabbit = 4;
+constexpr int32_t kElectricRabbit = 9;
+constexpr int32_t kHeavyRabbit = 11;
+constexpr int32_t kSign = 203;  // p1 the look, p3 the text
+constexpr int32_t kArrow = 206;
+constexpr int32_t kArrowRight = 6;
+constexpr int32_t kItemBlock = 207;
+constexpr int32_t kBlockCoin = 0;
+constexpr int32_t kBlockEmpty = 7;
+constexpr int32_t kBlockFireOrb = 11;
 
 // Shot patterns and directions (16-bit angles).
 // The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
@@ -184,6 +197,36 @@ void StaffRoll(std::string& out, const DemoArea& area) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Rabbits, signs, item blocks and arrows.
+
+// Stage 1-1, area 1: a hint sign by the start, two item blocks two cells up, to be bumped from the
+// floor (a coin, a fire orb), and an arrow toward the door.
+void SignsAndBlocks(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a hint sign by the start (p3: the text)\n";
+    ObjectLine(out, kDemoSignColumn, floor, kSign, 0, kDemoSignText);
+    out += "\n# item blocks (p3: the content; above 10 the orb of magic p3 - 10)\n";
+    ObjectLine(out, kDemoCoinBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockCoin);
+    ObjectLine(out, kDemoOrbBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockFireOrb);
+    out += "\n# an arrow toward the door\n";
+    ObjectLine(out, kDemoDoorColumn - 3, floor, kArrow, kArrowRight);
+}
+
+// A rabbit of each of several habits walking the floor from `first` on, and a heavy rabbit hanging
+// under two item blocks (one empty), which are the ceiling it rises back to.
+void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitPlaces& at) {
+    out += "\n# rabbits: p2 the walking speed\n";
+    ShotLine(out, first + at.plain, floor, kNormalRabbit, 0, -1.0f, 0, 0);
+    ShotLine(out, first + at.black, floor, kBlackRabbit, 0, 1.0f, 0, 0);
+    ShotLine(out, first + at.pink, floor, kPinkRabbit, 0, -1.0f, 0, 0);
+    ShotLine(out, first + at.electric, floor, kElectricRabbit, 0, 0.5f, 0, 0);
+    out += "\n# the heavy rabbit (placed 20 right and 38 down of its cell) under two blocks\n";
+    ObjectLine(out, first + at.heavy, floor - 5, kHeavyRabbit);
+    ObjectLine(out, first + at.heavy, floor - 7, kItemBlock, 0, kBlockCoin);
+    ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
+}
+
 }  // namespace
 
 int32_t DemoGoalArea(const DemoStage& stage) {
@@ -286,6 +329,14 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == kDemoStaffRollStage) {
         if (area.number == kDemoStaffRollArea - 1) StaffRollDoor(out, area);
         if (area.number == kDemoStaffRollArea) StaffRoll(out, area);
+    }
+    // Rabbits, signs, item blocks and arrows.
+    if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
+    if (stage.world == 1 && stage.stage == 1 && area.number == 2) {
+        RabbitRow(out, GroundRow(area) - 1, 0, kDemoMeadowRabbits);
+    }
+    if (stage.world == 1 && stage.stage == 2 && area.number == 1) {
+        RabbitRow(out, GroundRow(area) - 1, kDemoBreezeRabbitsFrom, kDemoMeadowRabbits);
     }
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

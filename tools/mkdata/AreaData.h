@@ -6,8 +6,10 @@
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
 // platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
 // the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
-// area of stage 1-2 a row of magic orbs; the scene objects (camera triggers, darkness, staff roll) are
-// placed as described below.
+// area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two item blocks
+// and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
+// rabbits past its orbs. The scene objects (camera triggers, darkness, staff roll) are placed as
+// described below.
 #pragma once
 
 #include <array>
@@ -86,6 +88,26 @@ constexpr float kDemoCreditDrift = -0.25f;
 constexpr int32_t kDemoResultsColumn = 20;
 // The area that holds a stage's goal: its last, but in stage 1-6 the one before the staff roll.
 int32_t DemoGoalArea(const DemoStage& stage);
+
+// Stage 1-1, area 1: a hint sign near the start (its text explains the magic keys), an item block with
+// a coin and one with a fire orb two rows above the floor's row, and an arrow three cells before the
+// door.
+constexpr int32_t kDemoSignColumn = 5;
+constexpr int32_t kDemoSignText = 14;
+constexpr int32_t kDemoCoinBlockColumn = 35;  // past the gap, before the heart
+constexpr int32_t kDemoOrbBlockColumn = 37;
+constexpr int32_t kDemoBlockHeight = 2;
+
+// Rabbits on the floor, columns counted from a first one: a plain one walking left, a black one
+// walking right (it turns at ledges), a pink one hopping left, a yellow (electric) one walking right,
+// and a heavy one hanging five cells up under two item blocks (a coin and an empty one, the ceiling
+// it rises back to). Stage 1-1 has them on the left of area 2, between the hill and the gap, away
+// from the door she comes out of, and the heavy one over the hill; stage 1-2 past its row of orbs.
+struct DemoRabbitPlaces {
+    int32_t plain, black, pink, electric, heavy;
+};
+constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 12, 11, 2, 8};
+constexpr int32_t kDemoBreezeRabbitsFrom = 62;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -561,6 +561,8 @@ void Coin(Picture& p, double cx, double cy) {
     Ellipse(p, cx, cy, 4, 4, Rgb(230, 170, 40));
 }
 
+void Balloon(Picture& p);
+
 Picture MainSheet(const Picture& base, const PictureText& label, const PictureText& digits,
                   const PictureText& big) {
     Picture p = base;
@@ -614,6 +616,7 @@ Picture MainSheet(const Picture& base, const PictureText& label, const PictureTe
     Centred(p, label, 677, 100 + 30, 150, 24, "title?", Rgb(255, 230, 120), kInk);
     Centred(p, big, 677, 100 + 76, 150, 50, "YES", kWhite, kInk);
     Centred(p, big, 677, 100 + 138, 150, 22, "NO", kWhite, kInk);
+    Balloon(p);
     return p;
 }
 
@@ -866,6 +869,135 @@ std::vector<ShotCell> MakeShotCells() {
     return cells;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Rabbits, hint signs, the speech balloon, arrows and item blocks.
+
+// One small rabbit in a 41 x 32 cell: body, head, two ears, an eye and feet in a walking phase.
+void SmallRabbit(Picture& p, int x0, int y0, int facing, int phase, uint32_t fur, uint32_t trim) {
+    const double cx = x0 + 20.5;
+    const double step = std::sin(phase * 1.2566) * 4.0;
+    InkedEllipse(p, cx - 6 + step, y0 + 28, 4, 2.5, trim);
+    InkedEllipse(p, cx + 6 - step, y0 + 28, 4, 2.5, trim);
+    InkedEllipse(p, cx, y0 + 20, 11, 8, fur);
+    const double hx = cx + 8 * facing;
+    InkedLine(p, hx - 2 * facing, y0 + 11, hx - 5 * facing, y0 + 2, 2, fur);
+    InkedLine(p, hx + 2 * facing, y0 + 11, hx + 1 * facing, y0 + 1, 2, fur);
+    InkedEllipse(p, hx, y0 + 14, 7, 6, fur);
+    Ellipse(p, hx + 3 * facing, y0 + 13, 1.5, 1.8, kInk);
+    Ellipse(p, hx + 6 * facing, y0 + 16, 1.2, 1, Rgb(240, 110, 140));
+}
+
+struct RabbitRow {
+    uint32_t fur;
+    uint32_t trim;
+};
+
+Picture RabbitSheet(const Picture& base) {
+    Picture p = base;
+    const RabbitRow rows[] = {
+        {Rgb(250, 250, 250), Rgb(220, 220, 230)},  // plain
+        {Rgb(60, 60, 70), Rgb(40, 40, 50)},        // black
+        {Rgb(230, 70, 60), Rgb(180, 50, 40)},      // red
+        {Rgb(255, 160, 200), Rgb(230, 120, 170)},  // pink
+        {Rgb(150, 90, 200), Rgb(110, 60, 160)},    // purple
+        {Rgb(90, 150, 240), Rgb(60, 110, 200)},    // blue
+        {Rgb(250, 240, 245), Rgb(230, 60, 90)},    // ribboned
+        {Rgb(100, 200, 100), Rgb(60, 150, 60)},    // green
+        {Rgb(250, 220, 60), Rgb(220, 170, 30)},    // yellow
+    };
+    Clear(p, 0, 0, 12 * 41, 9 * 32);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 12; ++c) {
+            const int facing = c < 6 ? -1 : 1;
+            const int x0 = c * 41, y0 = r * 32;
+            SmallRabbit(p, x0, y0, facing, c % 6, rows[r].fur, rows[r].trim);
+            if (r == 6) InkedEllipse(p, x0 + 20.5 + 6 * facing, y0 + 5, 4, 2.5, rows[r].trim);  // the ribbon
+            if (r == 8 && c % 6 == 5) {
+                // The yellow rabbit discharging: sparks all round.
+                for (int k = 0; k < 6; ++k) {
+                    const double a = k * 1.047;
+                    Line(p, x0 + 20.5 + 12 * std::cos(a), y0 + 18 + 10 * std::sin(a), x0 + 20.5 + 19 * std::cos(a),
+                         y0 + 16 + 15 * std::sin(a), 1, Rgb(255, 250, 120));
+                }
+            }
+        }
+    }
+    // The big rolling rabbit: eight turns of a ball with a rabbit's face, left-rolling row then right.
+    Clear(p, 0, 288, 768, 200);
+    for (int row = 0; row < 2; ++row) {
+        for (int c = 0; c < 8; ++c) {
+            const double cx = c * 96 + 48, cy = 288 + row * 100 + 52;
+            InkedEllipse(p, cx, cy, 44, 44, Rgb(240, 240, 250));
+            const double a = (row == 0 ? -1 : 1) * c * 0.785;
+            InkedLine(p, cx + 20 * std::cos(a - 1.9), cy + 20 * std::sin(a - 1.9), cx + 42 * std::cos(a - 1.9),
+                      cy + 42 * std::sin(a - 1.9), 5, Rgb(240, 240, 250));
+            InkedLine(p, cx + 20 * std::cos(a - 1.2), cy + 20 * std::sin(a - 1.2), cx + 42 * std::cos(a - 1.2),
+                      cy + 42 * std::sin(a - 1.2), 5, Rgb(240, 240, 250));
+            Ellipse(p, cx + 14 * std::cos(a), cy + 14 * std::sin(a), 4, 4, kInk);
+            Ellipse(p, cx + 14 * std::cos(a + 0.9), cy + 14 * std::sin(a + 0.9), 4, 4, kInk);
+            Line(p, cx - 30, cy + 30, cx + 30, cy + 30, 2, Rgb(120, 180, 255, 180));  // the rolling magic's glow
+        }
+    }
+    // The heavy rabbit: a grey block with a stern face.
+    Clear(p, 768, 288, 82, 82);
+    Panel(p, 768, 288, 82, 82, Rgb(130, 130, 150), kInk);
+    Ellipse(p, 768 + 26, 288 + 34, 5, 6, kInk);
+    Ellipse(p, 768 + 56, 288 + 34, 5, 6, kInk);
+    Line(p, 768 + 18, 288 + 22, 768 + 34, 288 + 28, 2, kInk);
+    Line(p, 768 + 64, 288 + 22, 768 + 48, 288 + 28, 2, kInk);
+    Line(p, 768 + 28, 288 + 58, 768 + 54, 288 + 58, 2, kInk);
+    InkedLine(p, 768 + 22, 288 + 6, 768 + 18, 288 - 0, 3, Rgb(130, 130, 150));
+    return p;
+}
+
+// A wooden hint sign in a 38 x 56 cell: a board on a post, in a tint.
+void Sign(Picture& p, int x0, int y0, uint32_t board, bool moon) {
+    Clear(p, x0, y0, 38, 56);
+    p.Fill(x0 + 17, y0 + 26, 5, 30, Rgb(120, 80, 40));
+    Panel(p, x0 + 1, y0 + 2, 36, 28, board, kInk);
+    if (moon) {
+        Ellipse(p, x0 + 19, y0 + 16, 9, 9, kGold);
+        Ellipse(p, x0 + 23, y0 + 13, 8, 8, board);
+    } else {
+        for (int i = 0; i < 3; ++i) p.Fill(x0 + 7, y0 + 9 + 6 * i, 24 - 6 * (i == 2), 2, kInk);
+    }
+}
+
+// The arrow sign in a 65 x 52 cell, pointing (dx, dy).
+void ArrowSign(Picture& p, int x0, int y0, int dx, int dy) {
+    Clear(p, x0, y0, 65, 52);
+    const double cx = x0 + 32.5, cy = y0 + 26;
+    const double tx = cx + dx * 20, ty = cy + dy * 18;
+    InkedLine(p, cx - dx * 18, cy - dy * 16, tx, ty, 5, Rgb(250, 120, 60));
+    InkedLine(p, tx, ty, tx - dx * 12 + dy * 12, ty - dy * 12 + dx * 12, 5, Rgb(250, 120, 60));
+    InkedLine(p, tx, ty, tx - dx * 12 - dy * 12, ty - dy * 12 - dx * 12, 5, Rgb(250, 120, 60));
+}
+
+Picture CommonObjects(const Picture& base) {
+    Picture p = base;
+    Sign(p, 320, 0, Rgb(220, 170, 110), false);
+    Sign(p, 358, 0, Rgb(200, 220, 160), false);
+    Sign(p, 396, 0, Rgb(170, 200, 240), false);
+    Sign(p, 320, 56, Rgb(240, 190, 210), false);
+    Sign(p, 358, 56, Rgb(60, 60, 120), true);
+    Sign(p, 396, 56, Rgb(250, 230, 140), false);
+    ArrowSign(p, 0, 160, 0, 1);
+    ArrowSign(p, 65, 160, -1, 0);
+    ArrowSign(p, 130, 160, 1, 0);
+    ArrowSign(p, 195, 160, 0, -1);
+    return p;
+}
+
+// The speech balloon of the hint signs, 450 x 300 at (448, 310) of the HUD sheet.
+void Balloon(Picture& p) {
+    Clear(p, 448, 310, 450, 300);
+    // Dark, so the white text reads on it.
+    Panel(p, 448, 310, 450, 270, Rgb(40, 50, 110, 235), Rgb(230, 235, 255));
+    for (int j = 0; j < 30; ++j) BlendRect(p, 448 + 60 + j / 2, 310 + 268 + j, 28 - j, 1, Rgb(230, 235, 255));
+    for (int j = 0; j < 27; ++j) BlendRect(p, 448 + 62 + j / 2, 310 + 268 + j, 24 - j, 1, Rgb(40, 50, 110, 235));
+}
+
+
 Picture ShotSheet(const Picture& base, const char* file) {
     Picture p = base;
     for (const ShotCell& c : ShotCells()) {
@@ -933,6 +1065,11 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
         if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+    }
+    // Rabbits, signs, arrows, the balloon.
+    if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
+    if (!base("img/commonobj.png", &p) || !AddCompactPng(tree, "img/commonobj.png", CommonObjects(p), error)) {
+        return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }

@@ -7,7 +7,8 @@
 //     of the bar's pulse.
 //   - "img/system/main.png": the HUD panel (icon frames, hearts' places, lives and money marks),
 //     digits 0-9, full and empty hearts, the two switch-timer bars, the pause panel, its cursor
-//     bar, its three items and its quit confirmation.
+//     bar, its three items and its quit confirmation, and the hint signs' speech balloon (dark, for
+//     the white text).
 //   - "img/system/gameover.png": the dark backdrop, the GAME OVER logo, the heroine in her three
 //     moods, the choice panel, its cursor bar and its two choices.
 //   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its initial (the staff's
@@ -15,6 +16,11 @@
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
 //     columns), each a shape on a clear ground.
+//   - "img/usagi.png": the small rabbits' walk cycles, a row per colour (left-facing cells 0-4,
+//     right-facing 6-10, the yellow one's discharge in 5 and 11), the big rolling rabbit's turns and
+//     the heavy rabbit.
+//   - "img/commonobj.png": the hint signs' six looks (the moon-shard sign's with a moon) and the four
+//     arrows.
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

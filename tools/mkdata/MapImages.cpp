@@ -151,6 +151,11 @@ Picture CommonChipSheet() {
     DrawCell(p, 10, 3, Style::kIcyPlatform, 0);
     for (int c : {4, 6, 7}) DrawCell(p, c, 4, Style::kPlatform, CellColour(c, 4, 170, 130, 80));
     DrawCell(p, 3, 4, Style::kScenery, Rgb(250, 160, 60));
+    // The item block, closed (a gold block with a star) and opened (a plain dark block).
+    DrawCell(p, 1, 0, Style::kSolid, Rgb(240, 190, 60));
+    p.Fill(kCell + 17, 8, 6, 24, Rgb(255, 250, 220));
+    p.Fill(kCell + 8, 17, 24, 6, Rgb(255, 250, 220));
+    DrawCell(p, 2, 0, Style::kSolid, Rgb(140, 110, 80));
     return p;
 }
 

@@ -1,0 +1,14 @@
+// The heavy rabbit: hangs until the heroine passes below, drops, shakes the screen as it lands,
+// rises back and waits pressed against the ceiling (dir 0 hanging, 1 falling, 2 landed, 3 rising).
+// Only touching it hurts; nothing kills it.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class DossunUsagi : public cEnemyObjectBase {
+  public:
+    DossunUsagi();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,14 @@
+// The yellow rabbit: walks, and when the heroine comes close below or above it stops and discharges
+// sparks for three seconds, during which it can be neither stomped nor bounced off (dir 0 walking,
+// 1 discharging).
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class KiUsagi : public cEnemyObjectBase {
+  public:
+    KiUsagi();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

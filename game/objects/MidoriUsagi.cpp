@@ -1,0 +1,15 @@
+#include "game/objects/MidoriUsagi.h"
+
+#include "game/objects/WalkCycle.h"
+
+MidoriUsagi::MidoriUsagi() {
+    WalkCycle::MakeSmallRabbit(*this, 9);
+    hp = 5.0f;
+    coins = 5.0f;
+}
+
+void MidoriUsagi::Move() { MoveFallOnly(); }
+
+void MidoriUsagi::Act() { HitMapOnly(); }
+
+void MidoriUsagi::DrawSprite() { WalkCycle::Draw(*this, 224.0f); }

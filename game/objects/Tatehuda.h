@@ -1,0 +1,27 @@
+// The hint sign: while the heroine stands by it a speech balloon grows out of the screen's middle, and
+// once it is full the sign's hint text is written in it. Its look comes from dir (set by the factory
+// from the kind), its text from p3.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Tatehuda : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 203;
+    static constexpr float kNearDistance = 50.0f;
+    static constexpr int32_t kFullFrame = 30;
+
+    Tatehuda();
+    void Act() override;
+    void DrawSprite() override;
+
+    int32_t playerNear = 0;  // 1 while she is within kNearDistance
+    int32_t unused = 0;
+
+  protected:
+    // The balloon's step of a drawing frame, the balloon, and the text once it is full. The sign
+    // itself is drawn by the caller.
+    void DrawBalloon(const char* text);
+    // The shared Act: whether she is near, and the balloon's shrinking while she is not.
+    void Watch();
+};

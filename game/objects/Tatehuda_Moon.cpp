@@ -1,0 +1,31 @@
+#include "game/objects/Tatehuda_Moon.h"
+
+#include <iterator>
+
+#include "game/core/cGameData.h"
+#include "game/core/cWorldMap.h"
+#include "game/objects/HintTexts.h"
+#include "game/objects/ObjectHelpers.h"
+
+Tatehuda_Moon::Tatehuda_Moon() { kind = kMoonKind; }
+
+bool Tatehuda_Moon::SecretBought() {
+    // Read by the world's own number, as the shop writes it; a damaged save may name any world.
+    const int32_t world = worldMap.currentWorld;
+    if (world < 0 || world >= static_cast<int32_t>(std::size(gameData.worldSecret))) return false;
+    return gameData.worldSecret[world] == 1;
+}
+
+void Tatehuda_Moon::Act() {
+    if (!SecretBought()) {
+        playerNear = 0;
+        return;
+    }
+    Watch();
+}
+
+void Tatehuda_Moon::DrawSprite() {
+    if (!SecretBought()) return;
+    ObjectHelpers::QueueCell(22, 358.0f, 56.0f, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
+    DrawBalloon(HintTexts::MoonHint(param3));
+}
