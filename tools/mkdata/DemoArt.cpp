@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
 
@@ -933,6 +934,14 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
         if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+    }
+    // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own).
+    for (std::string_view sheet : kGimmickSheets) {
+        const std::string name(sheet);
+        if (name == "img/mapchip/comon_mapchip.png") continue;
+        if (!base(name.c_str(), &p)) return false;
+        PaintGimmickCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/GimmickArt.h"
 
 namespace mkdata {
 namespace {
@@ -151,6 +152,8 @@ Picture CommonChipSheet() {
     DrawCell(p, 10, 3, Style::kIcyPlatform, 0);
     for (int c : {4, 6, 7}) DrawCell(p, c, 4, Style::kPlatform, CellColour(c, 4, 170, 130, 80));
     DrawCell(p, 3, 4, Style::kScenery, Rgb(250, 160, 60));
+    // The gimmicks' blocks and rails, on cells no chip uses.
+    PaintGimmickCells(p, "img/mapchip/comon_mapchip.png");
     return p;
 }
 
