@@ -56,6 +56,30 @@
 #include "game/objects/Tatehuda.h"
 #include "game/objects/Tatehuda_Moon.h"
 #include "game/objects/Yajirusi.h"
+// The lifts, rails, switches, blocks, springs and spikes.
+#include "game/objects/ApeearBlock.h"
+#include "game/objects/ApeearBlockSwitch.h"
+#include "game/objects/Bane.h"
+#include "game/objects/BrakeBlock.h"
+#include "game/objects/BrakeBlock_acs.h"
+#include "game/objects/CareerBlock.h"
+#include "game/objects/FallLift.h"
+#include "game/objects/HiddenBlock.h"
+#include "game/objects/HiddenBlockSwitch.h"
+#include "game/objects/JougeLift.h"
+#include "game/objects/KakusiBlock.h"
+#include "game/objects/Lift_sayuu.h"
+#include "game/objects/LineLift.h"
+#include "game/objects/LineLift_Line.h"
+#include "game/objects/LineLift_Line_Start.h"
+#include "game/objects/MoveBlockSwitch.h"
+#include "game/objects/OnTimeFallLift.h"
+#include "game/objects/SwordBrakeObj.h"
+#include "game/objects/Toge_Death.h"
+#include "game/objects/Toge_Normal.h"
+#include "game/objects/TouchBrakeBlock.h"
+#include "game/objects/Tuta_Fire.h"
+#include "game/objects/YukkuriFallLift.h"
 
 namespace {
 
@@ -95,18 +119,18 @@ constexpr ObjectKind kRows[] = {
     {9, 9, "KiUsagi", &Make<KiUsagi>, nullptr},
     {10, 10, "BigBallUsagi", &Make<BigBallUsagi>, nullptr},
     {11, 11, "DossunUsagi", &Make<DossunUsagi>, nullptr},
-    {20, 20, "Lift_sayuu", nullptr, nullptr},
-    {21, 21, "FallLift", nullptr, nullptr},
-    {22, 22, "JougeLift", nullptr, nullptr},
-    {23, 23, "OnTimeFallLift", nullptr, nullptr},
-    {24, 24, "LineLift", nullptr, nullptr},
-    {25, 25, "LineLift_Line", nullptr, nullptr},
-    {26, 26, "ApeearBlockSwitch", nullptr, nullptr},
-    {27, 27, "ApeearBlock", nullptr, nullptr},
-    {28, 28, "HiddenBlockSwitch", nullptr, nullptr},
-    {29, 29, "HiddenBlock", nullptr, nullptr},
-    {30, 31, "MoveBlockSwitch", nullptr, nullptr},
-    {32, 32, "TouchBrakeBlock", nullptr, nullptr},
+    {20, 20, "Lift_sayuu", &Make<Lift_sayuu>, nullptr},
+    {21, 21, "FallLift", &Make<FallLift>, nullptr},
+    {22, 22, "JougeLift", &Make<JougeLift>, nullptr},
+    {23, 23, "OnTimeFallLift", &Make<OnTimeFallLift>, nullptr},
+    {24, 24, "LineLift", &Make<LineLift>, nullptr},
+    {25, 25, "LineLift_Line", &Make<LineLift_Line>, nullptr},
+    {26, 26, "ApeearBlockSwitch", &Make<ApeearBlockSwitch>, nullptr},
+    {27, 27, "ApeearBlock", &Make<ApeearBlock>, nullptr},
+    {28, 28, "HiddenBlockSwitch", &Make<HiddenBlockSwitch>, nullptr},
+    {29, 29, "HiddenBlock", &Make<HiddenBlock>, nullptr},
+    {30, 31, "MoveBlockSwitch", &Make<MoveBlockSwitch>, nullptr},
+    {32, 32, "TouchBrakeBlock", &Make<TouchBrakeBlock>, nullptr},
     {33, 33, "ArrowGirl", nullptr, nullptr},
     {34, 34, "ChangeIce", nullptr, nullptr},
     {35, 35, "HoukiHamu", nullptr, nullptr},
@@ -122,12 +146,12 @@ constexpr ObjectKind kRows[] = {
     {46, 46, "MizuiroMahoutukai", nullptr, nullptr},
     {47, 47, "KuroMahoutukai", nullptr, nullptr},
     {48, 48, "SiroMahoutukai", nullptr, nullptr},
-    {50, 55, "LineLift_Line", nullptr, nullptr},
-    {56, 59, "LineLift_Line_Start", nullptr, nullptr},
-    {60, 60, "LineLift_Line", nullptr, nullptr},
-    {61, 63, "Bane", nullptr, nullptr},
-    {64, 67, "Toge_Normal", nullptr, nullptr},
-    {68, 71, "Toge_Death", nullptr, nullptr},
+    {50, 55, "LineLift_Line", &Make<LineLift_Line>, nullptr},
+    {56, 59, "LineLift_Line_Start", &Make<LineLift_Line_Start>, nullptr},
+    {60, 60, "LineLift_Line", &Make<LineLift_Line>, nullptr},
+    {61, 63, "Bane", &Make<Bane>, nullptr},
+    {64, 67, "Toge_Normal", &Make<Toge_Normal>, nullptr},
+    {68, 71, "Toge_Death", &Make<Toge_Death>, nullptr},
     {72, 72, "Baanaa", nullptr, nullptr},
     {74, 74, "OkimonoSword", nullptr, nullptr},
     {75, 75, "StraightBird", nullptr, nullptr},
@@ -155,22 +179,22 @@ constexpr ObjectKind kRows[] = {
     {118, 118, "Meidosan", nullptr, nullptr},
     {119, 119, "WallHand", nullptr, nullptr},
     {120, 120, "Hasigo", nullptr, nullptr},
-    {121, 121, "BrakeBlock", nullptr, nullptr},
+    {121, 121, "BrakeBlock", &Make<BrakeBlock>, nullptr},
     {122, 122, "HasigoChain", nullptr, nullptr},
     {123, 123, "Shanderia", nullptr, nullptr},
-    {124, 124, "Tuta_Fire", nullptr, nullptr},
+    {124, 124, "Tuta_Fire", &Make<Tuta_Fire>, nullptr},
     {125, 125, "Patainu_V", nullptr, nullptr},
     {126, 128, "BeltConvear", nullptr, nullptr},
     {129, 129, "Prairiedog_BIG", nullptr, nullptr},
-    {130, 130, "CareerBlock", nullptr, nullptr},
-    {131, 131, "YukkuriFallLift", nullptr, nullptr},
-    {132, 132, "SwordBrakeObj", nullptr, nullptr},
+    {130, 130, "CareerBlock", &Make<CareerBlock>, nullptr},
+    {131, 131, "YukkuriFallLift", &Make<YukkuriFallLift>, nullptr},
+    {132, 132, "SwordBrakeObj", &Make<SwordBrakeObj>, nullptr},
     {133, 133, "EnemyMakeObject", nullptr, nullptr},
-    {134, 134, "KakusiBlock", nullptr, nullptr},
+    {134, 134, "KakusiBlock", &Make<KakusiBlock>, nullptr},
     {135, 135, "FieldWind", nullptr, nullptr},
     {136, 136, "BiriUsa", nullptr, nullptr},
     {137, 137, "TeatimeUsagi", nullptr, nullptr},
-    {138, 138, "BrakeBlock_acs", nullptr, nullptr},
+    {138, 138, "BrakeBlock_acs", &Make<BrakeBlock_acs>, nullptr},
     {140, 140, "Tobiusa_red", nullptr, nullptr},
     {141, 141, "Tobiusa_ki", nullptr, nullptr},
     {142, 142, "Tobiusa_ao", nullptr, nullptr},

@@ -71,6 +71,16 @@ void PlayFile(const char* file, const char* const* files, const VelaSound::Sound
     }
 }
 
+// Stops the first entry of the sound-effect table that holds the file.
+void StopFile(const char* file) {
+    for (int32_t i = 0; i < kSeCount; ++i) {
+        if (kSeFiles[i] && std::strcmp(kSeFiles[i], file) == 0) {
+            VelaSound::Stop(seHandles[i], 0);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void StageServices::Reset() {
@@ -174,6 +184,7 @@ void StageServices::Reset() {
     endScene = [] { Vela3D::EndScene(); };
     playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };
     playVoice = [](const char* file) { PlayFile(file, kVoiceFiles, voiceHandles, kVoiceCount); };
+    stopSe = [](const char* file) { StopFile(file); };
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();
     };

@@ -102,6 +102,8 @@ struct StageServices {
     // Sounds by file name ("SE/..." effects, "voice/..." voices); music.
     std::function<void(const char* file)> playSe;
     std::function<void(const char* file)> playVoice;
+    // Stops a sound effect by file name and rewinds it (a switch's ticking when its timer runs out).
+    std::function<void(const char* file)> stopSe;
     std::function<void()> stopMusic;
     // The shared random number, 0-32767 (twice it is a random angle).
     std::function<int32_t()> random;

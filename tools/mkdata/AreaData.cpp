@@ -60,6 +60,29 @@ constexpr int32_t kBlockCoin = 0;
 constexpr int32_t kBlockEmpty = 7;
 constexpr int32_t kBlockFireOrb = 11;
 
+// Gimmicks: lifts, rails, switches, blocks, springs and spikes.
+constexpr int32_t kSwingLift = 20;     // p2 the top speed
+constexpr int32_t kFallLift = 21;
+constexpr int32_t kRailLift = 24;      // p2 the rail speed
+constexpr int32_t kAppearSwitch = 26;  // p3 the frames it adds
+constexpr int32_t kAppearBlock = 27;
+constexpr int32_t kHiddenSwitch = 28;  // p3 the frames it adds
+constexpr int32_t kHiddenBlock = 29;
+constexpr int32_t kCrumblingFloor = 32;
+constexpr int32_t kRailLowerLeft = 50;   // the corner pieces by their keypad codes 1, 3, 7, 9
+constexpr int32_t kRailLowerRight = 51;
+constexpr int32_t kRailUpperLeft = 52;
+constexpr int32_t kRailUpperRight = 53;
+constexpr int32_t kRailStartRight = 58;  // placed one cell left of where it lies
+constexpr int32_t kStrongSpring = 63;
+constexpr int32_t kFloorSpikes = 64;
+constexpr int32_t kRockBlock = 121;
+constexpr int32_t kIvy = 124;  // p3 the picture
+constexpr int32_t kCarriedBlock = 130;
+constexpr int32_t kInvisibleBlock = 134;
+constexpr int32_t kMagicBall = 8;
+constexpr int32_t kMagicFire = 1;
+
 // Shot patterns and directions (16-bit angles).
 // The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
 constexpr int32_t kCrawlerPattern = 14;
@@ -122,6 +145,74 @@ void ScrollShots(std::string& out, const DemoArea& area) {
     out += "\n# a ball rolling left along the ground and one bouncing left\n";
     ShotLine(out, 27, floor, kRollingBall, 0, -1.5f, 0, 0);
     ShotLine(out, 22, floor - 3, kBouncingBall, 1, 1.0f, 0, 0);
+}
+
+// An object line with a speed (p2).
+void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, int32_t p3 = 0) {
+    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " 0 " + std::to_string(p2) +
+           " " + std::to_string(p3) + " 0\n";
+}
+
+// Stage 1-2, area 1 (the breezy hill): a swinging lift across the wide gap, its top level with the
+// floor; a falling lift before the gap; a rail lift on a closed loop beyond it, waiting at the
+// loop's lower left corner: right, up at the lower right corner, left at the upper right, down at
+// the upper left, and right again at the start.
+void BreezyHillLifts(std::string& out) {
+    out += "\n# a swinging lift across the gap (p2 its top speed)\n";
+    SpeedLine(out, kDemoSwingLiftColumn, kDemoSwingLiftRow, kSwingLift, kDemoSwingLiftSpeed);
+    out += "\n# a falling lift\n";
+    ObjectLine(out, kDemoFallLiftColumn, kDemoFallLiftRow, kFallLift);
+    out += "\n# a rail lift on a closed loop (p2 its speed), its start and the four corners\n";
+    const int32_t left = kDemoRailLiftColumn;
+    const int32_t right = left + kDemoRailLoopCells;
+    const int32_t bottom = kDemoRailLiftRow;
+    const int32_t top = bottom - kDemoRailLoopCells;
+    SpeedLine(out, left, bottom, kRailLift, static_cast<float>(kDemoRailSpeed));
+    ObjectLine(out, left - 1, bottom, kRailStartRight);
+    ObjectLine(out, right, bottom, kRailUpperLeft);
+    ObjectLine(out, right, top, kRailLowerLeft);
+    ObjectLine(out, left, top, kRailLowerRight);
+}
+
+// Stage 1-3 (the tall woods): crumbling blocks fill the gap, spikes and a strong spring stand on the
+// floor beyond it; the spring throws her up toward the ladder of platforms on the right.
+void WoodsSpringAndSpikes(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    const int32_t gap = GapColumn(area);
+    out += "\n# crumbling blocks in the gap\n";
+    for (int32_t c = gap; c < gap + area.gapCells; ++c) ObjectLine(out, c, floor + 1, kCrumblingFloor);
+    out += "\n# spikes on the floor\n";
+    ObjectLine(out, kDemoSpikeColumn, floor, kFloorSpikes);
+    out += "\n# a strong spring\n";
+    ObjectLine(out, kDemoSpringColumn, floor, kStrongSpring);
+}
+
+// Stage 1-5, area 1 (the ruins): blocks for the tools that break them, beside the orbs that give the
+// tools; an appear switch with a ledge of appear blocks; a hidden-block switch before a wall of two
+// hidden blocks (low enough to jump); a block to carry; an invisible block over the gap's platform.
+void RuinsBlocks(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the ball orb and two rock blocks\n";
+    ObjectLine(out, kDemoBallOrbColumn, floor, kMagicOrb, kMagicBall);
+    ObjectLine(out, kDemoRockColumn, floor, kRockBlock);
+    ObjectLine(out, kDemoRockColumn, floor - 1, kRockBlock);
+    out += "\n# the fire orb and two cells of ivy (p3 the picture)\n";
+    ObjectLine(out, kDemoFireOrbColumn, floor, kMagicOrb, kMagicFire);
+    ObjectLine(out, kDemoIvyColumn, floor, kIvy, 0, 0);
+    ObjectLine(out, kDemoIvyColumn, floor - 1, kIvy, 0, 1);
+    out += "\n# an appear switch (p3 its frames) and a ledge of appear blocks\n";
+    ObjectLine(out, kDemoAppearSwitchColumn, floor - 1, kAppearSwitch, 0, 600);
+    for (int32_t c = kDemoAppearSwitchColumn + 1; c <= kDemoAppearSwitchColumn + 3; ++c) {
+        ObjectLine(out, c, floor - 3, kAppearBlock);
+    }
+    out += "\n# a hidden-block switch (p3 its frames) and a wall of hidden blocks\n";
+    ObjectLine(out, kDemoHiddenSwitchColumn, floor - 1, kHiddenSwitch, 0, 600);
+    ObjectLine(out, kDemoHiddenWallColumn, floor, kHiddenBlock);
+    ObjectLine(out, kDemoHiddenWallColumn, floor - 1, kHiddenBlock);
+    out += "\n# a block to carry\n";
+    ObjectLine(out, kDemoCarriedBlockColumn, floor, kCarriedBlock);
+    out += "\n# an invisible block over the gap\n";
+    ObjectLine(out, kDemoInvisibleBlockColumn, kDemoInvisibleBlockRow, kInvisibleBlock);
 }
 
 // The first stage's first area is a tour of what a stage holds: coins on the way, a checkpoint, an
@@ -261,17 +352,18 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
         set(c, h - 1, kEarth);
     }
 
-    // A gap of three cells halfway, with a platform over it.
+    // A gap halfway (three cells unless the area says otherwise), with a platform over it.
     const int32_t gap = GapColumn(a);
-    for (int32_t c = gap; c < gap + 3; ++c) {
+    const int32_t gapEnd = gap + a.gapCells;
+    for (int32_t c = gap; c < gapEnd; ++c) {
         set(c, ground, 0);
         set(c, h - 1, 0);
     }
     set(gap - 1, ground, kGroundRightEdge);
-    set(gap + 3, ground, kGroundLeftEdge);
+    set(gapEnd, ground, kGroundLeftEdge);
     set(gap - 1, ground - 3, kPlatformLeft);
-    for (int32_t c = gap; c < gap + 3; ++c) set(c, ground - 3, kPlatform);
-    set(gap + 3, ground - 3, kPlatformRight);
+    for (int32_t c = gap; c < gapEnd; ++c) set(c, ground - 3, kPlatform);
+    set(gapEnd, ground - 3, kPlatformRight);
 
     // A hill: up a slope, two cells across, down a slope.
     set(6, ground - 1, kSlopeUpRight);
@@ -338,6 +430,10 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) {
         RabbitRow(out, GroundRow(area) - 1, kDemoBreezeRabbitsFrom, kDemoMeadowRabbits);
     }
+    // Gimmicks.
+    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillLifts(out);
+    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsSpringAndSpikes(out, area);
+    if (stage.world == 1 && stage.stage == 5 && area.number == 1) RuinsBlocks(out, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);

@@ -57,11 +57,11 @@ constexpr int32_t kDemoWindColumn = 8;
 constexpr float kDemoWindSpeed = 4.0f;
 
 // Stage 1-2, area 1: the magics of its row of orbs, west to east, and the column of each. The first
-// nine lie before the area's gap (columns 40-42), the rest beyond it.
+// nine lie before the area's wide gap (columns 39-45), the rest beyond it.
 constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3, 19, 25, 4, 8, 9, 21, 26,  //
                                                     6, 13, 14, 15, 16, 18, 24, 11, 10};
 constexpr int32_t DemoOrbColumn(size_t index) {
-    return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 6 : 0);
+    return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 10 : 0);
 }
 
 // Scene objects. Stage 1-2, area 2 (the view scrolls right): a scroll change (kind 224) that keeps
@@ -108,6 +108,36 @@ struct DemoRabbitPlaces {
 };
 constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 12, 11, 2, 8};
 constexpr int32_t kDemoBreezeRabbitsFrom = 62;
+
+// Gimmicks, in cells as the object file counts them (column, row; the map's tiles count the same).
+// Stage 1-2, area 1: the swinging lift rests in the middle of the wide gap, its top level with the
+// floor, and swings to either edge (p2 is its top speed); a falling lift hangs before the gap and a
+// rail lift runs a closed loop beyond it.
+constexpr int32_t kDemoSwingLiftColumn = 42;
+constexpr int32_t kDemoSwingLiftRow = 14;  // the ground's row
+constexpr float kDemoSwingLiftSpeed = 4.0f;
+constexpr int32_t kDemoFallLiftColumn = 28;
+constexpr int32_t kDemoFallLiftRow = 11;
+constexpr int32_t kDemoRailLiftColumn = 60;  // the loop's lower left corner, where it waits
+constexpr int32_t kDemoRailLiftRow = 11;
+constexpr int32_t kDemoRailLoopCells = 4;  // the loop's width and height
+constexpr int32_t kDemoRailSpeed = 4;
+// Stage 1-3: a strong spring and spikes on the floor right of the gap, crumbling blocks in the gap.
+constexpr int32_t kDemoSpringColumn = 30;
+constexpr int32_t kDemoSpikeColumn = 27;
+// Stage 1-5, area 1: a ball orb before two rock blocks, a fire orb before two ivy cells, an appear
+// switch with its blocks, a hidden-block switch with a wall of hidden blocks, a carried block, and
+// an invisible block over the gap, above its platform.
+constexpr int32_t kDemoBallOrbColumn = 12;
+constexpr int32_t kDemoRockColumn = 15;
+constexpr int32_t kDemoFireOrbColumn = 18;
+constexpr int32_t kDemoIvyColumn = 21;
+constexpr int32_t kDemoAppearSwitchColumn = 24;
+constexpr int32_t kDemoHiddenSwitchColumn = 36;
+constexpr int32_t kDemoHiddenWallColumn = 39;
+constexpr int32_t kDemoCarriedBlockColumn = 43;
+constexpr int32_t kDemoInvisibleBlockColumn = 30;
+constexpr int32_t kDemoInvisibleBlockRow = 11;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
 
@@ -1068,8 +1069,15 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     // Rabbits, signs, arrows, the balloon.
     if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
-    if (!base("img/commonobj.png", &p) || !AddCompactPng(tree, "img/commonobj.png", CommonObjects(p), error)) {
-        return false;
+    // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own); the object
+    // sheet also holds the signs and arrows.
+    for (std::string_view sheet : kGimmickSheets) {
+        const std::string name(sheet);
+        if (name == "img/mapchip/comon_mapchip.png") continue;
+        if (!base(name.c_str(), &p)) return false;
+        if (name == "img/commonobj.png") p = CommonObjects(p);
+        PaintGimmickCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }

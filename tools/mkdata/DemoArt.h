@@ -21,6 +21,7 @@
 //     the heavy rabbit.
 //   - "img/commonobj.png": the hint signs' six looks (the moon-shard sign's with a moon) and the four
 //     arrows.
+//   - "img/commonobj.png" and "img/commonenemy01.png": the gimmicks' cells (GimmickArt.h).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

@@ -4,9 +4,10 @@ namespace mkdata {
 
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
-// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 6 area 3 is the
-// staff roll, reached by a door; the stage's goal stays in area 2. Stage 1's caption mixes
-// full-width and ASCII characters, so the map shows both halves of its font.
+// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2 area 1 has a
+// wide gap that a swinging lift crosses. Stage 6 area 3 is the staff roll, reached by a door; the
+// stage's goal stays in area 2. Stage 1's caption mixes full-width and ASCII characters, so the map
+// shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
         {1,
@@ -17,7 +18,7 @@ const std::vector<DemoStage>& DemoStages() {
         {1,
          2,
          "そよ風の丘",
-         {{1, 11, 1, 80, 16, 0, 0.0f, 1},  //
+         {{1, 11, 1, 80, 16, 0, 0.0f, 1, kDemoLiftGapCells},  //
           {2, 0, 40, 120, 16, 0, 1.5f, 1}}},
         {1,
          3,

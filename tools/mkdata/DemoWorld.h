@@ -9,6 +9,9 @@
 
 namespace mkdata {
 
+// Stage 1-2 area 1: the width of its gap, which the swinging lift crosses.
+constexpr int32_t kDemoLiftGapCells = 7;
+
 struct DemoArea {
     int32_t number;
     int32_t backgroundId;  // background set (layers and chip sheet)
@@ -18,6 +21,7 @@ struct DemoArea {
     int32_t scrollAngle;  // auto-scroll direction, 65536 to the turn (0 right, 16384 down, 49152 up)
     float scrollSpeed;    // pixels per frame; 0 = the camera follows the player
     int32_t chipsetId;    // map-chip sheet; 0 = keep the sheet of the background set
+    int32_t gapCells = 3;  // width of the gap halfway along the floor
 };
 
 struct DemoStage {

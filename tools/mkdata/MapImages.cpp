@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/GimmickArt.h"
 
 namespace mkdata {
 namespace {
@@ -156,6 +157,8 @@ Picture CommonChipSheet() {
     p.Fill(kCell + 17, 8, 6, 24, Rgb(255, 250, 220));
     p.Fill(kCell + 8, 17, 24, 6, Rgb(255, 250, 220));
     DrawCell(p, 2, 0, Style::kSolid, Rgb(140, 110, 80));
+    // The gimmicks' blocks and rails, on cells no chip uses.
+    PaintGimmickCells(p, "img/mapchip/comon_mapchip.png");
     return p;
 }
 

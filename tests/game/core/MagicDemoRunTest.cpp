@@ -43,6 +43,7 @@
 namespace {
 
 constexpr int32_t kOrbKind = 200;
+constexpr int32_t kWaitingRailLiftKind = 23;
 constexpr uint32_t kRate = 44100;
 constexpr uint32_t kHeardFrames = kRate / 2;
 
@@ -232,7 +233,11 @@ TEST_F(MagicDemoRun, FireChangeRemoveStopAndInvincibilityOnStageOneTwo) {
     EXPECT_GT(stagePlay.timeStopFrames, 0);
     ASSERT_TRUE(StepUntil(0, 300, [] { return stagePlay.timeStopFrames == 0; }));
     Step();
-    for (const auto& [object, f] : frozen) EXPECT_GT(object->frame, f) << "time runs again";
+    for (const auto& [object, f] : frozen) {
+        // The rail lift that waits for her holds its frame at 0 whether time runs or not.
+        if (object->kind == kWaitingRailLiftKind) continue;
+        EXPECT_GT(object->frame, f) << "time runs again";
+    }
 
     // The invincibility: track 50 on the mixer, then at its end the stage's track again.
     ASSERT_NO_FATAL_FAILURE(TakeOrb(magic::kInvincible));

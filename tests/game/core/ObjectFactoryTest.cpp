@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -63,6 +64,20 @@ TEST_F(Factory, KindsWithoutClassAndOutOfRangeCreateNothing) {
     EXPECT_EQ(stagePlay.bossPresent, 0);
 }
 
+// The kind field an object of a factory kind carries, where its class sets one of its own (other
+// objects search for it): the timed falling lift counts as a falling lift, rail pieces and starts
+// share one field each, and so on.
+int32_t KindField(int32_t k) {
+    static const std::map<int32_t, int32_t> fields = {
+        {23, 21},  {24, 23},  {25, 50},  {30, 28},  {31, 28},  {32, 25},  {51, 50},  {52, 50},
+        {53, 50},  {54, 50},  {55, 50},  {56, 51},  {57, 51},  {58, 51},  {59, 51},  {60, 50},
+        {62, 61},  {63, 61},  {65, 64},  {66, 64},  {67, 64},  {68, 64},  {69, 64},  {70, 64},
+        {71, 64},  {130, 60}, {131, 130},
+    };
+    const auto it = fields.find(k);
+    return it == fields.end() ? k : it->second;
+}
+
 TEST_F(Factory, EveryOtherKindMakesOneObjectOfItsKind) {
     const auto without = KindsWithoutClass();
     for (int32_t k = 1; k <= 424; ++k) {
@@ -72,7 +87,7 @@ TEST_F(Factory, EveryOtherKindMakesOneObjectOfItsKind) {
         objectManager.CreateObject(400, 400, k, k == 200 ? 1 : 0, 0.0f, 0, 0);
         ASSERT_EQ(objectManager.objects.size(), before + 1) << k;
         ASSERT_NE(ObjectKindTable::Find(k), nullptr) << k;
-        EXPECT_EQ(Last()->kind, k) << "a class that keeps the factory id, or its inert stand-in";
+        EXPECT_EQ(Last()->kind, KindField(k)) << k << ": its class's kind field, or its inert stand-in";
     }
     EXPECT_EQ(currentBoss, nullptr);
 }

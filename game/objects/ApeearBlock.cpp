@@ -1,0 +1,20 @@
+#include "game/objects/ApeearBlock.h"
+
+#include "game/objects/ObjectHelpers.h"
+#include "game/objects/ShotHelpers.h"
+
+ApeearBlock::ApeearBlock() {
+    kind = kKind;
+    halfWidth = 20;
+    halfHeight = 20;
+    hitRadius = 20;
+    hp = 1.0f;
+    alwaysActive = 1;
+}
+
+// The state is also its solidity, settled as it is drawn.
+void ApeearBlock::DrawSprite() {
+    solid = dir == 1 ? 1 : 0;
+    const uint32_t colour = dir == 1 ? ShotHelpers::White(255) : ShotHelpers::White(80);
+    ObjectHelpers::QueueCell(11, 0.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f, colour);
+}

@@ -1,0 +1,13 @@
+// The appear block: faint and passable (dir 0) until its switch is pressed, then solid (dir 1) until
+// stage play's appear-block timer runs out and puts it back.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class ApeearBlock : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 27;
+
+    ApeearBlock();
+    void DrawSprite() override;
+};

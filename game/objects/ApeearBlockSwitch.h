@@ -1,0 +1,20 @@
+// The appear-block switch: a shot (any but the sniper cursor and the bomb) presses it, which adds its
+// time (param3, frames) to stage play's appear-block timer and makes every appear block solid until
+// the timer runs out; then it can be pressed again. Pressing while the timer runs adds nothing.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class ApeearBlockSwitch : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 26;
+
+    int32_t glowAlpha = 100;
+    uint8_t glowRising = 0;
+    uint8_t pressed = 0;
+
+    ApeearBlockSwitch();
+    void Act() override;
+    void DrawSprite() override;
+    void Press();
+};

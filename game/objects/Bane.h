@@ -1,0 +1,18 @@
+// The spring: she is thrown up the moment she stands on it, crouching or not, at a speed set by dir
+// (0 weak, 1 middle, 2 strong), and holding JUMP cannot lengthen the throw.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Bane : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 61;
+    static constexpr int32_t kBouncing = 10;  // look while it bounces
+
+    Bane();
+    void Act() override;
+    void DrawSprite() override;
+
+    // Her upward speed from a spring of this dir.
+    static float Launch(int32_t dir);
+};

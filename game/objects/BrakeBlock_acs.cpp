@@ -1,0 +1,18 @@
+#include "game/objects/BrakeBlock_acs.h"
+
+#include "game/objects/GimmickHelpers.h"
+#include "game/objects/ObjectHelpers.h"
+
+BrakeBlock_acs::BrakeBlock_acs() { kind = kKind; }
+
+void BrakeBlock_acs::Act() {
+    GimmickHelpers::ForEachActiveShot([this](cPlayerBullet& shot) {
+        if (shot.kind == cPlayerBullet::kGroundStrike && GimmickHelpers::ShotWithin(shot, *this, kReach, true)) {
+            Break(55);
+        }
+    });
+}
+
+void BrakeBlock_acs::DrawSprite() {
+    ObjectHelpers::QueueCell(11, 0.0f, 280.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+}

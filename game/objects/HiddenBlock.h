@@ -1,0 +1,13 @@
+// The hidden block: solid (dir 0) until its switch is pressed, then faint and passable (dir 1) until
+// stage play's hidden-block timer runs out and puts it back.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class HiddenBlock : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 29;
+
+    HiddenBlock();
+    void DrawSprite() override;
+};

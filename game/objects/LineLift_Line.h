@@ -1,0 +1,14 @@
+// A piece of the rail lift's rail. dir is its keypad code: the corners 1, 3, 7 and 9 turn the lift,
+// 2, 4 and 5 only renew its allowance. param3 is 1 once the lift has passed it (disarmed) until a
+// rail start re-arms it. A code outside these draws nothing.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class LineLift_Line : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 50;
+
+    LineLift_Line();
+    void DrawSprite() override;
+};

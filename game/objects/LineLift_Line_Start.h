@@ -1,0 +1,13 @@
+// A rail start: the rail lift standing on it takes its direction (dir 2 down, 4 left, 6 right, 8 up)
+// when it starts, and again whenever it comes back onto it.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class LineLift_Line_Start : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 51;
+
+    LineLift_Line_Start();
+    void DrawSprite() override;
+};

@@ -1,0 +1,215 @@
+// The demo world's gimmicks played headless through the program's own frame (window, device and frame
+// loop on the virtual clock, resources loaded as at start-up, keys through the key map): on stage 1-2
+// she rides the swinging lift across the wide gap; on 1-3 a spike takes a heart and the spring throws
+// her up; on 1-5 she finds the invisible block over the gap from below and then stands on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Vela.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameInput.h"
+#include "game/core/GameResources.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/Bane.h"
+#include "game/objects/KakusiBlock.h"
+#include "game/objects/Lift_sayuu.h"
+#include "game/objects/Toge_Normal.h"
+#include "platform/input/Input.h"
+#include "tests/support/InProcessProgram.h"
+#include "tests/support/PackFixture.h"
+#include "tests/support/StageHarness.h"
+#include "tools/gamehost/DemoJourney.h"
+#include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/DataSet.h"
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/Families.h"
+#include "tools/mkdata/Images.h"
+
+namespace {
+
+constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+
+class GimmicksDemoStage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mkdata::DataTree tree;
+        std::string error;
+        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
+        ASSERT_TRUE(mkdata::BuildImages(tree,
+                                        {"img/nuriha.png", "img/addeffect.png", "img/particle.png",
+                                         "img/mapchip/comon_mapchip.png", "img/commonobj.png"},
+                                        &error))
+            << error;
+        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
+        const std::string script = dir_ / "input.txt";
+        std::ofstream(script) << "0\n";
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        plat::input::ClearScript();
+    }
+    void TearDown() override {
+        gamehost::HoldButtons(0);
+        program_.Stop();
+    }
+
+    // Starts a stage of world 1 as the world map does.
+    void Enter(int32_t stage) {
+        LoadStageSprites();
+        player.lives = 2;
+        areaInfo.world = 1;
+        areaInfo.stage = stage;
+        stagePlay.StartStage();
+        sceneId = 5;
+        ASSERT_EQ(areaInfo.area, 1);
+    }
+    // One frame of the program with these buttons held.
+    void Step(uint16_t buttons = 0) {
+        gamehost::HoldButtons(buttons);
+        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
+        GameFrame();
+        ++frame_;
+        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
+    }
+    template <typename Done>
+    bool StepUntil(uint16_t buttons, int limit, Done done) {
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (done()) return true;
+            Step(buttons);
+        }
+        return done();
+    }
+    // Puts her with her feet 10 pixels over the floor whose top is `floorTop`, and lets her land.
+    void PlaceOn(float x, float floorTop) {
+        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(floorTop - 40.0f));
+        ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0 && player.vx == 0.0f; }));
+    }
+    template <typename T>
+    static T* Find(int32_t kind, float x, float y) {
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == kind && o->spawnX == x && o->spawnY == y) return static_cast<T*>(o);
+        }
+        return nullptr;
+    }
+
+    testsupport::TempFolder dir_;
+    testsupport::InProcessProgram program_;
+    int frame_ = 0;
+};
+
+TEST_F(GimmicksDemoStage, OnStageOneTwoSheRidesTheSwingingLiftAcrossTheGap) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(2));
+    auto* lift = Find<Lift_sayuu>(Lift_sayuu::kKind, Cell(mkdata::kDemoSwingLiftColumn), Cell(mkdata::kDemoSwingLiftRow));
+    ASSERT_NE(lift, nullptr) << "the object file placed the lift";
+    const float floorTop = lift->boxTop;
+    const float gapLeft = 40.0f * 38.0f;  // the gap's cells are columns 39-45
+    const float gapRight = gapLeft + 40.0f * mkdata::kDemoLiftGapCells;
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(gapLeft - 12.0f, floorTop));  // on the edge, clear of the orb before it
+
+    // Wait for the lift at the near edge, step on, ride, and step off at the far edge.
+    ASSERT_TRUE(StepUntil(0, 400, [&] { return lift->x - 60.0f < gapLeft + 4.0f && lift->vx < 0.0f; }));
+    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 60, [&] { return lift->standing != 0; }))
+        << "she walks onto it";
+    // A few steps on toward its far end, then she lets it carry her.
+    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 60, [&] { return player.lastX >= lift->x + 25.0f; }));
+    ASSERT_TRUE(StepUntil(0, 60, [] { return player.vx == 0.0f; }));
+    const float boardX = player.lastX;
+    int ridden = 0;
+    ASSERT_TRUE(StepUntil(0, 400, [&] {
+        ridden += lift->standing;
+        return lift->x + 60.0f > gapRight - 4.0f;
+    }));
+    EXPECT_EQ(player.hitBottom, floorTop) << "her feet on its top all the way";
+    EXPECT_GT(player.lastX, boardX + 100.0f) << "it carried her";
+    EXPECT_GT(ridden, 30);
+    // Off at the far edge, running.
+    ASSERT_TRUE(StepUntil(kButtonRight, 120, [&] { return player.lastX > gapRight + 20.0f && player.onGround; }));
+    EXPECT_EQ(player.hitBottom, floorTop) << "over the gap, on the floor beyond it";
+}
+
+TEST_F(GimmicksDemoStage, OnStageOneThreeASpikeTakesAHeartAndTheSpringThrowsHerUp) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(3));
+    // The road to herself: the crawlers and the wind leave.
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= 400) o->remove = 1;
+    }
+    player.AddLife();
+    ASSERT_EQ(player.life, 2);
+    const float floorTop = 40.0f * 29.0f;  // the ground is row 30
+    auto* spikes = Find<Toge_Normal>(Toge_Normal::kKind, Cell(mkdata::kDemoSpikeColumn), Cell(29));
+    auto* spring = Find<Bane>(Bane::kKind, Cell(mkdata::kDemoSpringColumn), Cell(29));
+    ASSERT_NE(spikes, nullptr);
+    ASSERT_NE(spring, nullptr);
+
+    // Walking right into the spikes costs her a heart.
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(Cell(mkdata::kDemoSpikeColumn - 2), floorTop));
+    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 120, [] { return player.hurt != 0; }));
+    EXPECT_EQ(player.life, 1);
+    EXPECT_LE(player.hitRight, spikes->boxLeft + 4.0f) << "at their side";
+    // Away from them while the damage sequence runs out.
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(Cell(mkdata::kDemoSpikeColumn - 3), floorTop));
+    ASSERT_TRUE(StepUntil(0, 200, [] { return player.hurt == 0; }));
+
+    // Dropped onto the strong spring, she is thrown far up.
+    player.SetPosition(static_cast<int32_t>(spring->x), static_cast<int32_t>(spring->boxTop - 60.0f));
+    ASSERT_TRUE(StepUntil(0, 60, [&] { return spring->look == Bane::kBouncing; }));
+    EXPECT_EQ(player.vy, -28.0f) << "thrown";
+    float top = player.lastY;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        top = std::min(top, player.lastY);
+    }
+    EXPECT_LT(top, spring->boxTop - 30.0f - 600.0f);
+    EXPECT_EQ(player.life, 1);
+}
+
+TEST_F(GimmicksDemoStage, OnStageOneFiveSheFindsTheInvisibleBlockFromBelowAndStandsOnIt) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(5));
+    const float bx = Cell(mkdata::kDemoInvisibleBlockColumn);
+    auto* block = Find<KakusiBlock>(KakusiBlock::kKind, bx, Cell(mkdata::kDemoInvisibleBlockRow));
+    ASSERT_NE(block, nullptr);
+    const float platformTop = 40.0f * 14.0f;  // the platform over the gap is row 15
+
+    // Walking under it finds nothing; jumping straight up finds it.
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(bx - 60.0f, platformTop));
+    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 60, [&] { return player.lastX >= bx - 25.0f; }));
+    ASSERT_TRUE(StepUntil(0, 60, [] { return player.vx == 0.0f; }));
+    ASSERT_NEAR(player.lastX, bx, 20.0f) << "right under it";
+    EXPECT_EQ(block->dir, 0);
+    EXPECT_EQ(block->solid, 0);
+    float headAtFind = 0.0f;
+    ASSERT_TRUE(StepUntil(kButtonJump, 40, [&] {
+        if (block->dir == 1 && headAtFind == 0.0f) headAtFind = player.hitTop;
+        return block->dir == 1;
+    }));
+    EXPECT_EQ(block->solid, 1);
+    EXPECT_EQ(headAtFind, block->y + 20.0f + 1.0f) << "her head stopped just under it";
+    ASSERT_TRUE(StepUntil(0, 120, [&] { return player.onGround && player.hitBottom == platformTop; }));
+
+    // Now she jumps onto it from the side.
+    ASSERT_TRUE(StepUntil(kButtonLeft | kButtonDash, 60, [&] { return player.lastX <= bx - 50.0f; }));
+    ASSERT_TRUE(StepUntil(0, 60, [] { return player.vx == 0.0f; }));
+    // Straight up, and across once her feet are above its top.
+    bool stood = false;
+    for (int i = 0; i < 200 && !stood && !HasFatalFailure(); ++i) {
+        uint16_t buttons = i < 20 ? kButtonJump : 0;
+        if (player.hitBottom < block->boxTop - 2.0f && player.lastX < bx - 8.0f) buttons |= kButtonRight | kButtonDash;
+        Step(buttons);
+        stood = player.onGround && player.hitBottom == block->boxTop;
+    }
+    ASSERT_TRUE(stood) << "she stands on it";
+    EXPECT_NEAR(player.lastX, bx, 32.0f);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(player.hitBottom, block->boxTop) << "and stays there";
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+# Lifts and rails, the carried block, switch blocks, springs, spikes, breakable and hidden blocks; the
+# second executable plays the demo world's stages 1-2, 1-3 and 1-5 with them through the program's frame
+# and checks their demo art.
+nuriha_test(NAME gimmicks_tests LABEL gimmicks
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LiftsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/BlocksTest.cpp
+  LIBS test_support game_app)
+nuriha_test(NAME gimmicks_demo_tests LABEL gimmicks
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GimmicksDemoStageTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/GimmickArtTest.cpp
+  LIBS mkdatalib gamehost test_support game_app)
