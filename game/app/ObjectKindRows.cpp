@@ -31,6 +31,7 @@
 #include "game/objects/StageClear_Secret.h"
 #include "game/objects/Tubaki_Drill.h"
 #include "game/objects/WorldSelectDoor.h"
+#include "game/talk/TalkEvent.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ constexpr ObjectKind kRows[] = {
     {257, 257, "ChuubosuSiroma", nullptr, nullptr},
     {258, 258, "ChuubosuUsagi3", nullptr, nullptr},
     {259, 259, "ChuubosuKimokuro", nullptr, nullptr},
-    {270, 270, "TalkEvent", nullptr, nullptr},
+    {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, nullptr},
     {302, 302, "Boss_Tubaki", nullptr, nullptr},

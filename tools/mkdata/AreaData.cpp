@@ -29,6 +29,7 @@ constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
 constexpr int32_t kDoor = 220;
+constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
@@ -127,7 +128,38 @@ void MagicOrbRow(std::string& out, const DemoArea& area) {
     }
 }
 
+// The road through every stage: a door from each area but the last into the next, and the talks.
+void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    for (const DemoTalk& t : kDemoTalks) {
+        if (stage.world == 1 && stage.stage == t.stage && area.number == t.area) {
+            out += "\n# a talk event: p1 the event type\n";
+            ObjectLine(out, kDemoTalkColumn, GroundRow(area) - 1, kTalkEvent, t.type);
+        }
+    }
+    const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
+    if (tourDoor || area.number == stage.areas.back().number) return;
+    for (const DemoArea& next : stage.areas) {
+        if (next.number != area.number + 1) continue;
+        const CellPoint start = DemoAreaStart(next);
+        out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
+               " (column and row where she comes out there)\n";
+        ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);
+    }
+}
+
+// The goal stands in the stage's last area that is not a side room.
+bool HoldsGoal(const DemoStage& stage, const DemoArea& area) {
+    for (auto a = stage.areas.rbegin(); a != stage.areas.rend(); ++a) {
+        if (!a->side) return a->number == area.number;
+    }
+    return false;
+}
+
 }  // namespace
+
+int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next) {
+    return next.side ? kDemoSideDoorColumn : area.width - 8;
+}
 
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
     return AreaName(world, stage, area, "Enemy.dat");
@@ -219,7 +251,8 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
     if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
-    if (area.number == stage.areas.back().number) {
+    RoadAndTalks(out, stage, area);
+    if (HoldsGoal(stage, area)) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
     }

@@ -18,6 +18,7 @@ struct DemoArea {
     int32_t scrollAngle;  // auto-scroll direction, 65536 to the turn (0 right, 16384 down, 49152 up)
     float scrollSpeed;    // pixels per frame; 0 = the camera follows the player
     int32_t chipsetId;    // map-chip sheet; 0 = keep the sheet of the background set
+    bool side = false;    // a side room off the road: it holds no goal, which stays in the main areas
 };
 
 struct DemoStage {
