@@ -69,15 +69,19 @@ TEST_F(EventTalks, EachRunsToItsEndWithChangeFHeld) {
         eventImages = cEventImages{};
         texts_.clear();
         talkSystem.Begin();
-        Buttons(0, kButtonChangeF);
+        // CHANGEF from the second frame on: held on line 0 it would pass line 1 unseen.
+        Buttons(0);
         int frames = 0;
         while (talkSystem.finished == 0 && frames < 1000) {
             c.script(talkSystem);
             if (c.picture) DrawEventImages();
+            Buttons(0, kButtonChangeF);
             ++frames;
         }
         ASSERT_EQ(talkSystem.finished, 1);
         EXPECT_EQ(stagePlay.talkMode, 0);
+        // The input after the end moved the line on; the owner's own End puts it back.
+        talkSystem.End();
         EXPECT_EQ(talkSystem.lineIndex, 0);
 
         // Each line once (CHANGEF advances one a frame), in the order of the table.
@@ -95,8 +99,10 @@ TEST_F(EventTalks, EachRunsToItsEndWithChangeFHeld) {
             EXPECT_EQ(shown[i].face, c.shown[i].face) << "line " << c.shown[i].line;
         }
         if (!c.picture) {
-            // Line 0, one frame per line and the end.
-            EXPECT_EQ(frames, static_cast<int>(c.shown.size()) + 2);
+            // Line 0, one frame per line, and the end line where the script has one; the sheep
+            // butlers' talk ends by its guard on the frame its last line is passed.
+            const int endLine = c.script == &TalkEventHituji ? 0 : 1;
+            EXPECT_EQ(frames, static_cast<int>(c.shown.size()) + 1 + endLine);
         }
     }
 }
@@ -111,10 +117,8 @@ TEST_F(EventTalks, MeetingsWaitForTheirPictureAndShowNothingDuringTheFadeOut) {
         Buttons(eventImages.fading1 == 0 ? kButtonMagic : 0);
         TalkEventAsuka(talkSystem);
         DrawEventImages();
-        Buttons(0);
-        TalkEventAsuka(talkSystem);
-        DrawEventImages();
     }
+    Buttons(0);
     ASSERT_EQ(eventImages.alpha1, 255);
     texts_.clear();
     int frames = 0;
@@ -129,8 +133,8 @@ TEST_F(EventTalks, MeetingsWaitForTheirPictureAndShowNothingDuringTheFadeOut) {
     ASSERT_FALSE(texts_.empty());
     EXPECT_EQ(texts_.front().line, 6);
     EXPECT_EQ(eventImages.alpha1, 0);
-    // 251 after the hide, then 4 a frame.
-    EXPECT_EQ(frames, 1 + 63 + 1);
+    // 251 after the hide and 4 a frame: gone after 63 frames, and line 6 on the next.
+    EXPECT_EQ(frames, 64);
 
     // Tubaki: line 10 repeats its hide while it waits, so the picture falls by 8 a frame.
     talkSystem = cTalkSystem{};

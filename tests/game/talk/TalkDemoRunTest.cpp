@@ -28,6 +28,7 @@
 #include "game/talk/cTalkSystem.h"
 #include "platform/gpu/Device.h"
 #include "platform/gpu/PngIO.h"
+#include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/SharedDemoData.h"
@@ -63,6 +64,7 @@ class TalkDemoRun : public ::testing::Test {
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << "0\n";
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        plat::input::ClearScript();  // the keys come from Step from here on
     }
     void TearDown() override {
         program_.Stop();
@@ -150,12 +152,21 @@ TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {
     EXPECT_EQ(gameData.eventSeen[1], 1);
     EXPECT_EQ(stagePlay.eventLock, 0);
 
-    // The side door stands a column right of her start: UP there.
+    // The side door stands a column right of her start (the stage's wind may blow her past it): she
+    // walks to it slowly, stands still and presses UP.
     const float doorX = 40.0f * mkdata::kDemoSideDoorColumn - 20.0f;
-    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 60, [&] { return player.lastX >= doorX - 4.0f; }));
-    ASSERT_TRUE(StepUntil(0, 30, [] { return player.vx == 0.0f; }));
-    Press(kButtonUp);
-    ASSERT_TRUE(StepUntil(0, 200, [] { return areaInfo.area == 2; })) << "through the side door";
+    for (int i = 0; i < 400 && areaInfo.area == 1 && stagePlay.enterDoor == 0 && !HasFatalFailure(); ++i) {
+        const float dx = doorX - player.lastX;
+        if (std::fabs(dx) > 8.0f) {
+            Step((dx > 0.0f ? kButtonRight : kButtonLeft) | kButtonDash);
+        } else if (player.vx != 0.0f || !player.onGround) {
+            Step();
+        } else {
+            Press(kButtonUp);
+        }
+    }
+    ASSERT_TRUE(StepUntil(0, 200, [] { return areaInfo.area == 2; }))
+        << "through the side door at " << doorX << ", from " << player.lastX << ", " << player.lastY;
 
     // The moon arrival plays when she lands in the room, and ends the stage.
     ASSERT_TRUE(StepUntil(0, 200, [] { return stagePlay.talkMode != 0; }));

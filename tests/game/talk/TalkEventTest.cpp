@@ -105,12 +105,13 @@ struct WalkCase {
 };
 
 TEST_F(TalkEvents, MeetingWalksTheHeroineUpFromEitherSide) {
+    // Relative to the event's centre.
     const WalkCase cases[] = {
-        {"from the left", kX - 500.0f, kY, 100, kX - 200.0f},
-        {"from the left, not a whole step short", kX - 202.0f, kY, 1, kX - 199.0f},
-        {"from the right", kX + 401.0f, kY, 67, kX + 200.0f},
-        {"already near", kX - 150.0f, kY, 1, kX - 147.0f},
-        {"level with it, far below", kX, kY + 400.0f, 1, kX},
+        {"from the left", -500.0f, 0.0f, 100, -200.0f},
+        {"from the left, not a whole step short", -202.0f, 0.0f, 1, -199.0f},
+        {"from the right", 401.0f, 0.0f, 67, 200.0f},
+        {"already near", -150.0f, 0.0f, 1, -147.0f},
+        {"level with it, far below", 0.0f, 400.0f, 1, 0.0f},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,25 +119,25 @@ TEST_F(TalkEvents, MeetingWalksTheHeroineUpFromEitherSide) {
         stagePlay = cStagePlay{};
         player = cPlayer{};
         player.onGround = 1;
-        player.x = player.lastX = c.playerX;
-        player.y = player.lastY = c.playerY;
         TalkEvent* e = MakeEvent(TalkEvent::kMeetAsuka);
+        player.x = player.lastX = e->x + c.playerX;
+        player.y = player.lastY = e->y + c.playerY;
         e->Act();
         ASSERT_EQ(e->param3, TalkEvent::kStarted);
         EXPECT_EQ(player.anim, cPlayer::kPoseStandRight);
-        EXPECT_EQ(e->npcX, kX);
-        EXPECT_EQ(e->npcY, kY + 8.0f);
+        EXPECT_EQ(e->npcX, e->x);
+        EXPECT_EQ(e->npcY, e->y + 8.0f);
         int frames = 0;
         while (e->param3 == TalkEvent::kStarted && frames < 1000) {
             e->DrawSprite();
             ++frames;
             if (e->param3 == TalkEvent::kStarted) {
-                EXPECT_EQ(player.anim, c.playerX < kX ? cPlayer::kPoseRunRight : cPlayer::kPoseRunLeft);
+                EXPECT_EQ(player.anim, c.playerX < 0.0f ? cPlayer::kPoseRunRight : cPlayer::kPoseRunLeft);
             }
         }
         EXPECT_EQ(e->param3, TalkEvent::kTalking);
         EXPECT_EQ(frames, c.frames);
-        EXPECT_FLOAT_EQ(player.lastX, c.endX);
+        EXPECT_FLOAT_EQ(player.lastX, e->x + c.endX);
         EXPECT_EQ(player.x, player.lastX);
         EXPECT_EQ(stagePlay.eventLock, 1);
     }
@@ -157,9 +158,9 @@ TEST_F(TalkEvents, MeetingEndsWithItsMidBossAndTheFigureLeaving) {
         eventImages = cEventImages{};
         player = cPlayer{};
         player.onGround = 1;
-        player.x = player.lastX = kX - 100.0f;
-        player.y = player.lastY = kY;
         TalkEvent* e = MakeEvent(c.type);
+        player.x = player.lastX = e->x - 100.0f;
+        player.y = player.lastY = e->y;
         e->Act();
         Drawn().clear();
         const float cameraX = gameCamera.x;
@@ -168,7 +169,7 @@ TEST_F(TalkEvents, MeetingEndsWithItsMidBossAndTheFigureLeaving) {
         ASSERT_EQ(Quads(TalkEvent::kFigureSheet).size(), 1u) << "the standing figure";
         const StageQuad standing = Quads(TalkEvent::kFigureSheet)[0];
         EXPECT_EQ(standing.src.y, c.type == 1 ? 276.0f : 194.0f);
-        EXPECT_EQ(standing.dst.x, kX - cameraX - (c.type == 1 ? 16.0f : 20.0f));
+        EXPECT_EQ(standing.dst.x, e->x - cameraX - (c.type == 1 ? 16.0f : 20.0f));
 
         RunTalk(*e);
         ASSERT_EQ(e->param3, TalkEvent::kAfter);
@@ -178,7 +179,7 @@ TEST_F(TalkEvents, MeetingEndsWithItsMidBossAndTheFigureLeaving) {
         EXPECT_EQ(e->frame, 0);
         ASSERT_EQ(CountKind(c.midBoss), 1);
         const cEnemyObjectBase* boss = objectManager.objects.back();
-        EXPECT_EQ(boss->x, kX + 150.0f);
+        EXPECT_EQ(boss->x, e->x + 150.0f);
         EXPECT_FLOAT_EQ(boss->vx, c.type == 1 ? -2.0f : -8.0f);
 
         const float npcY = e->npcY;
@@ -187,7 +188,7 @@ TEST_F(TalkEvents, MeetingEndsWithItsMidBossAndTheFigureLeaving) {
         e->DrawSprite();
         EXPECT_EQ(e->frame, 2);
         EXPECT_EQ(e->pose, TalkEvent::kPoseLeaving);
-        EXPECT_EQ(e->npcX, kX + 12.0f);
+        EXPECT_EQ(e->npcX, e->x + 12.0f);
         EXPECT_EQ(e->npcY, npcY + 2.0f * c.figureDy);
         EXPECT_EQ(Quads(TalkEvent::kFigureSheet).back().src.y, c.type == 1 ? 202.0f : 128.0f);
         EXPECT_EQ(e->remove, 0) << "the meeting stays for good";

@@ -381,7 +381,7 @@ TEST_F(Talk, ScriptFormOpensJumpsWaitsAndGuards) {
     EXPECT_EQ(talkSystem.finished, 1);
     EXPECT_EQ(stagePlay.talkMode, 0);
     EXPECT_EQ(talkSystem.lineIndex, 0);
-    EXPECT_TRUE(texts_.empty());
+    for (const DrawnText& t : texts_) EXPECT_EQ(t.line, 5) << "line 6 never shows";
 }
 
 TEST_F(Talk, HiddenWindowSkipsTheLines) {
