@@ -80,6 +80,8 @@
 #include "game/objects/TouchBrakeBlock.h"
 #include "game/objects/Tuta_Fire.h"
 #include "game/objects/YukkuriFallLift.h"
+// The talks.
+#include "game/talk/TalkEvent.h"
 
 namespace {
 
@@ -250,7 +252,7 @@ constexpr ObjectKind kRows[] = {
     {257, 257, "ChuubosuSiroma", nullptr, nullptr},
     {258, 258, "ChuubosuUsagi3", nullptr, nullptr},
     {259, 259, "ChuubosuKimokuro", nullptr, nullptr},
-    {270, 270, "TalkEvent", nullptr, nullptr},
+    {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, nullptr},
     {302, 302, "Boss_Tubaki", nullptr, nullptr},

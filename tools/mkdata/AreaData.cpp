@@ -39,6 +39,7 @@ constexpr int32_t kInvisibleTarget = 229;
 constexpr int32_t kWalker = 230;
 constexpr int32_t kCreditPictures = 19;
 constexpr int32_t kScrollRight = 3;
+constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
@@ -318,11 +319,41 @@ void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitP
     ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
 }
 
+// The road through every stage: a door from each area but the last into the next, and the talks.
+void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    for (const DemoTalk& t : kDemoTalks) {
+        if (stage.world == 1 && stage.stage == t.stage && area.number == t.area) {
+            out += "\n# a talk event: p1 the event type\n";
+            ObjectLine(out, kDemoTalkColumn, GroundRow(area) - 1, kTalkEvent, t.type);
+        }
+    }
+    const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
+    // Stage 1-6 area 2 has the staff roll's own door instead.
+    const bool staffRollDoor = stage.world == 1 && stage.stage == kDemoStaffRollStage &&
+                               area.number == kDemoStaffRollArea - 1;
+    if (tourDoor || staffRollDoor || area.number == stage.areas.back().number) return;
+    for (const DemoArea& next : stage.areas) {
+        if (next.number != area.number + 1) continue;
+        const CellPoint start = DemoAreaStart(next);
+        out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
+               " (column and row where she comes out there)\n";
+        ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);
+    }
+}
+
 }  // namespace
 
 int32_t DemoGoalArea(const DemoStage& stage) {
     if (stage.world == 1 && stage.stage == kDemoStaffRollStage) return kDemoStaffRollArea - 1;
+    // The stage's last area that is not a side room.
+    for (auto a = stage.areas.rbegin(); a != stage.areas.rend(); ++a) {
+        if (!a->side) return a->number;
+    }
     return stage.areas.back().number;
+}
+
+int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next) {
+    return next.side ? kDemoSideDoorColumn : area.width - 8;
 }
 
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
@@ -434,6 +465,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillLifts(out);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsSpringAndSpikes(out, area);
     if (stage.world == 1 && stage.stage == 5 && area.number == 1) RuinsBlocks(out, area);
+    RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);

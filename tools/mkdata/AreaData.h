@@ -139,6 +139,22 @@ constexpr int32_t kDemoCarriedBlockColumn = 43;
 constexpr int32_t kDemoInvisibleBlockColumn = 30;
 constexpr int32_t kDemoInvisibleBlockRow = 11;
 
+// The road and the story talks: every area of a stage but its last gets a door to the next area on
+// the ground, near its end (a door to a side room near the start), letting her out at that area's
+// start (stage 1-1 area 1 keeps its tour door). Talk events (kind 270, p1 the event type) stand at kDemoTalkColumn on the ground: the desert
+// monologue (type 3) in 1-3 area 1, whose door leads to the side room 1-3 area 2 with the moon
+// arrival (type 10), the meeting with Asuka (type 1) in 1-4 area 1 and the sheep butlers (type 7) in
+// 1-5 area 1.
+int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next);
+constexpr int32_t kDemoSideDoorColumn = 4;
+constexpr int32_t kDemoTalkColumn = 6;
+struct DemoTalk {
+    int32_t stage;
+    int32_t area;
+    int32_t type;
+};
+constexpr std::array<DemoTalk, 4> kDemoTalks = {{{3, 1, 3}, {3, 2, 10}, {4, 1, 1}, {5, 1, 7}}};
+
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);

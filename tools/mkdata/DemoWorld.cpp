@@ -5,7 +5,8 @@ namespace mkdata {
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
 // camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2 area 1 has a
-// wide gap that a swinging lift crosses. Stage 6 area 3 is the staff roll, reached by a door; the
+// wide gap that a swinging lift crosses. Stage 3's area 2 is a side room off the road (the moon
+// arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll, reached by a door; the
 // stage's goal stays in area 2. Stage 1's caption mixes full-width and ASCII characters, so the map
 // shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
@@ -22,8 +23,9 @@ const std::vector<DemoStage>& DemoStages() {
           {2, 0, 40, 120, 16, 0, 1.5f, 1}}},
         {1,
          3,
-         "きのこの森",  //
-         {{1, 10, 1, 40, 32, 0, 0.0f, 1}}},
+         "きのこの森",
+         {{1, 10, 1, 40, 32, 0, 0.0f, 1},  //
+          {2, 0, 1, 24, 16, 0, 0.0f, 1, 3, true}}},
         {1,
          4,
          "月夜の湖",

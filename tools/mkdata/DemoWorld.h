@@ -22,6 +22,7 @@ struct DemoArea {
     float scrollSpeed;    // pixels per frame; 0 = the camera follows the player
     int32_t chipsetId;    // map-chip sheet; 0 = keep the sheet of the background set
     int32_t gapCells = 3;  // width of the gap halfway along the floor
+    bool side = false;    // a side room off the road: it holds no goal, which stays in the main areas
 };
 
 struct DemoStage {

@@ -14,6 +14,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -49,7 +50,10 @@ class BulletsDemoStage : public ::testing::Test {
         std::ofstream(script) << "0\n";  // she stands still
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
     }
-    void TearDown() override { program_.Stop(); }
+    void TearDown() override {
+        program_.Stop();
+        gameData = cGameData{};
+    }
 
     // The object of a kind whose spawn point is (x, y), if it is still in the list.
     static cEnemyObjectBase* Find(int32_t kind, float x, float y) {
@@ -69,6 +73,8 @@ TEST_F(BulletsDemoStage, TheWindPushesHerAndTheCrawlerRunsOverTheHillAndHurtsHer
     player.lives = 2;
     areaInfo.world = 1;
     areaInfo.stage = 3;
+    // The stage's desert monologue counts as seen, so play runs from the first frame.
+    gameData.eventSeen[1] = 1;
     stagePlay.StartStage();
     sceneId = 5;
     ASSERT_EQ(areaInfo.area, 1);

@@ -1,0 +1,126 @@
+// The talk art of the demo data and the road through the demo world: every door leads to an area of
+// its stage, every area but a stage's last has one, the goal stands on the road, and the talk events
+// stand where the demo places them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/DemoWorld.h"
+#include "tools/mkdata/Families.h"
+#include "tools/mkdata/TalkImages.h"
+
+namespace {
+
+uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+TEST(TalkFamily, ReplacesThePlaceholdersAtTheirSizes) {
+    mkdata::DataTree placeholders, both;
+    std::string error;
+    ASSERT_TRUE(mkdata::BuildFamilies(placeholders, {"images"}, &error)) << error;
+    ASSERT_TRUE(mkdata::BuildFamilies(both, {"images", "talk"}, &error)) << error;
+    for (const char* name : {"img/talk/talksystem.png", "img/talk/st_nuriha.png", "img/talk/st_asuka.png",
+                             "img/talk/st_tubaki.png", "img/talk/st_hituji.png", "img/talk/st_lusha2.png"}) {
+        const std::vector<uint8_t>* generic = placeholders.Find(name);
+        const std::vector<uint8_t>* own = both.Find(name);
+        ASSERT_NE(generic, nullptr) << name;
+        ASSERT_NE(own, nullptr) << name;
+        EXPECT_FALSE(both.IsPlaceholder(name)) << name;
+        EXPECT_NE(*own, *generic) << name;
+        ASSERT_GT(own->size(), 24u);
+        EXPECT_EQ(BigEndian(*own, 16), BigEndian(*generic, 16)) << name;
+        EXPECT_EQ(BigEndian(*own, 20), BigEndian(*generic, 20)) << name;
+    }
+}
+
+TEST(TalkFamily, WindowPlatesAndPortraitCellsSitWhereTheTalkWindowReadsThem) {
+    mkdata::PictureText label, small;
+    std::string error;
+    ASSERT_TRUE(label.Open(24, &error) && small.Open(14, &error)) << error;
+    mkdata::Picture window = mkdata::TalkWindowSheet(label, small);
+    EXPECT_EQ(window.At(372, 120) >> 24, 0xC0u) << "the window is translucent";
+    EXPECT_EQ(window.At(1, 1), 0xFFE8E8F8u) << "its border";
+    ASSERT_EQ(mkdata::TalkPlateNames().size(), 11u);
+    for (uint32_t plate = 0; plate < 11; ++plate) {
+        EXPECT_EQ(window.At(746, plate * 31 + 1), 0xFF806040u) << "plate " << plate + 1 << "'s frame";
+        EXPECT_EQ(window.At(749, plate * 31 + 4), 0xFFF4E8C8u) << "plate " << plate + 1;
+    }
+    EXPECT_NE(window.At(760, 11 * 31 + 4), 0xFFF4E8C8u) << "eleven plates and no more";
+
+    // The heroine's expression 7: column 1 of the second row, 310 x 570 from (310, 570).
+    mkdata::Picture nuriha = mkdata::TalkPortraitSheet("img/talk/st_nuriha.png", label, small);
+    EXPECT_EQ(nuriha.At(310 + 1, 570 + 1), 0xFF703848u) << "the card's frame";
+    EXPECT_EQ(nuriha.At(310 + 155, 570 + 95 + 20), 0xFFE07090u) << "the figure's head";
+    // Hituji's large picture 2 sits at column 1 (x 402), 600 high.
+    mkdata::Picture hituji = mkdata::TalkPortraitSheet("img/talk/st_hituji.png", label, small);
+    EXPECT_EQ(hituji.At(402 + 1, 598), 0xFF707068u);
+}
+
+// One line of an object file: x y kind p1 p2 p3 p4.
+struct Placed {
+    int x, y, kind, p1;
+    float p2;
+    int p3, p4;
+};
+
+std::vector<Placed> Objects(const mkdata::DemoStage& stage, const mkdata::DemoArea& area) {
+    std::vector<Placed> out;
+    std::istringstream in(mkdata::EncodeAreaObjects(stage, area));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream l(line);
+        Placed p{};
+        l >> p.x >> p.y >> p.kind >> p.p1 >> p.p2 >> p.p3 >> p.p4;
+        out.push_back(p);
+    }
+    return out;
+}
+
+TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
+    constexpr int kDoor = 220, kGoal = 210, kTalk = 270;
+    std::vector<std::string> talks;
+    for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
+        SCOPED_TRACE(testing::Message() << stage.world << "-" << stage.stage);
+        int goals = 0;
+        for (const mkdata::DemoArea& area : stage.areas) {
+            SCOPED_TRACE(testing::Message() << "area " << area.number);
+            int doors = 0;
+            for (const Placed& o : Objects(stage, area)) {
+                EXPECT_GE(o.x, 1);
+                EXPECT_LE(o.x, area.width);
+                if (o.kind == kGoal) {
+                    ++goals;
+                    EXPECT_FALSE(area.side) << "the goal stands on the road";
+                }
+                if (o.kind == kTalk) {
+                    talks.push_back(std::to_string(stage.stage) + "/" + std::to_string(area.number) + ":" +
+                                    std::to_string(o.p1));
+                }
+                if (o.kind != kDoor) continue;
+                ++doors;
+                const mkdata::DemoArea* target = nullptr;
+                for (const mkdata::DemoArea& a : stage.areas) {
+                    if (a.number == o.p1) target = &a;
+                }
+                ASSERT_NE(target, nullptr) << "a door to area " << o.p1;
+                EXPECT_NE(target->number, area.number);
+                EXPECT_GE(o.p3, 1);
+                EXPECT_LE(o.p3, target->width) << "she comes out inside the area";
+                EXPECT_GE(o.p4, 1);
+                EXPECT_LE(o.p4, target->height);
+            }
+            if (area.number != stage.areas.back().number) {
+                EXPECT_GE(doors, 1) << "a way on";
+            }
+        }
+        EXPECT_EQ(goals, 1);
+    }
+    EXPECT_EQ(talks, (std::vector<std::string>{"3/1:3", "3/2:10", "4/1:1", "5/1:7"}));
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+# The talk art of the demo data and the road through the demo world with its talk events.
+nuriha_test(NAME talk_data_tests LABEL talk
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkDataTest.cpp
+  LIBS mkdatalib)
