@@ -4,9 +4,9 @@
 //
 // Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
-// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
-// the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
-// area of stage 1-2 a row of magic orbs.
+// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds a shop
+// entrance, coins on the ground, a checkpoint, an extra life, a heart three cells up and a door into
+// area 2; the first area of stage 1-2 a row of magic orbs.
 #pragma once
 
 #include <array>
@@ -36,8 +36,11 @@ struct CellPoint {
 };
 CellPoint DemoAreaStart(const DemoArea& area);
 
-// Stage 1-1, area 1: the columns of its checkpoint, heart and door, and the cell (column, row, as the
-// door's p3 and p4) where the door lets her out in area 2, past that area's gap.
+// Stage 1-1, area 1: the columns of its shop entrance (with the shop it opens), checkpoint, heart and
+// door, and the cell (column, row, as the door's p3 and p4) where the door lets her out in area 2,
+// past that area's gap.
+constexpr int32_t kDemoShopColumn = 11;
+constexpr int32_t kDemoShopId = 0;
 constexpr int32_t kDemoCheckpointColumn = 20;
 constexpr int32_t kDemoHeartColumn = 40;
 constexpr int32_t kDemoDoorColumn = 46;
@@ -55,7 +58,7 @@ constexpr float kDemoWindSpeed = 4.0f;
 
 // Stage 1-2, area 1: the magics of its row of orbs, west to east, and the column of each. The first
 // nine lie before the area's gap (columns 40-42), the rest beyond it.
-constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3, 19, 25, 4, 8, 9, 21, 26,  //
+constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3,  19, 25, 4,  8,  9,  21, 26,  //
                                                     6, 13, 14, 15, 16, 18, 24, 11, 10};
 constexpr int32_t DemoOrbColumn(size_t index) {
     return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 6 : 0);
