@@ -6,11 +6,12 @@
 #include "engine/core/VelaInput.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
-#include "game/core/cBossBase.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cEventImages.h"
@@ -20,14 +21,13 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cPlayerBullet.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Wipe.h"
 
 StageServices stageServices;
 
 namespace {
 
-// The entries whose module is not part of the program yet do nothing (or report nothing there).
-void Nothing() {}
+// Plain pointers, set before or after the table's own start-up without an order to keep.
+constinit ShopHooks shopHooks{};
 
 struct Install {
     Install() { stageServices.Reset(); }
@@ -61,24 +61,17 @@ CSprite2D* BatchSprite(int32_t batch) {
 }
 
 // The first entry of a sound table that holds the file (a file loaded twice plays from its first).
-void PlayFile(const char* file, const char* const* files, const VelaSound::SoundHandle* handles,
-              int32_t count) {
+const VelaSound::SoundHandle* FindSound(const char* file, const char* const* files,
+                                        const VelaSound::SoundHandle* handles, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        if (files[i] && std::strcmp(files[i], file) == 0) {
-            VelaSound::Play(handles[i], 0);
-            return;
-        }
+        if (files[i] && std::strcmp(files[i], file) == 0) return &handles[i];
     }
+    return nullptr;
 }
 
-// Stops the first entry of the sound-effect table that holds the file.
-void StopFile(const char* file) {
-    for (int32_t i = 0; i < kSeCount; ++i) {
-        if (kSeFiles[i] && std::strcmp(kSeFiles[i], file) == 0) {
-            VelaSound::Stop(seHandles[i], 0);
-            return;
-        }
-    }
+void PlayFile(const char* file, const char* const* files, const VelaSound::SoundHandle* handles,
+              int32_t count) {
+    if (const VelaSound::SoundHandle* h = FindSound(file, files, handles, count)) VelaSound::Play(*h, 0);
 }
 
 }  // namespace
@@ -150,10 +143,18 @@ void StageServices::Reset() {
     bossDrawFrame = [] {
         if (currentBoss != nullptr) currentBoss->DrawFrame();
     };
-    shopUpdate = Nothing;
-    shopDraw = Nothing;
-    shopStart = [](int32_t) {};
-    shopPresent = [] { return false; };
+    shopUpdate = [] {
+        if (shopHooks.update != nullptr) shopHooks.update();
+    };
+    shopDraw = [] {
+        if (shopHooks.draw != nullptr) shopHooks.draw();
+    };
+    shopStart = [](int32_t shopId) {
+        if (shopHooks.start != nullptr) shopHooks.start(shopId);
+    };
+    shopPresent = [] {
+        return shopHooks.start != nullptr && shopHooks.update != nullptr && shopHooks.draw != nullptr;
+    };
     drawWipe = DrawWipe;
     beginBatch = [](int32_t batch) {
         VelaSprite::Begin(BatchSprite(batch));
@@ -184,10 +185,19 @@ void StageServices::Reset() {
     endScene = [] { Vela3D::EndScene(); };
     playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };
     playVoice = [](const char* file) { PlayFile(file, kVoiceFiles, voiceHandles, kVoiceCount); };
-    stopSe = [](const char* file) { StopFile(file); };
+    // A switch's ticking stops when its timer runs out.
+    stopSe = [](const char* file) {
+        if (const VelaSound::SoundHandle* h = FindSound(file, kSeFiles, seHandles, kSeCount)) VelaSound::Stop(*h, 0);
+    };
+    stopVoice = [](const char* file) {
+        if (const VelaSound::SoundHandle* h = FindSound(file, kVoiceFiles, voiceHandles, kVoiceCount))
+            VelaSound::Stop(*h, 0);
+    };
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();
     };
     random = [] { return GameRandom::Next(); };
     escapeDown = [] { return VelaInput::GetKeyData(1); };
 }
+
+void InstallShop(const ShopHooks& hooks) { shopHooks = hooks; }

@@ -84,10 +84,10 @@ struct StageServices {
     std::function<void()> bossDrawFrame;
     std::function<void()> shopUpdate;
     std::function<void()> shopDraw;
-    // A shop entrance opens shop `shopId`: the shop scene starts afresh with that stock.
+    // A shop entrance or a map node opens shop `shopId`: the shop starts afresh with that stock.
     std::function<void(int32_t shopId)> shopStart;
-    // Whether the program has a shop to run: false until it lands, so the world map never opens a shop
-    // that nothing would close.
+    // Whether the program has a shop to run (one is installed through InstallShop), so that no host
+    // opens a shop that nothing would close.
     std::function<bool()> shopPresent;
     std::function<void()> drawWipe;
     // Sprite batches and the device's scene.
@@ -104,6 +104,8 @@ struct StageServices {
     std::function<void(const char* file)> playVoice;
     // Stops a sound effect by file name and rewinds it (a switch's ticking when its timer runs out).
     std::function<void(const char* file)> stopSe;
+    // Stops a voice by file name.
+    std::function<void(const char* file)> stopVoice;
     std::function<void()> stopMusic;
     // The shared random number, 0-32767 (twice it is a random angle).
     std::function<int32_t()> random;
@@ -115,3 +117,12 @@ struct StageServices {
 };
 
 extern StageServices stageServices;
+
+// The shop lives above stage play; the program installs its operations here as it starts, and the
+// shop entries of the table call them (all three are set, or none is).
+struct ShopHooks {
+    void (*start)(int32_t shopId) = nullptr;
+    void (*update)() = nullptr;
+    void (*draw)() = nullptr;
+};
+void InstallShop(const ShopHooks& hooks);

@@ -28,6 +28,7 @@ constexpr int32_t kHeart = 102;
 constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
+constexpr int32_t kShopEntrance = 213;  // p3 = the shop
 constexpr int32_t kDoor = 220;
 constexpr int32_t kCameraStop = 223;
 constexpr int32_t kScrollChange = 224;  // p4 the new direction
@@ -216,10 +217,12 @@ void RuinsBlocks(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoInvisibleBlockColumn, kDemoInvisibleBlockRow, kInvisibleBlock);
 }
 
-// The first stage's first area is a tour of what a stage holds: coins on the way, a checkpoint, an
-// extra life, a heart to jump for and a door into the second area, which holds the goal.
+// The first stage's first area is a tour of what a stage holds: a shop, coins on the way, a checkpoint,
+// an extra life, a heart to jump for and a door into the second area, which holds the goal.
 void FirstAreaTour(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;  // the row of cells standing on the ground
+    out += "\n# a shop past the hill by the start (p3 is the shop)\n";
+    ObjectLine(out, kDemoShopColumn, floor, kShopEntrance, 0, kDemoShopId);
     out += "\n# coins on the way\n";
     for (int32_t c = 12; c < 15; ++c) ObjectLine(out, c, floor, kCoin);
     out += "\n# a checkpoint\n";

@@ -4,9 +4,9 @@
 //
 // Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
-// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds coins on
-// the ground, a checkpoint, an extra life, a heart three cells up and a door into area 2; the first
-// area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two item blocks
+// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds a shop
+// entrance, coins on the ground, a checkpoint, an extra life, a heart three cells up and a door into
+// area 2; the first area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two item blocks
 // and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
 // rabbits past its orbs. The scene objects (camera triggers, darkness, staff roll) are placed as
 // described below.
@@ -39,8 +39,11 @@ struct CellPoint {
 };
 CellPoint DemoAreaStart(const DemoArea& area);
 
-// Stage 1-1, area 1: the columns of its checkpoint, heart and door, and the cell (column, row, as the
-// door's p3 and p4) where the door lets her out in area 2, past that area's gap.
+// Stage 1-1, area 1: the columns of its shop entrance (with the shop it opens), checkpoint, heart and
+// door, and the cell (column, row, as the door's p3 and p4) where the door lets her out in area 2,
+// past that area's gap.
+constexpr int32_t kDemoShopColumn = 11;
+constexpr int32_t kDemoShopId = 0;
 constexpr int32_t kDemoCheckpointColumn = 20;
 constexpr int32_t kDemoHeartColumn = 40;
 constexpr int32_t kDemoDoorColumn = 46;

@@ -1009,6 +1009,130 @@ Picture ShotSheet(const Picture& base, const char* file) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------------------
+// The shop.
+
+// A clerk from the waist up in a w x 508 cell: the first a shopkeeper in an apron, the second a
+// hooded merchant. Face 0 normal, 1 pleased, 2 troubled.
+void Clerk(Picture& p, int x0, int y0, int w, bool second, int face) {
+    const double cx = x0 + w / 2.0;
+    const uint32_t hair = second ? Rgb(60, 50, 90) : Rgb(230, 150, 70);
+    const uint32_t cloth = second ? Rgb(90, 40, 120) : Rgb(90, 170, 110);
+    // Body and arms.
+    Trapezoid(p, cx, y0 + 250, y0 + 507, 70, second ? 160 : 130, cloth);
+    if (second) {
+        Trapezoid(p, cx, y0 + 60, y0 + 250, 90, 120, cloth);  // the hood's cape
+    } else {
+        Trapezoid(p, cx, y0 + 300, y0 + 507, 50, 90, Rgb(250, 245, 230));  // the apron
+        Ellipse(p, cx, y0 + 380, 18, 18, kRibbon);
+    }
+    // Head.
+    const double hy = y0 + 170;
+    if (!second) InkedEllipse(p, cx, hy + 20, 95, 110, hair);  // hair falling behind
+    InkedEllipse(p, cx, hy, 80, 85, kSkin);
+    if (second) {
+        InkedEllipse(p, cx, hy - 50, 98, 60, cloth);  // the hood over the brow
+        Ellipse(p, cx, hy - 35, 80, 30, hair);
+    } else {
+        Ellipse(p, cx, hy - 55, 84, 38, hair);  // fringe
+        InkedEllipse(p, cx + 60, hy - 85, 20, 14, kRibbon);
+    }
+    // Eyes, brows, mouth.
+    for (int side : {-1, 1}) {
+        const double ex = cx + side * 32;
+        if (face == 1) {
+            InkedLine(p, ex - 14, hy + 2, ex, hy - 10, 2.5, kInk);  // closed, smiling
+            InkedLine(p, ex, hy - 10, ex + 14, hy + 2, 2.5, kInk);
+        } else {
+            Ellipse(p, ex, hy, 10, 16, kInk);
+            Ellipse(p, ex + 3, hy - 5, 3.5, 4.5, kWhite);
+        }
+        if (face == 2) InkedLine(p, ex - 14 * side, hy - 34, ex + 14 * side, hy - 26, 2, hair);
+        Ellipse(p, ex + side * 10, hy + 28, 14, 7, Rgb(255, 160, 170, 160));  // blush
+    }
+    if (face == 1) {
+        Ellipse(p, cx, hy + 42, 18, 14, Rgb(200, 70, 90));
+    } else if (face == 2) {
+        Line(p, cx - 14, hy + 48, cx + 14, hy + 44, 2, kInk);
+        Ellipse(p, cx + 70, hy - 20, 7, 12, Rgb(150, 210, 255, 220));  // a drop of sweat
+    } else {
+        Line(p, cx - 14, hy + 42, cx, hy + 48, 2, kInk);
+        Line(p, cx, hy + 48, cx + 14, hy + 42, 2, kInk);
+    }
+}
+
+// The shop sheet (slot 10): the shop's frame, the shelves, the list board, the sign, the cursor bars,
+// the leave label, the backdrop and the two clerks with their three faces each.
+Picture ShopSheet(const Picture& base, const PictureText& label, const PictureText& big,
+                  const PictureText& huge) {
+    Picture p = base;
+    // The shop's picture: the counter and posts in front, the middle left open for the rest.
+    Clear(p, 0, 0, 800, 600);
+    for (int x : {0, 770}) {
+        p.Fill(x, 0, 30, 600, Rgb(140, 90, 50));
+        Outline(p, x, 0, 30, 600, kInk);
+    }
+    p.Fill(0, 560, 800, 40, Rgb(160, 105, 60));
+    p.Fill(0, 560, 800, 4, Rgb(200, 150, 100));
+    Outline(p, 0, 560, 800, 40, kInk);
+    // The upper panel: a warm wall with shelves of jars.
+    Clear(p, 0, 600, 800, 307);
+    for (int y = 0; y < 307; ++y) p.Fill(0, 600 + y, 800, 1, Rgb(250 - y / 8, 225 - y / 6, 180 - y / 5));
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const int sy = 600 + 90 + 90 * shelf;
+        p.Fill(0, sy, 800, 8, Rgb(150, 100, 60));
+        for (int j = 0; j < 14; ++j) {
+            const int jx = 30 + 56 * j + (shelf * 17) % 30;
+            InkedEllipse(p, jx, sy - 22, 16, 20, MagicColour(1 + (j + shelf * 5) % 20, 230));
+        }
+    }
+    // The item board.
+    Clear(p, 800, 0, 383, 404);
+    Panel(p, 800, 0, 383, 404, Rgb(60, 40, 30, 235), Rgb(230, 190, 120));
+    Bold(p, big, 800 + 50, 40, "GOODS", kGold, 2);
+    Bold(p, big, 800 + 250, 40, "PRICE", kGold, 2);
+    for (int i = 0; i < 4; ++i) p.Fill(800 + 40, 110 + 50 * i + 36, 303, 1, Rgb(230, 190, 120, 140));
+    Coin(p, 800 + 236, 372);
+    label.Draw(p, 800 + 150, 364, "YOUR MONEY", Rgb(255, 230, 150), kInk);
+    // The sign.
+    Clear(p, 800, 404, 328, 125);
+    Panel(p, 800, 404, 328, 125, Rgb(250, 230, 190), Rgb(140, 90, 50));
+    Centred(p, huge, 800, 404 + 8, 328, 70, "NONBIRI", Rgb(200, 80, 60), kWhite);
+    Centred(p, big, 800, 404 + 74, 328, 40, "~ SHOP ~", Rgb(140, 90, 50), kWhite);
+    // The cursor bars and the leave label.
+    Clear(p, 800, 529, 283, 19);
+    Panel(p, 800, 529, 283, 19, Rgb(255, 220, 110, 120), Rgb(255, 235, 150, 240));
+    Clear(p, 800, 548, 183, 19);
+    Panel(p, 800, 548, 183, 19, Rgb(255, 220, 110, 120), Rgb(255, 235, 150, 240));
+    Clear(p, 800, 567, 150, 28);
+    Centred(p, big, 800, 567, 150, 28, "LEAVE", kWhite, kInk);
+    // The white backdrop.
+    p.Fill(1128, 404, 8, 8, kWhite);
+    // The clerks.
+    Clear(p, 1183, 0, 596, 1016);
+    Clerk(p, 1183, 0, 298, false, 0);
+    Clerk(p, 1481, 0, 298, false, 1);
+    Clerk(p, 1183, 508, 298, false, 2);
+    Clear(p, 0, 907, 1023, 508);
+    for (int face = 0; face < 3; ++face) Clerk(p, 341 * face, 907, 341, true, face);
+    return p;
+}
+
+// The talk window's sheet (slot 38), the shop's parts of it: the message window and the two clerks'
+// name plates.
+Picture ShopTalkParts(const Picture& base, const PictureText& label) {
+    Picture p = base;
+    Clear(p, 0, 217, 745, 217);
+    Panel(p, 0, 217, 745, 217, Rgb(30, 30, 70, 215), Rgb(220, 225, 255));
+    for (int plate = 0; plate < 2; ++plate) {
+        const int y = plate == 0 ? 186 : 248;
+        Clear(p, 745, y, 124, 31);
+        Panel(p, 745, y, 124, 31, plate == 0 ? Rgb(90, 170, 110) : Rgb(90, 40, 120), kWhite);
+        Centred(p, label, 745, y, 124, 31, plate == 0 ? "SHOPKEEPER" : "MERCHANT", kWhite, kInk);
+    }
+    return p;
+}
+
 const std::vector<ShotCell>& ShotCells() {
     static const std::vector<ShotCell> cells = MakeShotCells();
     return cells;
@@ -1020,10 +1144,10 @@ const std::vector<HeroineCell>& HeroineCells() {
 }
 
 bool BuildDemoArt(DataTree& tree, std::string* error) {
-    PictureText label, small, digits, item, big, logo, sub, heading, logoSmall;
+    PictureText label, small, digits, item, big, logo, sub, heading, logoSmall, sign;
     if (!label.Open(14, error) || !small.Open(11, error) || !digits.Open(17, error) ||
         !item.Open(20, error) || !big.Open(20, error) || !logo.Open(120, error) || !sub.Open(24, error) ||
-        !heading.Open(80, error)) {
+        !heading.Open(80, error) || !sign.Open(52, error)) {
         return false;
     }
     // Each picture starts from its placeholder, so what no code reads still names the file.
@@ -1078,6 +1202,14 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    if (!base("img/system/shop.png", &p) ||
+        !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {
+        return false;
+    }
+    if (!base("img/talk/talksystem.png", &p) ||
+        !AddCompactPng(tree, "img/talk/talksystem.png", ShopTalkParts(p, label), error)) {
+        return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }

@@ -22,6 +22,9 @@
 //   - "img/commonobj.png": the hint signs' six looks (the moon-shard sign's with a moon) and the four
 //     arrows.
 //   - "img/commonobj.png" and "img/commonenemy01.png": the gimmicks' cells (GimmickArt.h).
+//   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
+//     sign, the cursor bars, the leave label and the two clerks in their three moods; of
+//     "img/talk/talksystem.png" the shop's message window and the clerks' name plates.
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

@@ -11,17 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/GameMain.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
-#include "game/app/GameMain.h"
 #include "game/core/GameRandom.h"
 #include "game/core/StageServices.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 
 namespace {
@@ -259,11 +259,14 @@ TEST_F(WorldMapTest, TheWorldSelectEntersStageNineAndTheShopOpensWithItsId) {
     EXPECT_EQ(shopIds, (std::vector<int32_t>{208}));
     EXPECT_EQ(worldMap.entering, 0);
 
-    // While the program has no shop, deciding on one leaves the map free to move.
-    SetUp();
+    // The program's own table has its shop.
     StageServices program;
     program.Reset();
-    stageServices.shopPresent = program.shopPresent;
+    EXPECT_TRUE(program.shopPresent());
+
+    // Without a shop, deciding on one leaves the map free to move.
+    SetUp();
+    stageServices.shopPresent = [] { return false; };
     StartMap(8, {6, 4});
     Frame(0, kButtonMagic);
     EXPECT_EQ(worldMap.shopActive, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "tests/game/objects/GoalsWorld.h"
 
@@ -281,11 +282,24 @@ TEST_F(Goals, ShopEntranceOpensTheShopOfItsId) {
     }
 }
 
-// Until the program has a shop, an entrance opens nothing: a shop that nothing closes would lock the
+// UP in front of an entrance opens its shop (p3) and locks the stage under it.
+TEST_F(Goals, ShopEntranceOpensItsShop) {
+    std::vector<int32_t> shops;
+    stageServices.shopStart = [&](int32_t id) { shops.push_back(id); };
+    cEnemyObjectBase* shop = Make(213, 1000.0f, 500.0f, 0, 0.0f, 4, 0);
+    StandAt(kEntrances[0], *shop);
+    shop->Step();
+    EXPECT_EQ(stagePlay.shopOpen, 1);
+    EXPECT_EQ(stagePlay.eventLock, 1);
+    EXPECT_EQ(shops, std::vector<int32_t>{4});
+}
+
+// Without a shop in the program an entrance opens nothing: a shop that nothing closes would lock the
 // stage for good.
 TEST_F(Goals, ShopEntranceStaysShutWithoutAShop) {
     int calls = 0;
     stageServices.shopStart = [&](int32_t) { ++calls; };
+    stageServices.shopPresent = [] { return false; };
     cEnemyObjectBase* shop = Make(213, 1000.0f, 500.0f, 0, 0.0f, 4, 0);
     StandAt(kEntrances[0], *shop);
     shop->Step();
