@@ -21,6 +21,7 @@
 #include "engine/graphics/VelaPoint3D.h"
 #include "engine/graphics/VelaPrimitive.h"
 #include "engine/graphics/VelaPrimitive3D.h"
+#include "engine/graphics/VelaShaderFx.h"
 #include "engine/graphics/VelaSimple.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSprite3D.h"
@@ -92,6 +93,7 @@ void End() {
         VelaGridModel::Uninitialize();
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();
+        VelaShaderFx::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist. World-space font
         // sprites stop before the world-space sprites: a font sprite still held would otherwise give

@@ -366,6 +366,8 @@ void Device::ResetStates() {
     raster_.world = raster_.view = raster_.projection = Identity();
     for (auto& m : textureTransforms_) m = Identity();
     fvf_ = 0;
+    vertexShader_ = nullptr;
+    pixelShader_ = nullptr;
     streamOffset_ = streamStride_ = 0;
     softwareVp_ = (creation_.behaviorFlags & kCreateSoftwareVertexProcessing) != 0;
     SetTargetDefaults();
@@ -387,6 +389,7 @@ void Device::UnbindAll() {
     Bind(&indices_, static_cast<DeviceIndexBuffer*>(nullptr));
     Bind(&renderTarget_, static_cast<DeviceSurface*>(nullptr));
     Bind(&depthStencil_, static_cast<DeviceSurface*>(nullptr));
+    SetVertexDeclaration(nullptr);
 }
 
 bool Device::FormatSupported(uint32_t usage, ResourceType type, Format format) const {
@@ -1056,19 +1059,132 @@ Result Device::GetIndices(DeviceIndexBuffer** out) {
     return kOk;
 }
 
-Result Device::SubmitDraw(const DrawCall& call) {
+Result Device::SubmitDraw(const DrawCall& call) { return SubmitDraw(call, raster_); }
+
+Result Device::SubmitDraw(const DrawCall& call, const RasterState& state) {
     // A lost device accepts drawing and produces nothing.
     if (lost_ != LossState::kWorking) return kOk;
     ++counts_.draw;
     counts_.primitives += call.primitiveCount;
-    if (drawObserver_) drawObserver_(raster_, call);
+    if (drawObserver_) drawObserver_(state, call);
     if (renderTarget_)
-        rasterizer_.Draw(raster_, renderTarget_->image_, depthStencil_ ? &depthStencil_->image_ : nullptr,
-                         call);
+        rasterizer_.Draw(state, renderTarget_->image_, depthStencil_ ? &depthStencil_->image_ : nullptr, call);
     return kOk;
 }
 
+Result Device::CreateVertexDeclaration(const VertexElement* elements, DeviceVertexDeclaration** out) {
+    return DeviceVertexDeclaration::Create(elements, out);
+}
+
+Result Device::SetVertexDeclaration(DeviceVertexDeclaration* declaration) {
+    if (declaration) declaration->AddRef();
+    if (declaration_) declaration_->Release();
+    declaration_ = declaration;
+    return kOk;
+}
+
+Result Device::GetVertexDeclaration(DeviceVertexDeclaration** out) {
+    if (!out) return kErrInvalidCall;
+    *out = declaration_;
+    if (declaration_) declaration_->AddRef();
+    return kOk;
+}
+
+Result Device::SetVertexShader(const VertexProgram* program) {
+    vertexShader_ = program;
+    return kOk;
+}
+
+Result Device::SetPixelShader(const void* shader) {
+    pixelShader_ = shader;
+    return kOk;
+}
+
+namespace {
+
+uint8_t ColorByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+Result Device::DrawThroughProgram(PrimitiveType type, int32_t baseVertex, uint32_t startVertex, uint32_t startIndex,
+                                  uint32_t primitiveCount, bool indexed) {
+    const uint64_t count = VerticesFor(type, primitiveCount);
+    if (!inScene_ || count == 0 || !stream_ || !declaration_ || streamStride_ == 0 ||
+        streamStride_ < declaration_->Size() || (indexed && !indices_)) {
+        return kErrInvalidCall;
+    }
+    const uint32_t available =
+        stream_->Size() > streamOffset_ ? (stream_->Size() - streamOffset_) / streamStride_ : 0;
+    int64_t lo = 0, hi = -1;
+    bool wide = false;
+    if (indexed) {
+        wide = indices_->GetFormat() == kFmtIndex32;
+        const uint32_t indexBytes = wide ? 4 : 2;
+        if ((uint64_t{startIndex} + count) * indexBytes > indices_->Size()) return kErrInvalidCall;
+        const uint8_t* idx = indices_->Data() + static_cast<size_t>(startIndex) * indexBytes;
+        lo = INT64_MAX;
+        for (uint64_t i = 0; i < count; ++i) {
+            uint32_t v;
+            if (wide) {
+                std::memcpy(&v, idx + i * 4, 4);
+            } else {
+                uint16_t s16;
+                std::memcpy(&s16, idx + i * 2, 2);
+                v = s16;
+            }
+            const int64_t vertex = int64_t{baseVertex} + v;
+            if (vertex < 0 || vertex >= available) return kErrInvalidCall;
+            lo = std::min(lo, vertex);
+            hi = std::max(hi, vertex);
+        }
+    } else {
+        lo = startVertex;
+        hi = int64_t{startVertex} + static_cast<int64_t>(count) - 1;
+        if (hi >= available) return kErrInvalidCall;
+    }
+    // Clip-space position with w, the colour and two texture coordinates.
+    constexpr uint32_t kOutFvf = 0x4002 | kFvfDiffuse | (2u << kFvfTexCountShift);
+    constexpr uint32_t kOutStride = 16 + 4 + 16;
+    const auto n = static_cast<uint32_t>(hi - lo + 1);
+    programVertices_.resize(size_t{n} * kOutStride);
+    const uint8_t* src = stream_->Data() + streamOffset_;
+    VertexInput in;
+    VertexOutput out;
+    for (uint32_t i = 0; i < n; ++i) {
+        declaration_->Fetch(src + static_cast<size_t>(lo + i) * streamStride_, &in);
+        vertexShader_->Run(in, &out);
+        uint8_t* dst = programVertices_.data() + static_cast<size_t>(i) * kOutStride;
+        std::memcpy(dst, out.position, 16);
+        const uint32_t argb = (uint32_t{ColorByte(out.diffuse[3])} << 24) | (uint32_t{ColorByte(out.diffuse[0])} << 16) |
+                              (uint32_t{ColorByte(out.diffuse[1])} << 8) | ColorByte(out.diffuse[2]);
+        std::memcpy(dst + 16, &argb, 4);
+        std::memcpy(dst + 20, out.texcoord, 16);
+    }
+    DrawCall call;
+    call.type = type;
+    call.fvf = kOutFvf;
+    call.stride = kOutStride;
+    call.vertices = programVertices_.data();
+    call.vertexCount = n;
+    call.primitiveCount = primitiveCount;
+    if (indexed) {
+        call.indices = indices_->Data();
+        call.indices32 = wide;
+        call.baseVertex = static_cast<int32_t>(int64_t{baseVertex} - lo);
+        call.startIndex = startIndex;
+        call.indexCount = indices_->Size() / (wide ? 4 : 2);
+    }
+    programState_ = raster_;
+    programState_.world = programState_.view = programState_.projection = Identity();
+    return SubmitDraw(call, programState_);
+}
+
 Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) {
+    if (vertexShader_) return DrawThroughProgram(type, 0, startVertex, 0, primitiveCount, false);
     const uint64_t count = VerticesFor(type, primitiveCount);
     if (!inScene_ || count == 0 || !stream_ || fvf_ == 0 || streamStride_ < FvfSize(fvf_) ||
         streamStride_ == 0) {
@@ -1089,6 +1205,7 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
 
 Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertexIndex, uint32_t, uint32_t,
                                     uint32_t startIndex, uint32_t primitiveCount) {
+    if (vertexShader_) return DrawThroughProgram(type, baseVertexIndex, 0, startIndex, primitiveCount, true);
     const uint64_t count = VerticesFor(type, primitiveCount);
     if (!inScene_ || count == 0 || !stream_ || !indices_ || fvf_ == 0 || streamStride_ == 0 ||
         streamStride_ < FvfSize(fvf_)) {

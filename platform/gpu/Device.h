@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/gpu/DeviceIndexBuffer.h"
 #include "platform/gpu/DevicePresenter.h"
@@ -19,8 +20,10 @@
 #include "platform/gpu/DeviceSurface.h"
 #include "platform/gpu/DeviceTexture.h"
 #include "platform/gpu/DeviceVertexBuffer.h"
+#include "platform/gpu/DeviceVertexDeclaration.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/gpu/Rasterizer.h"
+#include "platform/gpu/VertexProgram.h"
 
 namespace plat::gpu {
 
@@ -141,6 +144,19 @@ class Device {
     Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
                            uint32_t stride);
 
+    // Vertex programs. While a program is bound, DrawPrimitive and DrawIndexedPrimitive fetch the
+    // stream's vertices through the bound declaration (which the stream's stride must cover), run the
+    // program once for each vertex the draw uses, and draw its clip-space results with the current
+    // render and texture states (the transforms are the program's business). Pixel shaders are only
+    // recorded: pixels come from the texture stages.
+    Result CreateVertexDeclaration(const VertexElement* elements, DeviceVertexDeclaration** out);
+    Result SetVertexDeclaration(DeviceVertexDeclaration* declaration);
+    Result GetVertexDeclaration(DeviceVertexDeclaration** out);
+    Result SetVertexShader(const VertexProgram* program);
+    const VertexProgram* GetVertexShader() const { return vertexShader_; }
+    Result SetPixelShader(const void* shader);
+    const void* GetPixelShader() const { return pixelShader_; }
+
     // Test hooks and tools.
     // The device is lost from now on: TestCooperativeLevel reports "lost" `lostPolls` times, then
     // "ready to be reset"; Present reports the loss until a Reset succeeds.
@@ -188,6 +204,9 @@ class Device {
     bool FormatSupported(uint32_t usage, ResourceType type, Format format) const;
     void SetTargetDefaults();
     Result SubmitDraw(const DrawCall& call);
+    Result SubmitDraw(const DrawCall& call, const RasterState& state);
+    Result DrawThroughProgram(PrimitiveType type, int32_t baseVertex, uint32_t startVertex, uint32_t startIndex,
+                              uint32_t primitiveCount, bool indexed);
     void ListResource(DeviceResource* resource);
     void UnlistResource(DeviceResource* resource);
 
@@ -211,6 +230,11 @@ class Device {
     uint32_t streamStride_ = 0;
     DeviceIndexBuffer* indices_ = nullptr;
     uint32_t fvf_ = 0;
+    DeviceVertexDeclaration* declaration_ = nullptr;
+    const VertexProgram* vertexShader_ = nullptr;
+    const void* pixelShader_ = nullptr;
+    std::vector<uint8_t> programVertices_;  // a program's results, reused from draw to draw
+    RasterState programState_;
     Matrix textureTransforms_[kMaxTextureStages];
     RasterState raster_;
 

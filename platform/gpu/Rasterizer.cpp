@@ -23,6 +23,7 @@ namespace {
 // Where each element of a vertex lies in the flexible vertex format.
 struct Layout {
     bool pretransformed = false;
+    bool hasW = false;  // the position carries its own w (a vertex program's clip-space result)
     int diffuse = -1;  // byte offset, -1 when absent (white)
     int tex[8] = {};
     int texFloats[8] = {};
@@ -48,7 +49,8 @@ bool DecodeLayout(uint32_t fvf, Layout* out) {
         case 0x00E:
             off = 12 + 4 * (((fvf & kFvfPositionMask) - 0x004) / 2);
             break;
-        case 0x4002:  // position with w: w is not read
+        case 0x4002:  // position with w
+            l.hasW = true;
             off = 16;
             break;
         default:
@@ -297,11 +299,12 @@ class DrawContext {
     ClipVertex FetchClip(const uint8_t* v) const {
         ClipVertex c;
         float x = ReadFloat(v), y = ReadFloat(v + 4), z = ReadFloat(v + 8);
+        const float w = layout_.hasW ? ReadFloat(v + 12) : 1.0f;
         const auto& m = wvp_.m;
-        c.x = x * m[0][0] + y * m[1][0] + z * m[2][0] + m[3][0];
-        c.y = x * m[0][1] + y * m[1][1] + z * m[2][1] + m[3][1];
-        c.z = x * m[0][2] + y * m[1][2] + z * m[2][2] + m[3][2];
-        c.w = x * m[0][3] + y * m[1][3] + z * m[2][3] + m[3][3];
+        c.x = x * m[0][0] + y * m[1][0] + z * m[2][0] + w * m[3][0];
+        c.y = x * m[0][1] + y * m[1][1] + z * m[2][1] + w * m[3][1];
+        c.z = x * m[0][2] + y * m[1][2] + z * m[2][2] + w * m[3][2];
+        c.w = x * m[0][3] + y * m[1][3] + z * m[2][3] + w * m[3][3];
         FetchCommon(layout_, coords_, v, c.color, c.uv);
         return c;
     }
