@@ -12,6 +12,7 @@
 #include "platform/gpu/Device.h"
 #include "tests/engine/core/Vela3DFixture.h"
 #include "tests/support/BackBuffer.h"
+#include "tests/support/GoldenImage.h"
 
 namespace {
 
@@ -278,6 +279,214 @@ TEST_F(ShaderFxTest, DrawsThroughTheBoundVertexProgram) {
     d->EndScene();
     decl->Release();
     vb->Release();
+    VelaShaderFx::Release(fx);
+}
+
+// A buffer of `bytes` filled from `data`.
+plat::gpu::DeviceVertexBuffer* MakeVertices(plat::gpu::Device* d, const void* data, uint32_t bytes) {
+    plat::gpu::DeviceVertexBuffer* vb = nullptr;
+    EXPECT_EQ(d->CreateVertexBuffer(bytes, plat::gpu::kUsageWriteOnly, 0, plat::gpu::kPoolManaged, &vb), plat::gpu::kOk);
+    void* p = nullptr;
+    vb->Lock(0, 0, &p, 0);
+    std::memcpy(p, data, bytes);
+    vb->Unlock();
+    return vb;
+}
+
+plat::gpu::DeviceIndexBuffer* MakeIndices(plat::gpu::Device* d, const std::vector<uint16_t>& idx) {
+    plat::gpu::DeviceIndexBuffer* ib = nullptr;
+    const auto bytes = static_cast<uint32_t>(idx.size() * 2);
+    EXPECT_EQ(d->CreateIndexBuffer(bytes, plat::gpu::kUsageWriteOnly, plat::gpu::kFmtIndex16, plat::gpu::kPoolManaged, &ib),
+              plat::gpu::kOk);
+    void* p = nullptr;
+    ib->Lock(0, 0, &p, 0);
+    std::memcpy(p, idx.data(), bytes);
+    ib->Unlock();
+    return ib;
+}
+
+void VertexColourStates(plat::gpu::Device* d) {
+    d->SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullNone);
+    d->SetTextureStageState(0, 1, 2);  // colour and alpha: the vertex colour alone
+    d->SetTextureStageState(0, 2, 0);
+    d->SetTextureStageState(0, 4, 2);
+    d->SetTextureStageState(0, 5, 0);
+}
+
+TEST_F(ShaderFxTest, LitCubeTurnedTowardTheLight) {
+    StartDevice();
+    using namespace plat::gpu;
+    Device* d = Dev();
+    // Six faces of four corners, each with its own normal.
+    std::vector<PlainVertex> v;
+    std::vector<uint16_t> idx;
+    const float n[6][3] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}};
+    for (int f = 0; f < 6; ++f) {
+        const int a = n[f][0] != 0 ? 0 : (n[f][1] != 0 ? 1 : 2);  // axis of the normal
+        const float s = n[f][a];
+        const int u = (a + 1) % 3, w = (a + 2) % 3;
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        const auto base = static_cast<uint16_t>(v.size());
+        for (const auto& c : corners) {
+            PlainVertex pv{};
+            pv.p[a] = s;
+            pv.p[u] = c[0];
+            pv.p[w] = c[1];
+            std::memcpy(pv.n, n[f], 12);
+            pv.color = 0xFFFFFFFF;
+            v.push_back(pv);
+        }
+        for (uint16_t k : {0, 1, 2, 0, 2, 3}) idx.push_back(static_cast<uint16_t>(base + k));
+    }
+    DeviceVertexBuffer* vb = MakeVertices(d, v.data(), static_cast<uint32_t>(v.size() * sizeof(PlainVertex)));
+    DeviceIndexBuffer* ib = MakeIndices(d, idx);
+    const VertexElement elements[] = {{0, 0, kDeclFloat3, 0, kUsagePosition, 0}, {0, 12, kDeclFloat3, 0, kUsageNormal, 0},
+                                      {0, 24, kDeclD3dColor, 0, kUsageColor, 0}, {0, 28, kDeclFloat2, 0, kUsageTexcoord, 0},
+                                      kDeclEnd};
+    DeviceVertexDeclaration* decl = nullptr;
+    ASSERT_EQ(d->CreateVertexDeclaration(elements, &decl), kOk);
+
+    uint32_t usage = 0;
+    CShaderFx* fx = VelaShaderFx::Create(kStatic | kLight1 | kPlain, 0, 0, &usage);
+    ASSERT_NE(fx, nullptr);
+    // Turned 35 degrees about y and 25 about x, 6 units in front of the camera.
+    plat::d3dx::Matrix ry, rx, world, view, proj, wv, wvp;
+    plat::d3dx::MatrixIdentity(&ry);
+    plat::d3dx::MatrixIdentity(&rx);
+    const float a = 0.61086524f, b = 0.43633231f;
+    ry.m[0][0] = std::cos(a);
+    ry.m[0][2] = -std::sin(a);
+    ry.m[2][0] = std::sin(a);
+    ry.m[2][2] = std::cos(a);
+    rx.m[1][1] = std::cos(b);
+    rx.m[1][2] = std::sin(b);
+    rx.m[2][1] = -std::sin(b);
+    rx.m[2][2] = std::cos(b);
+    plat::d3dx::MatrixMultiply(&world, &ry, &rx);
+    plat::d3dx::MatrixIdentity(&view);
+    view.m[3][2] = 6.0f;
+    plat::d3dx::MatrixPerspectiveFovLH(&proj, 1.0471976f, 4.0f / 3.0f, 1.0f, 100.0f);
+    plat::d3dx::MatrixMultiply(&wv, &world, &view);
+    plat::d3dx::MatrixMultiply(&wvp, &wv, &proj);
+    VelaShaderFx::SetMatrix(fx, "mTransform", &wvp);
+    const plat::d3dx::Vector4 material{1.0f, 0.8f, 0.4f, 1}, ambient{1, 1, 1, 1}, dim{0.15f, 0.15f, 0.2f, 1},
+        light{1, 1, 1, 1};
+    VelaShaderFx::SetVector(fx, "MaterialDiffuse", &material);
+    VelaShaderFx::SetVector(fx, "MaterialAmbient", &ambient);
+    VelaShaderFx::SetVector(fx, "LightAmbient", &dim);
+    const bool use[4] = {true, false, false, false};
+    VelaShaderFx::SetBoolArray(fx, "LightIsUse", use, 4);
+    VelaShaderFx::SetBoolArray(fx, "LightIsDirectional", use, 4);
+    VelaShaderFx::SetVectorArray(fx, "LightColor", &light, 1);
+    // In model space, toward the three faces the camera sees, at three angles.
+    const plat::d3dx::Vector4 dir{-0.3f, 0.5f, 0.8f, 0};
+    VelaShaderFx::SetVectorArray(fx, "LightParameter", &dir, 1);
+
+    // A depth buffer of our own, so that the near faces hide the far ones.
+    DeviceSurface* depth = nullptr;
+    ASSERT_EQ(d->CreateDepthStencilSurface(800, 600, kFmtD16, kMultisampleNone, 0, false, &depth), kOk);
+    d->SetDepthStencilSurface(depth);
+    d->Clear(0, nullptr, kClearTarget | kClearZBuffer, 0xFF202840, 1.0f, 0);
+    d->BeginScene();
+    VertexColourStates(d);
+    d->SetRenderState(kRsZEnable, 1);
+    d->SetRenderState(kRsZWriteEnable, 1);  // the engine leaves depth writes off for its 2-D drawing
+    d->SetStreamSource(0, vb, 0, sizeof(PlainVertex));
+    d->SetIndices(ib);
+    d->SetVertexDeclaration(decl);
+    ASSERT_EQ(VelaShaderFx::Begin(fx), 1u);
+    VelaShaderFx::BeginPass(fx, 0);
+    EXPECT_EQ(d->DrawIndexedPrimitive(kPtTriangleList, 0, 0, 24, 0, 12), kOk);
+    VelaShaderFx::EndPass(fx);
+    VelaShaderFx::End(fx);
+    d->EndScene();
+    const plat::png::ArgbImage image = testsupport::BackBufferColours();
+    EXPECT_TRUE(testsupport::GoldenImage("tests/engine/graphics/data/effect_lit_cube.png").Matches(image));
+    d->SetDepthStencilSurface(nullptr);
+    depth->Release();
+    decl->Release();
+    vb->Release();
+    ib->Release();
+    VelaShaderFx::Release(fx);
+}
+
+TEST_F(ShaderFxTest, SkinnedStripBentByItsPalette) {
+    StartDevice();
+    using namespace plat::gpu;
+    Device* d = Dev();
+    // Twelve segments along x from -3 to 3; the left half follows bone 0, the right half bone 1,
+    // blended over the middle.
+    struct SkinVertex {
+        float p[3], n[3], weight;
+        uint8_t indices[4];
+        uint32_t color;
+        float uv[2];
+    };
+    std::vector<SkinVertex> v;
+    std::vector<uint16_t> idx;
+    for (int i = 0; i <= 12; ++i) {
+        const float x = -3.0f + 0.5f * static_cast<float>(i);
+        const float w0 = std::min(1.0f, std::max(0.0f, 0.5f - x / 2.0f));
+        for (float y : {-0.4f, 0.4f}) v.push_back(SkinVertex{{x, y, 0}, {0, 0, -1}, w0, {0, 1, 0, 0}, 0xFFFFFFFF, {0, 0}});
+    }
+    for (uint16_t q = 0; q < 12; ++q) {
+        const auto a = static_cast<uint16_t>(q * 2);
+        for (uint16_t k : {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 2), static_cast<uint16_t>(a + 2),
+                           static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 3)}) {
+            idx.push_back(k);
+        }
+    }
+    DeviceVertexBuffer* vb = MakeVertices(d, v.data(), static_cast<uint32_t>(v.size() * sizeof(SkinVertex)));
+    DeviceIndexBuffer* ib = MakeIndices(d, idx);
+    const VertexElement elements[] = {{0, 0, kDeclFloat3, 0, kUsagePosition, 0},
+                                      {0, 12, kDeclFloat3, 0, kUsageNormal, 0},
+                                      {0, 24, kDeclFloat1, 0, kUsageBlendWeight, 0},
+                                      {0, 28, kDeclD3dColor, 0, kUsageBlendIndices, 0},
+                                      {0, 32, kDeclD3dColor, 0, kUsageColor, 0},
+                                      {0, 36, kDeclFloat2, 0, kUsageTexcoord, 0},
+                                      kDeclEnd};
+    DeviceVertexDeclaration* decl = nullptr;
+    ASSERT_EQ(d->CreateVertexDeclaration(elements, &decl), kOk);
+    uint32_t usage = 0;
+    CShaderFx* fx = VelaShaderFx::Create(kSkinned | kUnlit | kPlain, 2, 2, &usage);
+    ASSERT_NE(fx, nullptr);
+    // Bone 0 stays; bone 1 turns the right half up by 50 degrees about the strip's middle.
+    plat::d3dx::Matrix palette[2], toClip;
+    plat::d3dx::MatrixIdentity(&palette[0]);
+    plat::d3dx::MatrixIdentity(&palette[1]);
+    const float t = 0.87266463f;
+    palette[1].m[0][0] = std::cos(t);
+    palette[1].m[0][1] = std::sin(t);
+    palette[1].m[1][0] = -std::sin(t);
+    palette[1].m[1][1] = std::cos(t);
+    // An orthographic view: x and y scaled into the screen, z to the middle of the depth range.
+    plat::d3dx::MatrixScaling(&toClip, 0.25f, 0.33f, 0.0f);
+    toClip.m[3][2] = 0.5f;
+    VelaShaderFx::SetMatrix(fx, "mTransform", &toClip);
+    VelaShaderFx::SetMatrixArray(fx, "mBoneMatrixArray", palette, 2);
+    const plat::d3dx::Vector4 colour{0.9f, 0.5f, 0.2f, 1};
+    VelaShaderFx::SetVector(fx, "MaterialDiffuse", &colour);
+
+    d->Clear(0, nullptr, kClearTarget, 0xFF102030, 1.0f, 0);
+    d->BeginScene();
+    VertexColourStates(d);
+    d->SetRenderState(kRsZEnable, 0);
+    d->SetStreamSource(0, vb, 0, sizeof(SkinVertex));
+    d->SetIndices(ib);
+    d->SetVertexDeclaration(decl);
+    ASSERT_EQ(VelaShaderFx::Begin(fx), 1u);
+    VelaShaderFx::BeginPass(fx, 0);
+    EXPECT_EQ(d->DrawIndexedPrimitive(kPtTriangleList, 0, 0, 26, 0, 24), kOk);
+    VelaShaderFx::EndPass(fx);
+    VelaShaderFx::End(fx);
+    d->EndScene();
+    const plat::png::ArgbImage image = testsupport::BackBufferColours();
+    EXPECT_TRUE(testsupport::GoldenImage("tests/engine/graphics/data/effect_skinned_strip.png").Matches(image));
+    // The left end is where bone 0 leaves it; the bent right end rises above the middle line.
+    EXPECT_EQ(image.At(400 - 3 * 100 + 20, 300), 0xE68033u);
+    decl->Release();
+    vb->Release();
+    ib->Release();
     VelaShaderFx::Release(fx);
 }
 

@@ -1,0 +1,4 @@
+# Mesh buffers and vertex kinds of the model code.
+nuriha_test(NAME mesh_buffer_tests LABEL meshes
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MeshBufferTest.cpp
+  LIBS engine_runtime)
