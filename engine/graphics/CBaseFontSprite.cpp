@@ -156,9 +156,9 @@ bool CBaseFontSprite::LoadLFDMemory(const void* data, uint32_t size, const char*
             char file[VelaFile::kMaxPath];
             std::snprintf(file, sizeof file, "%s%s", name, sheetSource);
             sheets_[s] = VelaTexture::CreateFromFile(file, kind, 0);
+        } else {
+            sheets_[s] = VelaTexture::CreateFromLAG(sheetSource, name, kind);
         }
-        // Sheets inside a LAG archive need the LAG reader, which this engine does not have; such a
-        // sheet stays empty like one that fails to load.
     }
 
     for (uint32_t i = 0; i < kMapEntries; ++i) map_[i] = U16(bytes + kMapOffset + 2 * i);

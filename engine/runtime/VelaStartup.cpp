@@ -6,6 +6,7 @@
 #include "engine/core/VelaAnimation.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
+#include "engine/core/VelaFiber.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaLight.h"
 #include "engine/core/VelaMicroThread.h"
@@ -21,6 +22,7 @@
 #include "engine/graphics/VelaPoint3D.h"
 #include "engine/graphics/VelaPrimitive.h"
 #include "engine/graphics/VelaPrimitive3D.h"
+#include "engine/graphics/VelaSheet.h"
 #include "engine/graphics/VelaSimple.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSprite3D.h"
@@ -41,7 +43,11 @@ bool Initialize() {
     if (!VelaAnimation::Initialize()) return false;
     if (!VelaNetwork::Initialize()) return false;
     if (!VelaMicroThread::Initialize()) return false;
-    // Option 32 (fibers) has nothing in this program to run; the option is never set.
+    // Option 32 (fibers) is never set by this game.
+    if ((GetUseOption() & kOptionFiber) && !VelaFiber::Initialize()) {
+        MessageBox(kMbIconError, "ERROR", "%s", plat::text::Utf8ToSjis("ファイバーの初期化に失敗").c_str());
+        return false;
+    }
     if (!VelaCamera::Initialize()) return false;
     if (!VelaLight::Initialize()) return false;
     if (!VelaHierarchyModel::Initialize()) return false;
@@ -54,6 +60,7 @@ bool Start() {
     // The graphics managers join here, in their fixed order, as they exist.
     if (!VelaSurface::Initialize()) return false;
     if (!VelaTexture::Initialize()) return false;
+    if (!VelaSheet::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
     if (!VelaPoint::Initialize()) return false;
     if (!VelaPoint3D::Initialize()) return false;
@@ -86,6 +93,7 @@ void End() {
     if (LeaveStarted()) {
         VelaMicroThread::ExitAll();
         VelaMicroThread::Uninitialize();
+        if (options & kOptionFiber) VelaFiber::Uninitialize();
         if (options & kOptionInput) VelaInput::Uninitialize();
         if (options & kOptionSound) VelaSound::Uninitialize();
         VelaSimple::Uninitialize();
@@ -106,12 +114,14 @@ void End() {
         VelaFontSprite::Uninitialize();
         VelaSprite::Uninitialize();
         VelaPrimitive::Uninitialize();
+        VelaSheet::Uninitialize();
         VelaTexture::Uninitialize();
         VelaSurface::Uninitialize();
     }
     // The modules Initialize started are released even when Start never ran (an early failure),
     // so nothing outlives the run; each of these does nothing the second time.
     VelaMicroThread::Uninitialize();
+    VelaFiber::Uninitialize();
     VelaGridModel::Uninitialize();
     VelaHierarchyModel::Uninitialize();
     VelaCamera::Uninitialize();
