@@ -14,6 +14,7 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSound.h"
 #include "engine/graphics/Vela3DBinding.h"
+#include "engine/graphics/VelaFont.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaFontSprite3D.h"
 #include "engine/graphics/VelaLine.h"
@@ -62,6 +63,7 @@ bool Start() {
     if (!VelaTexture::Initialize()) return false;
     if (!VelaSheet::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
+    if (!VelaFont::Initialize()) return false;
     if (!VelaPoint::Initialize()) return false;
     if (!VelaPoint3D::Initialize()) return false;
     if (!VelaLine::Initialize()) return false;
@@ -112,6 +114,7 @@ void End() {
         VelaLine3D::Uninitialize();
         VelaPrimitive3D::Uninitialize();
         VelaFontSprite::Uninitialize();
+        VelaFont::Uninitialize();
         VelaSprite::Uninitialize();
         VelaPrimitive::Uninitialize();
         VelaSheet::Uninitialize();

@@ -10,7 +10,17 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/graphics/CFont.h"
+#include "engine/graphics/CFontManager.h"
+#include "engine/graphics/CFontSprite2D.h"
+#include "engine/graphics/CFontSprite2DManager.h"
 #include "engine/graphics/CSheet.h"
+#include "engine/graphics/CTexture.h"
+#include "engine/graphics/VelaFont.h"
+#include "engine/graphics/VelaFontSprite.h"
+#include "engine/graphics/VelaSimple.h"
+#include "engine/graphics/VelaTexture.h"
+#include "platform/win/TextCodec.h"
 #include "engine/graphics/CSheetManager.h"
 #include "engine/graphics/VelaSheet.h"
 #include "engine/runtime/VelaRun.h"
@@ -59,11 +69,130 @@ class ShownSheet : public Shown {
     CSheet* sheet_ = nullptr;
 };
 
+// A font made from the face and size of the command line; the text in Shift-JIS.
+class FontSource {
+  public:
+    FontSource(const std::string& face, uint32_t size, const std::string& text)
+        : face_(plat::text::Utf8ToSjis(face)), size_(size), text_(plat::text::Utf8ToSjis(text)) {}
+    bool MakeFont(std::string* error) {
+        CFontManager* m = VelaFont::GetManager();
+        font_ = m ? m->Create(face_.c_str(), size_, false, false) : nullptr;
+        if (!font_) *error = "cannot make a font of \"" + plat::text::SjisToUtf8(face_) + "\"";
+        return font_ != nullptr;
+    }
+    void ReleaseFont() {
+        if (font_) font_->Release();
+        font_ = nullptr;
+    }
+
+  protected:
+    std::string face_;
+    uint32_t size_;
+    std::string text_;
+    CFont* font_ = nullptr;
+};
+
+// The text drawn white at (0, 0) straight into a 1,024 x 1,024 A8R8G8B8 texture shown 1:1, or into the
+// back buffer every frame.
+class ShownFont : public Shown, FontSource {
+  public:
+    ShownFont(const std::string& face, uint32_t size, const std::string& text, bool antialias, bool backBuffer)
+        : FontSource(face, size, text), antialias_(antialias), backBuffer_(backBuffer) {}
+    bool Make(std::string* error) override {
+        if (!MakeFont(error)) return false;
+        if (backBuffer_) return true;
+        texture_ = VelaTexture::Create(kSide, kSide, kImageKind);
+        if (!texture_) {
+            *error = "cannot make the texture to draw into";
+            return false;
+        }
+        font_->SetTarget(texture_);
+        font_->BeginDraw(true);
+        Write();
+        font_->EndDraw();
+        font_->SetTarget(nullptr);
+        return true;
+    }
+    void Draw() override {
+        if (backBuffer_) {
+            // Straight into the back buffer, which the scene has finished with.
+            Vela3D::EndScene();
+            font_->BeginDraw(false);
+            Write();
+            font_->EndDraw();
+            Vela3D::BeginScene();
+            return;
+        }
+        VelaSimple::Vertex quad[4]{};
+        const float corners[4][2] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}};
+        for (int i = 0; i < 4; ++i) {
+            quad[i].x = corners[i][0];
+            quad[i].y = corners[i][1];
+            quad[i].rhw = 1.0f;
+            quad[i].color = 0xFFFFFFFF;
+            quad[i].uv[0][0] = corners[i][0];
+            quad[i].uv[0][1] = corners[i][1];
+        }
+        CTexture* textures[1] = {texture_};
+        VelaSimple::Draw(quad, 4, textures, 1);
+    }
+    void Release() override {
+        VelaTexture::Release(texture_);
+        texture_ = nullptr;
+        ReleaseFont();
+    }
+
+  private:
+    static constexpr uint32_t kSide = 1024;
+    void Write() {
+        if (antialias_) {
+            font_->DrawStringAntialias(0, 0, 0xFFFFFFFF, text_.c_str());
+        } else {
+            font_->DrawString(0, 0, 0xFFFFFFFF, text_.c_str());
+        }
+    }
+    bool antialias_, backBuffer_;
+    CTexture* texture_ = nullptr;
+};
+
+// A font sprite whose atlas is rendered from the font for the text, drawing the text at (0, 0).
+class ShownFontSprite : public Shown, FontSource {
+  public:
+    using FontSource::FontSource;
+    bool Make(std::string* error) override {
+        if (!MakeFont(error)) return false;
+        CFontSprite2DManager* m = VelaFontSprite::GetManager();
+        sprite_ = m ? m->Create(text_.c_str(), 4096, font_, false, false) : nullptr;
+        if (!sprite_) *error = "cannot make a font sprite of the text";
+        return sprite_ != nullptr;
+    }
+    void Draw() override {
+        sprite_->Begin(0);
+        sprite_->DrawString(text_.c_str(), 0, 0, 32767.0f, 0xFFFFFFFF);
+        sprite_->End();
+        sprite_->Rendering();
+    }
+    void Release() override {
+        VelaFontSprite::Release(sprite_);
+        sprite_ = nullptr;
+        ReleaseFont();
+    }
+
+  private:
+    CFontSprite2D* sprite_ = nullptr;
+};
+
 struct ModeRow {
     const char* name;
     size_t args;
 };
-constexpr ModeRow kModes[] = {{"sheet", 1}, {"lag", 2}};
+constexpr ModeRow kModes[] = {{"sheet", 1}, {"lag", 2}, {"font", 3}, {"fontsprite", 3}};
+
+bool HasFlag(const Options& o, const char* flag) {
+    for (const std::string& f : o.flags)
+        if (f == flag) return true;
+    return false;
+}
 
 // What the engine's hooks need of the run.
 struct RunState {
@@ -76,6 +205,12 @@ RunState run;
 
 std::unique_ptr<Shown> MakeShown(const Options& o) {
     if (o.mode == "sheet") return std::make_unique<ShownSheet>(o.args[0], "", false);
+    if (o.mode == "font" || o.mode == "fontsprite") {
+        const auto size = static_cast<uint32_t>(std::stoul(o.args[1]));
+        if (o.mode == "fontsprite") return std::make_unique<ShownFontSprite>(o.args[0], size, o.args[2]);
+        return std::make_unique<ShownFont>(o.args[0], size, o.args[2], HasFlag(o, "--antialias"),
+                                           HasFlag(o, "--backbuffer"));
+    }
     return std::make_unique<ShownSheet>(o.args[0], o.args[1], true);
 }
 
@@ -93,7 +228,11 @@ std::string Usage() {
     return "usage: engineview [--frames N] [--png FILE] [--log FILE] [--console] MODE ARG...\n"
            "modes:\n"
            "  sheet FILE            a picture file as a sheet\n"
-           "  lag ARCHIVE ENTRY     an entry of a LAG image archive as a sheet\n";
+           "  lag ARCHIVE ENTRY     an entry of a LAG image archive as a sheet\n"
+           "  font FACE SIZE TEXT [--antialias] [--backbuffer]\n"
+           "                        TEXT drawn by a font into a texture (or the back buffer)\n"
+           "  fontsprite FACE SIZE TEXT\n"
+           "                        TEXT drawn by a font sprite rendered from the font\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
@@ -127,6 +266,8 @@ bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
             }
         } else if (a == "--console") {
             o->console = true;
+        } else if (a == "--antialias" || a == "--backbuffer") {
+            o->flags.push_back(a);
         } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             *error = "unknown option " + a;
             return false;
@@ -145,6 +286,19 @@ bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
         if (o->args.size() != m.args) {
             *error = "mode " + o->mode + " takes " + std::to_string(m.args) + " argument(s)";
             return false;
+        }
+        if (m.args == 3) {
+            uint64_t size = 0;
+            if (!ParseCount(o->args[1], &size) || size > 256) {
+                *error = "SIZE must be 1-256 pixels";
+                return false;
+            }
+        }
+        for (const std::string& f : o->flags) {
+            if (o->mode != "font") {
+                *error = f + " belongs to mode font";
+                return false;
+            }
         }
         return true;
     }

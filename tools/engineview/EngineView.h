@@ -6,6 +6,11 @@
 //   engineview [--frames N] [--png FILE] [--log FILE] [--console] MODE ARG...
 //     sheet FILE              the picture file cut into a sheet, drawn at (0, 0)
 //     lag ARCHIVE ENTRY       the LAG archive's entry as a sheet, drawn at (0, 0)
+//     font FACE SIZE TEXT [--antialias] [--backbuffer]
+//                             TEXT (UTF-8) drawn white at (0, 0) by a font of the face and cell height,
+//                             into an A8R8G8B8 texture shown 1:1, or straight into the back buffer
+//     fontsprite FACE SIZE TEXT
+//                             TEXT drawn by a font sprite whose atlas is rendered from the font
 //
 // Exit status: 0 shown, 1 the object could not be made (the reason on standard error), 2 bad
 // command line.
