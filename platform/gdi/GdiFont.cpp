@@ -22,11 +22,8 @@ namespace {
 FT_Library Lib(void* p) { return static_cast<FT_Library>(p); }
 FT_Face Face(void* p) { return static_cast<FT_Face>(p); }
 
-// The fontconfig configuration, loaded once for the process (reading it costs more than a font).
-FcConfig* Config() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    return config;
-}
+// Font lookups are serialised: fontconfig's configuration objects are not to be shared between
+// threads while in use.
 std::mutex& ConfigLock() {
     static std::mutex lock;
     return lock;
@@ -40,9 +37,7 @@ struct Match {
     int slant = FC_SLANT_ROMAN;
 };
 
-bool FindFont(const std::string& family, bool bold, bool italic, Match* out) {
-    std::lock_guard<std::mutex> hold(ConfigLock());
-    FcConfig* config = Config();
+bool FindFont(FcConfig* config, const std::string& family, bool bold, bool italic, Match* out) {
     if (!config) return false;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return false;
@@ -111,11 +106,19 @@ Font* Font::Create(const char* face, int32_t height, int32_t weight, bool italic
     const bool bold = weight >= 600;
     const std::string wanted = text::SjisToUtf8(face ? face : "");
     Match match;
-    const bool named = !wanted.empty() && FindFont(wanted, bold, italic, &match) &&
-                       strcasecmp(match.family.c_str(), wanted.c_str()) == 0;
-    // A name fontconfig does not know gets whatever it likes best; the default gothic is asked for
-    // instead, and the best Japanese face when even that is missing.
-    if (!named && !FindFont(kDefaultFace, bold, italic, &match)) return nullptr;
+    {
+        // The configuration is read for the lookup and given back whole (a configuration kept for
+        // the process would leave fontconfig's own allocations behind at exit).
+        std::lock_guard<std::mutex> hold(ConfigLock());
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        const bool named = !wanted.empty() && FindFont(config, wanted, bold, italic, &match) &&
+                           strcasecmp(match.family.c_str(), wanted.c_str()) == 0;
+        // A name fontconfig does not know gets whatever it likes best; the default gothic is asked
+        // for instead, and the best Japanese face when even that is missing.
+        const bool found = named || FindFont(config, kDefaultFace, bold, italic, &match);
+        if (config) FcConfigDestroy(config);
+        if (!found) return nullptr;
+    }
 
     Font* font = new Font();
     FT_Library lib = nullptr;
