@@ -43,6 +43,8 @@ struct Core {
     bool started = false;
     plat::win::WindowHandle window = nullptr;
     std::string exeFolder;
+    std::string logFile;  // empty: no log
+    bool console = false;
     int64_t frequency = 1;
     int64_t lastFrame = 0;
     int64_t lastSecond = 0;
@@ -128,6 +130,10 @@ uint32_t GetFrameRate() { return C().frameRate; }
 void SetUseOption(uint32_t bits) { C().options = bits; }
 uint32_t GetUseOption() { return C().options; }
 void EnableMouseCursor() { C().cursorVisible = true; }
+void SetLogFile(const char* fileName) { C().logFile = fileName ? fileName : ""; }
+const char* GetLogFile() { return C().logFile.c_str(); }
+void SetConsoleEnable(bool on) { C().console = on; }
+bool IsConsoleEnabled() { return C().console; }
 
 void* GetWindowHandle() { return C().window; }
 
@@ -169,6 +175,8 @@ void ResetDefaults() {
     c.toRealX = c.toRealY = 1.0f;
     c.active = false;
     c.window = nullptr;
+    c.logFile.clear();
+    c.console = false;
 }
 
 void* MemoryAlloc(uint32_t size) {

@@ -41,6 +41,12 @@ uint32_t GetFrameRate();
 void SetUseOption(uint32_t bits);
 uint32_t GetUseOption();
 void EnableMouseCursor();
+// The dormant switches of the log: its file name (null or empty: no log) and the console echo of its
+// writes to standard error. Nothing in the game sets them.
+void SetLogFile(const char* fileName);
+const char* GetLogFile();
+void SetConsoleEnable(bool on);
+bool IsConsoleEnabled();
 
 // Getters.
 const char* GetApplicationName();
@@ -93,14 +99,26 @@ void SetSwitchTrace(std::vector<const char*>* trace);
 
 }  // namespace Vela
 
-// The HTML log; this game configures no log file, so every call does nothing.
+// The HTML log. Only when a log file name is configured (Vela::SetLogFile, before the engine runs;
+// this game configures none) does Vela::Run open it: an HTML page in Shift-JIS, each write flushed,
+// echoed to standard error while the console switch is on. Texts may be given in UTF-8 or in
+// Shift-JIS; UTF-8 is turned into Shift-JIS on the way out. Without an open log every call does
+// nothing.
 namespace VelaLog {
+// A centred full-width row, white bold text on black.
 void PrintTitle(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Bold coloured text.
 void PrintBlue(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void PrintRed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void PrintGreen(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void PrintBold(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// "<BR>" and a line end.
 void NewLine();
 bool IsOpen();
+// Opens the log file (replacing it) and writes the HTML head titled with `title` (Shift-JIS); false
+// when it cannot be opened. An open log is closed first.
+bool Open(const char* fileName, const char* title, bool console);
+// Writes the closing tags, flushes and closes; nothing when closed.
+void Close();
 }  // namespace VelaLog

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/VelaChar.h"
+#include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/graphics/CFont.h"
+#include "engine/graphics/CTexture.h"
 #include "engine/graphics/VelaTexture.h"
 
 namespace {
@@ -32,7 +36,113 @@ CBaseFontSprite::CBaseFontSprite(CBaseManager* manager) : CDeviceObject(manager)
     std::fill(map_, map_ + kMapEntries, kNoGlyph);
 }
 
-CBaseFontSprite::~CBaseFontSprite() { Clear(); }
+CBaseFontSprite::~CBaseFontSprite() {
+    Clear();
+    ReleaseFont();
+}
+
+void CBaseFontSprite::ReleaseFont() {
+    if (font_) font_->Release();
+    font_ = nullptr;
+}
+
+bool CBaseFontSprite::BuildFromString(const char* text, CFont* font, bool antialias) {
+    if (!text || !font) return false;
+    font->AddRef();
+    ReleaseFont();
+    font_ = font;
+    antialias_ = antialias;
+    Clear();
+    loadError_ = "";
+    glyphs_ = static_cast<LfdGlyph*>(Vela::MemoryAlloc(kMapEntries * sizeof(LfdGlyph)));
+    if (!glyphs_) return false;
+    for (uint32_t i = 0; i < kMapEntries; ++i) glyphs_[i].sheet = kNoSheet;
+
+    const uint32_t size = font->GetSize();
+    const uint32_t cell = size + 2;
+    const uint64_t area = uint64_t{std::strlen(text)} * cell * cell;
+    uint64_t side = 1;
+    while (side * side < area) side <<= 1;
+    Vela3D::DeviceCaps caps{};
+    Vela3D::GetDeviceCaps(&caps);
+    sheetWidth_ = static_cast<uint32_t>(std::min<uint64_t>(side, caps.maxTextureWidth));
+    sheetHeight_ = static_cast<uint32_t>(std::min<uint64_t>(side, caps.maxTextureHeight));
+    fontSize_ = size;
+    const uint32_t rows = sheetHeight_ / cell;
+    // A sheet lower than one cell would take a new sheet for every character until the last one.
+    if (rows == 0) return false;
+    sheets_[0] = VelaTexture::Create(sheetWidth_, sheetHeight_, 14);
+    if (!sheets_[0]) return false;
+    sheetCount_ = 1;
+    std::vector<uint32_t> cursors(rows, 0);  // each row's x cursor
+    uint32_t row = 0;
+    bool ok = true;
+    for (const char* p = text; *p && ok;) {
+        uint16_t code = 0;
+        p += VelaChar::Read(p, &code);
+        const uint32_t index = CharCodeToIndex(code);
+        for (;;) {
+            font->SetTarget(sheets_[sheetCount_ - 1]);
+            font->BeginDraw(false);
+            int32_t left = 0, right = 0;
+            const uint32_t w = font->GetGlyphMetrics(code, &left, nullptr, &right) + 2;
+            if (cursors[row] + w >= sheetWidth_) {
+                font->EndDraw();
+                if (++row < rows) continue;
+                // The rows are full: a new sheet, from its first row.
+                if (sheetCount_ + 1 >= kMaxSheets) {
+                    ok = false;
+                    break;
+                }
+                sheets_[sheetCount_] = VelaTexture::Create(sheetWidth_, sheetHeight_, 14);
+                if (!sheets_[sheetCount_]) {
+                    ok = false;
+                    break;
+                }
+                ++sheetCount_;
+                row = 0;
+                std::fill(cursors.begin(), cursors.end(), 0u);
+                continue;
+            }
+            if (index < kMapEntries && map_[index] == kNoGlyph) {
+                map_[index] = static_cast<uint16_t>(glyphCount_);
+                const int32_t top = static_cast<int32_t>(row * cell);
+                if (antialias) {
+                    font->DrawGlyphAntialias(static_cast<int32_t>(cursors[row]) + 1, top + 1, 0xFFFFFFFF, code);
+                } else {
+                    font->DrawGlyph(static_cast<int32_t>(cursors[row]) + 1, top + 1, 0xFFFFFFFF, code);
+                }
+                LfdGlyph& g = glyphs_[glyphCount_++];
+                g.sheet = static_cast<uint8_t>(sheetCount_ - 1);
+                g.leftBearing = static_cast<uint8_t>(left);
+                g.cellWidth = static_cast<uint8_t>(w);
+                g.rightBearing = static_cast<uint8_t>(right);
+                g.x1 = static_cast<uint16_t>(cursors[row]);
+                g.y1 = static_cast<uint16_t>(top);
+                g.x2 = static_cast<uint16_t>(cursors[row] + w);
+                g.y2 = static_cast<uint16_t>(top + static_cast<int32_t>(cell));
+                cursors[row] += w;
+            }
+            font->EndDraw();
+            break;
+        }
+    }
+    // The font keeps no sheet of this atlas as its target.
+    font->SetTarget(nullptr);
+    if (!ok) return false;
+    for (uint32_t s = 0; s < sheetCount_; ++s) sheets_[s]->UpdateTexture();
+    return true;
+}
+
+bool CBaseFontSprite::RebuildFromString(const char* text) {
+    CFont* font = font_;
+    if (!font) return false;
+    // The font outlives the rebuild: BuildFromString takes its own reference before this one goes.
+    font->AddRef();
+    const bool ok = BuildFromString(text, font, antialias_);
+    font->Release();
+    return ok;
+}
 
 void CBaseFontSprite::Clear() {
     Vela::MemoryFree(glyphs_);
@@ -156,9 +266,9 @@ bool CBaseFontSprite::LoadLFDMemory(const void* data, uint32_t size, const char*
             char file[VelaFile::kMaxPath];
             std::snprintf(file, sizeof file, "%s%s", name, sheetSource);
             sheets_[s] = VelaTexture::CreateFromFile(file, kind, 0);
+        } else {
+            sheets_[s] = VelaTexture::CreateFromLAG(sheetSource, name, kind);
         }
-        // Sheets inside a LAG archive need the LAG reader, which this engine does not have; such a
-        // sheet stays empty like one that fails to load.
     }
 
     for (uint32_t i = 0; i < kMapEntries; ++i) map_[i] = U16(bytes + kMapOffset + 2 * i);

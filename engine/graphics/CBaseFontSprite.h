@@ -39,6 +39,8 @@ struct LfdGlyph {
 };
 static_assert(sizeof(LfdGlyph) == 12);
 
+class CFont;
+
 class CBaseFontSprite : public CDeviceObject {
   public:
     static constexpr uint32_t kMapEntries = 12844;
@@ -77,6 +79,13 @@ class CBaseFontSprite : public CDeviceObject {
     // sheet textures. A sheet that cannot be loaded stays empty. Font data that breaks the format's
     // limits is refused whole (false, GetLoadError says why) and the atlas held before is kept.
     virtual bool LoadLFDMemory(const void* data, uint32_t size, const char* sheetSource, uint32_t kind);
+    // Renders the atlas for the characters of `text` (Shift-JIS) with the font (a reference kept):
+    // square power-of-two sheets of format kind 14, cells of the font size + 2 in rows, each glyph
+    // drawn white (grey-edged when `antialias`). False without text or font, when a row cannot fit a
+    // sheet or when a 32nd sheet would be needed.
+    virtual bool BuildFromString(const char* text, CFont* font, bool antialias);
+    // Builds again for another text with the same font and antialias flag; false without a font.
+    virtual bool RebuildFromString(const char* text);
     // The bearings and cell width of the character at `text`; false (outputs untouched) when it has no
     // glyph. Each output may be null.
     virtual bool GetGlyph(const char* text, uint32_t* leftBearing, uint32_t* cellWidth,
@@ -99,8 +108,16 @@ class CBaseFontSprite : public CDeviceObject {
     // Frees the glyph table and releases the sheets.
     ~CBaseFontSprite() override;
 
+    CFont* GetFont() const { return font_; }
+    // The glyph record of the map slot's glyph number, for a rendered or loaded atlas.
+    const LfdGlyph* GlyphAt(uint32_t number) const { return number < glyphCount_ ? &glyphs_[number] : nullptr; }
+
   private:
     void Clear();
+    void ReleaseFont();
+
+    CFont* font_ = nullptr;  // only for atlases rendered from a font
+    bool antialias_ = false;
 
     LfdGlyph* glyphs_ = nullptr;  // glyphCount_ records
     CTexture* sheets_[kMaxSheets] = {};

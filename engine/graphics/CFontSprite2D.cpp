@@ -53,6 +53,28 @@ bool CFontSprite2D::CreateFromFile(const char* fileName, const char* sheetSource
         VelaLog::PrintRed("Failed!");
         return false;
     }
+    MakeSprites(vertexCount, sort);
+    return true;
+}
+
+bool CFontSprite2D::Create(const char* text, uint32_t vertexCount, CFont* font, bool sort, bool antialias) {
+    VelaLog::Print(" : Texture {");
+    VelaLog::NewLine();
+    if (!BuildFromString(text, font, antialias)) {
+        VelaLog::PrintRed("Failed!");
+        return false;
+    }
+    MakeSprites(vertexCount, sort);
+    return true;
+}
+
+bool CFontSprite2D::Rebuild(const char* text, uint32_t vertexCount) {
+    if (!RebuildFromString(text)) return false;
+    MakeSprites(vertexCount, sort_ != 0);
+    return true;
+}
+
+void CFontSprite2D::MakeSprites(uint32_t vertexCount, bool sort) {
     VelaLog::Print("} Sprite {");
     ReleaseSprites();
     for (uint32_t s = 0; s < GetSheetCount(); ++s) {
@@ -61,7 +83,6 @@ bool CFontSprite2D::CreateFromFile(const char* fileName, const char* sheetSource
     }
     sort_ = sort ? 1 : 0;
     VelaLog::Print("} : SHEET COUNT [ %u ] : ", GetSheetCount());
-    return true;
 }
 
 void CFontSprite2D::DisableHalfAdvance() { halfAdvance_ = 0; }

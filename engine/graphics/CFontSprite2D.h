@@ -19,6 +19,11 @@ class CFontSprite2D : public CBaseFontSprite {
     // cannot be loaded.
     virtual bool CreateFromFile(const char* fileName, const char* sheetSource, uint32_t vertexCount,
                                 bool sort, uint32_t kind);
+    // Renders the atlas for the characters of `text` with the font (BuildFromString) and gives every
+    // sheet a sprite as CreateFromFile does. False when the atlas cannot be rendered.
+    virtual bool Create(const char* text, uint32_t vertexCount, CFont* font, bool sort, bool antialias);
+    // Renders the atlas again for another text with the same font and makes new sheet sprites.
+    virtual bool Rebuild(const char* text, uint32_t vertexCount);
     // Single-byte characters advance a whole unit from now on instead of half of one.
     virtual void DisableHalfAdvance();
     // Gives every sheet sprite room for `vertexCount` vertices (emptying them).
@@ -57,6 +62,8 @@ class CFontSprite2D : public CBaseFontSprite {
 
   private:
     void ReleaseSprites();
+    // A sprite of `vertexCount` vertices for every sheet, with the sheet on stage 0.
+    void MakeSprites(uint32_t vertexCount, bool sort);
     // The glyph of the character at `text` and its byte length (0 when it has no glyph); *sprite is the
     // sprite to queue it on, null when there is nothing to draw.
     uint32_t CharGlyph(const char* text, const LfdGlyph** glyph, CSprite2D** sprite) const;

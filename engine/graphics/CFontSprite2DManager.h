@@ -13,6 +13,8 @@ class CFontSprite2DManager : public CBaseManager {
 
     // A font sprite from LFD font data and its sheets (CFontSprite2D::CreateFromFile), with one
     // reference for the caller; null when it cannot be made (nothing of it stays listed).
+    // A font sprite whose atlas is rendered from the font for the characters of `text`.
+    virtual CFontSprite2D* Create(const char* text, uint32_t vertexCount, CFont* font, bool sort, bool antialias);
     virtual CFontSprite2D* CreateFromFile(const char* fileName, const char* sheetSource, uint32_t vertexCount,
                                           bool sort, uint32_t kind);
 };

@@ -52,6 +52,27 @@ bool CFontSprite3D::CreateFromFile(const char* fileName, const char* sheetSource
         VelaLog::PrintRed("Failed!");
         return false;
     }
+    MakeSprites(vertexCount);
+    return true;
+}
+
+bool CFontSprite3D::Create(const char* text, uint32_t vertexCount, CFont* font, bool antialias) {
+    VelaLog::PrintBlue("CFontSprite3D::Create");
+    if (!BuildFromString(text, font, antialias)) {
+        VelaLog::PrintRed("Failed!");
+        return false;
+    }
+    MakeSprites(vertexCount);
+    return true;
+}
+
+bool CFontSprite3D::Rebuild(const char* text, uint32_t vertexCount) {
+    if (!RebuildFromString(text)) return false;
+    MakeSprites(vertexCount);
+    return true;
+}
+
+void CFontSprite3D::MakeSprites(uint32_t vertexCount) {
     ReleaseSprites();
     for (uint32_t s = 0; s < GetSheetCount(); ++s) {
         sprites_[s] = VelaSprite3D::Create(vertexCount, 1);
@@ -59,7 +80,6 @@ bool CFontSprite3D::CreateFromFile(const char* fileName, const char* sheetSource
     }
     VelaLog::Print(" : SHEET COUNT [ %u ] : ", GetSheetCount());
     VelaLog::PrintGreen("Success!");
-    return true;
 }
 
 void CFontSprite3D::Begin() {

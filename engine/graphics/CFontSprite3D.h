@@ -20,6 +20,10 @@ class CFontSprite3D : public CBaseFontSprite {
     // vertices and one texture stage with the sheet on it. False when the font data cannot be loaded.
     virtual bool CreateFromFile(const char* fileName, const char* sheetSource, uint32_t vertexCount,
                                 uint32_t kind);
+    // Renders the atlas for the characters of `text` with the font and gives every sheet a world-space
+    // sprite as CreateFromFile does; Rebuild renders it again for another text.
+    virtual bool Create(const char* text, uint32_t vertexCount, CFont* font, bool antialias);
+    virtual bool Rebuild(const char* text, uint32_t vertexCount);
     // Begin, End and Rendering of every sheet sprite, in sheet order.
     virtual void Begin();
     virtual void End();
@@ -37,6 +41,7 @@ class CFontSprite3D : public CBaseFontSprite {
 
   private:
     void ReleaseSprites();
+    void MakeSprites(uint32_t vertexCount);
     void Draw(const char* text, const CStyle* style, float height, uint32_t color, bool proportional);
 
     CSprite3D* sprites_[kMaxSheets] = {};

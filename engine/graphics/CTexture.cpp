@@ -5,6 +5,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/graphics/CLagFile.h"
 
 using plat::gpu::Device;
 using plat::gpu::DeviceSurface;
@@ -186,6 +187,17 @@ bool CTexture::CreateFromFile(const char* fileName, uint32_t kind, uint32_t colo
 
 bool CTexture::CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {
     return LoadFromMemory(data, size, kind, colorKey);
+}
+
+bool CTexture::CreateFromLAG(const char* archive, const char* entry, uint32_t kind) {
+    ReleaseResources();
+    CLagFile lag;
+    if (const char* error = lag.Load(archive, entry)) {
+        VelaLog::PrintRed("ファイルの読み込みに失敗しました [ %s ]", error);
+        VelaLog::NewLine();
+        return false;
+    }
+    return LoadFromMemory(lag.GetData(), lag.GetDataSize(), kind, 0);
 }
 
 bool CTexture::LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {

@@ -36,6 +36,8 @@ class CTexture : public CBaseImage {
     // (0xAARRGGBB, 0 = none): a managed texture in the format of the kind (kind 0 keeps the image's).
     virtual bool CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
     virtual bool CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+    // The named entry of a LAG image archive (found through the pack file system), colour key 0.
+    virtual bool CreateFromLAG(const char* archive, const char* entry, uint32_t kind);
     virtual bool LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
     virtual bool LoadFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
     virtual bool CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
@@ -92,6 +93,21 @@ CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, u
     CTexture* t = Make(this, "CTexture::CreateFromFile",
                        [&](CTexture* x) { return x->CreateFromFile(fileName, kind, colorKey); });
     if (t) t->SetName(path);
+    return t;
+}
+
+CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry, uint32_t kind) {
+    char path[VelaFile::kMaxPath];
+    if (!archive || !entry || !VelaFile::GetFilePath(path, archive, sizeof path)) return nullptr;
+    // "%s[%s]", cut as a name is cut.
+    const std::string key = (std::string(path) + "[" + entry + "]").substr(0, CBaseObject::kNameSize - 1);
+    if (CTexture* shared = Find(key.c_str())) {
+        shared->AddRef();
+        return shared;
+    }
+    CTexture* t = Make(this, "CTexture::CreateFromLAG",
+                       [&](CTexture* x) { return x->CreateFromLAG(path, entry, kind); });
+    if (t) t->SetName(key.c_str());
     return t;
 }
 

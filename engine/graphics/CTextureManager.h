@@ -27,6 +27,9 @@ class CTextureManager : public CDeviceObjectManager {
     // (compared without regard to case) is returned with a reference added, whatever kind and colour
     // key were asked; otherwise the image is loaded and named by that path.
     virtual CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+    // Null when the archive cannot be found. Shared like file textures under the key
+    // "<resolved archive path>[<entry>]".
+    virtual CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind);
     // Never shared; no name.
     virtual CTexture* CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
 

@@ -29,6 +29,10 @@ CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey)
     return module.Create([&](CTextureManager& m) { return m.CreateFromFile(fileName, kind, colorKey); });
 }
 
+CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind) {
+    return module.Create([&](CTextureManager& m) { return m.CreateFromLAG(archive, entry, kind); });
+}
+
 void Release(CTexture* texture) { module.Release(texture); }
 
 void AddRef(CTexture* texture) {

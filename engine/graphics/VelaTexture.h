@@ -19,6 +19,9 @@ void OnResetDevice();
 CTexture* Create(uint32_t width, uint32_t height, uint32_t kind);
 // The texture of an image file, shared by the path it is found under; null when it cannot be made.
 CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+// The texture of a LAG archive's entry, shared by "<resolved archive path>[<entry>]"; null when it
+// cannot be made.
+CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind);
 // Drops one reference under the lock; null is ignored.
 void Release(CTexture* texture);
 // Adds a reference; null is ignored.

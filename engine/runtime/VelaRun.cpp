@@ -30,6 +30,8 @@ int Run(int argc, char** argv) {
         ErrorBox("ユーザー初期化に失敗");
         return 0;
     }
+    if (GetLogFile()[0] && !VelaLog::Open(GetLogFile(), GetApplicationName(), IsConsoleEnabled()))
+        std::fprintf(stderr, "cannot write the log %s\n", GetLogFile());
     plat::win::SingleInstance instance;
     int exitCode = 0;
     bool classRegistered = false;
@@ -54,6 +56,7 @@ int Run(int argc, char** argv) {
     exitCode = 0;
     Vela3D::Uninitialize();
     VelaFile::Uninitialize();
+    VelaLog::Close();
     instance.Close();
     return exitCode;
 }

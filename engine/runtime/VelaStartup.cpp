@@ -6,6 +6,7 @@
 #include "engine/core/VelaAnimation.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
+#include "engine/core/VelaFiber.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaLight.h"
 #include "engine/core/VelaMicroThread.h"
@@ -13,6 +14,7 @@
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSound.h"
 #include "engine/graphics/Vela3DBinding.h"
+#include "engine/graphics/VelaFont.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaFontSprite3D.h"
 #include "engine/graphics/VelaLine.h"
@@ -22,6 +24,7 @@
 #include "engine/graphics/VelaPrimitive.h"
 #include "engine/graphics/VelaPrimitive3D.h"
 #include "engine/graphics/VelaShaderFx.h"
+#include "engine/graphics/VelaSheet.h"
 #include "engine/graphics/VelaSimple.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSprite3D.h"
@@ -42,7 +45,11 @@ bool Initialize() {
     if (!VelaAnimation::Initialize()) return false;
     if (!VelaNetwork::Initialize()) return false;
     if (!VelaMicroThread::Initialize()) return false;
-    // Option 32 (fibers) has nothing in this program to run; the option is never set.
+    // Option 32 (fibers) is never set by this game.
+    if ((GetUseOption() & kOptionFiber) && !VelaFiber::Initialize()) {
+        MessageBox(kMbIconError, "ERROR", "%s", plat::text::Utf8ToSjis("ファイバーの初期化に失敗").c_str());
+        return false;
+    }
     if (!VelaCamera::Initialize()) return false;
     if (!VelaLight::Initialize()) return false;
     if (!VelaHierarchyModel::Initialize()) return false;
@@ -55,7 +62,9 @@ bool Start() {
     // The graphics managers join here, in their fixed order, as they exist.
     if (!VelaSurface::Initialize()) return false;
     if (!VelaTexture::Initialize()) return false;
+    if (!VelaSheet::Initialize()) return false;
     if (!VelaSimple::Initialize()) return false;
+    if (!VelaFont::Initialize()) return false;
     if (!VelaPoint::Initialize()) return false;
     if (!VelaPoint3D::Initialize()) return false;
     if (!VelaLine::Initialize()) return false;
@@ -87,6 +96,7 @@ void End() {
     if (LeaveStarted()) {
         VelaMicroThread::ExitAll();
         VelaMicroThread::Uninitialize();
+        if (options & kOptionFiber) VelaFiber::Uninitialize();
         if (options & kOptionInput) VelaInput::Uninitialize();
         if (options & kOptionSound) VelaSound::Uninitialize();
         VelaSimple::Uninitialize();
@@ -106,14 +116,17 @@ void End() {
         VelaLine3D::Uninitialize();
         VelaPrimitive3D::Uninitialize();
         VelaFontSprite::Uninitialize();
+        VelaFont::Uninitialize();
         VelaSprite::Uninitialize();
         VelaPrimitive::Uninitialize();
+        VelaSheet::Uninitialize();
         VelaTexture::Uninitialize();
         VelaSurface::Uninitialize();
     }
     // The modules Initialize started are released even when Start never ran (an early failure),
     // so nothing outlives the run; each of these does nothing the second time.
     VelaMicroThread::Uninitialize();
+    VelaFiber::Uninitialize();
     VelaGridModel::Uninitialize();
     VelaHierarchyModel::Uninitialize();
     VelaCamera::Uninitialize();
