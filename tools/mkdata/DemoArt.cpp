@@ -1120,19 +1120,6 @@ Picture ShopSheet(const Picture& base, const PictureText& label, const PictureTe
 
 // The talk window's sheet (slot 38), the shop's parts of it: the message window and the two clerks'
 // name plates.
-Picture ShopTalkParts(const Picture& base, const PictureText& label) {
-    Picture p = base;
-    Clear(p, 0, 217, 745, 217);
-    Panel(p, 0, 217, 745, 217, Rgb(30, 30, 70, 215), Rgb(220, 225, 255));
-    for (int plate = 0; plate < 2; ++plate) {
-        const int y = plate == 0 ? 186 : 248;
-        Clear(p, 745, y, 124, 31);
-        Panel(p, 745, y, 124, 31, plate == 0 ? Rgb(90, 170, 110) : Rgb(90, 40, 120), kWhite);
-        Centred(p, label, 745, y, 124, 31, plate == 0 ? "SHOPKEEPER" : "MERCHANT", kWhite, kInk);
-    }
-    return p;
-}
-
 const std::vector<ShotCell>& ShotCells() {
     static const std::vector<ShotCell> cells = MakeShotCells();
     return cells;
@@ -1205,10 +1192,6 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     if (!base("img/system/shop.png", &p) ||
         !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {
-        return false;
-    }
-    if (!base("img/talk/talksystem.png", &p) ||
-        !AddCompactPng(tree, "img/talk/talksystem.png", ShopTalkParts(p, label), error)) {
         return false;
     }
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);

@@ -23,8 +23,8 @@
 //     arrows.
 //   - "img/commonobj.png" and "img/commonenemy01.png": the gimmicks' cells (GimmickArt.h).
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
-//     sign, the cursor bars, the leave label and the two clerks in their three moods; of
-//     "img/talk/talksystem.png" the shop's message window and the clerks' name plates.
+//     sign, the cursor bars, the leave label and the two clerks in their three moods (the shop's
+//     message window and the clerks' name plates are the talk family's, on the talk window's sheet).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

@@ -93,7 +93,7 @@ uint32_t Darker(uint32_t c) { return 0xFF000000u | ((c >> 1) & 0x007F7F7Fu); }
 
 const std::vector<std::string>& TalkPlateNames() {
     static const std::vector<std::string> names = {"Nuriha", "Asuka",   "Tubaki",  "Hina",   "Falilina", "Lusha",
-                                                   "Plate 7", "Plate 8", "Plate 9", "Hituji", "Butler"};
+                                                   "Shopkeeper", "Plate 8", "Merchant", "Hituji", "Butler"};
     return names;
 }
 
@@ -103,7 +103,10 @@ Picture TalkWindowSheet(const PictureText& label, const PictureText& small) {
     p.Fill(0, 0, 745, 217, 0xC0182038);
     Frame(p, 0, 0, 745, 217, 3, 0xFFE8E8F8);
     Frame(p, 6, 6, 733, 205, 1, 0xFF8090C0);
-    // The plates: 122 x 31 each, in a column at x 745.
+    // The shop's message window below it.
+    p.Fill(0, 217, 745, 217, 0xD81E1E46);
+    Frame(p, 0, 217, 745, 217, 3, 0xFFDCE1FF);
+    // The plates: 122 x 31 each, in a column at x 745 (7 and 9 are the shop's clerks).
     const std::vector<std::string>& names = TalkPlateNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const int32_t y = static_cast<int32_t>(i) * 31;

@@ -1,7 +1,8 @@
 // The talk family: the talk window's sheet "img/talk/talksystem.png" and the portrait sheets
 // "img/talk/st_*.png", replacing the images family's placeholders at the same sizes.
 //
-// Placeholder art a person can read: the window is a dark translucent panel with a light border, the
+// Placeholder art a person can read: the window (and the shop's message window below it) is a dark
+// translucent panel with a light border, the
 // eleven name plates carry the characters' names, and every portrait cell the talk window draws is
 // a coloured figure card labelled with the character and the expression number, at the cell sizes of
 // the talk window's layout. What no talk draws keeps the images family's checker.
