@@ -63,6 +63,21 @@ TEST_F(Factory, KindsWithoutClassAndOutOfRangeCreateNothing) {
     EXPECT_EQ(stagePlay.bossPresent, 0);
 }
 
+// The classes whose kind field is not the factory id that makes them.
+int32_t KindField(int32_t factoryKind) {
+    switch (factoryKind) {
+        case 3: return 5;  // AkaUsagi
+        case 4: return 3;  // PinkUsagi
+        case 5: return 6;  // MurasakiUsagi
+        case 6: return 7;  // AoUsagi
+        case 7: return 8;  // RibonUsagi
+        case 8: return 9;  // MidoriUsagi
+        case 9: return 4;  // KiUsagi
+        case 204: case 205: case 214: case 216: return 203;  // Tatehuda
+        default: return factoryKind;
+    }
+}
+
 TEST_F(Factory, EveryOtherKindMakesOneObjectOfItsKind) {
     const auto without = KindsWithoutClass();
     for (int32_t k = 1; k <= 424; ++k) {
@@ -72,7 +87,7 @@ TEST_F(Factory, EveryOtherKindMakesOneObjectOfItsKind) {
         objectManager.CreateObject(400, 400, k, k == 200 ? 1 : 0, 0.0f, 0, 0);
         ASSERT_EQ(objectManager.objects.size(), before + 1) << k;
         ASSERT_NE(ObjectKindTable::Find(k), nullptr) << k;
-        EXPECT_EQ(Last()->kind, k) << "a class that keeps the factory id, or its inert stand-in";
+        EXPECT_EQ(Last()->kind, KindField(k)) << k << ": its class's kind field, or its inert stand-in's";
     }
     EXPECT_EQ(currentBoss, nullptr);
 }
@@ -146,8 +161,9 @@ struct Adjusted {
 };
 
 TEST_F(Factory, PerKindAdjustments) {
+    // The heavy rabbit (11) stands 20 above its placed point: its body is 80 tall.
     const Adjusted rows[] = {
-        {11, 0, 0, 0, 0, 220, 238, 0, 0},      {24, 0, 3.9f, 0, 0, 200, 200, 0, 3},
+        {11, 0, 0, 0, 0, 220, 218, 0, 0},      {24, 0, 3.9f, 0, 0, 200, 200, 0, 3},
         {26, 0, 0, 777, 0, 200, 200, 0, 777},  {28, 0, 0, 777, 0, 200, 200, 0, 777},
         {29, 0, 0, 777, 0, 200, 200, 0, 777},  {30, 0, 0, 777, 0, 200, 200, 0, 777},
         {31, 0, 0, 777, 0, 200, 200, 0, 0},    {33, 0, 0, 0, 0, 200, 180, 0, 0},
