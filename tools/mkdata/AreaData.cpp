@@ -295,7 +295,7 @@ void StaffRoll(std::string& out, const DemoArea& area) {
 // ---------------------------------------------------------------------------------------------
 // Rabbits, signs, item blocks and arrows.
 
-// Stage 1-1, area 1: a hint sign by the start, two item blocks two cells up, to be bumped from the
+// Stage 1-1, area 1: a hint sign by the start, two item blocks two rows up, to be bumped from the
 // floor (a coin, a fire orb), and an arrow toward the door.
 void SignsAndBlocks(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;

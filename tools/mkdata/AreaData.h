@@ -97,8 +97,10 @@ int32_t DemoGoalArea(const DemoStage& stage);
 // door.
 constexpr int32_t kDemoSignColumn = 5;
 constexpr int32_t kDemoSignText = 14;
-constexpr int32_t kDemoCoinBlockColumn = 35;  // past the gap, before the heart
-constexpr int32_t kDemoOrbBlockColumn = 37;
+// The blocks stand clear of the hill (where her head would meet them) and of the scripted runs' jump
+// over the gap.
+constexpr int32_t kDemoCoinBlockColumn = 16;
+constexpr int32_t kDemoOrbBlockColumn = 18;
 constexpr int32_t kDemoBlockHeight = 2;
 
 // Rabbits on the floor, columns counted from a first one: a plain one walking left, a black one

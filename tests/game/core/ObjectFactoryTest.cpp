@@ -65,10 +65,13 @@ TEST_F(Factory, KindsWithoutClassAndOutOfRangeCreateNothing) {
 }
 
 // The kind field an object of a factory kind carries, where its class sets one of its own (other
-// objects search for it): the timed falling lift counts as a falling lift, rail pieces and starts
-// share one field each, and so on.
+// objects search for it): the rabbits' colours are numbered apart from their ids, the signs share
+// one field, the timed falling lift counts as a falling lift, rail pieces and starts share one field
+// each, and so on.
 int32_t KindField(int32_t k) {
     static const std::map<int32_t, int32_t> fields = {
+        {3, 5},    {4, 3},    {5, 6},    {6, 7},    {7, 8},    {8, 9},    {9, 4},    {204, 203},
+        {205, 203}, {214, 203}, {216, 203},
         {23, 21},  {24, 23},  {25, 50},  {30, 28},  {31, 28},  {32, 25},  {51, 50},  {52, 50},
         {53, 50},  {54, 50},  {55, 50},  {56, 51},  {57, 51},  {58, 51},  {59, 51},  {60, 50},
         {62, 61},  {63, 61},  {65, 64},  {66, 64},  {67, 64},  {68, 64},  {69, 64},  {70, 64},
@@ -161,8 +164,9 @@ struct Adjusted {
 };
 
 TEST_F(Factory, PerKindAdjustments) {
+    // The heavy rabbit (11) stands 20 above its placed point: its body is 80 tall.
     const Adjusted rows[] = {
-        {11, 0, 0, 0, 0, 220, 238, 0, 0},      {24, 0, 3.9f, 0, 0, 200, 200, 0, 3},
+        {11, 0, 0, 0, 0, 220, 218, 0, 0},      {24, 0, 3.9f, 0, 0, 200, 200, 0, 3},
         {26, 0, 0, 777, 0, 200, 200, 0, 777},  {28, 0, 0, 777, 0, 200, 200, 0, 777},
         {29, 0, 0, 777, 0, 200, 200, 0, 777},  {30, 0, 0, 777, 0, 200, 200, 0, 777},
         {31, 0, 0, 777, 0, 200, 200, 0, 0},    {33, 0, 0, 0, 0, 200, 180, 0, 0},

@@ -177,11 +177,6 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     EXPECT_GT(open.Bright(220, 180, 400, 130, 230), 300);
     EXPECT_LT(before.Bright(220, 180, 400, 130, 230), open.Bright(220, 180, 400, 130, 230) / 4);
 
-    // Over the gap by the platform.
-    ASSERT_TRUE(WalkTo(1080.0f, 8.0f));
-    for (int i = 0; i < 25; ++i) Step(kButtonRight | kButtonJump);
-    ASSERT_TRUE(StepUntil(kButtonRight, 200, [] { return player.x > 1320.0f && player.onGround; }));
-
     // The coin block: bumped from below, it opens and lets out a coin, which she takes.
     ItemBlock* block = nullptr;
     for (cEnemyObjectBase* o : objectManager.objects) {
@@ -207,7 +202,10 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     EXPECT_FALSE(Alive(coin)) << "taken";
     EXPECT_EQ(player.money, money + 5) << "the block's coin";
 
-    // On to the door and through into area 2.
+    // Over the gap by the platform, on to the door and through into area 2.
+    ASSERT_TRUE(WalkTo(1080.0f, 8.0f));
+    for (int i = 0; i < 25; ++i) Step(kButtonRight | kButtonJump);
+    ASSERT_TRUE(StepUntil(kButtonRight, 200, [] { return player.x > 1320.0f && player.onGround; }));
     ASSERT_TRUE(WalkTo(Cell(mkdata::kDemoDoorColumn)));
     ASSERT_TRUE(StepUntil(kButtonUp, 4, [] { return stagePlay.enterDoor != 0; }));
     ASSERT_TRUE(StepUntil(0, 120, [] { return areaInfo.area == 2; }));
