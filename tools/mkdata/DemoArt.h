@@ -15,7 +15,8 @@
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
 //     columns), each a shape on a clear ground.
-//   - "img/commonobj.png" and "img/commonenemy01.png": the gimmicks' cells (GimmickArt.h).
+//   - "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png" and "img/shiroenemy.png": the
+//     gimmicks' and hazards' cells (GimmickArt.h).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

@@ -383,7 +383,21 @@ TEST_F(Hazards, ThrownArmourFallsCarriesTheGroundStrikeAndIsStomped) {
     Quiet();
     ASSERT_EQ(CountKind(200), 1);
     EXPECT_EQ(Last()->dir, 24);
+    // Falling onto it she bounces and stomps it.
+    player = cPlayer{};
+    player.x = player.lastX = armour->x;
+    player.lastY = armour->boxTop - 30.0f;
+    player.y = player.lastY + 5.0f;
+    player.vy = 5.0f;
+    player.UpdateHitBox();
+    player.Collide();
+    EXPECT_EQ(armour->stomped, 1);
+    EXPECT_EQ(player.vy, -6.0f);
+    EXPECT_EQ(player.life, 1) << "not hurt from above";
+    EXPECT_EQ(armour->frame, 0) << "the stomp restarts its count";
     for (int i = 0; i < 600; ++i) armour->Update();
+    EXPECT_EQ(armour->remove, 0);
+    armour->Update();
     EXPECT_EQ(armour->remove, 1) << "gone after frame 600";
 }
 
