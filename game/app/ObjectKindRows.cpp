@@ -80,6 +80,15 @@
 #include "game/objects/TouchBrakeBlock.h"
 #include "game/objects/Tuta_Fire.h"
 #include "game/objects/YukkuriFallLift.h"
+// The hazards and field gimmicks.
+#include "game/objects/Baanaa.h"
+#include "game/objects/EnemyMakeObject.h"
+#include "game/objects/FieldWind.h"
+#include "game/objects/Nobitoge.h"
+#include "game/objects/Ryuusa.h"
+#include "game/objects/SnowDrop.h"
+#include "game/objects/TogeBall.h"
+#include "game/objects/Tubaki_Armor.h"
 // The talks.
 #include "game/talk/TalkEvent.h"
 
@@ -154,7 +163,7 @@ constexpr ObjectKind kRows[] = {
     {61, 63, "Bane", &Make<Bane>, nullptr},
     {64, 67, "Toge_Normal", &Make<Toge_Normal>, nullptr},
     {68, 71, "Toge_Death", &Make<Toge_Death>, nullptr},
-    {72, 72, "Baanaa", nullptr, nullptr},
+    {72, 72, "Baanaa", &Make<Baanaa>, nullptr},
     {74, 74, "OkimonoSword", nullptr, nullptr},
     {75, 75, "StraightBird", nullptr, nullptr},
     {76, 76, "StraightBird_Big", nullptr, nullptr},
@@ -165,8 +174,8 @@ constexpr ObjectKind kRows[] = {
     {83, 85, "SabakuKaijuu", nullptr, nullptr},
     {86, 86, "SabakuArijigoku", nullptr, nullptr},
     {87, 90, "SabakuSaboten", nullptr, nullptr},
-    {91, 94, "Nobitoge", nullptr, nullptr},
-    {95, 95, "Ryuusa", nullptr, nullptr},
+    {91, 94, "Nobitoge", &Make<Nobitoge>, nullptr},
+    {95, 95, "Ryuusa", &Make<Ryuusa>, nullptr},
     {98, 99, "Yukidaruma", nullptr, nullptr},
     {100, 100, "Okane", &Make<Okane>, nullptr},
     {101, 101, "OneupItem", &Make<OneupItem>, nullptr},
@@ -175,7 +184,7 @@ constexpr ObjectKind kRows[] = {
     {107, 107, "YukiKaijuu", nullptr, nullptr},
     {110, 111, "Turara", nullptr, nullptr},
     {112, 112, "Yukidama", nullptr, nullptr},
-    {113, 113, "SnowDrop", nullptr, nullptr},
+    {113, 113, "SnowDrop", &Make<SnowDrop>, nullptr},
     {115, 116, "Armor", nullptr, nullptr},
     {117, 117, "GorstUsagi", nullptr, nullptr},
     {118, 118, "Meidosan", nullptr, nullptr},
@@ -191,9 +200,9 @@ constexpr ObjectKind kRows[] = {
     {130, 130, "CareerBlock", &Make<CareerBlock>, nullptr},
     {131, 131, "YukkuriFallLift", &Make<YukkuriFallLift>, nullptr},
     {132, 132, "SwordBrakeObj", &Make<SwordBrakeObj>, nullptr},
-    {133, 133, "EnemyMakeObject", nullptr, nullptr},
+    {133, 133, "EnemyMakeObject", &Make<EnemyMakeObject>, nullptr},
     {134, 134, "KakusiBlock", &Make<KakusiBlock>, nullptr},
-    {135, 135, "FieldWind", nullptr, nullptr},
+    {135, 135, "FieldWind", &Make<FieldWind>, nullptr},
     {136, 136, "BiriUsa", nullptr, nullptr},
     {137, 137, "TeatimeUsagi", nullptr, nullptr},
     {138, 138, "BrakeBlock_acs", &Make<BrakeBlock_acs>, nullptr},
@@ -205,7 +214,7 @@ constexpr ObjectKind kRows[] = {
     {145, 145, "Tobiusa_kuro", nullptr, nullptr},
     {146, 146, "Tobiusa_siro", nullptr, nullptr},
     {148, 148, "Medalmaker", &Make<Medalmaker>, nullptr},
-    {149, 149, "TogeBall", nullptr, nullptr},
+    {149, 149, "TogeBall", &Make<TogeBall>, nullptr},
     {150, 150, "Tensi_Kimousa_siro", nullptr, nullptr},
     {151, 151, "Tensi_Kimousa_kuro", nullptr, nullptr},
     {152, 152, "Tensi_Kimousa_ao", nullptr, nullptr},
@@ -269,7 +278,7 @@ constexpr ObjectKind kRows[] = {
     {403, 403, "EnemyBullet_slow", &Make<EnemyBullet_slow>, nullptr},
     {404, 404, "EnemyBullet_HanshaBall", &Make<EnemyBullet_HanshaBall>, nullptr},
     {405, 405, "EnemyBullet_BoundBall", &Make<EnemyBullet_BoundBall>, nullptr},
-    {406, 406, "Tubaki_Armor", nullptr, nullptr},
+    {406, 406, "Tubaki_Armor", &Make<Tubaki_Armor>, nullptr},
     {407, 407, "Tubaki_Drill", &Make<Tubaki_Drill>, nullptr},
     {408, 408, "Koumori", nullptr, nullptr},
     {409, 409, "EnemyBullet_BoundBall2", &Make<EnemyBullet_BoundBall2>, nullptr},

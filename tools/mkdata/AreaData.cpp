@@ -83,6 +83,15 @@ constexpr int32_t kIvy = 124;  // p3 the picture
 constexpr int32_t kCarriedBlock = 130;
 constexpr int32_t kInvisibleBlock = 134;
 constexpr int32_t kMagicBall = 8;
+// Hazards and field gimmicks.
+constexpr int32_t kBurner = 72;          // p1 the mode (1 by turns)
+constexpr int32_t kWallSpikesDown = 91;  // p4 the speed (0 slow, 1 fast)
+constexpr int32_t kQuicksand = 95;       // p2 the sinking speed
+constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
+constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
+constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
+constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
+constexpr int32_t kRabbit = 1;
 constexpr int32_t kMagicFire = 1;
 
 // Shot patterns and directions (16-bit angles).
@@ -150,9 +159,9 @@ void ScrollShots(std::string& out, const DemoArea& area) {
 }
 
 // An object line with a speed (p2).
-void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, int32_t p3 = 0) {
+void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, int32_t p3 = 0, int32_t p4 = 0) {
     out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " 0 " + std::to_string(p2) +
-           " " + std::to_string(p3) + " 0\n";
+           " " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
 }
 
 // Stage 1-2, area 1 (the breezy hill): a swinging lift across the wide gap, its top level with the
@@ -215,6 +224,41 @@ void RuinsBlocks(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoCarriedBlockColumn, floor, kCarriedBlock);
     out += "\n# an invisible block over the gap\n";
     ObjectLine(out, kDemoInvisibleBlockColumn, kDemoInvisibleBlockRow, kInvisibleBlock);
+}
+
+// Stage 1-3 (the tall woods): a burner that burns by turns, wall spikes of both speeds hanging under
+// the right-hand ladder platform, a spawner of rabbits on that platform, a spike ball flying left.
+void WoodsHazards(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a burner burning by turns (p1 1)\n";
+    ObjectLine(out, kDemoBurnerColumn, floor, kBurner, 1);
+    out += "\n# wall spikes growing down, slow and fast (p4)\n";
+    ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
+    ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
+    out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
+    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kRabbit);
+    out += "\n# a weak spike ball flying left for ever\n";
+    SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
+}
+
+// Stage 1-2 area 1 (the breezy hill): a gentle wind to the right for a while.
+void BreezyHillWind(std::string& out) {
+    out += "\n# a gentle wind (p2 the push, p4 its frames)\n";
+    SpeedLine(out, 2, 2, kFieldWind, kDemoWindPush, 0, kDemoWindFrames);
+}
+
+// Stage 1-4 area 1: snowfall.
+void LakeSnow(std::string& out) {
+    out += "\n# snowfall (p3 frames between flakes)\n";
+    ObjectLine(out, 2, 2, kSnowMaker, 0, kDemoSnowFrames);
+}
+
+// Stage 1-5 area 1: quicksand fills the pit in the floor.
+void RuinsQuicksand(std::string& out, const DemoArea& area) {
+    out += "\n# quicksand (p2 its sinking speed)\n";
+    for (int32_t c = area.pitColumn; c < area.pitColumn + 3; ++c) {
+        SpeedLine(out, c, GroundRow(area), kQuicksand, kDemoQuicksandSinking);
+    }
 }
 
 // The first stage's first area is a tour of what a stage holds: a shop, coins on the way, a checkpoint,
@@ -399,6 +443,11 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     for (int32_t c = gap; c < gapEnd; ++c) set(c, ground - 3, kPlatform);
     set(gapEnd, ground - 3, kPlatformRight);
 
+    // A quicksand pit: three floor cells open over the earth below.
+    if (a.pitColumn > 0) {
+        for (int32_t c = a.pitColumn; c < a.pitColumn + 3; ++c) set(c, ground, 0);
+    }
+
     // A hill: up a slope, two cells across, down a slope.
     set(6, ground - 1, kSlopeUpRight);
     set(7, ground - 1, kGround);
@@ -468,6 +517,11 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillLifts(out);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsSpringAndSpikes(out, area);
     if (stage.world == 1 && stage.stage == 5 && area.number == 1) RuinsBlocks(out, area);
+    // Hazards and field gimmicks.
+    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsHazards(out, area);
+    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out);
+    if (area.pitColumn > 0) RuinsQuicksand(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

@@ -160,6 +160,24 @@ struct DemoTalk {
 };
 constexpr std::array<DemoTalk, 4> kDemoTalks = {{{3, 1, 3}, {3, 2, 10}, {4, 1, 1}, {5, 1, 7}}};
 
+// Hazards and field gimmicks.
+// Stage 1-3: a timed burner on the floor beyond the spikes; wall spikes hanging under the right-hand
+// ladder platform and growing down to her height, a slow one and a fast one; a spawner of rabbits on
+// that platform; a spike ball flying left high up.
+constexpr int32_t kDemoBurnerColumn = 24;
+constexpr int32_t kDemoSlowWallSpikeColumn = 35;
+constexpr int32_t kDemoFastWallSpikeColumn = 33;
+constexpr int32_t kDemoWallSpikeRow = 23;
+constexpr int32_t kDemoSpawnerColumn = 36;
+constexpr int32_t kDemoSpawnerRow = 20;
+constexpr int32_t kDemoSpikeBallRow = 15;
+// Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
+constexpr float kDemoWindPush = 0.1f;
+constexpr int32_t kDemoWindFrames = 600;
+// Stage 1-4 area 1: a snowflake every this many frames. Stage 1-5 area 1: the quicksand's sinking speed.
+constexpr int32_t kDemoSnowFrames = 8;
+constexpr float kDemoQuicksandSinking = 0.5f;
+
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);

@@ -21,7 +21,8 @@
 //     the heavy rabbit.
 //   - "img/commonobj.png": the hint signs' six looks (the moon-shard sign's with a moon) and the four
 //     arrows.
-//   - "img/commonobj.png" and "img/commonenemy01.png": the gimmicks' cells (GimmickArt.h).
+//   - "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png" and "img/shiroenemy.png": the
+//     gimmicks' and hazards' cells (GimmickArt.h).
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
 //     sign, the cursor bars, the leave label and the two clerks in their three moods (the shop's
 //     message window and the clerks' name plates are the talk family's, on the talk window's sheet).

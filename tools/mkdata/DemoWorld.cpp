@@ -5,10 +5,10 @@ namespace mkdata {
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
 // camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2 area 1 has a
-// wide gap that a swinging lift crosses. Stage 3's area 2 is a side room off the road (the moon
-// arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll, reached by a door; the
-// stage's goal stays in area 2. Stage 1's caption mixes full-width and ASCII characters, so the map
-// shows both halves of its font.
+// wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit. Stage 3's area 2 is a side
+// room off the road (the moon arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll,
+// reached by a door; the stage's goal stays in area 2. Stage 1's caption mixes full-width and ASCII
+// characters, so the map shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
         {1,
@@ -34,7 +34,7 @@ const std::vector<DemoStage>& DemoStages() {
         {1,
          5,
          "いにしえの遺跡",
-         {{1, 11, 35, 60, 20, 0, 0.0f, 1},  //
+         {{1, 11, 35, 60, 20, 0, 0.0f, 1, 3, false, kDemoQuicksandColumn},  //
           {2, 10, 35, 30, 16, 0, 0.0f, 0}}},
         {1,
          6,

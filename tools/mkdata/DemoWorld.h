@@ -11,6 +11,8 @@ namespace mkdata {
 
 // Stage 1-2 area 1: the width of its gap, which the swinging lift crosses.
 constexpr int32_t kDemoLiftGapCells = 7;
+// Stage 1-5 area 1: the first column of its quicksand pit.
+constexpr int32_t kDemoQuicksandColumn = 46;
 
 struct DemoArea {
     int32_t number;
@@ -21,8 +23,9 @@ struct DemoArea {
     int32_t scrollAngle;  // auto-scroll direction, 65536 to the turn (0 right, 16384 down, 49152 up)
     float scrollSpeed;    // pixels per frame; 0 = the camera follows the player
     int32_t chipsetId;    // map-chip sheet; 0 = keep the sheet of the background set
-    int32_t gapCells = 3;  // width of the gap halfway along the floor
-    bool side = false;    // a side room off the road: it holds no goal, which stays in the main areas
+    int32_t gapCells = 3;   // width of the gap halfway along the floor
+    bool side = false;      // a side room off the road: it holds no goal, which stays in the main areas
+    int32_t pitColumn = 0;  // first of three floor cells left open over the earth for quicksand; 0 none
 };
 
 struct DemoStage {

@@ -198,6 +198,87 @@ void EnemySheet(Picture& p) {
     }
 }
 
+// A disc of colour `c` with an ink rim.
+void Disc(Picture& p, double cx, double cy, double r, uint32_t c) {
+    for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y) {
+        for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d <= r) p.Fill(x, y, 1, 1, d > r - 1.5 ? kInk : c);
+        }
+    }
+}
+
+// The hazards on the object sheet: the burner out and in four flame frames, the spawner both ways.
+void HazardObjects(Picture& p) {
+    for (int f = 0; f < 5; ++f) {
+        const int x = 276 + f * 29;
+        Clear(p, x, 164, 29, 94);
+        Box(p, x + 4, 228, 21, 30, kSteel);  // the nozzle
+        if (f == 0) continue;                // out
+        const int h = 40 + (f % 2) * 12;
+        Triangle(p, x + 2, 228 - h, 25, h, 8, Rgb(250, 120 + f * 20, 40));
+        Triangle(p, x + 8, 228 - h / 2, 13, h / 2, 8, Rgb(255, 230, 120));
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int x = side == 0 ? 266 : 443;
+        Clear(p, x, 380, 177, 121);
+        Box(p, x + 10, 400, 157, 100, Rgb(120, 90, 140));
+        Box(p, side == 0 ? x + 10 : x + 127, 440, 40, 50, kInk);  // the door the children leave by
+        Disc(p, x + 88, 420, 14, Rgb(250, 220, 90));
+    }
+}
+
+// The hazards on the enemy sheet: the wall spike's strip (its point at the right, read from 664 - L)
+// and the spike balls by strength.
+void HazardEnemies(Picture& p) {
+    Clear(p, 424, 70, 240, 40);
+    Box(p, 424, 84, 200, 12, kSteel);
+    Triangle(p, 624, 70, 40, 40, 6, Rgb(220, 225, 235));
+    for (int i = 0; i < 5; ++i) Triangle(p, 430 + i * 40, 74, 24, 10, 8, Rgb(200, 205, 215));
+    const uint32_t balls[3] = {Rgb(200, 205, 215), Rgb(240, 190, 60), Rgb(220, 50, 60)};
+    for (int s = 0; s < 3; ++s) {
+        const int x = 640 + s * 40;
+        Clear(p, x, 230, 40, 40);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 3.14159265 / 4.0;
+            const int px = x + 20 + static_cast<int>(16 * std::cos(a)) - 3;
+            const int py = 250 + static_cast<int>(16 * std::sin(a)) - 3;
+            Box(p, px, py, 6, 6, balls[s]);
+        }
+        Disc(p, x + 20, 250, 12, balls[s]);
+    }
+}
+
+// Quicksand on the front sheet: four frames of sand with ripples, two looks.
+void Quicksand(Picture& p) {
+    for (int look = 0; look < 2; ++look) {
+        for (int f = 0; f < 4; ++f) {
+            const int x = 352 + f * 40, y = look == 0 ? 472 : 432;
+            Box(p, x, y, 40, 40, Rgb(200, 170, 110 - look * 30));
+            for (int r = 0; r < 3; ++r) p.Fill(x + 4 + (f * 5 + r * 13) % 28, y + 8 + r * 11, 10, 2, Rgb(150, 120, 70));
+        }
+    }
+}
+
+// The thrown armour on the castle sheet: standing both ways, and the throw's frames.
+void Armour(Picture& p) {
+    auto body = [&](int x, int y, int w, int h) {
+        Clear(p, x, y, w, h);
+        Box(p, x + w / 2 - 16, y + h - 80, 32, 70, Rgb(150, 160, 190));
+        Disc(p, x + w / 2, y + h - 88, 12, Rgb(180, 190, 215));
+    };
+    body(475, 129, 39, 94);
+    body(514, 129, 39, 94);
+    for (int f = 0; f < 10; ++f) {
+        body(f * 95, 0, 95, 129);
+        body(f * 95, 258, 95, 129);
+    }
+    for (int f = 0; f < 5; ++f) {
+        body(f * 95, 129, 95, 129);
+        body(f * 95, 387, 95, 129);
+    }
+}
+
 }  // namespace
 
 void PaintGimmickCells(Picture& sheet, std::string_view file) {
@@ -205,8 +286,14 @@ void PaintGimmickCells(Picture& sheet, std::string_view file) {
         ChipSheet(sheet);
     } else if (file == "img/commonobj.png") {
         ObjectSheet(sheet);
+        HazardObjects(sheet);
     } else if (file == "img/commonenemy01.png") {
         EnemySheet(sheet);
+        HazardEnemies(sheet);
+    } else if (file == "img/frontobj.png") {
+        Quicksand(sheet);
+    } else if (file == "img/shiroenemy.png") {
+        Armour(sheet);
     }
 }
 

@@ -7,7 +7,10 @@
 //   - "img/commonobj.png": the four lifts, the carried block, the three switches with their glows, the
 //     springs resting and bouncing, ordinary and deadly spikes in four directions, the found
 //     invisible block.
-//   - "img/commonenemy01.png": the three pictures of the ivy and the sword obstacle.
+//   - "img/commonobj.png" also: the burner out and burning, the spawner facing either way.
+//   - "img/commonenemy01.png": the three pictures of the ivy and the sword obstacle, the wall spike's
+//     strip, the spike balls by strength.
+//   - "img/frontobj.png": the quicksand's frames; "img/shiroenemy.png": the thrown armour.
 #pragma once
 
 #include <string_view>
@@ -21,6 +24,7 @@ void PaintGimmickCells(Picture& sheet, std::string_view file);
 
 // The files PaintGimmickCells paints on.
 inline constexpr std::string_view kGimmickSheets[] = {"img/mapchip/comon_mapchip.png", "img/commonobj.png",
-                                                      "img/commonenemy01.png"};
+                                                      "img/commonenemy01.png", "img/frontobj.png",
+                                                      "img/shiroenemy.png"};
 
 }  // namespace mkdata

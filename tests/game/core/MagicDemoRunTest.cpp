@@ -44,6 +44,7 @@ namespace {
 
 constexpr int32_t kOrbKind = 200;
 constexpr int32_t kWaitingRailLiftKind = 23;
+constexpr int32_t kWindKind = 135;
 constexpr uint32_t kRate = 44100;
 constexpr uint32_t kHeardFrames = kRate / 2;
 
@@ -186,6 +187,10 @@ TEST_F(MagicDemoRun, FireChangeRemoveStopAndInvincibilityOnStageOneTwo) {
     ASSERT_EQ(areaInfo.area, 1);
     ASSERT_EQ(bgmId, 1) << "stage 1-2 plays track 1";
     EXPECT_TRUE(Begins(Hear(), StageClip())) << "the stage's track on the mixer";
+    // The breezy hill's wind would keep her from ever standing still; the casts are tried without it.
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == kWindKind) o->remove = 1;
+    }
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
 
     // The fire: taken, cast, and its shot flies off ahead of her.

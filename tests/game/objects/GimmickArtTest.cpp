@@ -1,4 +1,5 @@
-// The demo art of the gimmicks: every cell their drawing reads shows something on the sheet it reads.
+// The demo art of the gimmicks and hazards: every cell their drawing reads shows something on the sheet
+// it reads.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -53,13 +54,28 @@ const Cell kCells[] = {
     // Enemy sheet: the ivy's three pictures.
     {"img/commonenemy01.png", 360, 110, 40, 40},
     {"img/commonenemy01.png", 440, 110, 40, 40},
+    // Hazards: the burner out and burning, the spawner, the wall spike at its longest and shortest,
+    // spike balls, quicksand, the armour standing and throwing.
+    {"img/commonobj.png", 276, 164, 29, 94},
+    {"img/commonobj.png", 392, 164, 29, 94},
+    {"img/commonobj.png", 266, 380, 177, 121},
+    {"img/commonobj.png", 443, 380, 177, 121},
+    {"img/commonenemy01.png", 424, 70, 240, 40},
+    {"img/commonenemy01.png", 624, 70, 40, 40},
+    {"img/commonenemy01.png", 640, 230, 40, 40},
+    {"img/commonenemy01.png", 720, 230, 40, 40},
+    {"img/frontobj.png", 352, 472, 40, 40},
+    {"img/frontobj.png", 472, 432, 40, 40},
+    {"img/shiroenemy.png", 475, 129, 39, 94},
+    {"img/shiroenemy.png", 0, 0, 95, 129},
+    {"img/shiroenemy.png", 380, 387, 95, 129},
 };
 
 TEST(GimmickArt, EveryCellTheGimmicksReadShowsAPicture) {
     for (const Cell& c : kCells) {
         SCOPED_TRACE(testing::Message() << c.file << " (" << c.x << ", " << c.y << ")");
         // A clear sheet, so only what the gimmick art paints counts.
-        mkdata::Picture sheet(900, 520, 0);
+        mkdata::Picture sheet(1000, 520, 0);
         mkdata::PaintGimmickCells(sheet, c.file);
         int opaque = 0;
         std::set<uint32_t> colours;

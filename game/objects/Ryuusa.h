@@ -1,0 +1,15 @@
+// Quicksand: while her box overlaps the pit (param3 0), her fall is slowed to the pit's sinking speed
+// (vx, from p2) plus one, she can only hop out 3 pixels a frame, and she counts as standing so that
+// she may press JUMP again every frame.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Ryuusa : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 95;
+
+    Ryuusa();
+    void Act() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,189 @@
+// The demo world's hazards played headless through the program's own frame: on stage 1-3 the slow
+// wall spike grows down to her at its rhythm and takes a heart; on 1-5 she sinks into the quicksand
+// pit and hops out of it; on 1-2 the breezy hill's wind pushes her for its lifetime and then stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Vela.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameInput.h"
+#include "game/core/GameResources.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/FieldWind.h"
+#include "game/objects/Nobitoge.h"
+#include "game/objects/Ryuusa.h"
+#include "platform/input/Input.h"
+#include "tests/support/InProcessProgram.h"
+#include "tests/support/PackFixture.h"
+#include "tests/support/StageHarness.h"
+#include "tools/gamehost/DemoJourney.h"
+#include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/DataSet.h"
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/DemoWorld.h"
+#include "tools/mkdata/Families.h"
+#include "tools/mkdata/Images.h"
+
+namespace {
+
+constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+
+class HazardsDemoStage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mkdata::DataTree tree;
+        std::string error;
+        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
+        ASSERT_TRUE(mkdata::BuildImages(tree,
+                                        {"img/nuriha.png", "img/addeffect.png", "img/particle.png",
+                                         "img/mapchip/comon_mapchip.png", "img/commonobj.png",
+                                         "img/commonenemy01.png", "img/frontobj.png"},
+                                        &error))
+            << error;
+        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
+        const std::string script = dir_ / "input.txt";
+        std::ofstream(script) << "0\n";
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        plat::input::ClearScript();
+    }
+    void TearDown() override {
+        gamehost::HoldButtons(0);
+        program_.Stop();
+    }
+
+    void Enter(int32_t stage) {
+        LoadStageSprites();
+        player.lives = 2;
+        areaInfo.world = 1;
+        areaInfo.stage = stage;
+        stagePlay.StartStage();
+        sceneId = 5;
+        ASSERT_EQ(areaInfo.area, 1);
+    }
+    void Step(uint16_t buttons = 0) {
+        gamehost::HoldButtons(buttons);
+        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
+        GameFrame();
+        ++frame_;
+        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
+    }
+    template <typename Done>
+    bool StepUntil(uint16_t buttons, int limit, Done done) {
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (done()) return true;
+            Step(buttons);
+        }
+        return done();
+    }
+    void PlaceOn(float x, float floorTop) {
+        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(floorTop - 40.0f));
+        ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
+    }
+    static cEnemyObjectBase* Find(int32_t kind, float x, float y) {
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == kind && o->spawnX == x && o->spawnY == y) return o;
+        }
+        return nullptr;
+    }
+
+    testsupport::TempFolder dir_;
+    testsupport::InProcessProgram program_;
+    int frame_ = 0;
+};
+
+TEST_F(HazardsDemoStage, OnStageOneThreeTheSlowWallSpikeTakesAHeartAtItsRhythm) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(3));
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= 400) o->remove = 1;  // the crawlers and the wind leave her alone
+    }
+    player.AddLife();
+    cEnemyObjectBase* spike = Find(Nobitoge::kKind, Cell(mkdata::kDemoSlowWallSpikeColumn), Cell(mkdata::kDemoWallSpikeRow));
+    ASSERT_NE(spike, nullptr);
+    ASSERT_EQ(spike->param4, 0) << "the slow one";
+    const float floorTop = 40.0f * 29.0f;
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(spike->x, floorTop));
+    // She stands under it: it rests, then grows down to her and she loses a heart.
+    int hurtAt = -1;
+    bool restedFirst = false;
+    for (int i = 0; i < 900 && hurtAt < 0 && !HasFatalFailure(); ++i) {
+        restedFirst |= spike->param3 == 0 && player.life == 2;
+        Step();
+        if (player.hurt) hurtAt = i;
+    }
+    ASSERT_GE(hurtAt, 0) << "the spike reached her";
+    EXPECT_TRUE(restedFirst);
+    EXPECT_EQ(player.life, 1);
+    EXPECT_EQ(spike->param3, 1) << "while it grew";
+    EXPECT_GE(spike->y + static_cast<float>(spike->halfWidth), player.lastY) << "its point at her centre";
+}
+
+TEST_F(HazardsDemoStage, OnStageOneFiveSheSinksIntoTheQuicksandAndHopsOut) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(5));
+    const int32_t pit = mkdata::kDemoQuicksandColumn;
+    ASSERT_NE(Find(Ryuusa::kKind, Cell(pit), Cell(18)), nullptr);
+    const float floorTop = 40.0f * 17.0f;
+    const float pitLeft = 40.0f * (pit - 1);
+    const float pitRight = pitLeft + 120.0f;
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(pitLeft - 30.0f, floorTop));
+
+    // In: she walks over the edge and sinks slowly (a fall above the sinking speed plus 2 is cut).
+    ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 60, [&] { return player.lastX > pitLeft + 30.0f; }));
+    float fastest = 0.0f;
+    float deepest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        if (player.lastX > pitLeft) fastest = std::max(fastest, player.vy);
+        deepest = std::max(deepest, player.hitBottom);
+    }
+    EXPECT_LE(fastest, mkdata::kDemoQuicksandSinking + 2.0f);
+    EXPECT_GT(deepest, floorTop + 30.0f) << "sunk in";
+
+    // Out: pressing JUMP again and again, each hop at most 3 pixels a frame, until she stands beyond it.
+    float quickestRise = 0.0f;
+    bool out = false;
+    for (int i = 0; i < 400 && !out && !HasFatalFailure(); ++i) {
+        Step((i % 2 == 0 ? kButtonJump : 0) | kButtonRight | kButtonDash);
+        if (player.hitBottom > floorTop) quickestRise = std::min(quickestRise, player.vy);
+        out = player.lastX > pitRight + 15.0f && player.onGround && player.hitBottom == floorTop;
+    }
+    EXPECT_TRUE(out) << "at " << player.lastX << ", " << player.hitBottom;
+    EXPECT_GE(quickestRise, -3.0f);
+}
+
+TEST_F(HazardsDemoStage, OnStageOneTwoTheWindPushesHerForItsLifetime) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(2));
+    cEnemyObjectBase* wind = nullptr;
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == FieldWind::kKind) wind = o;
+    }
+    ASSERT_NE(wind, nullptr);
+    ASSERT_FLOAT_EQ(wind->vx, mkdata::kDemoWindPush);
+    // In the air only the push counts: her drift grows by it while she falls from high up.
+    player.SetPosition(static_cast<int32_t>(Cell(11)), 100);  // clear of the orbs
+    Step();
+    const float vx0 = player.vx;
+    Step();
+    EXPECT_NEAR(player.vx - vx0, mkdata::kDemoWindPush, 1e-4f);
+    auto windBlows = [] {
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == FieldWind::kKind) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < mkdata::kDemoWindFrames - 100; ++i) Step();
+    EXPECT_TRUE(windBlows()) << "it blows for its lifetime";
+    ASSERT_TRUE(StepUntil(0, 200, [&] { return !windBlows(); })) << "and is gone after it";
+}
+
+}  // namespace
