@@ -16,6 +16,7 @@
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/core/cGameData.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/FieldWind.h"
 #include "game/objects/Nobitoge.h"
@@ -57,6 +58,7 @@ class HazardsDemoStage : public ::testing::Test {
     void TearDown() override {
         gamehost::HoldButtons(0);
         program_.Stop();
+        gameData = cGameData{};
     }
 
     void Enter(int32_t stage) {
@@ -64,6 +66,8 @@ class HazardsDemoStage : public ::testing::Test {
         player.lives = 2;
         areaInfo.world = 1;
         areaInfo.stage = stage;
+        // The stages' story talks count as seen, so play runs from the first frame.
+        for (int32_t& seen : gameData.eventSeen) seen = 1;
         stagePlay.StartStage();
         sceneId = 5;
         ASSERT_EQ(areaInfo.area, 1);

@@ -82,7 +82,7 @@ std::vector<Placed> Objects(const mkdata::DemoStage& stage, const mkdata::DemoAr
 }
 
 TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
-    constexpr int kDoor = 220, kGoal = 210, kTalk = 270;
+    constexpr int kDoor = 220, kGoal = 210, kTalk = 270, kCameraStop = 223;
     std::vector<std::string> talks;
     for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         SCOPED_TRACE(testing::Message() << stage.world << "-" << stage.stage);
@@ -92,7 +92,8 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
             int doors = 0;
             for (const Placed& o : Objects(stage, area)) {
                 EXPECT_GE(o.x, 1);
-                EXPECT_LE(o.x, area.width);
+                // A camera stop may stand past the right edge: the view reaches it only at the map's end.
+                if (o.kind != kCameraStop) EXPECT_LE(o.x, area.width);
                 if (o.kind == kGoal) {
                     ++goals;
                     EXPECT_FALSE(area.side) << "the goal stands on the road";
