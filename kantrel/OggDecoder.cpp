@@ -23,6 +23,7 @@ OggDecoder::~OggDecoder() { Clear(); }
 void OggDecoder::Clear() {
     if (open_) ov_clear(&file_);
     open_ = false;
+    broken_ = false;
     format_ = plat::sound::WaveFormat{0, 0, 0, 0, 0, 0};
     loopStart_ = 0;
     loopLength_ = 0;
@@ -63,26 +64,39 @@ bool OggDecoder::Open(const char* path, uint32_t offset, uint32_t size) {
     return true;
 }
 
+// libvorbis builds a stream's codebooks when the first packet is decoded. When one of them fails to
+// build, the call reports a bad link but keeps the half-built table, and the next call decodes with it
+// (a division by a codebook dimension of zero). Once that has happened, this stream is decoded no more.
+bool OggDecoder::Failed(long result) {
+    if (result == OV_EBADLINK || result == OV_EFAULT || result == OV_EINVAL) broken_ = true;
+    return broken_;
+}
+
 uint32_t OggDecoder::Read(void* buffer, uint32_t bytes) {
-    if (!open_ || buffer == nullptr) return 0;
+    if (!open_ || broken_ || buffer == nullptr) return 0;
     char* out = static_cast<char*>(buffer);
     uint32_t written = 0;
     while (written < bytes) {
         const int want = static_cast<int>(std::min<uint32_t>(bytes - written, INT_MAX));
         int section = 0;
         const long got = ov_read(&file_, out + written, want, 0, 2, 1, &section);
-        if (got <= 0) break;  // end of stream, or a hole or error: keep what was decoded
+        if (got <= 0) {  // end of stream, or a hole or error: keep what was decoded
+            Failed(got);
+            break;
+        }
         written += static_cast<uint32_t>(got);
     }
     return written;
 }
 
 int OggDecoder::Seek(uint32_t bytePosition) {
-    if (!open_ || format_.blockAlign == 0) return OV_EINVAL;
+    if (!open_ || broken_ || format_.blockAlign == 0) return OV_EINVAL;
     // By PCM frame, not through seconds: a byte position turned into a double time and back lands a
     // frame or so off, which would put the loop seam off by a sample.
     const int64_t frame = std::min<int64_t>(bytePosition / format_.blockAlign, totalFrames_);
-    return ov_pcm_seek(&file_, frame);
+    const int result = ov_pcm_seek(&file_, frame);
+    Failed(result);
+    return result;
 }
 
 void OggDecoder::GetFormat(plat::sound::WaveFormat* out) {

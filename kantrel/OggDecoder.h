@@ -30,9 +30,12 @@ class OggDecoder final : public PCMDecoder {
 
   private:
     void Clear();
+    // Records a result that leaves the library unfit for another call on this stream; true once one has.
+    bool Failed(long result);
 
     OggVorbis_File file_{};
     bool open_ = false;
+    bool broken_ = false;  // the library could not make the stream ready to decode
     plat::sound::WaveFormat format_{0, 0, 0, 0, 0, 0};
     uint32_t loopStart_ = 0;
     uint32_t loopLength_ = 0;

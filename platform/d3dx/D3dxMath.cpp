@@ -1,5 +1,6 @@
 #include "platform/d3dx/D3dxMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat::d3dx {
@@ -141,6 +142,86 @@ Vector3* Vec3TransformNormal(Vector3* out, const Vector3* v, const Matrix* m) {
     const float y = v->x * m->m[0][1] + v->y * m->m[1][1] + v->z * m->m[2][1];
     const float z = v->x * m->m[0][2] + v->y * m->m[1][2] + v->z * m->m[2][2];
     *out = Vector3{x, y, z};
+    return out;
+}
+
+Quaternion* QuaternionSlerp(Quaternion* out, const Quaternion* a, const Quaternion* b, float t) {
+    float bx = b->x, by = b->y, bz = b->z, bw = b->w;
+    float cosom = a->x * bx + a->y * by + a->z * bz + a->w * bw;
+    if (cosom < 0.0f) {
+        cosom = -cosom;
+        bx = -bx;
+        by = -by;
+        bz = -bz;
+        bw = -bw;
+    }
+    float s0, s1;
+    if (1.0f - cosom > 1e-6f) {
+        const float omega = std::acos(std::min(cosom, 1.0f));
+        const float sinom = std::sin(omega);
+        s0 = std::sin((1.0f - t) * omega) / sinom;
+        s1 = std::sin(t * omega) / sinom;
+    } else {
+        s0 = 1.0f - t;
+        s1 = t;
+    }
+    *out = Quaternion{s0 * a->x + s1 * bx, s0 * a->y + s1 * by, s0 * a->z + s1 * bz, s0 * a->w + s1 * bw};
+    return out;
+}
+
+Matrix* MatrixRotationQuaternion(Matrix* out, const Quaternion* q) {
+    float x = q->x, y = q->y, z = q->z, w = q->w;
+    const float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n > 0.0f) {
+        x /= n;
+        y /= n;
+        z /= n;
+        w /= n;
+    }
+    MatrixIdentity(out);
+    out->m[0][0] = 1.0f - 2.0f * (y * y + z * z);
+    out->m[0][1] = 2.0f * (x * y + z * w);
+    out->m[0][2] = 2.0f * (x * z - y * w);
+    out->m[1][0] = 2.0f * (x * y - z * w);
+    out->m[1][1] = 1.0f - 2.0f * (x * x + z * z);
+    out->m[1][2] = 2.0f * (y * z + x * w);
+    out->m[2][0] = 2.0f * (x * z + y * w);
+    out->m[2][1] = 2.0f * (y * z - x * w);
+    out->m[2][2] = 1.0f - 2.0f * (x * x + y * y);
+    return out;
+}
+
+Quaternion* QuaternionRotationMatrix(Quaternion* out, const Matrix* m) {
+    const auto& a = m->m;
+    const float trace = a[0][0] + a[1][1] + a[2][2];
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;  // 4w
+        q.w = 0.25f * s;
+        q.x = (a[1][2] - a[2][1]) / s;
+        q.y = (a[2][0] - a[0][2]) / s;
+        q.z = (a[0][1] - a[1][0]) / s;
+    } else if (a[0][0] > a[1][1] && a[0][0] > a[2][2]) {
+        const float s = std::sqrt(1.0f + a[0][0] - a[1][1] - a[2][2]) * 2.0f;  // 4x
+        q.x = 0.25f * s;
+        q.w = (a[1][2] - a[2][1]) / s;
+        q.y = (a[0][1] + a[1][0]) / s;
+        q.z = (a[2][0] + a[0][2]) / s;
+    } else if (a[1][1] > a[2][2]) {
+        const float s = std::sqrt(1.0f + a[1][1] - a[0][0] - a[2][2]) * 2.0f;  // 4y
+        q.y = 0.25f * s;
+        q.w = (a[2][0] - a[0][2]) / s;
+        q.x = (a[0][1] + a[1][0]) / s;
+        q.z = (a[1][2] + a[2][1]) / s;
+    } else {
+        const float s = std::sqrt(1.0f + a[2][2] - a[0][0] - a[1][1]) * 2.0f;  // 4z
+        q.z = 0.25f * s;
+        q.w = (a[0][1] - a[1][0]) / s;
+        q.x = (a[2][0] + a[0][2]) / s;
+        q.y = (a[1][2] + a[2][1]) / s;
+    }
+    if (q.w < 0.0f) q = Quaternion{-q.x, -q.y, -q.z, -q.w};
+    *out = q;
     return out;
 }
 

@@ -35,4 +35,19 @@ Vector3* Vec3TransformCoord(Vector3* out, const Vector3* v, const Matrix* m);
 // (x, y, z) x the 3x3 part of m.
 Vector3* Vec3TransformNormal(Vector3* out, const Vector3* v, const Matrix* m);
 
+// Rotations as unit quaternions (x, y, z, w), in the same row-vector convention: the matrix of q
+// turns a row vector v into v x M, the same rotation as q* v q.
+struct Quaternion {
+    float x, y, z, w;
+};
+
+// Spherical interpolation from a (t = 0) to b (t = 1) along the shorter arc: when the two lie on
+// opposite hemispheres b is negated first. Nearly parallel inputs interpolate linearly.
+Quaternion* QuaternionSlerp(Quaternion* out, const Quaternion* a, const Quaternion* b, float t);
+// The rotation matrix of q (normalised first); the fourth row and column are those of the identity.
+Matrix* MatrixRotationQuaternion(Matrix* out, const Quaternion* q);
+// The unit quaternion of the rotation in the upper 3x3 of m (assumed orthonormal), w >= 0 where the
+// choice is free.
+Quaternion* QuaternionRotationMatrix(Quaternion* out, const Matrix* m);
+
 }  // namespace plat::d3dx

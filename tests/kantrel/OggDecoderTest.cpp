@@ -100,6 +100,22 @@ TEST(OggDecoder, CorruptPageEndsTheReadWithWhatWasDecoded) {
     EXPECT_EQ(0, std::memcmp(got.data(), ref.data(), got.size() / 2));
 }
 
+// A stream whose headers parse but one of whose codebooks cannot be built: the library reports that
+// on the first read and would decode with the half-built codebooks on the next.
+TEST(OggDecoder, CodebookTheLibraryCannotBuildEndsTheStream) {
+    const std::string path = std::string(NURIHA_SOURCE_DIR) + "/tests/kantrel/corpus/ogg/stereo-bad-codebook.ogg";
+    OggDecoder d;
+    ASSERT_TRUE(d.Open(path.c_str(), 0, 0));
+    ASSERT_GT(d.GetFormatPointer()->blockAlign, 0);
+    std::vector<uint8_t> buf(8192);
+    EXPECT_EQ(d.Read(buf.data(), static_cast<uint32_t>(buf.size())), 0u);
+    EXPECT_EQ(d.Read(buf.data(), static_cast<uint32_t>(buf.size())), 0u);
+    EXPECT_NE(d.Seek(0), 0);
+    EXPECT_EQ(d.Read(buf.data(), static_cast<uint32_t>(buf.size())), 0u);
+    // The format stays what the headers said: the mixer divides by it.
+    EXPECT_EQ(d.GetFormatPointer()->channels, 2);
+}
+
 TEST(OggDecoder, NotOggOrMissingLeavesItEmpty) {
     TempFolder dir;
     WriteFile(dir / "text.ogg", std::vector<uint8_t>(5000, 'x'));
