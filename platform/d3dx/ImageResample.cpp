@@ -190,9 +190,11 @@ __attribute__((target("avx2"))) void FilterRowAvx2(const uint32_t* src, const Ax
     }
 }
 
+bool vectorsAllowed = true;
+
 bool HaveAvx2() {
     static const bool supported = __builtin_cpu_supports("avx2");
-    return supported;
+    return supported && vectorsAllowed;
 }
 #else
 void FilterRowAvx2(const uint32_t*, const Axis&, uint32_t, uint32_t*) {}
@@ -209,6 +211,14 @@ uint32_t Nearest(uint32_t i, uint32_t src, uint32_t dst) {
 }
 
 }  // namespace
+
+void AllowResampleVectors(bool allowed) {
+#if defined(__x86_64__) || defined(__i386__)
+    vectorsAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 struct Resampler::State {
     enum class Mode { kCopy, kPoint, kFilter } mode = Mode::kCopy;
