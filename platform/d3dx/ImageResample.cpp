@@ -1,9 +1,14 @@
 #include "platform/d3dx/ImageResample.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 // Channel bytes are written in place as B, G, R, A: one little-endian 0xAARRGGBB word.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
@@ -115,12 +120,105 @@ void FilterRow(const uint32_t* src, const Axis& ax, uint32_t width, uint32_t* ou
     }
 }
 
+// The vertical pass of the 32-bit path for one target row: the weighted sum of the ring's rows per
+// channel value, then floor((2 sum + d) / 2d) by a rounded-up reciprocal that is at most one too
+// large and one correction; the channel bytes land in place (B, G, R, A in memory is 0xAARRGGBB).
+void NarrowRow(const uint32_t* const* rows, const uint32_t* w, uint32_t taps, size_t begin, size_t values,
+               uint32_t half, uint32_t twice, uint32_t inverse, uint8_t* out) {
+    for (size_t i = begin; i < values; ++i) {
+        uint32_t a = w[0] * rows[0][i];
+        for (uint32_t k = 1; k < taps; ++k) a += w[k] * rows[k][i];
+        const uint32_t m = 2 * a + half;
+        uint32_t q = static_cast<uint32_t>((uint64_t{m} * inverse) >> 32);
+        q -= uint64_t{q} * twice > m ? 1u : 0u;
+        out[i] = static_cast<uint8_t>(q);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same, eight channel values at a time. The quotient's high half comes from the even and the odd
+// lanes' 64-bit products; the correction compares m - q * 2d in 32 bits, which wraps to a value of
+// at least 2d exactly when q is one too large. Returns how many values it did (a multiple of 8).
+__attribute__((target("avx2"))) size_t NarrowRowAvx2(const uint32_t* const* rows, const uint32_t* w,
+                                                     uint32_t taps, size_t values, uint32_t half,
+                                                     uint32_t twice, uint32_t inverse, uint8_t* out) {
+    const __m256i vHalf = _mm256_set1_epi32(static_cast<int>(half));
+    const __m256i vTwice = _mm256_set1_epi32(static_cast<int>(twice));
+    const __m256i vInverse = _mm256_set1_epi32(static_cast<int>(inverse));
+    const size_t n = values & ~size_t{7};
+    for (size_t i = 0; i < n; i += 8) {
+        __m256i a = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(w[0])),
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[0] + i)));
+        for (uint32_t k = 1; k < taps; ++k) {
+            a = _mm256_add_epi32(a, _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(w[k])),
+                                                       _mm256_loadu_si256(
+                                                           reinterpret_cast<const __m256i*>(rows[k] + i))));
+        }
+        const __m256i m = _mm256_add_epi32(_mm256_add_epi32(a, a), vHalf);
+        const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(m, vInverse), 32);
+        const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(m, 32), vInverse);
+        __m256i q = _mm256_blend_epi32(even, odd, 0xAA);
+        const __m256i rest = _mm256_sub_epi32(m, _mm256_mullo_epi32(q, vTwice));
+        const __m256i tooLarge = _mm256_cmpeq_epi32(_mm256_max_epu32(rest, vTwice), rest);
+        q = _mm256_add_epi32(q, tooLarge);  // -1 where too large
+        const __m256i words = _mm256_packus_epi32(q, q);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        const int lo = _mm_cvtsi128_si32(_mm256_castsi256_si128(bytes));
+        const int hi = _mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1));
+        std::memcpy(out + i, &lo, 4);
+        std::memcpy(out + i + 4, &hi, 4);
+    }
+    return n;
+}
+
+// FilterRow with a pixel's four channels widened to 32 bits side by side in one register.
+__attribute__((target("avx2"))) void FilterRowAvx2(const uint32_t* src, const Axis& ax, uint32_t width,
+                                                   uint32_t* out) {
+    const uint32_t* starts = ax.start.data();
+    const uint32_t* firsts = ax.first.data();
+    const uint32_t* weights = ax.weights.data();
+    for (uint32_t x = 0; x < width; ++x) {
+        const uint32_t* p = src + starts[x];
+        const uint32_t* w = weights + firsts[x];
+        const uint32_t n = firsts[x + 1] - firsts[x];
+        __m128i sum = _mm_setzero_si128();
+        for (uint32_t k = 0; k < n; ++k) {
+            const __m128i channels = _mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(p[k])));
+            sum = _mm_add_epi32(sum, _mm_mullo_epi32(channels, _mm_set1_epi32(static_cast<int>(w[k]))));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * size_t{x}), sum);
+    }
+}
+
+bool vectorsAllowed = true;
+
+bool HaveAvx2() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported && vectorsAllowed;
+}
+#else
+void FilterRowAvx2(const uint32_t*, const Axis&, uint32_t, uint32_t*) {}
+size_t NarrowRowAvx2(const uint32_t* const*, const uint32_t*, uint32_t, size_t, uint32_t, uint32_t, uint32_t,
+                     uint8_t*) {
+    return 0;
+}
+bool HaveAvx2() { return false; }
+#endif
+
 // The nearest source pixel to each target pixel's centre: floor((2i + 1) src / (2 dst)).
 uint32_t Nearest(uint32_t i, uint32_t src, uint32_t dst) {
     return static_cast<uint32_t>(std::min<uint64_t>(src - 1, (2 * uint64_t{i} + 1) * src / (2 * uint64_t{dst})));
 }
 
 }  // namespace
+
+void AllowResampleVectors(bool allowed) {
+#if defined(__x86_64__) || defined(__i386__)
+    vectorsAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 struct Resampler::State {
     enum class Mode { kCopy, kPoint, kFilter } mode = Mode::kCopy;
@@ -144,24 +242,12 @@ struct Resampler::State {
         const uint32_t begin = ay.start[next], taps = ay.Taps(next), depth = ay.maxTaps;
         const uint32_t* w = ay.weights.data() + ay.first[next];
         if (narrow) {
-            // Every sum fits 32 bits: loops the compiler can run several channels at a time.
-            uint32_t* a = acc32.get();
-            const uint32_t* first = ring.get() + (begin % depth) * values;
-            for (size_t i = 0; i < values; ++i) a[i] = w[0] * first[i];
-            for (uint32_t k = 1; k < taps; ++k) {
-                const uint32_t* row = ring.get() + ((begin + k) % depth) * values;
-                const uint32_t wk = w[k];
-                for (size_t i = 0; i < values; ++i) a[i] += wk * row[i];
-            }
-            // floor((2 sum + d) / 2d) by a rounded-up reciprocal, at most one too large, then one
-            // correction; the channel bytes land in place (B, G, R, A in memory is 0xAARRGGBB).
+            // Every sum fits 32 bits: eight channel values at a time where the processor can.
+            for (uint32_t k = 0; k < taps; ++k) rows[k] = ring.get() + ((begin + k) % depth) * values;
             auto* bytes = reinterpret_cast<uint8_t*>(out.get());
-            for (size_t i = 0; i < values; ++i) {
-                const uint32_t m = 2 * a[i] + half32;
-                uint32_t q = static_cast<uint32_t>((uint64_t{m} * inverse32) >> 32);
-                q -= uint64_t{q} * twice32 > m ? 1u : 0u;
-                bytes[i] = static_cast<uint8_t>(q);
-            }
+            const size_t done =
+                HaveAvx2() ? NarrowRowAvx2(rows.get(), w, taps, values, half32, twice32, inverse32, bytes) : 0;
+            NarrowRow(rows.get(), w, taps, done, values, half32, twice32, inverse32, bytes);
         } else {
             std::fill(acc.get(), acc.get() + values, 0);
             for (uint32_t k = 0; k < taps; ++k) {
@@ -178,7 +264,7 @@ struct Resampler::State {
     }
     // The 32-bit path, when 2 * 255 * d + d stays below 2^32 (d the product of the denominators).
     bool narrow = false;
-    std::unique_ptr<uint32_t[]> acc32;
+    std::unique_ptr<const uint32_t*[]> rows;  // the ring rows of one target row
     uint32_t half32 = 0, twice32 = 1, inverse32 = 0;
 };
 
@@ -215,7 +301,7 @@ bool Resampler::Begin(uint32_t sourceWidth, uint32_t sourceHeight, uint32_t widt
             const uint64_t d = uint64_t{s->ax.denominator} * s->ay.denominator;
             s->narrow = d * 511 < (uint64_t{1} << 32);
             if (s->narrow) {
-                s->acc32.reset(new uint32_t[size_t{width} * 4]);
+                s->rows.reset(new const uint32_t*[s->ay.maxTaps]);
                 s->half32 = static_cast<uint32_t>(d);
                 s->twice32 = static_cast<uint32_t>(2 * d);
                 s->inverse32 = static_cast<uint32_t>(((uint64_t{1} << 32) + 2 * d - 1) / (2 * d));
@@ -253,7 +339,11 @@ void Resampler::Push(const uint32_t* row) {
             }
             return;
         case State::Mode::kFilter:
-            FilterRow(row, s.ax, s.width, s.ring.get() + (j % s.ay.maxTaps) * size_t{s.width} * 4);
+            if (HaveAvx2()) {
+                FilterRowAvx2(row, s.ax, s.width, s.ring.get() + (j % s.ay.maxTaps) * size_t{s.width} * 4);
+            } else {
+                FilterRow(row, s.ax, s.width, s.ring.get() + (j % s.ay.maxTaps) * size_t{s.width} * 4);
+            }
             while (s.next < s.height && s.ay.start[s.next] + s.ay.Taps(s.next) <= j + 1) s.EmitFiltered();
             return;
     }

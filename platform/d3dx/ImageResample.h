@@ -33,6 +33,10 @@ class ResampleSink {
     ~ResampleSink() = default;
 };
 
+// Whether the filters may use the processor's vector instructions where it has them (the default);
+// off, every picture takes the plain loops. Both give the same pixels; tests compare them.
+void AllowResampleVectors(bool allowed);
+
 // A source of sourceWidth x sourceHeight stretched or shrunk to width x height, fed row by row and
 // handing each target row to the sink as soon as the source rows it needs have come:
 // none: copied without scaling, what lies beyond the source is transparent black;

@@ -94,12 +94,16 @@ class PixelSink {
           pixels_(pixels) {}
     bool Full() const { return index_ == total(); }
     void Put(const uint8_t* p, uint32_t bytesPerPixel) {
-        const uint32_t row = static_cast<uint32_t>(index_ / w_), col = static_cast<uint32_t>(index_ % w_);
-        const uint32_t y = top_ ? row : h_ - 1 - row;
-        const uint32_t x = rtl_ ? w_ - 1 - col : col;
+        // The row and column are counted along rather than divided out of the index for every pixel.
+        const uint32_t y = top_ ? row_ : h_ - 1 - row_;
+        const uint32_t x = rtl_ ? w_ - 1 - col_ : col_;
         const uint32_t a = bytesPerPixel == 4 ? p[3] : 0xFFu;
         pixels_[size_t{y} * w_ + x] = a << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
         ++index_;
+        if (++col_ == w_) {
+            col_ = 0;
+            ++row_;
+        }
     }
     uint64_t total() const { return uint64_t{w_} * h_; }
     uint64_t left() const { return total() - index_; }
@@ -109,6 +113,7 @@ class PixelSink {
     bool top_, rtl_;
     uint32_t* pixels_;
     uint64_t index_ = 0;
+    uint32_t row_ = 0, col_ = 0;
 };
 
 bool DecodePlain(const uint8_t* p, size_t avail, uint32_t bpp, PixelSink* sink) {

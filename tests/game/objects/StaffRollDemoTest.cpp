@@ -22,6 +22,7 @@
 #include "game/core/Scene.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cEventImages.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -114,6 +115,17 @@ class StaffRollDemo : public ::testing::Test {
         ASSERT_EQ(areaInfo.area, 1);
     }
 
+    // Runs on until no talk runs and no event picture shows, for at least `frames` frames: a talk met
+    // on the way is read through (MAGIC on every second frame).
+    void Settle(int frames) {
+        for (int i = 0; !HasFatalFailure() && i < 3000 &&
+                        (i < frames || stagePlay.talkMode || eventImages.alpha1 > 0 || eventImages.alpha2 > 0);
+             ++i) {
+            Step(stagePlay.talkMode && frame_ % 2 == 0 ? kButtonMagic : 0);
+        }
+        ASSERT_EQ(stagePlay.talkMode, 0);
+    }
+
     static cEnemyObjectBase* FindKind(int32_t kind) {
         for (cEnemyObjectBase* o : objectManager.objects) {
             if (o->kind == kind) return o;
@@ -145,7 +157,8 @@ class StaffRollDemo : public ::testing::Test {
 TEST_F(StaffRollDemo, TheDarkAreaIsLitByTheLightMagic) {
     ASSERT_NO_FATAL_FAILURE(EnterStage(4));
     ASSERT_NE(FindKind(Kurayami::kKind), nullptr) << "area 1 is dark";
-    for (int i = 0; i < 60 && !HasFatalFailure(); ++i) Step();
+    ASSERT_NO_FATAL_FAILURE(Settle(60));
+    ASSERT_NO_FATAL_FAILURE(Settle(200));  // and the talk window gone
     ASSERT_EQ(player.magic, 0);
     const Frame dark = Shot("staffroll_dark.png");
     const int sx = ScreenX(), sy = ScreenY();
@@ -157,11 +170,15 @@ TEST_F(StaffRollDemo, TheDarkAreaIsLitByTheLightMagic) {
 
     // She walks right onto the light orb and takes it.
     const float orbX = Cell(mkdata::kDemoLightOrbColumn);
-    while (!HasFatalFailure() && player.magic != Kurayami::kLightMagic && frame_ < 800) {
-        Step(player.lastX < orbX ? kButtonRight : kButtonLeft);
+    while (!HasFatalFailure() && player.magic != Kurayami::kLightMagic && frame_ < 3000) {
+        if (stagePlay.talkMode) {
+            Step(frame_ % 2 == 0 ? kButtonMagic : 0);  // a talk on the way: read it through
+        } else {
+            Step(player.lastX < orbX ? kButtonRight : kButtonLeft);
+        }
     }
     ASSERT_EQ(player.magic, Kurayami::kLightMagic) << "she wears the light";
-    for (int i = 0; i < 140 && !HasFatalFailure(); ++i) Step();
+    ASSERT_NO_FATAL_FAILURE(Settle(140));
     auto* k = static_cast<Kurayami*>(FindKind(Kurayami::kKind));
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->darkAlpha, 0);

@@ -129,7 +129,14 @@ struct SizeCase {
     uint32_t sw, sh, dw, dh;
 };
 
-TEST(ResampleTable, IntegerFiltersEqualTheOldOnesAndRoundHalvesUp) {
+// With and without the vector loops.
+class ResampleFilters : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { d3dx::AllowResampleVectors(GetParam()); }
+    void TearDown() override { d3dx::AllowResampleVectors(true); }
+};
+
+TEST_P(ResampleFilters, IntegerFiltersEqualTheOldOnesAndRoundHalvesUp) {
     const SizeCase sizes[] = {
         {1, 1, 4, 4},   {2, 2, 1, 1},   {3, 1, 2, 1},     {5, 3, 8, 4},     {7, 9, 16, 16},  {2, 2, 3, 3},
         {6, 6, 4, 4},   {64, 64, 17, 23}, {33, 17, 33, 40}, {40, 30, 64, 32}, {100, 75, 128, 128},
@@ -179,6 +186,8 @@ TEST(ResampleTable, IntegerFiltersEqualTheOldOnesAndRoundHalvesUp) {
     }
     EXPECT_GT(halves, 1000u) << "the table reaches exact halves";
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorsOrNot, ResampleFilters, ::testing::Bool());
 
 TEST(ResampleTable, PointNoneAndFittingSizesCopyPixels) {
     const ArgbImage src = Noise(13, 7, 99);
