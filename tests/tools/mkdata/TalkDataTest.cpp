@@ -93,7 +93,9 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
             for (const Placed& o : Objects(stage, area)) {
                 EXPECT_GE(o.x, 1);
                 // A camera stop may stand past the right edge: the view reaches it only at the map's end.
-                if (o.kind != kCameraStop) EXPECT_LE(o.x, area.width);
+                if (o.kind != kCameraStop) {
+                    EXPECT_LE(o.x, area.width);
+                }
                 if (o.kind == kGoal) {
                     ++goals;
                     EXPECT_FALSE(area.side) << "the goal stands on the road";
