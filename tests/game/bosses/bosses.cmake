@@ -1,0 +1,4 @@
+# The boss base: gauge, map and shot collision, and the building blocks of a boss's update.
+nuriha_test(NAME boss_base_tests LABEL bosses
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BossBaseTest.cpp
+  LIBS game_app)
