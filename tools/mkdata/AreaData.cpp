@@ -136,6 +136,14 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
             ObjectLine(out, kDemoTalkColumn, GroundRow(area) - 1, kTalkEvent, t.type);
         }
     }
+    if (stage.world == 1 && stage.stage == 6 && area.number == 1) {
+        for (const DemoArea& hall : stage.areas) {
+            if (hall.number != kDemoHallArea) continue;
+            const CellPoint start = DemoAreaStart(hall);
+            out += "\n# the door to the boss hall\n";
+            ObjectLine(out, kDemoHallDoorColumn, GroundRow(area) - 1, kDoor, kDemoHallArea, start.x, start.y);
+        }
+    }
     const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
     if (tourDoor || area.number == stage.areas.back().number) return;
     for (const DemoArea& next : stage.areas) {

@@ -6,7 +6,8 @@ namespace mkdata {
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
 // camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 1's caption mixes
 // full-width and ASCII characters, so the map shows both halves of its font. Stage 3's area 2 is a
-// side room off the road (the moon arrival); its goal stays in area 1.
+// side room off the road (the moon arrival); its goal stays in area 1. Stage 6, the last, has the boss
+// hall as its area 3, a side room reached from a door near its start.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
         {1,
@@ -38,7 +39,8 @@ const std::vector<DemoStage>& DemoStages() {
          6,
          "ひつじの塔",
          {{1, 10, 36, 24, 60, 0, 0.0f, 1},  //
-          {2, 0, 36, 30, 16, 0, 0.0f, 1}}},
+          {2, 0, 36, 30, 16, 0, 0.0f, 1},
+          {3, 0, 36, 40, 16, 0, 0.0f, 1, true}}},
     };
     return stages;
 }
