@@ -60,6 +60,28 @@ class cBossBase {
 
     // The factory deletes the old boss through this class when it makes a new one.
     virtual ~cBossBase() = default;
+
+    // Building blocks of the bosses' own Update.
+    // The start of every Update: frame counted (and restarted when the state changed since the last
+    // Update), invincibility counted down.
+    void BeginUpdate();
+    // The end of a falling boss's Update: the fall grows by `step` up to maxFall, the state is
+    // remembered for the next BeginUpdate and the boss moves by its fall.
+    void ApplyGravity(float step = 0.3f);
+    // The idle pattern's draw of the next of `count` patterns (1..count): drawn again once when it
+    // repeats the last one; the pattern's frame starts at 0.
+    void ChoosePattern(int32_t count);
+
+    // The gauge's pieces, before they are queued: the frame, the empty bar, the fill (one or two
+    // pieces as the shine wraps) and the phase icons, in drawing order. Pieces of no width are left
+    // out. Used by DrawHpGauge, which also advances the shine.
+    struct GaugePiece {
+        float x, y, w, h;     // on screen
+        float sx, sy, sw, sh;  // in the sheet (slot 29)
+    };
+    static constexpr int32_t kGaugeSheet = 29;
+    static constexpr int32_t kMaxGaugePieces = 32;
+    int32_t GaugePieces(GaugePiece* out) const;
 };
 
 // The one live boss, or null.

@@ -374,6 +374,14 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
             ObjectLine(out, kDemoTalkColumn, GroundRow(area) - 1, kTalkEvent, t.type);
         }
     }
+    if (stage.world == 1 && stage.stage == 6 && area.number == 1) {
+        for (const DemoArea& hall : stage.areas) {
+            if (hall.number != kDemoHallArea) continue;
+            const CellPoint start = DemoAreaStart(hall);
+            out += "\n# the door to the boss hall\n";
+            ObjectLine(out, kDemoHallDoorColumn, GroundRow(area) - 1, kDoor, kDemoHallArea, start.x, start.y);
+        }
+    }
     const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
     // Stage 1-6 area 2 has the staff roll's own door instead.
     const bool staffRollDoor = stage.world == 1 && stage.stage == kDemoStaffRollStage &&
@@ -381,6 +389,8 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
     if (tourDoor || staffRollDoor || area.number == stage.areas.back().number) return;
     for (const DemoArea& next : stage.areas) {
         if (next.number != area.number + 1) continue;
+        // The boss hall has its own door near the stage's start.
+        if (stage.world == 1 && stage.stage == 6 && next.number == kDemoHallArea) continue;
         const CellPoint start = DemoAreaStart(next);
         out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
                " (column and row where she comes out there)\n";

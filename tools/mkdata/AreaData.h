@@ -153,6 +153,10 @@ constexpr int32_t kDemoInvisibleBlockRow = 11;
 int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next);
 constexpr int32_t kDemoSideDoorColumn = 4;
 constexpr int32_t kDemoTalkColumn = 6;
+// Stage 1-6: a door near the start of area 1 leads to the boss hall, area 3, whose doors lead to the
+// bosses' arenas.
+constexpr int32_t kDemoHallArea = 3;
+constexpr int32_t kDemoHallDoorColumn = 5;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

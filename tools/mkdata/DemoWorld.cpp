@@ -7,7 +7,8 @@ namespace mkdata {
 // camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2 area 1 has a
 // wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit. Stage 3's area 2 is a side
 // room off the road (the moon arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll,
-// reached by a door; the stage's goal stays in area 2. Stage 1's caption mixes full-width and ASCII
+// reached by a door; the stage's goal stays in area 2; its area 4 is the boss hall, a side room
+// reached from a door near the stage's start. Stage 1's caption mixes full-width and ASCII
 // characters, so the map shows both halves of its font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
@@ -41,7 +42,8 @@ const std::vector<DemoStage>& DemoStages() {
          "ひつじの塔",
          {{1, 10, 36, 24, 60, 0, 0.0f, 1},  //
           {2, 0, 36, 30, 16, 0, 0.0f, 1},
-          {3, 0, 36, 110, 16, 0, 0.0f, 1}}},
+          {3, 0, 36, 110, 16, 0, 0.0f, 1},
+          {4, 0, 36, 40, 16, 0, 0.0f, 1, 3, true}}},
     };
     return stages;
 }

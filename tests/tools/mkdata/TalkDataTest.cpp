@@ -126,4 +126,17 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
     EXPECT_EQ(talks, (std::vector<std::string>{"3/1:3", "3/2:10", "4/1:1", "5/1:7"}));
 }
 
+TEST(DemoRoad, TheBossHallOpensNearTheStartOfTheLastStage) {
+    const mkdata::DemoStage& last = mkdata::DemoStages().back();
+    ASSERT_EQ(last.stage, 6);
+    int halls = 0;
+    for (const Placed& o : Objects(last, last.areas.front())) {
+        if (o.kind == 220 && o.p1 == mkdata::kDemoHallArea) {
+            ++halls;
+            EXPECT_EQ(o.x, mkdata::kDemoHallDoorColumn);
+        }
+    }
+    EXPECT_EQ(halls, 1);
+}
+
 }  // namespace

@@ -1,0 +1,8 @@
+# The boss base: gauge, map and shot collision, and the building blocks of a boss's update.
+nuriha_test(NAME boss_base_tests LABEL bosses
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BossBaseTest.cpp
+  LIBS game_app)
+# The standard fight frame on a fake boss through stage play's frame.
+nuriha_test(NAME fight_frame_tests LABEL bosses
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FightFrameTest.cpp
+  LIBS test_support game_app)
