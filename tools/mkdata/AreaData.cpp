@@ -170,6 +170,23 @@ void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitP
     ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Wizards and jumping rabbits.
+
+// Stage 1-5, area 1: wizards of several colours walking its floor (p2 the speed), each with its spell.
+void WizardRuins(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# wizards: fire, ice, thunder, the bouncing ball, the sniper, the slow field\n";
+    for (const DemoCaster& w : kDemoWizards) ShotLine(out, w.column, floor, w.kind, 0, w.speed, 0, 0);
+}
+
+// Stage 1-4, area 1: jumping rabbits crossing the lake high up, flying left (p3 the direction).
+void LakeFlyers(std::string& out, const DemoArea& area) {
+    (void)area;
+    out += "\n# jumping rabbits flying left over the lake\n";
+    for (const DemoCaster& r : kDemoFlyers) ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
+}
+
 }  // namespace
 
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area) {
@@ -262,6 +279,9 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
     if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
+    // Wizards and jumping rabbits.
+    if (stage.world == 1 && stage.stage == 5 && area.number == 1) WizardRuins(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeFlyers(out, area);
     // Rabbits, signs, item blocks and arrows.
     if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
     if (stage.world == 1 && stage.stage == 1 && area.number == 2) {

@@ -85,6 +85,19 @@ struct DemoRabbitPlaces {
 constexpr DemoRabbitPlaces kDemoMeadowRabbits = {14, 12, 11, 2, 8};
 constexpr int32_t kDemoBreezeRabbitsFrom = 62;
 
+// Casters: a kind at a column, moving at a speed. Stage 1-5, area 1: wizards on the floor (red, blue,
+// yellow, pink, purple, light blue), spaced well apart; stage 1-4, area 1: a red, a blue and a green
+// jumping rabbit flying left along row kDemoFlyerRow.
+struct DemoCaster {
+    int32_t kind;
+    int32_t column;
+    float speed;
+};
+constexpr std::array<DemoCaster, 6> kDemoWizards = {
+    {{40, 12, -0.5f}, {41, 20, -0.5f}, {42, 36, 0.5f}, {43, 44, -0.5f}, {44, 50, 0.5f}, {46, 56, -0.5f}}};
+constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
+constexpr int32_t kDemoFlyerRow = 6;
+
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);
