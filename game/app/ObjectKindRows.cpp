@@ -91,6 +91,23 @@
 #include "game/objects/Tubaki_Armor.h"
 // The talks.
 #include "game/talk/TalkEvent.h"
+// Wizards and jumping rabbits.
+#include "game/objects/AkaMahoutukai.h"
+#include "game/objects/AoMahoutukai.h"
+#include "game/objects/KiMahoutukai.h"
+#include "game/objects/KuroMahoutukai.h"
+#include "game/objects/MidoriMahoutukai.h"
+#include "game/objects/MizuiroMahoutukai.h"
+#include "game/objects/MurasakiMahoutukai.h"
+#include "game/objects/PinkMahoutukai.h"
+#include "game/objects/SiroMahoutukai.h"
+#include "game/objects/Tobiusa_ao.h"
+#include "game/objects/Tobiusa_ki.h"
+#include "game/objects/Tobiusa_kuro.h"
+#include "game/objects/Tobiusa_midori.h"
+#include "game/objects/Tobiusa_pink.h"
+#include "game/objects/Tobiusa_red.h"
+#include "game/objects/Tobiusa_siro.h"
 
 namespace {
 
@@ -148,15 +165,15 @@ constexpr ObjectKind kRows[] = {
     {36, 36, "Patainu", nullptr, nullptr},
     {37, 37, "Prairiedog", nullptr, nullptr},
     {38, 38, "MiniTekkyuu", nullptr, nullptr},
-    {40, 40, "AkaMahoutukai", nullptr, nullptr},
-    {41, 41, "AoMahoutukai", nullptr, nullptr},
-    {42, 42, "KiMahoutukai", nullptr, nullptr},
-    {43, 43, "PinkMahoutukai", nullptr, nullptr},
-    {44, 44, "MurasakiMahoutukai", nullptr, nullptr},
-    {45, 45, "MidoriMahoutukai", nullptr, nullptr},
-    {46, 46, "MizuiroMahoutukai", nullptr, nullptr},
-    {47, 47, "KuroMahoutukai", nullptr, nullptr},
-    {48, 48, "SiroMahoutukai", nullptr, nullptr},
+    {40, 40, "AkaMahoutukai", &Make<AkaMahoutukai>, nullptr},
+    {41, 41, "AoMahoutukai", &Make<AoMahoutukai>, nullptr},
+    {42, 42, "KiMahoutukai", &Make<KiMahoutukai>, nullptr},
+    {43, 43, "PinkMahoutukai", &Make<PinkMahoutukai>, nullptr},
+    {44, 44, "MurasakiMahoutukai", &Make<MurasakiMahoutukai>, nullptr},
+    {45, 45, "MidoriMahoutukai", &Make<MidoriMahoutukai>, nullptr},
+    {46, 46, "MizuiroMahoutukai", &Make<MizuiroMahoutukai>, nullptr},
+    {47, 47, "KuroMahoutukai", &Make<KuroMahoutukai>, nullptr},
+    {48, 48, "SiroMahoutukai", &Make<SiroMahoutukai>, nullptr},
     {50, 55, "LineLift_Line", &Make<LineLift_Line>, nullptr},
     {56, 59, "LineLift_Line_Start", &Make<LineLift_Line_Start>, nullptr},
     {60, 60, "LineLift_Line", &Make<LineLift_Line>, nullptr},
@@ -206,13 +223,13 @@ constexpr ObjectKind kRows[] = {
     {136, 136, "BiriUsa", nullptr, nullptr},
     {137, 137, "TeatimeUsagi", nullptr, nullptr},
     {138, 138, "BrakeBlock_acs", &Make<BrakeBlock_acs>, nullptr},
-    {140, 140, "Tobiusa_red", nullptr, nullptr},
-    {141, 141, "Tobiusa_ki", nullptr, nullptr},
-    {142, 142, "Tobiusa_ao", nullptr, nullptr},
-    {143, 143, "Tobiusa_midori", nullptr, nullptr},
-    {144, 144, "Tobiusa_pink", nullptr, nullptr},
-    {145, 145, "Tobiusa_kuro", nullptr, nullptr},
-    {146, 146, "Tobiusa_siro", nullptr, nullptr},
+    {140, 140, "Tobiusa_red", &Make<Tobiusa_red>, nullptr},
+    {141, 141, "Tobiusa_ki", &Make<Tobiusa_ki>, nullptr},
+    {142, 142, "Tobiusa_ao", &Make<Tobiusa_ao>, nullptr},
+    {143, 143, "Tobiusa_midori", &Make<Tobiusa_midori>, nullptr},
+    {144, 144, "Tobiusa_pink", &Make<Tobiusa_pink>, nullptr},
+    {145, 145, "Tobiusa_kuro", &Make<Tobiusa_kuro>, nullptr},
+    {146, 146, "Tobiusa_siro", &Make<Tobiusa_siro>, nullptr},
     {148, 148, "Medalmaker", &Make<Medalmaker>, nullptr},
     {149, 149, "TogeBall", &Make<TogeBall>, nullptr},
     {150, 150, "Tensi_Kimousa_siro", nullptr, nullptr},

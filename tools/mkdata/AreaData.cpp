@@ -398,6 +398,23 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Wizards and jumping rabbits.
+
+// Stage 1-5, area 1: wizards of several colours walking its floor (p2 the speed), each with its spell.
+void WizardRuins(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# wizards: fire, ice, thunder, the bouncing ball, the sniper, the slow field\n";
+    for (const DemoCaster& w : kDemoWizards) ShotLine(out, w.column, floor, w.kind, 0, w.speed, 0, 0);
+}
+
+// Stage 1-4, area 1: jumping rabbits crossing the lake high up, flying left (p3 the direction).
+void LakeFlyers(std::string& out, const DemoArea& area) {
+    (void)area;
+    out += "\n# jumping rabbits flying left over the lake\n";
+    for (const DemoCaster& r : kDemoFlyers) ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
+}
+
 }  // namespace
 
 int32_t DemoGoalArea(const DemoStage& stage) {
@@ -515,6 +532,9 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
         if (area.number == kDemoStaffRollArea - 1) StaffRollDoor(out, area);
         if (area.number == kDemoStaffRollArea) StaffRoll(out, area);
     }
+    // Wizards and jumping rabbits.
+    if (stage.world == 1 && stage.stage == 5 && area.number == 1) WizardRuins(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeFlyers(out, area);
     // Rabbits, signs, item blocks and arrows.
     if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
     if (stage.world == 1 && stage.stage == 1 && area.number == 2) {

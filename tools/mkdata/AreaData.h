@@ -146,16 +146,16 @@ constexpr int32_t kDemoInvisibleBlockRow = 11;
 
 // The road and the story talks: every area of a stage but its last gets a door to the next area on
 // the ground, near its end (a door to a side room near the start), letting her out at that area's
-// start (stage 1-1 area 1 keeps its tour door). Talk events (kind 270, p1 the event type) stand at kDemoTalkColumn on the ground: the desert
-// monologue (type 3) in 1-3 area 1, whose door leads to the side room 1-3 area 2 with the moon
-// arrival (type 10), the meeting with Asuka (type 1) in 1-4 area 1 and the sheep butlers (type 7) in
-// 1-5 area 1.
+// start (stage 1-1 area 1 keeps its tour door). Talk events (kind 270, p1 the event type) stand at
+// kDemoTalkColumn on the ground: the desert monologue (type 3) in 1-3 area 1, whose door leads to the
+// side room 1-3 area 2 with the moon arrival (type 10), the meeting with Asuka (type 1) in 1-4 area 1
+// and the sheep butlers (type 7) in 1-5 area 1.
 int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next);
 constexpr int32_t kDemoSideDoorColumn = 4;
 constexpr int32_t kDemoTalkColumn = 6;
-// Stage 1-6: a door near the start of area 1 leads to the boss hall, area 3, whose doors lead to the
+// Stage 1-6: a door near the start of area 1 leads to the boss hall, area 4, whose doors lead to the
 // bosses' arenas.
-constexpr int32_t kDemoHallArea = 3;
+constexpr int32_t kDemoHallArea = 4;
 constexpr int32_t kDemoHallDoorColumn = 5;
 struct DemoTalk {
     int32_t stage;
@@ -181,6 +181,19 @@ constexpr int32_t kDemoWindFrames = 600;
 // Stage 1-4 area 1: a snowflake every this many frames. Stage 1-5 area 1: the quicksand's sinking speed.
 constexpr int32_t kDemoSnowFrames = 8;
 constexpr float kDemoQuicksandSinking = 0.5f;
+
+// Casters: a kind at a column, moving at a speed. Stage 1-5, area 1: wizards on the floor (red, blue,
+// yellow, pink, purple, light blue), spaced well apart; stage 1-4, area 1: a red, a blue and a green
+// jumping rabbit flying left along row kDemoFlyerRow.
+struct DemoCaster {
+    int32_t kind;
+    int32_t column;
+    float speed;
+};
+constexpr std::array<DemoCaster, 6> kDemoWizards = {
+    {{40, 12, -0.5f}, {41, 20, -0.5f}, {42, 36, 0.5f}, {43, 44, -0.5f}, {44, 50, 0.5f}, {46, 56, -0.5f}}};
+constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
+constexpr int32_t kDemoFlyerRow = 6;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

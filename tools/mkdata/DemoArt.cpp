@@ -999,6 +999,67 @@ void Balloon(Picture& p) {
 }
 
 
+// A wizard in a 51 x 80 cell: robe and pointed hat in its colour, a face, a staff; walking (cells 0-3
+// and 7-10) or casting with the staff raised and a glow (4-5, 11-12).
+void Wizard(Picture& p, int x0, int y0, int facing, int phase, bool casting, uint32_t robe) {
+    const double cx = x0 + 25.5;
+    const double step = casting ? 0.0 : std::sin(phase * 1.5708) * 4.0;
+    InkedLine(p, cx - 5 + step, y0 + 66, cx - 6 + step, y0 + 77, 2.5, kInk);
+    InkedLine(p, cx + 5 - step, y0 + 66, cx + 6 - step, y0 + 77, 2.5, kInk);
+    Trapezoid(p, cx, y0 + 36, y0 + 70, 7, 15, robe);
+    InkedEllipse(p, cx, y0 + 29, 9, 9, kSkin);
+    Ellipse(p, cx + 4 * facing, y0 + 28, 1.5, 2, kInk);
+    Trapezoid(p, cx - 2 * facing, y0 + 4, y0 + 21, 1, 13, robe);
+    const double handX = cx + 13 * facing, handY = casting ? y0 + 30 : y0 + 50;
+    InkedLine(p, handX, handY - (casting ? 22 : 12), handX, handY + 20, 1.5, kStaff);
+    if (casting) {
+        InkedEllipse(p, handX, handY - 24, 5 + phase, 5 + phase, Rgb(255, 240, 140));
+    }
+}
+
+Picture WizardSheet(const Picture& base) {
+    Picture p = base;
+    const uint32_t robes[] = {Rgb(220, 60, 50),  Rgb(70, 110, 230), Rgb(240, 200, 40),  Rgb(250, 140, 190),
+                              Rgb(140, 80, 190), Rgb(70, 170, 80),  Rgb(120, 210, 240), Rgb(50, 45, 60),
+                              Rgb(245, 245, 250)};
+    Clear(p, 0, 0, 14 * 51, 9 * 80);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 13; ++c) {
+            const int facing = c < 7 ? -1 : 1;
+            const int k = c % 7;
+            if (k == 6) continue;  // no cell reads 6 or 13
+            Wizard(p, c * 51, r * 80, facing, k % 4, k >= 4, robes[r]);
+        }
+    }
+    return p;
+}
+
+// A jumping rabbit in a 45 x 48 cell: a round rabbit with wings, flapping (cells 0-3, 4-7) or with a
+// glowing paw (8-11, 12-15).
+void Flyer(Picture& p, int x0, int y0, int facing, int phase, bool casting, uint32_t fur) {
+    const double cx = x0 + 22.5, cy = y0 + 28;
+    const double flap = std::sin(phase * 1.5708) * 7.0;
+    InkedEllipse(p, cx - 12 * facing, cy - 6 - flap, 9, 5, Rgb(250, 250, 255));
+    InkedEllipse(p, cx, cy, 13, 11, fur);
+    InkedLine(p, cx + 3 * facing, cy - 9, cx + 1 * facing, cy - 22, 2.5, fur);
+    InkedLine(p, cx + 8 * facing, cy - 9, cx + 9 * facing, cy - 21, 2.5, fur);
+    Ellipse(p, cx + 6 * facing, cy - 2, 1.6, 2, kInk);
+    if (casting) InkedEllipse(p, cx + 14 * facing, cy + 4, 5, 5, Rgb(255, 240, 140));
+}
+
+Picture FlyerSheet(const Picture& base) {
+    Picture p = base;
+    const uint32_t furs[] = {Rgb(230, 70, 60),   Rgb(250, 220, 60), Rgb(90, 150, 240), Rgb(100, 200, 100),
+                             Rgb(255, 160, 200), Rgb(60, 60, 70),   Rgb(250, 250, 250)};
+    Clear(p, 0, 0, 16 * 45, 7 * 48);
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            Flyer(p, c * 45, r * 48, (c / 4) % 2 == 1 ? 1 : -1, c % 4, c >= 8, furs[r]);
+        }
+    }
+    return p;
+}
+
 Picture ShotSheet(const Picture& base, const char* file) {
     Picture p = base;
     for (const ShotCell& c : ShotCells()) {
@@ -1178,6 +1239,11 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
         if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
     }
+    // Wizards and jumping rabbits.
+    if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
+        return false;
+    }
+    if (!base("img/tobiusa.png", &p) || !AddCompactPng(tree, "img/tobiusa.png", FlyerSheet(p), error)) return false;
     // Rabbits, signs, arrows, the balloon.
     if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
     // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own); the object

@@ -1,7 +1,7 @@
-// The demo art of the rabbits, signs, arrows and item blocks: every cell their drawing reads (each
-// rabbit through its walk both ways, the discharge, the roll, the heavy rabbit; every sign look, the
-// balloon, the arrows, the block open and closed) holds a picture, not the placeholder's checker nor a
-// blank.
+// The demo art of the rabbits, signs, arrows, item blocks and casters: every cell their drawing reads
+// (each rabbit through its walk both ways, the discharge, the roll, the heavy rabbit; every sign look,
+// the balloon, the arrows, the block open and closed; every wizard and jumping rabbit walking and
+// casting both ways) holds a picture, not the placeholder's checker nor a blank.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,6 +26,10 @@ const char* SheetOf(int32_t slot) {
             return "img/mapchip/comon_mapchip.png";
         case 13:
             return "img/usagi.png";
+        case 14:
+            return "img/mahoutukai.png";
+        case 15:
+            return "img/tobiusa.png";
         case 22:
             return "img/commonobj.png";
         case 26:
@@ -55,6 +59,18 @@ class RabbitArt : public ObjectWorld {
                     o->DrawSprite();
                 }
                 collect();
+            }
+        }
+        // The casters: walking and casting poses, both ways.
+        for (int32_t kind : {40, 41, 42, 43, 44, 45, 46, 47, 48, 140, 141, 142, 143, 144, 145, 146}) {
+            for (float speed : {1.0f, -1.0f}) {
+                for (int32_t look : {0, 1}) {
+                    cEnemyObjectBase* o = Make(kind, speed);
+                    o->angle = speed > 0.0f ? 0 : 32768;  // the jumping rabbits face by their course
+                    o->look = look;
+                    for (int32_t f = 0; f < 40; ++f) o->DrawFrame();
+                    collect();
+                }
             }
         }
         gameData.worldSecret[1] = 1;
@@ -96,7 +112,7 @@ TEST_F(RabbitArt, EveryCellTheyReadHoldsAPicture) {
     ASSERT_GT(read.size(), 100u);
 
     std::map<int32_t, plat::d3dx::ArgbImage> sheets;
-    for (int32_t slot : {11, 13, 22, 26}) {
+    for (int32_t slot : {11, 13, 14, 15, 22, 26}) {
         EXPECT_FALSE(tree.IsPlaceholder(SheetOf(slot))) << SheetOf(slot);
         const std::vector<uint8_t>* png = tree.Find(SheetOf(slot));
         ASSERT_NE(png, nullptr) << SheetOf(slot);

@@ -1,0 +1,25 @@
+#include "game/objects/MurasakiMahoutukai.h"
+
+#include "game/core/cObjectManager.h"
+#include "game/objects/CasterFrame.h"
+#include "game/objects/ObjectHelpers.h"
+
+using namespace CasterFrame;
+using ObjectHelpers::Random;
+using ObjectHelpers::Sound;
+
+MurasakiMahoutukai::MurasakiMahoutukai() { MakeWizard(*this, 44, 7); }
+
+void MurasakiMahoutukai::Move() {
+    if (!InWindow(*this) || !WizardWalk(*this, 140)) return;
+    if (frame == 0) Charge(*this);
+    if (frame == 20) {
+        Sound("SE/puni.wav");
+        objectManager.CreateObject(x, y, 402, 0, 3.0f, 0, 0);
+    }
+    EndCast(*this, 219);
+}
+
+void MurasakiMahoutukai::Act() { HitMapOnly(); }
+
+void MurasakiMahoutukai::DrawSprite() { DrawWizard(*this, 320.0f); }

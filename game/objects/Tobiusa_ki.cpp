@@ -1,0 +1,37 @@
+#include "game/objects/Tobiusa_ki.h"
+
+#include "game/core/cGameCamera.h"
+#include "game/objects/CasterFrame.h"
+#include "game/objects/ObjectHelpers.h"
+
+using namespace CasterFrame;
+using ObjectHelpers::Random;
+using ObjectHelpers::Sound;
+
+Tobiusa_ki::Tobiusa_ki() { MakeFlyer(*this, 141, 16); }
+
+void Tobiusa_ki::Move() {
+    if (dir == kWalking) {
+        angle = param3;
+        MoveStraight();
+        look = 0;
+        if (frame > 240) {
+            dir = kCasting;
+            look = 1;
+            frame = 0;
+        }
+    }
+    if (dir != kCasting) return;
+    if (frame == 0) Charge(*this);
+    if (frame >= 30 && frame % 40 == 0 && InShotWindow(*this)) {
+        Sound("SE/thunder.wav");
+        // Each bolt falls further ahead than the last.
+        const float ahead = 2.0f * static_cast<float>(frame);
+        Shot(FlyerFacesRight(*this) ? x + ahead : x - ahead, gameCamera.y - 60.0f, 7, 8.0f, 0, 0);
+    }
+    EndCast(*this, 244);
+}
+
+void Tobiusa_ki::Act() { EmptyVirtual(); }
+
+void Tobiusa_ki::DrawSprite() { DrawFlyer(*this, 48.0f); }

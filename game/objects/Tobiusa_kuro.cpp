@@ -1,0 +1,38 @@
+#include "game/objects/Tobiusa_kuro.h"
+
+#include <initializer_list>
+
+#include "game/objects/CasterFrame.h"
+#include "game/objects/ObjectHelpers.h"
+
+using namespace CasterFrame;
+using ObjectHelpers::Random;
+using ObjectHelpers::Sound;
+
+Tobiusa_kuro::Tobiusa_kuro() { MakeFlyer(*this, 145, 1); }
+
+void Tobiusa_kuro::Move() {
+    if (dir == kWalking) {
+        angle = param3;
+        MoveStraight();
+        look = 0;
+        if (frame > 240) {
+            dir = kCasting;
+            look = 1;
+            frame = 0;
+        }
+    }
+    if (dir != kCasting || !InWindow(*this)) return;
+    if (frame == 0) Charge(*this);
+    if (frame == 30) {
+        Sound("SE/darkshot.wav");
+        // Four speeds along one aim: a line that stretches as it flies.
+        const int32_t a = AngleToPlayer(*this);
+        for (float speed : {1.0f, 3.0f, 5.0f, 7.0f}) Shot(x, y, 23, speed, a, 0);
+    }
+    EndCast(*this, 64);
+}
+
+void Tobiusa_kuro::Act() { EmptyVirtual(); }
+
+void Tobiusa_kuro::DrawSprite() { DrawFlyer(*this, 240.0f); }
