@@ -133,6 +133,10 @@ TEST_F(HazardsDemoStage, OnStageOneThreeTheSlowWallSpikeTakesAHeartAtItsRhythm) 
 TEST_F(HazardsDemoStage, OnStageOneFiveSheSinksIntoTheQuicksandAndHopsOut) {
     testsupport::StageHarness fresh;
     ASSERT_NO_FATAL_FAILURE(Enter(5));
+    // The pit to herself: the ruins' wizards and their shots leave.
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if ((o->kind >= 40 && o->kind <= 48) || o->kind >= 400) o->remove = 1;
+    }
     const int32_t pit = mkdata::kDemoQuicksandColumn;
     ASSERT_NE(Find(Ryuusa::kKind, Cell(pit), Cell(18)), nullptr);
     const float floorTop = 40.0f * 17.0f;

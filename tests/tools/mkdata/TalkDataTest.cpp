@@ -117,7 +117,8 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
                 EXPECT_GE(o.p4, 1);
                 EXPECT_LE(o.p4, target->height);
             }
-            if (area.number != stage.areas.back().number) {
+            // Every area before the goal's leads on (the staff roll past it ends at the title).
+            if (area.number < mkdata::DemoGoalArea(stage)) {
                 EXPECT_GE(doors, 1) << "a way on";
             }
         }
