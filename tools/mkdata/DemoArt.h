@@ -15,6 +15,8 @@
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
 //     columns), each a shape on a clear ground.
+//   - "img/system/config.png": the options' and key configuration's panel (items, actions), digits,
+//     smoothing marks, bars, back arrow and the reset question's two panels.
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
 //     sign, the cursor bars, the leave label and the two clerks in their three moods; of
 //     "img/talk/talksystem.png" the shop's message window and the clerks' name plates.
