@@ -100,6 +100,7 @@ void GameMain(int, char**) {
     // Stage list, settings, sprites, fonts and sounds; the title scene.
     LoadGameResources();
     LoadKeyMap();
+    ResetKeyConfigLayout();
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();

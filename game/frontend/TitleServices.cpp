@@ -1,12 +1,12 @@
 #include "game/frontend/TitleServices.h"
 
 #include "engine/core/Vela.h"
-#include "game/core/GameInput.h"
 #include "game/core/EvaluateAchievements.h"
+#include "game/core/GameInput.h"
+#include "game/core/cWorldMap.h"
 #include "game/frontend/KeyConfig.h"
 #include "game/frontend/Options.h"
 #include "game/frontend/cTitle.h"
-#include "game/core/cWorldMap.h"
 
 TitleServices titleServices;
 
@@ -28,14 +28,11 @@ struct Install {
 }  // namespace
 
 void TitleServices::Reset() {
-    updateOptions = [] {
-        UpdateOptions();
-        CloseOnCancel(titleScreen.optionsOpen);
-    };
-    drawOptions = Nothing;
-    openOptions = Nothing;
-    updateKeyConfig = UpdateKeyConfig;
-    drawKeyConfig = Nothing;
+    updateOptions = UpdateOptions;
+    drawOptions = DrawOptions;
+    openOptions = [] { optionsCursor = 0; };
+    updateKeyConfig = [] { UpdateKeyConfig(); };
+    drawKeyConfig = DrawKeyConfig;
     resetAchievementsCursor = Nothing;
     evaluateAchievements = EvaluateAchievements;
     updateAchievements = [] { CloseOnCancel(titleScreen.achievementsOpen); };

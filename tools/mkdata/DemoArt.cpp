@@ -1181,6 +1181,61 @@ Picture ShopSheet(const Picture& base, const PictureText& label, const PictureTe
 
 // The talk window's sheet (slot 38), the shop's parts of it: the message window and the two clerks'
 // name plates.
+// ---------------------------------------------------------------------------------------------
+// The options and key-configuration sheet.
+
+// "img/system/config.png": one panel for both screens (the options' items on the left, the ten
+// actions beside the key column), the digits, the smoothing marks, the cursor and highlight bars, the
+// back arrow and the two panels of the reset question.
+Picture ConfigSheet(const Picture& base, const PictureText& label, const PictureText& big) {
+    Picture p = base;
+    Clear(p, 0, 0, 603, 485);
+    Panel(p, 0, 0, 603, 485, Rgb(20, 28, 70, 230), Rgb(190, 200, 255));
+    Bold(p, big, 40, 14, "SETTINGS", kGold, 2);
+    const char* const items[6] = {"MUSIC", "SOUND", "VOICE", "KEYS", "SMOOTH", "BACK"};
+    for (int i = 0; i < 6; ++i) {
+        const int y = i < 5 ? 124 + 54 * i : 413;
+        Centred(p, big, 133, y, 184, 38, items[i], kWhite, kInk);
+    }
+    const char* const actions[10] = {"UP",   "DOWN", "LEFT",    "RIGHT",  "MAGIC",
+                                     "JUMP", "DASH", "CHANGEF", "REMOVE", "MENU"};
+    for (int r = 0; r < 10; ++r) {
+        const int y = 109 + 37 * r;
+        label.Draw(p, 425 - label.Measure(actions[r]), y + 4, actions[r], Rgb(200, 220, 255), kInk);
+        p.Fill(440, y + 22, 120, 1, Rgb(190, 200, 255, 120));
+    }
+    // The cursor bar, the highlight bar, the digits, the smoothing marks and the back arrow.
+    Clear(p, 603, 0, 184, 38);
+    Panel(p, 603, 0, 184, 38, Rgb(255, 220, 110, 110), Rgb(255, 235, 150, 240));
+    Clear(p, 603, 38, 151, 24);
+    Panel(p, 603, 38, 151, 24, Rgb(120, 220, 255, 110), Rgb(190, 240, 255, 240));
+    Clear(p, 603, 62, 140, 23);
+    for (int d = 0; d < 10; ++d) {
+        const std::string s(1, static_cast<char>('0' + d));
+        Centred(p, big, 603 + 14 * d, 62, 14, 23, s, kWhite, kInk);
+    }
+    Clear(p, 787, 0, 55, 52);
+    Panel(p, 787, 0, 55, 26, Rgb(60, 160, 80, 220), kWhite);
+    Centred(p, label, 787, 0, 55, 26, "ON", kWhite, kInk);
+    Panel(p, 787, 26, 55, 26, Rgb(120, 60, 60, 220), kWhite);
+    Centred(p, label, 787, 26, 55, 26, "OFF", kWhite, kInk);
+    Clear(p, 842, 0, 29, 57);
+    for (int j = 0; j < 57; ++j) {  // a point to the left
+        const int w = std::max(1, 28 - std::abs(28 - j));
+        p.Fill(842 + 29 - w, j, w, 1, kGold);
+    }
+    // The reset question and its answer.
+    Clear(p, 603, 85, 416, 380);
+    Panel(p, 603, 85, 416, 190, Rgb(40, 20, 60, 235), Rgb(255, 200, 230));
+    Centred(p, big, 603, 85 + 30, 416, 40, "Restore the default keys?", kWhite, kInk);
+    Centred(p, big, 603 + 47, 85 + 136, 151, 24, "YES", kWhite, kInk);
+    Centred(p, big, 603 + 217, 85 + 136, 151, 24, "NO", kWhite, kInk);
+    Panel(p, 603, 275, 416, 190, Rgb(20, 50, 40, 235), Rgb(200, 255, 220));
+    Centred(p, big, 603, 275 + 60, 416, 40, "Default keys restored.", kWhite, kInk);
+    Centred(p, label, 603, 275 + 110, 416, 30, "Press any key", Rgb(200, 255, 220), kInk);
+    return p;
+}
+
 const std::vector<ShotCell>& ShotCells() {
     static const std::vector<ShotCell> cells = MakeShotCells();
     return cells;
@@ -1241,6 +1296,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
+        return false;
+    }
+    if (!base("img/system/config.png", &p) ||
+        !AddCompactPng(tree, "img/system/config.png", ConfigSheet(p, label, big), error)) {
         return false;
     }
     if (!base("img/tobiusa.png", &p) || !AddCompactPng(tree, "img/tobiusa.png", FlyerSheet(p), error)) return false;

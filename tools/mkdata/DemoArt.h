@@ -23,6 +23,8 @@
 //     arrows.
 //   - "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png" and "img/shiroenemy.png": the
 //     gimmicks' and hazards' cells (GimmickArt.h).
+//   - "img/system/config.png": the options' and key configuration's panel (items, actions), digits,
+//     smoothing marks, bars, back arrow and the reset question's two panels.
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
 //     sign, the cursor bars, the leave label and the two clerks in their three moods (the shop's
 //     message window and the clerks' name plates are the talk family's, on the talk window's sheet).

@@ -106,12 +106,13 @@ Picture TalkWindowSheet(const PictureText& label, const PictureText& small) {
     // The shop's message window below it.
     p.Fill(0, 217, 745, 217, 0xD81E1E46);
     Frame(p, 0, 217, 745, 217, 3, 0xFFDCE1FF);
-    // The plates: 122 x 31 each, in a column at x 745 (7 and 9 are the shop's clerks).
+    // The plates: 31 high, in a column at x 745 (7 and 9 are the shop's clerks); the talk window
+    // shows 122 of their width, the shop 124.
     const std::vector<std::string>& names = TalkPlateNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const int32_t y = static_cast<int32_t>(i) * 31;
-        p.Fill(745, y, 122, 31, 0xFFF4E8C8);
-        Frame(p, 745, y, 122, 31, 2, 0xFF806040);
+        p.Fill(745, y, 124, 31, 0xFFF4E8C8);
+        Frame(p, 745, y, 124, 31, 2, 0xFF806040);
         const int x = 745 + (122 - label.Measure(names[i])) / 2;
         label.Draw(p, std::max(x, 747), y + (31 - label.LineHeight()) / 2, names[i], kInk, 0xFFF4E8C8);
     }

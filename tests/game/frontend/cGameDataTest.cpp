@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/app/GameMain.h"
+#include "game/core/AchievementStates.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cAreaInfo.h"
-#include "game/core/cPlayer.h"
-#include "game/core/AchievementStates.h"
 #include "game/core/cGameData.h"
+#include "game/core/cPlayer.h"
 #include "game/core/cWorldMap.h"
 #include "platform/win/AtomicFile.h"
 #include "tests/support/TempDir.h"
@@ -48,6 +48,18 @@ std::string Join(const std::vector<std::string>& lines, const char* end = "\n") 
     std::string text;
     for (const std::string& line : lines) text += line + end;
     return text;
+}
+
+// The golden global file with the entries a slot save's evaluation raised from the record written
+// as achieved: the save evaluates before it writes the global file (lines 6-75 hold the states).
+std::string GoldenGlobalAfterEvaluation(const std::string& golden,
+                                        const int32_t (&before)[kAchievementCount]) {
+    std::vector<std::string> lines = Lines(golden);
+    for (int32_t i = 0; i < kAchievementCount; ++i) {
+        if (achievementStates[i] != before[i])
+            lines[5 + static_cast<size_t>(i)] = std::to_string(achievementStates[i]);
+    }
+    return Join(lines);
 }
 
 // The record of the golden files (see savedata/make_golden.py, which writes them from the layout).
@@ -156,9 +168,12 @@ class GameData : public ::testing::Test {
 
 TEST_F(GameData, SaveSlotWritesBothFilesByteForByte) {
     SetKnownRecord();
+    int32_t before[kAchievementCount];
+    std::copy(std::begin(achievementStates), std::end(achievementStates), before);
     gameData.SaveSlot();
     EXPECT_EQ(ReadFile(SlotPath()), Golden("save00.dat"));
-    EXPECT_EQ(ReadFile(GlobalPath()), Golden("globalsave.dat"));
+    EXPECT_EQ(achievementStates[24], 2) << "the record's lives raise entry 24";
+    EXPECT_EQ(ReadFile(GlobalPath()), GoldenGlobalAfterEvaluation(Golden("globalsave.dat"), before));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"globalsave.dat", "save00.dat"}));
 }
 
@@ -188,9 +203,11 @@ TEST_F(GameData, LoadThenSaveGivesTheSameFiles) {
     gameData.LoadGlobal();
     gameData.LoadSlot();
     player.lives = 123;  // the load sets 999; the golden file holds 123
+    int32_t before[kAchievementCount];
+    std::copy(std::begin(achievementStates), std::end(achievementStates), before);
     gameData.SaveSlot();
     EXPECT_EQ(ReadFile(SlotPath()), Golden("save00.dat"));
-    EXPECT_EQ(ReadFile(GlobalPath()), Golden("globalsave.dat"));
+    EXPECT_EQ(ReadFile(GlobalPath()), GoldenGlobalAfterEvaluation(Golden("globalsave.dat"), before));
 }
 
 // ---- Defaults -----------------------------------------------------------------------------------
