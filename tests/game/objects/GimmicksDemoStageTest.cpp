@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "engine/core/Vela.h"
-#include "game/app/GameMain.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/Scene.h"
@@ -23,89 +21,20 @@
 #include "game/objects/KakusiBlock.h"
 #include "game/objects/Lift_sayuu.h"
 #include "game/objects/Toge_Normal.h"
-#include "platform/input/Input.h"
-#include "tests/support/InProcessProgram.h"
-#include "tests/support/PackFixture.h"
+#include "tests/support/DemoStageProgram.h"
 #include "tests/support/StageHarness.h"
-#include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
-#include "tools/mkdata/DataSet.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
-#include "tools/mkdata/Images.h"
 
 namespace {
 
-constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
-
-class GimmicksDemoStage : public ::testing::Test {
+class GimmicksDemoStage : public testsupport::DemoStageProgram {
   protected:
-    void SetUp() override {
-        mkdata::DataTree tree;
-        std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        ASSERT_TRUE(mkdata::BuildImages(tree,
-                                        {"img/nuriha.png", "img/addeffect.png", "img/particle.png",
-                                         "img/mapchip/comon_mapchip.png", "img/commonobj.png"},
-                                        &error))
-            << error;
-        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << "0\n";
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
-        plat::input::ClearScript();
+    std::vector<std::string> Pictures() const override {
+        return {"img/nuriha.png", "img/addeffect.png", "img/particle.png", "img/mapchip/comon_mapchip.png",
+                "img/commonobj.png"};
     }
-    void TearDown() override {
-        gamehost::HoldButtons(0);
-        program_.Stop();
-        gameData = cGameData{};
-    }
-
-    // Starts a stage of world 1 as the world map does.
-    void Enter(int32_t stage) {
-        LoadStageSprites();
-        player.lives = 2;
-        areaInfo.world = 1;
-        areaInfo.stage = stage;
-        // The stages' story talks count as seen, so play runs from the first frame.
-        for (int32_t& seen : gameData.eventSeen) seen = 1;
-        stagePlay.StartStage();
-        sceneId = 5;
-        ASSERT_EQ(areaInfo.area, 1);
-    }
-    // One frame of the program with these buttons held.
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
-    }
-    template <typename Done>
-    bool StepUntil(uint16_t buttons, int limit, Done done) {
-        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
-            if (done()) return true;
-            Step(buttons);
-        }
-        return done();
-    }
-    // Puts her with her feet 10 pixels over the floor whose top is `floorTop`, and lets her land.
-    void PlaceOn(float x, float floorTop) {
-        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(floorTop - 40.0f));
-        ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
-        for (int i = 0; i < 20; ++i) Step();
-    }
-    template <typename T>
-    static T* Find(int32_t kind, float x, float y) {
-        for (cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind == kind && o->spawnX == x && o->spawnY == y) return static_cast<T*>(o);
-        }
-        return nullptr;
-    }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
+    // She stands a moment once she has landed.
+    void PlaceOn(float x, float floorTop) { DemoStageProgram::PlaceOn(x, floorTop, 20); }
 };
 
 TEST_F(GimmicksDemoStage, OnStageOneTwoSheRidesTheSwingingLiftAcrossTheGap) {
