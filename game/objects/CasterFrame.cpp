@@ -31,6 +31,18 @@ bool WizardWalk(cEnemyObjectBase& o, int32_t walkTime, bool still) {
     return o.dir == kCasting;
 }
 
+void FlyStraight(cEnemyObjectBase& o) {
+    if (o.dir != kWalking) return;
+    o.angle = o.param3;
+    o.MoveStraight();
+    o.look = 0;
+    if (o.frame > 240) {
+        o.dir = kCasting;
+        o.look = 1;
+        o.frame = 0;
+    }
+}
+
 void EndCast(cEnemyObjectBase& o, int32_t endAfter, int32_t restartFrame) {
     if (o.frame > endAfter) {
         o.dir = kWalking;

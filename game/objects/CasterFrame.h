@@ -21,6 +21,9 @@ bool InShotWindow(const cEnemyObjectBase& o);
 // A wizard walking (state 0): falls and walks unless `still`, pose 0, and past `walkTime` frames
 // turns to casting with frame 0. True when the cast runs in this call.
 bool WizardWalk(cEnemyObjectBase& o, int32_t walkTime, bool still = false);
+// A jumping rabbit flying (state 0) along its object file's direction, pose 0; past 240 frames it
+// turns to casting (pose 1) with frame 0.
+void FlyStraight(cEnemyObjectBase& o);
 // Past `endAfter` frames of casting, back to walking.
 void EndCast(cEnemyObjectBase& o, int32_t endAfter, int32_t restartFrame = 0);
 

@@ -10,16 +10,7 @@ using ObjectHelpers::Sound;
 Tobiusa_ao::Tobiusa_ao() { MakeFlyer(*this, 142, 3); }
 
 void Tobiusa_ao::Move() {
-    if (dir == kWalking) {
-        angle = param3;
-        MoveStraight();
-        look = 0;
-        if (frame > 240) {
-            dir = kCasting;
-            look = 1;
-            frame = 0;
-        }
-    }
+    FlyStraight(*this);
     if (dir != kCasting) return;
     if (frame == 0) Charge(*this);
     if (frame == 10) Sound("SE/ice.wav");

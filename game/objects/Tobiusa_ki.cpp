@@ -11,16 +11,7 @@ using ObjectHelpers::Sound;
 Tobiusa_ki::Tobiusa_ki() { MakeFlyer(*this, 141, 16); }
 
 void Tobiusa_ki::Move() {
-    if (dir == kWalking) {
-        angle = param3;
-        MoveStraight();
-        look = 0;
-        if (frame > 240) {
-            dir = kCasting;
-            look = 1;
-            frame = 0;
-        }
-    }
+    FlyStraight(*this);
     if (dir != kCasting) return;
     if (frame == 0) Charge(*this);
     if (frame >= 30 && frame % 40 == 0 && InShotWindow(*this)) {

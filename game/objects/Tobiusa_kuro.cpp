@@ -12,16 +12,7 @@ using ObjectHelpers::Sound;
 Tobiusa_kuro::Tobiusa_kuro() { MakeFlyer(*this, 145, 1); }
 
 void Tobiusa_kuro::Move() {
-    if (dir == kWalking) {
-        angle = param3;
-        MoveStraight();
-        look = 0;
-        if (frame > 240) {
-            dir = kCasting;
-            look = 1;
-            frame = 0;
-        }
-    }
+    FlyStraight(*this);
     if (dir != kCasting || !InWindow(*this)) return;
     if (frame == 0) Charge(*this);
     if (frame == 30) {

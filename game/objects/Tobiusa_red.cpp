@@ -10,16 +10,7 @@ using ObjectHelpers::Sound;
 Tobiusa_red::Tobiusa_red() { MakeFlyer(*this, 140, 1); }
 
 void Tobiusa_red::Move() {
-    if (dir == kWalking) {
-        angle = param3;
-        MoveStraight();
-        look = 0;
-        if (frame > 240) {
-            dir = kCasting;
-            look = 1;
-            frame = 0;
-        }
-    }
+    FlyStraight(*this);
     if (dir != kCasting) return;
     if (frame == 0) Charge(*this);
     if (frame >= 30 && frame % 10 == 0 && InShotWindow(*this)) {

@@ -14,16 +14,7 @@ Tobiusa_siro::Tobiusa_siro() { MakeFlyer(*this, 146, 23); }
 void Tobiusa_siro::Move() {
     // Outside the window it is frozen, travel and all.
     if (!InWindow(*this)) return;
-    if (dir == kWalking) {
-        angle = param3;
-        MoveStraight();
-        look = 0;
-        if (frame > 240) {
-            dir = kCasting;
-            look = 1;
-            frame = 0;
-        }
-    }
+    FlyStraight(*this);
     if (dir != kCasting) return;
     if (frame == 0) Charge(*this);
     if (frame == 30) Sound("SE/stardust.wav");
