@@ -91,7 +91,6 @@ constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
 constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
 constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
 constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
-constexpr int32_t kRabbit = 1;
 constexpr int32_t kMagicFire = 1;
 
 // Shot patterns and directions (16-bit angles).
@@ -236,7 +235,7 @@ void WoodsHazards(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
     ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
     out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
-    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kRabbit);
+    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kDemoSpawnerChild);
     out += "\n# a weak spike ball flying left for ever\n";
     SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
 }

@@ -174,6 +174,7 @@ constexpr int32_t kDemoFastWallSpikeColumn = 33;
 constexpr int32_t kDemoWallSpikeRow = 23;
 constexpr int32_t kDemoSpawnerColumn = 36;
 constexpr int32_t kDemoSpawnerRow = 20;
+constexpr int32_t kDemoSpawnerChild = 1;  // the plain rabbit
 constexpr int32_t kDemoSpikeBallRow = 15;
 // Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
 constexpr float kDemoWindPush = 0.1f;
