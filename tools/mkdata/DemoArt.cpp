@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/DesertSnowArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
@@ -1313,6 +1314,13 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // Desert and snow enemies.
+    for (std::string_view sheet : kDesertSnowSheets) {
+        const std::string name(sheet);
+        if (!base(name.c_str(), &p)) return false;
+        PaintDesertSnowCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     if (!base("img/system/shop.png", &p) ||
