@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
@@ -1292,7 +1293,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
-        if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+        if (!base(sheet, &p)) return false;
+        Picture shots = ShotSheet(p, sheet);
+        PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
+        if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
@@ -1313,8 +1317,13 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        PaintFieldEnemyCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
+    // Field enemies: the snake on the desert sheet (the others share the enemy and effect sheets above).
+    if (!base("img/sabakuenemy.png", &p)) return false;
+    PaintFieldEnemyCells(p, "img/sabakuenemy.png");
+    if (!AddCompactPng(tree, "img/sabakuenemy.png", p, error)) return false;
     if (!base("img/system/shop.png", &p) ||
         !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {
         return false;

@@ -76,6 +76,8 @@ int32_t KindField(int32_t k) {
         {53, 50},  {54, 50},  {55, 50},  {56, 51},  {57, 51},  {58, 51},  {59, 51},  {60, 50},
         {62, 61},  {63, 61},  {65, 64},  {66, 64},  {67, 64},  {68, 64},  {69, 64},  {70, 64},
         {71, 64},  {130, 60}, {131, 130}, {92, 91},  {93, 91},  {94, 91},  {406, 115},
+        // Field enemies: the prairie dog shares the hamster's field.
+        {37, 35},
     };
     const auto it = fields.find(k);
     return it == fields.end() ? k : it->second;
