@@ -1,7 +1,7 @@
 // The demo world's desert and snow enemies played headless through the program's own frame: in stage
 // 1-5's last room the sand monster's shot takes a heart, the cactus's arm grows down onto her, and she
-// stomps the sand monster; on stage 1-4 she takes the ice orb and freezes the snowman, rides the
-// snowball as it rolls toward under her feet, and pushes it along the floor.
+// stomps the sand monster; on stage 1-4 she takes the ice orb, freezes the snowman and stands on the
+// block of ice, rides the snowball as it rolls toward under her feet, and pushes it along the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,7 +128,7 @@ TEST_F(DesertSnowDemoStage, CactusArmGrowsDownOntoHer) {
     EXPECT_GE(longest, 190);
 }
 
-TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagic) {
+TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagicAndStandsOnTheBlock) {
     testsupport::StageHarness fresh;
     ASSERT_NO_FATAL_FAILURE(Enter(4));
     // The meeting by the start, the snow child, the snow monster and the flyers keep out of it.
@@ -166,6 +166,14 @@ TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagic) {
         return ice != nullptr;
     })) << "frozen into a block of ice";
     EXPECT_NEAR(ice->x, where, 2.0f) << "where it stood";
+    // The block is solid: she drops onto it and stands on its top.
+    ASSERT_TRUE(StepUntil(0, 60, [] { return player.castFrames == 0 && player.onGround; }));
+    player.SetPosition(static_cast<int32_t>(ice->x), static_cast<int32_t>(ice->boxTop - 80.0f));
+    ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
+    EXPECT_EQ(player.hitBottom, ice->boxTop) << "standing on the ice, not on the floor";
+    EXPECT_LT(player.hitBottom, kLakeFloor);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(player.hitBottom, ice->boxTop) << "and stays there";
 }
 
 TEST_F(DesertSnowDemoStage, SheRidesTheSnowballAndPushesIt) {
