@@ -6,6 +6,7 @@
 
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/DesertSnowArt.h"
+#include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
@@ -1293,7 +1294,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
-        if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+        if (!base(sheet, &p)) return false;
+        Picture shots = ShotSheet(p, sheet);
+        PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
+        if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
@@ -1314,6 +1318,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        PaintFieldEnemyCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     // Desert and snow enemies.
@@ -1321,6 +1326,8 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         const std::string name(sheet);
         if (!base(name.c_str(), &p)) return false;
         PaintDesertSnowCells(p, sheet);
+        // The field's snake lives on the desert sheet too.
+        PaintFieldEnemyCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     if (!base("img/system/shop.png", &p) ||

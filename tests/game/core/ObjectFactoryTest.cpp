@@ -79,6 +79,8 @@ int32_t KindField(int32_t k) {
         // Desert and snow enemies.
         {82, 81},  {84, 83},  {85, 83},  {88, 87},  {89, 87},  {90, 87},  {99, 98},   {106, 105},
         {107, 83}, {111, 110}, {112, 110},
+        // Field enemies: the prairie dog shares the hamster's field.
+        {37, 35},
     };
     const auto it = fields.find(k);
     return it == fields.end() ? k : it->second;
