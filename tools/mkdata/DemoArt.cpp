@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
@@ -1292,7 +1293,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
-        if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+        if (!base(sheet, &p)) return false;
+        p = ShotSheet(p, sheet);
+        PaintCastleCells(p, sheet);  // the electric ball's sparks
+        if (!AddCompactPng(tree, sheet, p, error)) return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
@@ -1304,7 +1308,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     if (!base("img/tobiusa.png", &p) || !AddCompactPng(tree, "img/tobiusa.png", FlyerSheet(p), error)) return false;
     // Rabbits, signs, arrows, the balloon.
-    if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
+    if (!base("img/usagi.png", &p)) return false;
+    p = RabbitSheet(p);
+    PaintCastleCells(p, "img/usagi.png");  // the electric ball
+    if (!AddCompactPng(tree, "img/usagi.png", p, error)) return false;
     // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own); the object
     // sheet also holds the signs and arrows.
     for (std::string_view sheet : kGimmickSheets) {
@@ -1313,6 +1320,14 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        PaintCastleCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // The castle's, the angels' and the sheep's own sheets.
+    for (std::string_view sheet : kCastleOwnSheets) {
+        const std::string name(sheet);
+        if (!base(name.c_str(), &p)) return false;
+        PaintCastleCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     if (!base("img/system/shop.png", &p) ||
