@@ -132,6 +132,19 @@
 #include "game/objects/Tensi_Kimousa_red.h"
 #include "game/objects/Tensi_Kimousa_siro.h"
 #include "game/objects/WallHand.h"
+// Field enemies and the ice block.
+#include "game/objects/ArrowGirl.h"
+#include "game/objects/ChangeIce.h"
+#include "game/objects/Hebisan.h"
+#include "game/objects/HoukiHamu.h"
+#include "game/objects/Kobitosan.h"
+#include "game/objects/MiniTekkyuu.h"
+#include "game/objects/OkimonoSword.h"
+#include "game/objects/Patainu.h"
+#include "game/objects/Prairiedog.h"
+#include "game/objects/PunchUsagi.h"
+#include "game/objects/StraightBird.h"
+#include "game/objects/StraightBird_Big.h"
 
 namespace {
 
@@ -183,12 +196,12 @@ constexpr ObjectKind kRows[] = {
     {29, 29, "HiddenBlock", &Make<HiddenBlock>, nullptr},
     {30, 31, "MoveBlockSwitch", &Make<MoveBlockSwitch>, nullptr},
     {32, 32, "TouchBrakeBlock", &Make<TouchBrakeBlock>, nullptr},
-    {33, 33, "ArrowGirl", nullptr, nullptr},
-    {34, 34, "ChangeIce", nullptr, nullptr},
-    {35, 35, "HoukiHamu", nullptr, nullptr},
-    {36, 36, "Patainu", nullptr, nullptr},
-    {37, 37, "Prairiedog", nullptr, nullptr},
-    {38, 38, "MiniTekkyuu", nullptr, nullptr},
+    {33, 33, "ArrowGirl", &Make<ArrowGirl>, nullptr},
+    {34, 34, "ChangeIce", &Make<ChangeIce>, nullptr},
+    {35, 35, "HoukiHamu", &Make<HoukiHamu>, nullptr},
+    {36, 36, "Patainu", &Make<Patainu>, nullptr},
+    {37, 37, "Prairiedog", &Make<Prairiedog>, nullptr},
+    {38, 38, "MiniTekkyuu", &Make<MiniTekkyuu>, nullptr},
     {40, 40, "AkaMahoutukai", &Make<AkaMahoutukai>, nullptr},
     {41, 41, "AoMahoutukai", &Make<AoMahoutukai>, nullptr},
     {42, 42, "KiMahoutukai", &Make<KiMahoutukai>, nullptr},
@@ -205,12 +218,12 @@ constexpr ObjectKind kRows[] = {
     {64, 67, "Toge_Normal", &Make<Toge_Normal>, nullptr},
     {68, 71, "Toge_Death", &Make<Toge_Death>, nullptr},
     {72, 72, "Baanaa", &Make<Baanaa>, nullptr},
-    {74, 74, "OkimonoSword", nullptr, nullptr},
-    {75, 75, "StraightBird", nullptr, nullptr},
-    {76, 76, "StraightBird_Big", nullptr, nullptr},
-    {78, 78, "Kobitosan", nullptr, nullptr},
-    {79, 79, "PunchUsagi", nullptr, nullptr},
-    {81, 81, "Hebisan", nullptr, nullptr},
+    {74, 74, "OkimonoSword", &Make<OkimonoSword>, nullptr},
+    {75, 75, "StraightBird", &Make<StraightBird>, nullptr},
+    {76, 76, "StraightBird_Big", &Make<StraightBird_Big>, nullptr},
+    {78, 78, "Kobitosan", &Make<Kobitosan>, nullptr},
+    {79, 79, "PunchUsagi", &Make<PunchUsagi>, nullptr},
+    {81, 81, "Hebisan", &Make<Hebisan>, nullptr},
     {82, 82, "SabakuTori", nullptr, nullptr},
     {83, 85, "SabakuKaijuu", nullptr, nullptr},
     {86, 86, "SabakuArijigoku", nullptr, nullptr},

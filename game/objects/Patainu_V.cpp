@@ -1,6 +1,6 @@
 #include "game/objects/Patainu_V.h"
 
-#include "game/objects/FlyingDogCells.h"
+#include "game/objects/PatainuDraw.h"
 
 Patainu_V::Patainu_V() {
     kind = kKind;
@@ -14,4 +14,5 @@ void Patainu_V::Move() { MoveSwingY(0.1f); }
 
 void Patainu_V::Act() { EmptyVirtual(); }
 
-void Patainu_V::DrawSprite() { FlyingDogCells::Draw(*this, 23.0f); }
+// The sideways dog's flapping cells, four pixels further right.
+void Patainu_V::DrawSprite() { PatainuDraw::DrawFlap(*this, 23.0f); }

@@ -482,6 +482,40 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     for (int32_t c = kDemoLedgeFrom; c <= kDemoLedgeTo; ++c) set(c, kDemoLedgeRow, kThinPlatform + c % 4);
     for (int32_t c = kDemoUpperLedgeFrom; c <= kDemoUpperLedgeTo; ++c) set(c, kDemoUpperLedgeRow, kThinPlatform + c % 4);
     for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c) set(c, kDemoBallCeilingRow, kWall);
+// Field enemies.
+
+constexpr int32_t kArcher = 33;
+constexpr int32_t kBroomHamster = 35;
+constexpr int32_t kFlyingDog = 36;
+constexpr int32_t kPrairieDog = 37;
+constexpr int32_t kOrnamentSword = 74;
+constexpr int32_t kBigBird = 76;
+constexpr int32_t kDwarf = 78;
+constexpr int32_t kBoxingRabbit = 79;
+constexpr int32_t kSnake = 81;
+
+// Stage 1-2, area 3: the meadow of the field enemies.
+void FieldMeadow(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# an archer facing left (p2 her facing), reacting within 350 pixels (p4 0)\n";
+    ShotLine(out, kDemoArcherColumn, kDemoArcherRow, kArcher, 0, -1.0f, 0, 0);
+    out += "\n# a broom hamster carrying its magic (p1 1), flying left (p2)\n";
+    ShotLine(out, kDemoHamsterColumn, kDemoHamsterRow, kBroomHamster, 1, -1.0f, 0, 0);
+    out += "\n# a prairie dog: hidden for p3 frames, spitting its ball up at p2\n";
+    ShotLine(out, kDemoPrairieDogColumn, floor, kPrairieDog, 0, 7.0f, 90, 0);
+    out += "\n# a dwarf on the gap's platform\n";
+    ShotLine(out, kDemoPlatformDwarfColumn, GroundRow(area) - 4, kDwarf, 0, -1.0f, 0, 0);
+    out += "\n# a flying dog swinging (p2 its top speed, p3 its wait) and dropping iron balls (p4 3)\n";
+    ShotLine(out, kDemoDogColumn, kDemoDogRow, kFlyingDog, 0, 2.0f, 30, 3);
+    out += "\n# a big bird flying left high up, releasing diving birds\n";
+    ShotLine(out, kDemoBigBirdColumn, kDemoBigBirdRow, kBigBird, 0, -1.0f, 0, 0);
+    out += "\n# an ornamental sword in the air that flies at her (p2 its speed), carrying its magic (p4 1)\n";
+    ShotLine(out, kDemoSwordColumn, kDemoSwordRow, kOrnamentSword, 0, 3.0f, 0, 1);
+    out += "\n# a dwarf and a snake on the floor\n";
+    ShotLine(out, kDemoDwarfColumn, floor, kDwarf, 0, -1.0f, 0, 0);
+    ShotLine(out, kDemoSnakeColumn, floor, kSnake, 0, -1.0f, 0, 0);
+    out += "\n# a boxing rabbit facing left (p2 its facing)\n";
+    ShotLine(out, kDemoBoxerColumn, floor, kBoxingRabbit, 0, -1.0f, 0, 0);
 }
 
 }  // namespace
@@ -627,6 +661,8 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (area.castle) CastleHall(out, area);
     if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);
     if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
+    // Field enemies.
+    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea) FieldMeadow(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

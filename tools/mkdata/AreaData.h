@@ -248,6 +248,28 @@ constexpr std::array<DemoAngel, 9> kDemoAngels = {{{150, 20, 36, 1.0f, 32768},
                                                    {156, 22, 18, 1.0f, 32768},
                                                    {157, 3, 10, 0.5f, 0},
                                                    {158, 21, 4, 0.5f, 32768}}};
+// Field enemies. Stage 1-2, area 3 (the meadow, on the road after the scrolling run): an archer
+// on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog spitting its balls up, a
+// dwarf on the gap's platform, a flying dog swinging and dropping iron balls, a big bird high up
+// releasing diving birds, a sword hanging in the air, a dwarf and a snake on the floor, and a boxing
+// rabbit facing left before the goal. Columns as the object file counts them.
+constexpr int32_t kDemoFieldStage = 2;
+constexpr int32_t kDemoFieldArea = 3;
+constexpr int32_t kDemoArcherColumn = 14;
+constexpr int32_t kDemoArcherRow = 13;  // the floor's
+constexpr int32_t kDemoHamsterColumn = 22;
+constexpr int32_t kDemoHamsterRow = 11;
+constexpr int32_t kDemoPrairieDogColumn = 27;
+constexpr int32_t kDemoPlatformDwarfColumn = 35;  // on the platform over the gap (columns 35-37)
+constexpr int32_t kDemoDogColumn = 44;
+constexpr int32_t kDemoDogRow = 7;
+constexpr int32_t kDemoBigBirdColumn = 50;
+constexpr int32_t kDemoBigBirdRow = 3;
+constexpr int32_t kDemoSwordColumn = 53;
+constexpr int32_t kDemoSwordRow = 10;
+constexpr int32_t kDemoDwarfColumn = 56;
+constexpr int32_t kDemoSnakeColumn = 58;
+constexpr int32_t kDemoBoxerColumn = 62;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -6,6 +6,7 @@
 
 #include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
@@ -1294,9 +1295,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
         if (!base(sheet, &p)) return false;
-        p = ShotSheet(p, sheet);
-        PaintCastleCells(p, sheet);  // the electric ball's sparks
-        if (!AddCompactPng(tree, sheet, p, error)) return false;
+        Picture shots = ShotSheet(p, sheet);
+        PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
+        PaintCastleCells(shots, sheet);      // the electric ball's sparks
+        if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
@@ -1320,6 +1322,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        PaintFieldEnemyCells(p, sheet);
         PaintCastleCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
@@ -1330,6 +1333,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintCastleCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
+    // Field enemies: the snake on the desert sheet (the others share the enemy and effect sheets above).
+    if (!base("img/sabakuenemy.png", &p)) return false;
+    PaintFieldEnemyCells(p, "img/sabakuenemy.png");
+    if (!AddCompactPng(tree, "img/sabakuenemy.png", p, error)) return false;
     if (!base("img/system/shop.png", &p) ||
         !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {
         return false;

@@ -79,6 +79,8 @@ int32_t KindField(int32_t k) {
         // Castle fixtures: the statue is an armour, the chain a ladder, the chandelier an icicle's
         // field, and every belt piece one belt.
         {116, 115}, {122, 120}, {123, 110}, {127, 126}, {128, 126},
+        // Field enemies: the prairie dog shares the hamster's field.
+        {37, 35},
     };
     const auto it = fields.find(k);
     return it == fields.end() ? k : it->second;
