@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/DesertSnowArt.h"
 #include "tools/mkdata/FieldEnemyArt.h"
@@ -1297,6 +1298,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(sheet, &p)) return false;
         Picture shots = ShotSheet(p, sheet);
         PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
+        PaintCastleCells(shots, sheet);      // the electric ball's sparks
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
@@ -1309,7 +1311,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     if (!base("img/tobiusa.png", &p) || !AddCompactPng(tree, "img/tobiusa.png", FlyerSheet(p), error)) return false;
     // Rabbits, signs, arrows, the balloon.
-    if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
+    if (!base("img/usagi.png", &p)) return false;
+    p = RabbitSheet(p);
+    PaintCastleCells(p, "img/usagi.png");  // the electric ball
+    if (!AddCompactPng(tree, "img/usagi.png", p, error)) return false;
     // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own); the object
     // sheet also holds the signs and arrows.
     for (std::string_view sheet : kGimmickSheets) {
@@ -1319,6 +1324,14 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
         PaintFieldEnemyCells(p, sheet);
+        PaintCastleCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // The castle's, the angels' and the sheep's own sheets.
+    for (std::string_view sheet : kCastleOwnSheets) {
+        const std::string name(sheet);
+        if (!base(name.c_str(), &p)) return false;
+        PaintCastleCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     // Desert and snow enemies.
