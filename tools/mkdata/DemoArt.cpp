@@ -1279,6 +1279,10 @@ Picture CollectionSheet(const Picture& base, const PictureText& label, const Pic
     }
     Panel(p, 50, 404, 536, 84, Rgb(10, 10, 30, 200), Rgb(200, 190, 255));
     label.Draw(p, 380, 500, "PLAY TIME", Rgb(255, 230, 170), kInk);
+    // The play time's digits come from the title picture, which is rendered before this sheet: the
+    // panel leaves a window for them.
+    Clear(p, 464, 495, 126, 25);
+    Outline(p, 463, 494, 128, 27, Rgb(255, 220, 140, 160));
     // The badges by state.
     const char* const badges[3] = {"SECRET", "HINT", "CLEAR!"};
     const uint32_t tone[3] = {Rgb(90, 90, 110, 230), Rgb(40, 100, 190, 230), Rgb(200, 140, 30, 240)};

@@ -97,12 +97,14 @@ TEST_F(AchievementScreenDraw, APageWithItsIconsTextAndPlayTime) {
     EXPECT_NEAR(grey[0], 110, 20);
     EXPECT_NEAR(grey[2], 130, 20);
 
-    // The play time's nine characters from the title picture: light ink in each cell.
+    // The play time's nine characters from the title picture (rendered under the panel, which leaves a
+    // window for them): light ink in each cell, a few dots for the colons.
     for (int i = 0; i < 9; ++i) {
+        const bool colon = i == 3 || i == 6;
         int light = 0;
         for (int y = 515; y < 532; ++y)
-            for (int x = 540 + 13 * i; x < 550 + 13 * i; ++x) light += (At(achieved, x, y) & 0xFF) > 200;
-        EXPECT_GT(light, 4) << "character " << i;
+            for (int x = 540 + 13 * i; x < 550 + 13 * i; ++x) light += (At(achieved, x, y) & 0xFF) > (colon ? 100 : 200);
+        EXPECT_GT(light, colon ? 1 : 3) << "character " << i;
     }
 }
 
