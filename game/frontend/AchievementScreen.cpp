@@ -99,7 +99,8 @@ void DrawAchievements() {
 
     // A cursor or page written from elsewhere draws, and looks up, within the screen.
     const int32_t cursor = a.cursor >= 0 && a.cursor < kPerPage ? a.cursor : 0;
-    const int32_t page = a.page >= 0 && a.page <= a.lastPage && a.page * kPerPage < kAchievementEntries ? a.page : 0;
+    const int32_t page =
+        a.page >= 0 && a.page <= a.lastPage && a.page * kPerPage < kAchievementEntries ? a.page : 0;
     a.cursorX = cursor < kPerColumn ? 148 : 424;
     a.cursorY = 123 + 76 * (cursor % kPerColumn);
     Quad(kSheet, static_cast<float>(a.cursorX), static_cast<float>(a.cursorY), 232, 44, 636, 129);
@@ -113,8 +114,8 @@ void DrawAchievements() {
         if (s < kAchievementSecret || s > kAchievementAchieved) continue;
         Quad(kSheet, static_cast<float>(127 + 276 * c + 191 * odd), static_cast<float>(104 + 76 * r), 82, 82,
              static_cast<float>(800 - 82 * s), 173);
-        Quad(kSheet, static_cast<float>(210 + 276 * c - 23 * odd), static_cast<float>(127 + 76 * r), 131, 36, 636,
-             static_cast<float>(36 * s));
+        Quad(kSheet, static_cast<float>(210 + 276 * c - 23 * odd), static_cast<float>(127 + 76 * r), 131, 36,
+             636, static_cast<float>(36 * s));
     }
     Quad(kSheet, 615, 84, 19, 21, static_cast<float>(655 + 19 * page), 108);
 

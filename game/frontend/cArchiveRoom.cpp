@@ -26,16 +26,16 @@ constexpr int32_t kRepeatAfter = 15;
 constexpr int32_t kRepeatEvery = 6;
 
 const char* const kPictures[cArchiveRoom::kCells] = {
-    "img/event/asuka01.png", "img/event/tubaki01.png", "img/event/hina01.png",    "img/event/nurihina.png",
-    "img/event/asuka02.png", "img/event/tubaki02.png", "img/event/hina02.png",    "img/event/normalend01.png",
-    "img/event/falilu.png",  "img/event/tou.png",      "img/event/lusha01.png",   "img/event/hina03.png",
-    "img/event/falilu02.png", "img/event/exend.png",   "img/event/omake03.png",   "img/event/omake01.png",
-    "img/event/omake02.png", "img/event/omake04.png",
+    "img/event/asuka01.png",  "img/event/tubaki01.png", "img/event/hina01.png",  "img/event/nurihina.png",
+    "img/event/asuka02.png",  "img/event/tubaki02.png", "img/event/hina02.png",  "img/event/normalend01.png",
+    "img/event/falilu.png",   "img/event/tou.png",      "img/event/lusha01.png", "img/event/hina03.png",
+    "img/event/falilu02.png", "img/event/exend.png",    "img/event/omake03.png", "img/event/omake01.png",
+    "img/event/omake02.png",  "img/event/omake04.png",
 };
 
 // By music-room entry: the BGM track it starts; entry 25 plays the game-over sound instead.
 constexpr int32_t kTracks[cArchiveRoom::kMusicEntries] = {9,  21, 1,  2,  3,  4,  5,  40, 39, 6,  38, 36, 10,
-                                                           11, 13, 24, 41, 37, 42, 15, 25, 51, 23, 22, 50, 0};
+                                                          11, 13, 24, 41, 37, 42, 15, 25, 51, 23, 22, 50, 0};
 
 bool Achieved(int32_t entry) { return achievementStates[entry] == kAchievementAchieved; }
 
@@ -242,7 +242,9 @@ int32_t cArchiveRoom::CoverCount(int32_t cell) {
     return covers;
 }
 
-const char* cArchiveRoom::PictureFile(int32_t cell) { return cell >= 0 && cell < kCells ? kPictures[cell] : nullptr; }
+const char* cArchiveRoom::PictureFile(int32_t cell) {
+    return cell >= 0 && cell < kCells ? kPictures[cell] : nullptr;
+}
 
 int32_t cArchiveRoom::TrackOfEntry(int32_t entry) {
     return entry >= 0 && entry < kMusicEntries ? kTracks[entry] : -1;
@@ -285,7 +287,8 @@ void cArchiveRoom::DrawMusicRoom() {
 }
 
 void cArchiveRoom::DrawGalleryCover(int32_t cell) {
-    Quad(static_cast<float>(109 + 120 * (cell % 5)), static_cast<float>(143 + 95 * (cell / 5)), 102, 77, 1905, 203);
+    Quad(static_cast<float>(109 + 120 * (cell % 5)), static_cast<float>(143 + 95 * (cell / 5)), 102, 77, 1905,
+         203);
 }
 
 void cArchiveRoom::DrawGallery() {

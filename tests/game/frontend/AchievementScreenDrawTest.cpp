@@ -57,7 +57,9 @@ class AchievementScreenDraw : public batchtest::BatchFixture {
         titleScreen.Draw();
         return testsupport::BackBufferColours().pixels;
     }
-    static uint32_t At(const std::vector<uint32_t>& f, int x, int y) { return f[static_cast<size_t>(y) * 800 + x]; }
+    static uint32_t At(const std::vector<uint32_t>& f, int x, int y) {
+        return f[static_cast<size_t>(y) * 800 + x];
+    }
     // Pixels of the text box that differ between two frames.
     static int TextDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
         int n = 0;
@@ -88,7 +90,9 @@ TEST_F(AchievementScreenDraw, APageWithItsIconsTextAndPlayTime) {
     EXPECT_GT(TextDifference(achieved, noHint), 400) << "the achieved text's two rows";
 
     // Entry 0's icon is the gold one; entry 1's (secret, row 1 shifted right) the grey one.
-    auto channels = [](uint32_t c) { return std::vector<int>{int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)}; };
+    auto channels = [](uint32_t c) {
+        return std::vector<int>{int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)};
+    };
     const std::vector<int> gold = channels(At(achieved, 127 + 20, 104 + 60));
     EXPECT_GT(gold[0], 200);
     EXPECT_GT(gold[1], 140);
@@ -103,7 +107,8 @@ TEST_F(AchievementScreenDraw, APageWithItsIconsTextAndPlayTime) {
         const bool colon = i == 3 || i == 6;
         int light = 0;
         for (int y = 515; y < 532; ++y)
-            for (int x = 540 + 13 * i; x < 550 + 13 * i; ++x) light += (At(achieved, x, y) & 0xFF) > (colon ? 100 : 200);
+            for (int x = 540 + 13 * i; x < 550 + 13 * i; ++x)
+                light += (At(achieved, x, y) & 0xFF) > (colon ? 100 : 200);
         EXPECT_GT(light, colon ? 1 : 3) << "character " << i;
     }
 }

@@ -172,8 +172,8 @@ TEST_F(AchievementScreenTest, TheSelectedEntrysTextByItsState) {
         {1, kAchievementHint, AchievementTexts::Hint(1)},
         {1, kAchievementAchieved, title1 + "\n" + AchievementTexts::SecondLine(1)},
         {0, kAchievementHint, "まだ内緒です。"},  // entry 0's hint is the secret text
-        {3, kAchievementHint, ""},                 // no hint for a secret goal
-        {1, 3, ""},                                // a state from a hand-edited file
+        {3, kAchievementHint, ""},                // no hint for a secret goal
+        {1, 3, ""},                               // a state from a hand-edited file
         {1, -1, ""},
     };
     for (const Row& r : rows) {
@@ -252,8 +252,8 @@ TEST(AchievementTextsShape, FortyEightEntriesInTheirRolesAndLengths) {
     }
     EXPECT_EQ(hints, 27);
     EXPECT_STREQ(AchievementTexts::Hint(0), AchievementTexts::Secret());
-    const int32_t withHints[] = {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 28, 31, 32, 34,
-                                 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+    const int32_t withHints[] = {1,  2,  5,  6,  9,  10, 13, 14, 17, 18, 21, 22, 28, 31,
+                                 32, 34, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
     for (int32_t e : withHints) EXPECT_NE(AchievementTexts::Hint(e), nullptr) << e;
     EXPECT_EQ(AchievementTexts::Title(48), nullptr);
     EXPECT_EQ(AchievementTexts::ShownText(48, kAchievementAchieved), nullptr);

@@ -147,13 +147,27 @@ TEST_F(ArchiveRoomTest, GalleryMoves) {
         int32_t to;
     };
     const Row rows[] = {
-        {0, kButtonDown, 5},    {12, kButtonDown, 17}, {13, kButtonDown, 3},  {15, kButtonDown, 0},
-        {0, kButtonUp, 10},     {2, kButtonUp, 12},    {3, kButtonUp, 13},    {9, kButtonUp, 4},
-        {16, kButtonUp, 11},    {0, kButtonRight, 1},  {4, kButtonRight, 0},  {14, kButtonRight, 10},
-        {17, kButtonRight, 15}, {0, kButtonLeft, 4},   {10, kButtonLeft, 14}, {15, kButtonLeft, 17},
+        {0, kButtonDown, 5},
+        {12, kButtonDown, 17},
+        {13, kButtonDown, 3},
+        {15, kButtonDown, 0},
+        {0, kButtonUp, 10},
+        {2, kButtonUp, 12},
+        {3, kButtonUp, 13},
+        {9, kButtonUp, 4},
+        {16, kButtonUp, 11},
+        {0, kButtonRight, 1},
+        {4, kButtonRight, 0},
+        {14, kButtonRight, 10},
+        {17, kButtonRight, 15},
+        {0, kButtonLeft, 4},
+        {10, kButtonLeft, 14},
+        {15, kButtonLeft, 17},
         {17, kButtonLeft, 16},
         // Only the first of DOWN, UP, RIGHT, LEFT acts.
-        {0, kButtonDown | kButtonUp, 5},  {0, kButtonRight | kButtonLeft, 1}, {1, kButtonUp | kButtonLeft, 11},
+        {0, kButtonDown | kButtonUp, 5},
+        {0, kButtonRight | kButtonLeft, 1},
+        {1, kButtonUp | kButtonLeft, 11},
     };
     ASSERT_NO_FATAL_FAILURE(EnterGallery());
     for (const Row& r : rows) {
@@ -196,7 +210,8 @@ TEST_F(ArchiveRoomTest, GalleryUnlocksAndCovers) {
              gameData.highestWorld = 8;
              gameData.secretPhotos[1] = 1;
          },
-         with({8, 9, 10, 11, 12, 13, 16}), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1}},
+         with({8, 9, 10, 11, 12, 13, 16}),
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1}},
         {"a photo flag of 2 does not count",
          [] {
              gameData.highestWorld = 8;
@@ -208,7 +223,8 @@ TEST_F(ArchiveRoomTest, GalleryUnlocksAndCovers) {
              gameData.highestWorld = 8;
              achievementStates[45] = achievementStates[47] = kAchievementAchieved;
          },
-         with({8, 9, 10, 11, 12, 13, 14, 17}), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}},
+         with({8, 9, 10, 11, 12, 13, 14, 17}),
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}},
         {"a hint of 45 is not enough",
          [] {
              gameData.highestWorld = 8;
@@ -274,10 +290,21 @@ TEST_F(ArchiveRoomTest, MusicRoomColumns) {
         int32_t to;
     };
     const Row rows[] = {
-        {0, kButtonRight, 16},  {7, kButtonLeft, 23},   {8, kButtonRight, 23},  {10, kButtonLeft, 25},
-        {11, kButtonLeft, 11},  {15, kButtonLeft, 15},  {11, kButtonRight, 0},  {15, kButtonRight, 0},
-        {16, kButtonLeft, 0},   {22, kButtonRight, 6},  {23, kButtonLeft, 8},   {25, kButtonRight, 10},
-        {25, kButtonDown, 0},   {0, kButtonUp, 25},     {13, kButtonLeft | kButtonRight, 13},
+        {0, kButtonRight, 16},
+        {7, kButtonLeft, 23},
+        {8, kButtonRight, 23},
+        {10, kButtonLeft, 25},
+        {11, kButtonLeft, 11},
+        {15, kButtonLeft, 15},
+        {11, kButtonRight, 0},
+        {15, kButtonRight, 0},
+        {16, kButtonLeft, 0},
+        {22, kButtonRight, 6},
+        {23, kButtonLeft, 8},
+        {25, kButtonRight, 10},
+        {25, kButtonDown, 0},
+        {0, kButtonUp, 25},
+        {13, kButtonLeft | kButtonRight, 13},
         {3, kButtonDown | kButtonUp, 3},
     };
     ASSERT_NO_FATAL_FAILURE(EnterMusicRoom());
@@ -363,7 +390,7 @@ TEST_F(ArchiveRoomTest, MusicRoomDrawsItsCursorAndTheListForTheHighestWorld) {
         int32_t entry, world;
         float x, y, rightListX;
     };
-    const Row rows[] = {{0, 6, 100, 136, 893}, {15, 7, 100, 511, 893}, {16, 8, 390, 136, 1183},
+    const Row rows[] = {{0, 6, 100, 136, 893},   {15, 7, 100, 511, 893},  {16, 8, 390, 136, 1183},
                         {21, 8, 390, 261, 1183}, {22, 8, 390, 311, 1183}, {25, 7, 390, 386, 893}};
     for (const Row& r : rows) {
         archiveRoom.musicCursor = r.entry;
