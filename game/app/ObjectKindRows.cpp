@@ -156,11 +156,19 @@
 #include "game/objects/Yukidama.h"
 #include "game/objects/Yukidaruma.h"
 #include "game/objects/Yukinko.h"
+// Bosses.
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
 
 namespace {
 
 template <class T>
 cEnemyObjectBase* Make() {
+    return new T;
+}
+
+template <class T>
+cBossBase* MakeBoss() {
     return new T;
 }
 
@@ -328,10 +336,10 @@ constexpr ObjectKind kRows[] = {
     {259, 259, "ChuubosuKimokuro", nullptr, nullptr},
     {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
-    {301, 301, "Boss_Asuka", nullptr, nullptr},
+    {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},
     {302, 302, "Boss_Tubaki", nullptr, nullptr},
     {303, 303, "Boss_Hina", nullptr, nullptr},
-    {304, 304, "Boss_Asuka02", nullptr, nullptr},
+    {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, nullptr},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
     {307, 307, "Boss_Lusha", nullptr, nullptr},

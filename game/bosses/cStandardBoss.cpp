@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/VelaSound.h"
 #include "game/core/AchievementStates.h"
-#include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameData.h"
@@ -18,8 +16,8 @@ namespace {
 constexpr float kWalkStep = 3.0f;
 constexpr int32_t kClearStateVictory = 5;
 
-void PlayVoice(int32_t entry) {
-    if (entry >= 0 && entry < kVoiceCount) VelaSound::Play(voiceHandles[entry], 0);
+void PlayVoice(const char* file) {
+    if (file != nullptr) stageServices.playVoice(file);
 }
 
 // An achievement state only rises.
@@ -50,6 +48,8 @@ void cStandardBoss::RunPhase(int32_t /*phase*/) {}
 
 void cStandardBoss::Approaching() {}
 
+void cStandardBoss::BeforeAfterTalk() {}
+
 void cStandardBoss::Update() {
     BeginUpdate();
     if (state == kApproach) {
@@ -71,16 +71,15 @@ void cStandardBoss::Update() {
     ApplyGravity();
 }
 
+// The map holds the boss in every state: gravity runs in the fills too, and a fill without the map
+// would drop the boss through the floor before its first phase.
 void cStandardBoss::Collide() {
+    HitMap();
     if (state == kApproach) {
-        HitMap();
         if (player.onGround == 1) stagePlay.eventLock = 1;
     } else if (FightPhase() > 0) {
-        HitMap();
         HitShots();
         if (hp <= 0.0f) EndPhase();
-    } else if (state == DefeatedState()) {
-        HitMap();
     }
 }
 
@@ -159,6 +158,7 @@ void cStandardBoss::DrawFrame() {
         if (frame > kDefeatFrames) LeaveDefeat();
     } else if (state == AfterTalkState()) {
         stagePlay.talkMode = 1;
+        BeforeAfterTalk();
         if (params_.afterTalk != nullptr) {
             params_.afterTalk(talkSystem);
         } else {

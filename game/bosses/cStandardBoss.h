@@ -25,8 +25,8 @@ class cStandardBoss : public cBossBase {
         void (*afterTalk)(cTalkSystem&) = nullptr;
         int32_t clearAchievement = -1;   // set to 2 at the clear; -1 none
         int32_t unhurtAchievement = -1;  // 2 when she took no damage, else at least the hint
-        int32_t hurtVoice = -1;          // voice entry at each refill's first frame; -1 none
-        int32_t defeatVoice = -1;        // voice entry at the last phase's end; -1 none
+        const char* hurtVoice = nullptr;    // voice file at each refill's first frame
+        const char* defeatVoice = nullptr;  // voice file at the last phase's end
     };
 
     explicit cStandardBoss(const Params& params);
@@ -51,6 +51,8 @@ class cStandardBoss : public cBossBase {
     virtual void RunPhase(int32_t phase);
     // Every Update while the boss waits for her (the standing animation).
     virtual void Approaching();
+    // Every drawn frame of the talk after the fight, before its script (event pictures under it).
+    virtual void BeforeAfterTalk();
 
     // A phase ends (hp at or below 0): the next state, a phase icon less, the hurt pose toward her.
     void EndPhase();

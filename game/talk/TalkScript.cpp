@@ -4,6 +4,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
 #include "game/core/cEventImages.h"
+#include "game/talk/AsukaTalks.h"
 #include "game/talk/EventTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -132,5 +133,7 @@ void TalkGuard(cTalkSystem& t, int32_t endLine) {
 std::vector<const TalkLines*> AllTalkLines() {
     return {&kTalkEventStartLines, &kTalkEventAsukaLines, &kTalkEventTubakiLines,
             &kTalkEventDesertLines, &kTalkEventSnowLines, &kTalkEventCastleLines,
-            &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines};
+            &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
+            // The Asuka fights'.
+            &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines};
 }

@@ -42,6 +42,8 @@ constexpr int32_t kCreditPictures = 19;
 constexpr int32_t kScrollRight = 3;
 constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
+constexpr int32_t kBossAsuka = 301;
+constexpr int32_t kBossAsuka02 = 304;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
 constexpr int32_t kWindShot = 401;
@@ -418,11 +420,14 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
     if (stage.world == 1 && stage.stage == 6 && area.number == 1) {
         for (const DemoArea& hall : stage.areas) {
             if (hall.number != kDemoHallArea) continue;
-            const CellPoint start = DemoAreaStart(hall);
+            const CellPoint start = DemoDoorExit(hall);
             out += "\n# the door to the boss hall\n";
             ObjectLine(out, kDemoHallDoorColumn, GroundRow(area) - 1, kDoor, kDemoHallArea, start.x, start.y);
         }
     }
+    // The boss hall and the arenas lie off the road: the hall's doors lead to the arenas, and a won
+    // fight ends the stage.
+    if (stage.world == 1 && stage.stage == 6 && area.number >= kDemoHallArea) return;
     const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
     // Stage 1-6 area 2 has the staff roll's own door instead.
     const bool staffRollDoor = stage.world == 1 && stage.stage == kDemoStaffRollStage &&
@@ -436,6 +441,36 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
         out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
                " (column and row where she comes out there)\n";
         ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bosses.
+
+// Stage 1-6, area 4 (the boss hall): a door to each boss's arena.
+void BossHallDoors(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    for (const DemoArea& arena : stage.areas) {
+        const int32_t column = arena.number == kDemoAsukaArena     ? kDemoAsukaDoorColumn
+                               : arena.number == kDemoAsuka02Arena ? kDemoAsuka02DoorColumn
+                                                                   : 0;
+        if (column == 0) continue;
+        const CellPoint start = DemoDoorExit(arena);
+        out += "\n# the door to a boss's arena (area " + std::to_string(arena.number) + ")\n";
+        ObjectLine(out, column, floor, kDoor, arena.number, start.x, start.y);
+    }
+}
+
+// Stage 1-6, areas 5 and 6: Asuka waits in the first arena, her rematch in the second.
+void AsukaArenas(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    if (area.number == kDemoAsukaArena) {
+        out += "\n# Asuka\n";
+        ObjectLine(out, kDemoAsukaColumn, floor, kBossAsuka);
+    }
+    if (area.number == kDemoAsuka02Arena) {
+        out += "\n# Asuka's rematch\n";
+        ObjectLine(out, kDemoAsuka02Column, floor, kBossAsuka02);
     }
 }
 
@@ -603,6 +638,8 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
         set(c, h - 1, kEarth);
     }
 
+    if (a.arena) return tiles;  // a boss's arena: the floor between its walls
+
     // A gap halfway (three cells unless the area says otherwise), with a platform over it.
     const int32_t gap = GapColumn(a);
     const int32_t gapEnd = gap + a.gapCells;
@@ -645,6 +682,8 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
 }
 
 CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1}; }
+
+CellPoint DemoDoorExit(const DemoArea& area) { return {3, GroundRow(area) - 2}; }
 
 std::string EncodeAreaMap(const DemoArea& area) {
     const std::vector<int32_t> tiles = DemoAreaTiles(area);
@@ -709,6 +748,9 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
     // Field enemies.
     if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea) FieldMeadow(out, area);
+    // Bosses.
+    if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
+    if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

@@ -38,6 +38,9 @@ struct CellPoint {
     int32_t y;
 };
 CellPoint DemoAreaStart(const DemoArea& area);
+// Where a door lets her out near an area's start: a door places her centre at 40 pixels times its
+// cell numbers, so the row is one above the start's for her to land on the ground there.
+CellPoint DemoDoorExit(const DemoArea& area);
 
 // Stage 1-1, area 1: the columns of its shop entrance (with the shop it opens), checkpoint, heart and
 // door, and the cell (column, row, as the door's p3 and p4) where the door lets her out in area 2,
@@ -157,6 +160,12 @@ constexpr int32_t kDemoTalkColumn = 6;
 // bosses' arenas.
 constexpr int32_t kDemoHallArea = 4;
 constexpr int32_t kDemoHallDoorColumn = 5;
+// The boss hall's doors to the arenas, and where each boss waits in its arena (on the floor, on the
+// right, so that she is walked in from the left).
+constexpr int32_t kDemoAsukaDoorColumn = 12;
+constexpr int32_t kDemoAsuka02DoorColumn = 15;
+constexpr int32_t kDemoAsukaColumn = 22;
+constexpr int32_t kDemoAsuka02Column = 24;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

@@ -6,3 +6,9 @@ nuriha_test(NAME boss_base_tests LABEL bosses
 nuriha_test(NAME fight_frame_tests LABEL bosses
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FightFrameTest.cpp
   LIBS test_support game_app)
+# The boss hall of the demo world's last stage and a fake boss fought there, through the program's
+# frame.
+nuriha_test(NAME boss_hall_demo_tests LABEL bosses DEMO_DATA
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BossHallDemoTest.cpp
+  LIBS mkdatalib gamehost test_support game_app)
+add_dependencies(boss_hall_demo_tests nuriha Kantrel)

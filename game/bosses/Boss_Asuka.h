@@ -1,0 +1,28 @@
+// Asuka at the end of the first world: two phases on the standard fight frame (gauges 60 and 80),
+// met at 200 pixels, turning back at walls. Phase 1 draws from five patterns after 100 idle frames,
+// phase 2 from five after 120; the spell volley of phase 1 runs straight into its jump.
+#pragma once
+
+#include "game/bosses/cAsukaBoss.h"
+
+class Boss_Asuka : public cAsukaBoss {
+  public:
+    static constexpr int32_t kKind = 301;
+    static constexpr int32_t kPatterns = 5;
+    static constexpr int32_t kIdleFrames[2] = {100, 120};
+
+    Boss_Asuka();
+
+  protected:
+    void RunPhase(int32_t phase) override;
+
+  private:
+    void Idle(int32_t phase);
+    void SpellVolley();
+    void Jump(const char* voice);
+    void FanShot();
+    void AimedShots(int32_t phase);
+    void ChargeDash(int32_t phase);
+    void JumpingBouncer();
+    void BouncingBalls();
+};

@@ -1,0 +1,40 @@
+// Asuka's rematch in the fourth world: three phases on the standard fight frame (gauges 40, 40, 50),
+// met at 280 pixels, placed against walls rather than turned, and kept inside the map's sides. She
+// only starts a pattern on the ground; phase 1 draws from three patterns, phases 2 and 3 from four.
+// Her talk after the fight runs over the event pictures.
+#pragma once
+
+#include "game/bosses/cAsukaBoss.h"
+
+class Boss_Asuka02 : public cAsukaBoss {
+  public:
+    static constexpr int32_t kKind = 304;
+    static constexpr int32_t kPatterns[3] = {3, 4, 4};
+    static constexpr int32_t kCrossfireShots = 15;
+
+    Boss_Asuka02();
+
+    // The high jump's drop pair fired as she fell past the heroine; cleared as phase 1 draws anew.
+    uint8_t dropFired = 0;
+
+    // The frame's collision, then once more inside the map's sides.
+    void Collide() override;
+
+  protected:
+    void RunPhase(int32_t phase) override;
+    void BeforeAfterTalk() override;
+
+  private:
+    void Idle(int32_t phase);
+    void Choose(int32_t phase);
+    void LobbedShots();
+    void HighJump();
+    void ChargeDash(int32_t phase);
+    void BouncingBall();
+    void RingAndPair();
+    void JumpingBall();
+    void LeapAndIce();
+    void AimedVolley();
+    void Crossfire();
+    void DropPair(float speed);
+};

@@ -1,0 +1,170 @@
+// The program's own frame, headless on the shared demo data from the title's start, for the boss
+// fights of stage 1-6: the way from the stage's start through the boss hall into an arena, the talks
+// read with MAGIC, a fight with the staff, the stage-clear sequence up to the world map, and the save
+// files read back. Frames looked at are left beside the test as PNG files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/core/Vela.h"
+#include "engine/core/Vela3D.h"
+#include "game/app/GameMain.h"
+#include "game/bosses/cStandardBoss.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/GameInput.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/core/cWorldMap.h"
+#include "game/objects/MagicGet.h"
+#include "platform/gpu/Device.h"
+#include "platform/input/Input.h"
+#include "tests/support/InProcessProgram.h"
+#include "tests/support/SharedDemoData.h"
+#include "tests/support/TempDir.h"
+#include "tools/gamehost/DemoJourney.h"
+#include "tools/mkdata/AreaData.h"
+
+namespace testsupport {
+
+class BossArenaRun : public ::testing::Test {
+  protected:
+    static constexpr int32_t kStagePlayScene = 5;
+    static constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LinkSharedDemoData(dir_.Path()));
+        const std::string script = dir_ / "input.txt";
+        std::ofstream(script) << gamehost::TitleStartScript();
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+    }
+    void TearDown() override {
+        gamehost::HoldButtons(0);
+        program_.Stop();
+        gameData = cGameData{};
+        worldMap = cWorldMap{};
+        for (int32_t& a : achievementStates) a = 0;
+    }
+
+    void Step(uint16_t buttons = 0) {
+        gamehost::HoldButtons(buttons);
+        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
+        GameFrame();
+        ++frame_;
+    }
+
+    void Shot(const std::string& name) {
+        const std::string path = (program_.Saved() / name).string();
+        EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str())) << path;
+    }
+
+    // From the title into stage play, then into stage 1-`stage` as the world map starts it.
+    void EnterStage(int32_t stage) {
+        while (!HasFatalFailure() && sceneId != kStagePlayScene && frame_ < gamehost::kTitleDecideFrame + 100) {
+            Step();
+        }
+        ASSERT_EQ(sceneId, kStagePlayScene) << "the title's start leads into stage play";
+        plat::input::ClearScript();
+        areaInfo.world = 1;
+        areaInfo.stage = stage;
+        stagePlay.StartStage();
+        ASSERT_EQ(areaInfo.area, 1);
+    }
+
+    // Walks her to the door standing in `column` of this area and takes it into area `to`.
+    void TakeDoor(int32_t column, int32_t to) {
+        const float doorX = Cell(column);
+        for (int i = 0; i < 900 && !HasFatalFailure() && areaInfo.area != to; ++i) {
+            uint16_t b = 0;
+            if (player.x < doorX - 12.0f) {
+                b = kButtonRight;
+            } else if (player.x > doorX + 12.0f) {
+                b = kButtonLeft;
+            } else if (player.vx == 0.0f && player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
+                b = kButtonUp;
+            }
+            Step(b);
+        }
+        ASSERT_EQ(areaInfo.area, to) << "through the door in column " << column;
+        // The way in ends once she stands in the new area.
+        for (int i = 0; i < 120 && !HasFatalFailure() && (stagePlay.enterDoor != 0 || !player.onGround); ++i) Step();
+    }
+
+    // Frames with no button down while `cond` holds; false if it still holds after `limit` frames.
+    bool RunWhile(const std::function<bool()>& cond, int limit) {
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (!cond()) return true;
+            Step();
+        }
+        return !cond();
+    }
+
+    // MAGIC on every other frame while `talking` holds; false if it still holds after `limit` frames.
+    bool ReadTalk(const std::function<bool()>& talking, int limit, const std::function<void()>& eachFrame = {}) {
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (!talking()) return true;
+            Step(frame_ % 2 == 0 ? kButtonMagic : 0);
+            if (eachFrame) eachFrame();
+        }
+        return !talking();
+    }
+
+    // The fight with the staff alone: she runs to the boss and swings at it from close by, facing it.
+    // The orbs of the magic she knocks out are taken away (so MAGIC stays the staff) and the test holds
+    // her invincible, so the run is the same every time. True once the boss lies defeated; the boss's
+    // hit points lost to her shots are counted in `dealt`.
+    bool StaffFight(cStandardBoss& boss, int limit, float* dealt = nullptr) {
+        float lastHp = boss.hp;
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (boss.state == boss.DefeatedState()) return true;
+            for (cEnemyObjectBase* o : objectManager.objects) {
+                if (o->kind == MagicGet::kKind) o->remove = 1;
+            }
+            player.invincible = 1;
+            const float dx = boss.x - player.lastX;
+            const bool facesRight = player.anim % 2 == 0;
+            uint16_t b = 0;
+            if (std::fabs(dx) > 45.0f) {
+                b = dx > 0.0f ? kButtonRight : kButtonLeft;
+            } else if (facesRight != (dx > 0.0f) && player.magicActive == 0) {
+                b = dx > 0.0f ? kButtonRight : kButtonLeft;
+            } else if (i % 4 == 0) {
+                b = kButtonMagic;
+            }
+            Step(b);
+            // Only her hits lower the hit points (the refills raise them).
+            if (dealt != nullptr && boss.hp < lastHp) *dealt += lastHp - boss.hp;
+            lastHp = boss.hp;
+        }
+        return boss.state == boss.DefeatedState();
+    }
+
+    // The stage-clear sequence runs until the world map comes.
+    void UntilTheMap(int limit) {
+        for (int i = 0; i < limit && !HasFatalFailure() && sceneId == kStagePlayScene; ++i) Step();
+        ASSERT_NE(sceneId, kStagePlayScene) << "the clear leaves stage play";
+    }
+
+    // The slot file and the global file as the next start reads them.
+    static void ReadSaves() {
+        gameData = cGameData{};
+        for (int32_t& a : achievementStates) a = 0;
+        gameData.LoadSlot();
+        gameData.LoadGlobal();
+    }
+
+    TempFolder dir_;
+    InProcessProgram program_;
+    int frame_ = 0;
+};
+
+}  // namespace testsupport
