@@ -181,9 +181,9 @@ void ResetDefaults() {
 
 void* MemoryAlloc(uint32_t size) {
     CCriticalSectionLock lock(GlobalLock());
-    void* p = std::malloc(size ? size : 1);
-    if (p) std::memset(p, 0, size);
-    return p;
+    // Zero-filled; calloc skips the filling for blocks that come fresh (and so zeroed) from the system,
+    // such as the large buffers files are read and unpacked into.
+    return std::calloc(size ? size : 1, 1);
 }
 
 void MemoryFree(void* p) {

@@ -1,5 +1,6 @@
 #include "engine/core/VelaLzss.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace VelaLzss {
@@ -30,9 +31,9 @@ uint64_t MaxDecodedSize(uint32_t streamSize) {
 }
 
 uint32_t DecodeStream(const uint8_t* src, uint32_t srcSize, uint8_t* out, uint32_t outSize) {
-    // The ring lives on the stack rather than in the module, so decoders never share it.
-    uint8_t ring[kRingSize] = {};
-    uint32_t r = kRingStart;
+    // The ring is the output itself: ring slot q holds the byte written `dist` bytes back, where
+    // the distance follows from where the ring started; slots not yet written read as the zeros the
+    // ring starts with. No ring of its own to keep in step, byte by byte.
     uint32_t in = 0;
     uint32_t done = 0;
     uint32_t flags = 0;
@@ -48,22 +49,24 @@ uint32_t DecodeStream(const uint8_t* src, uint32_t srcSize, uint8_t* out, uint32
         --items;
         if (literal) {
             if (in >= srcSize) break;
-            const uint8_t c = src[in++];
-            out[done++] = c;
-            ring[r] = c;
-            r = (r + 1) % kRingSize;
+            out[done++] = src[in++];
         } else {
             if (srcSize - in < 2) break;
             const uint32_t b0 = src[in++];
             const uint32_t b1 = src[in++];
             const uint32_t position = b0 | ((b1 & 0xF0) << 4);
-            const uint32_t length = (b1 & 0x0F) + 3;
-            for (uint32_t k = 0; k < length && done < outSize; ++k) {
-                const uint8_t c = ring[(position + k) % kRingSize];
-                out[done++] = c;
-                ring[r] = c;
-                r = (r + 1) % kRingSize;
+            const uint32_t length = std::min((b1 & 0x0F) + 3, outSize - done);
+            const uint32_t dist = ((done + kRingStart - position - 1) & (kRingSize - 1)) + 1;
+            uint32_t k = 0;
+            // Before the ring's first lap the reference may read slots never written.
+            for (; k < length && done < dist; ++k, ++done) out[done] = 0;
+            if (k == 0 && dist >= length) {
+                std::memcpy(out + done, out + done - dist, length);
+                done += length;
+                continue;
             }
+            // Forward, byte by byte: a reference may read what it writes.
+            for (; k < length; ++k, ++done) out[done] = out[done - dist];
         }
     }
     return done;
