@@ -169,6 +169,7 @@ TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagicAndStandsOnTheBlo
     // The block is solid: she drops onto it and stands on its top.
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.castFrames == 0 && player.onGround; }));
     player.SetPosition(static_cast<int32_t>(ice->x), static_cast<int32_t>(ice->boxTop - 80.0f));
+    Step();  // in the air
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
     EXPECT_EQ(player.hitBottom, ice->boxTop) << "standing on the ice, not on the floor";
     EXPECT_LT(player.hitBottom, kLakeFloor);
