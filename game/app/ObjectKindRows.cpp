@@ -146,6 +146,17 @@
 #include "game/objects/StraightBird.h"
 #include "game/objects/StraightBird_Big.h"
 
+// Desert and snow enemies.
+#include "game/objects/SabakuArijigoku.h"
+#include "game/objects/SabakuKaijuu.h"
+#include "game/objects/SabakuSaboten.h"
+#include "game/objects/SabakuTori.h"
+#include "game/objects/Turara.h"
+#include "game/objects/YukiKaijuu.h"
+#include "game/objects/Yukidama.h"
+#include "game/objects/Yukidaruma.h"
+#include "game/objects/Yukinko.h"
+
 namespace {
 
 template <class T>
@@ -224,20 +235,20 @@ constexpr ObjectKind kRows[] = {
     {78, 78, "Kobitosan", &Make<Kobitosan>, nullptr},
     {79, 79, "PunchUsagi", &Make<PunchUsagi>, nullptr},
     {81, 81, "Hebisan", &Make<Hebisan>, nullptr},
-    {82, 82, "SabakuTori", nullptr, nullptr},
-    {83, 85, "SabakuKaijuu", nullptr, nullptr},
-    {86, 86, "SabakuArijigoku", nullptr, nullptr},
-    {87, 90, "SabakuSaboten", nullptr, nullptr},
+    {82, 82, "SabakuTori", &Make<SabakuTori>, nullptr},
+    {83, 85, "SabakuKaijuu", &Make<SabakuKaijuu>, nullptr},
+    {86, 86, "SabakuArijigoku", &Make<SabakuArijigoku>, nullptr},
+    {87, 90, "SabakuSaboten", &Make<SabakuSaboten>, nullptr},
     {91, 94, "Nobitoge", &Make<Nobitoge>, nullptr},
     {95, 95, "Ryuusa", &Make<Ryuusa>, nullptr},
-    {98, 99, "Yukidaruma", nullptr, nullptr},
+    {98, 99, "Yukidaruma", &Make<Yukidaruma>, nullptr},
     {100, 100, "Okane", &Make<Okane>, nullptr},
     {101, 101, "OneupItem", &Make<OneupItem>, nullptr},
     {102, 102, "LifeItem", &Make<LifeItem>, nullptr},
-    {105, 106, "Yukinko", nullptr, nullptr},
-    {107, 107, "YukiKaijuu", nullptr, nullptr},
-    {110, 111, "Turara", nullptr, nullptr},
-    {112, 112, "Yukidama", nullptr, nullptr},
+    {105, 106, "Yukinko", &Make<Yukinko>, nullptr},
+    {107, 107, "YukiKaijuu", &Make<YukiKaijuu>, nullptr},
+    {110, 111, "Turara", &Make<Turara>, nullptr},
+    {112, 112, "Yukidama", &Make<Yukidama>, nullptr},
     {113, 113, "SnowDrop", &Make<SnowDrop>, nullptr},
     {115, 116, "Armor", &Make<Armor>, nullptr},
     {117, 117, "GorstUsagi", &Make<GorstUsagi>, nullptr},

@@ -91,8 +91,20 @@ constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
 constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
 constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
 constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
-constexpr int32_t kRabbit = 1;
 constexpr int32_t kMagicFire = 1;
+
+// Desert and snow enemies.
+constexpr int32_t kSandMonster = 83;       // p4 0 spits sideways, 1 aimed
+constexpr int32_t kAntlion = 86;
+constexpr int32_t kCactusDown = 87;        // 87-90: the arm grows down, left, right, up
+constexpr int32_t kDesertBird = 82;        // p2 its top speed
+constexpr int32_t kSnowman = 98;           // p2 its walk, p4 0 walks and stands by turns
+constexpr int32_t kSnowChild = 105;        // p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowMonster = 107;      // p4 0 throws sideways
+constexpr int32_t kHangingIcicle = 110;
+constexpr int32_t kFallingIcicle = 111;
+constexpr int32_t kSnowball = 112;
+constexpr int32_t kMagicIce = 3;
 
 // Shot patterns and directions (16-bit angles).
 // The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
@@ -236,7 +248,7 @@ void WoodsHazards(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
     ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
     out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
-    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kRabbit);
+    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kDemoSpawnerChild);
     out += "\n# a weak spike ball flying left for ever\n";
     SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
 }
@@ -251,6 +263,35 @@ void BreezyHillWind(std::string& out) {
 void LakeSnow(std::string& out) {
     out += "\n# snowfall (p3 frames between flakes)\n";
     ObjectLine(out, 2, 2, kSnowMaker, 0, kDemoSnowFrames);
+}
+
+// Stage 1-5 area 2: the desert enemies.
+void DesertRoom(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a sand monster spitting sideways (p4 0)\n";
+    ObjectLine(out, kDemoSandMonsterColumn, floor, kSandMonster);
+    out += "\n# an antlion in the floor\n";
+    ObjectLine(out, kDemoAntlionColumn, floor, kAntlion);
+    out += "\n# a cactus hanging from above, its arm growing down\n";
+    ObjectLine(out, kDemoCactusColumn, kDemoCactusRow, kCactusDown);
+    out += "\n# a desert bird high up (p2 its top speed)\n";
+    SpeedLine(out, kDemoDesertBirdColumn, kDemoDesertBirdRow, kDesertBird, kDemoDesertBirdSpeed);
+}
+
+// Stage 1-4 area 1: the snow enemies, an ice orb, icicles and the snowball.
+void LakeSnowEnemies(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# an ice orb\n";
+    ObjectLine(out, kDemoIceOrbColumn, floor, kMagicOrb, kMagicIce);
+    out += "\n# a snowman walking left (p2), a snow child throwing rings (p4 1), a snow monster\n";
+    SpeedLine(out, kDemoSnowmanColumn, floor, kSnowman, -0.5f);
+    SpeedLine(out, kDemoSnowChildColumn, floor, kSnowChild, -1.0f, 0, 1);
+    ObjectLine(out, kDemoSnowMonsterColumn, floor, kSnowMonster);
+    out += "\n# an icicle that only hangs and one that falls\n";
+    ObjectLine(out, kDemoHangingIcicleColumn, kDemoIcicleRow, kHangingIcicle);
+    ObjectLine(out, kDemoFallingIcicleColumn, kDemoIcicleRow, kFallingIcicle);
+    out += "\n# a snowball on the flat floor\n";
+    ObjectLine(out, kDemoSnowballColumn, floor, kSnowball);
 }
 
 // Stage 1-5 area 1: quicksand fills the pit in the floor.
@@ -660,6 +701,9 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
     if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out);
     if (area.pitColumn > 0) RuinsQuicksand(out, area);
+    // Desert and snow enemies.
+    if (stage.world == 1 && stage.stage == 5 && area.number == 2) DesertRoom(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnowEnemies(out, area);
     // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
     if (area.castle) CastleHall(out, area);
     if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);

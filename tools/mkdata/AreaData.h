@@ -174,6 +174,7 @@ constexpr int32_t kDemoFastWallSpikeColumn = 33;
 constexpr int32_t kDemoWallSpikeRow = 23;
 constexpr int32_t kDemoSpawnerColumn = 36;
 constexpr int32_t kDemoSpawnerRow = 20;
+constexpr int32_t kDemoSpawnerChild = 1;  // the plain rabbit
 constexpr int32_t kDemoSpikeBallRow = 15;
 // Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
 constexpr float kDemoWindPush = 0.1f;
@@ -195,6 +196,28 @@ constexpr std::array<DemoCaster, 6> kDemoWizards = {
 constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
 constexpr int32_t kDemoFlyerRow = 6;
 
+// Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
+// (the ruins' last, desert-like room): a sand monster spitting sideways on the floor before the
+// gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down past her head, and a desert bird high up on the right that dives at where she stood when it woke.
+constexpr int32_t kDemoSandMonsterColumn = 12;
+constexpr int32_t kDemoAntlionColumn = 19;
+constexpr int32_t kDemoCactusColumn = 22;
+constexpr int32_t kDemoCactusRow = 8;
+constexpr int32_t kDemoDesertBirdColumn = 28;
+constexpr int32_t kDemoDesertBirdRow = 4;
+constexpr float kDemoDesertBirdSpeed = 1.5f;
+// Stage 1-4, area 1 (the lake): an ice orb (magic 3) past the light orb, a snowman walking left, a snow
+// child that throws rings, a snow monster throwing sideways, before the gap; beyond it an icicle that
+// only hangs and one that falls, both above her head, and a snowball on the flat floor before the
+// road door.
+constexpr int32_t kDemoIceOrbColumn = 15;
+constexpr int32_t kDemoSnowmanColumn = 22;
+constexpr int32_t kDemoSnowChildColumn = 27;
+constexpr int32_t kDemoSnowMonsterColumn = 31;
+constexpr int32_t kDemoHangingIcicleColumn = 40;
+constexpr int32_t kDemoFallingIcicleColumn = 44;
+constexpr int32_t kDemoIcicleRow = 9;
+constexpr int32_t kDemoSnowballColumn = 50;
 // Castle enemies and fixtures. Stage 1-6, area 1 (the tower's hall; cells as the object file counts
 // them): a ladder from the floor up to a ledge of thin platforms, a chain ladder from that ledge to a
 // higher one, a chandelier beside it; on the floor a knight's statue, a conveyor belt running right,
