@@ -281,6 +281,7 @@ constexpr std::array<DemoAngel, 9> kDemoAngels = {{{150, 20, 36, 1.0f, 32768},
                                                    {156, 22, 18, 1.0f, 32768},
                                                    {157, 3, 10, 0.5f, 0},
                                                    {158, 21, 4, 0.5f, 32768}}};
+
 // Field enemies. Stage 1-2, area 3 (the meadow, on the road after the scrolling run): an archer
 // on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog spitting its balls up, a
 // dwarf on the gap's platform, a flying dog swinging and dropping iron balls, a big bird high up

@@ -172,19 +172,24 @@ TEST_F(CastleDemoStage, SheStompsASheepLetOutOfThePenAndTheCountSeesItOnce) {
         }
         return sheep != nullptr;
     }));
-    // She drops onto it from above.
-    player.SetPosition(static_cast<int32_t>(sheep->x), static_cast<int32_t>(sheep->y - 90.0f));
+    // It stops to look round (as its random turns stop it), and she drops onto it from just above.
+    static_cast<HitujiShituji*>(sheep)->walkSpeed = 0.0f;
+    sheep->vx = 0.0f;
+    player.SetPosition(static_cast<int32_t>(sheep->x), static_cast<int32_t>(sheep->boxTop - 45.0f));
     int counted = 0;
     bool stomped = false;
-    for (int i = 0; i < 200 && !HasFatalFailure(); ++i) {
+    bool gone = false;
+    for (int i = 0; i < 200 && !HasFatalFailure() && !gone; ++i) {
         Step();
-        stomped |= sheep->stomped != 0;
+        gone = true;  // until found: a removed sheep has been deleted
         for (const cEnemyObjectBase* o : objectManager.objects) {
             counted += o->kind == HitujiShituji::kKind && o->param3 == HitujiShituji::kTagKnockedOut;
+            gone &= o != sheep;
         }
-        if (stomped && sheep->remove) break;
+        if (!gone) stomped |= sheep->stomped != 0;
     }
     EXPECT_TRUE(stomped);
+    EXPECT_TRUE(gone) << "it falls away and goes";
     EXPECT_EQ(counted, 1) << "the boss's count sees the knocked-out sheep once";
     EXPECT_FALSE(player.hurt) << "a stomp, not a hit";
 }

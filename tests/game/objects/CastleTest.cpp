@@ -3,6 +3,7 @@
 // the maid's throws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -413,6 +414,77 @@ TEST_F(Castle, TheMaidThrowsByParamFour) {
             EXPECT_NE(maid->x, x);
         }
     }
+}
+
+// ---- The big prairie dog, the vertical dog, the rabbit at tea and the chandelier ----
+
+TEST_F(Castle, TheBigPrairieDogHidesPopsUpSpitsTwoFireballsUpwardAndHides) {
+    cEnemyObjectBase* dog = Make(129, 1000.0f, 500.0f, 0, 3.0f, 30, 0);
+    PlayerAt(1400.0f, 500.0f);  // to its right
+    std::vector<std::pair<int, int32_t>> states;
+    std::vector<int> shotTicks;
+    for (int t = 1; t <= 30 + 100 + 70 + 2; ++t) {
+        const int shots = CountKind(400);
+        Tick(dog);
+        if (states.empty() || states.back().second != dog->dir) states.push_back({t, dog->dir});
+        if (CountKind(400) > shots) shotTicks.push_back(t);
+    }
+    EXPECT_EQ(states, (std::vector<std::pair<int, int32_t>>{{1, 0}, {30, 1}, {130, 2}, {200, 0}}));
+    EXPECT_EQ(shotTicks, (std::vector<int>{70, 80}));
+    EXPECT_EQ(Count("SE/magic_fire.wav"), 2);
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != 400) continue;
+        EXPECT_EQ(o->dir, 8);
+        EXPECT_EQ(o->vx, 3.0f);
+        EXPECT_GE(o->angle, 49152) << "up, leaning toward her on the right";
+        EXPECT_LT(o->angle, 49152 + 5000);
+    }
+}
+
+TEST_F(Castle, TheVerticalDogSwingsUpAndDownAtItsSpeed) {
+    cEnemyObjectBase* dog = Make(125, 1000.0f, 500.0f, 0, 2.0f);
+    float top = dog->y, bottom = dog->y;
+    for (int i = 0; i < 200; ++i) {
+        Tick(dog);
+        top = std::min(top, dog->y);
+        bottom = std::max(bottom, dog->y);
+        EXPECT_EQ(dog->x, 1000.0f);
+        EXPECT_LE(std::fabs(dog->vy), 2.0f + 1e-4f);
+    }
+    EXPECT_LT(top, 500.0f - 10.0f);
+    EXPECT_GT(bottom, 500.0f + 10.0f);
+    Drawn().clear();
+    dog->animFrame = 9;
+    dog->DrawSprite();
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].src.x, 55.0f * 5.0f) << "the second cell, facing right";
+    EXPECT_EQ(Drawn()[0].dst.x, dog->x - 23.0f);
+}
+
+TEST_F(Castle, TheRabbitAtTeaSipsEveryHundredAndSixtyFrames) {
+    cEnemyObjectBase* rabbit = Make(137, 1000.0f, 500.0f);
+    EXPECT_EQ(rabbit->magicId, 22);
+    std::vector<int> sips;
+    for (int t = 1; t <= 420; ++t) {
+        Tick(rabbit);
+        const int32_t before = rabbit->dir;
+        rabbit->DrawFrame();
+        if (before == 0 && rabbit->dir == 1) sips.push_back(t);
+    }
+    // Frame 160 starts a sip of 48 drawn frames; the rest counts from its end.
+    EXPECT_EQ(sips, (std::vector<int>{160, 160 + 48 + 160}));
+}
+
+TEST_F(Castle, TheChandelierIsASolidPlatformThatKeepsItsBox) {
+    cEnemyObjectBase* lamp = Make(123, 1000.0f, 500.0f);
+    EXPECT_EQ(lamp->kind, 110);
+    for (int i = 0; i < 10; ++i) Tick(lamp);
+    EXPECT_TRUE(lamp->solid);
+    EXPECT_EQ(lamp->boxLeft, lamp->x - 89.0f);
+    EXPECT_EQ(lamp->boxRight, lamp->x + 89.0f);
+    EXPECT_EQ(lamp->boxTop, lamp->y - 38.0f);
+    EXPECT_EQ(lamp->boxBottom, lamp->y + 38.0f);
+    EXPECT_EQ(lamp->boxBottom, 520.0f) << "standing on its cell's floor";
 }
 
 }  // namespace
