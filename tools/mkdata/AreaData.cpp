@@ -523,6 +523,9 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     for (int32_t c = kDemoLedgeFrom; c <= kDemoLedgeTo; ++c) set(c, kDemoLedgeRow, kThinPlatform + c % 4);
     for (int32_t c = kDemoUpperLedgeFrom; c <= kDemoUpperLedgeTo; ++c) set(c, kDemoUpperLedgeRow, kThinPlatform + c % 4);
     for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c) set(c, kDemoBallCeilingRow, kWall);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Field enemies.
 
 constexpr int32_t kArcher = 33;
