@@ -525,7 +525,6 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c) set(c, kDemoBallCeilingRow, kWall);
 }
 
-// ---------------------------------------------------------------------------------------------
 // Field enemies.
 
 constexpr int32_t kArcher = 33;
