@@ -108,6 +108,54 @@
 #include "game/objects/Tobiusa_pink.h"
 #include "game/objects/Tobiusa_red.h"
 #include "game/objects/Tobiusa_siro.h"
+// Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
+#include "game/objects/Armor.h"
+#include "game/objects/BeltConvear.h"
+#include "game/objects/BiriUsa.h"
+#include "game/objects/GorstUsagi.h"
+#include "game/objects/Hasigo.h"
+#include "game/objects/HasigoChain.h"
+#include "game/objects/HitujiShituji.h"
+#include "game/objects/Hituji_Start.h"
+#include "game/objects/Meidosan.h"
+#include "game/objects/Patainu_V.h"
+#include "game/objects/Prairiedog_BIG.h"
+#include "game/objects/Shanderia.h"
+#include "game/objects/TeatimeUsagi.h"
+#include "game/objects/Tensi_Girl_aka.h"
+#include "game/objects/Tensi_Girl_ki.h"
+#include "game/objects/Tensi_Girl_kuro.h"
+#include "game/objects/Tensi_Girl_siro.h"
+#include "game/objects/Tensi_Kimousa_ao.h"
+#include "game/objects/Tensi_Kimousa_kuro.h"
+#include "game/objects/Tensi_Kimousa_orange.h"
+#include "game/objects/Tensi_Kimousa_red.h"
+#include "game/objects/Tensi_Kimousa_siro.h"
+#include "game/objects/WallHand.h"
+// Field enemies and the ice block.
+#include "game/objects/ArrowGirl.h"
+#include "game/objects/ChangeIce.h"
+#include "game/objects/Hebisan.h"
+#include "game/objects/HoukiHamu.h"
+#include "game/objects/Kobitosan.h"
+#include "game/objects/MiniTekkyuu.h"
+#include "game/objects/OkimonoSword.h"
+#include "game/objects/Patainu.h"
+#include "game/objects/Prairiedog.h"
+#include "game/objects/PunchUsagi.h"
+#include "game/objects/StraightBird.h"
+#include "game/objects/StraightBird_Big.h"
+
+// Desert and snow enemies.
+#include "game/objects/SabakuArijigoku.h"
+#include "game/objects/SabakuKaijuu.h"
+#include "game/objects/SabakuSaboten.h"
+#include "game/objects/SabakuTori.h"
+#include "game/objects/Turara.h"
+#include "game/objects/YukiKaijuu.h"
+#include "game/objects/Yukidama.h"
+#include "game/objects/Yukidaruma.h"
+#include "game/objects/Yukinko.h"
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
@@ -167,12 +215,12 @@ constexpr ObjectKind kRows[] = {
     {29, 29, "HiddenBlock", &Make<HiddenBlock>, nullptr},
     {30, 31, "MoveBlockSwitch", &Make<MoveBlockSwitch>, nullptr},
     {32, 32, "TouchBrakeBlock", &Make<TouchBrakeBlock>, nullptr},
-    {33, 33, "ArrowGirl", nullptr, nullptr},
-    {34, 34, "ChangeIce", nullptr, nullptr},
-    {35, 35, "HoukiHamu", nullptr, nullptr},
-    {36, 36, "Patainu", nullptr, nullptr},
-    {37, 37, "Prairiedog", nullptr, nullptr},
-    {38, 38, "MiniTekkyuu", nullptr, nullptr},
+    {33, 33, "ArrowGirl", &Make<ArrowGirl>, nullptr},
+    {34, 34, "ChangeIce", &Make<ChangeIce>, nullptr},
+    {35, 35, "HoukiHamu", &Make<HoukiHamu>, nullptr},
+    {36, 36, "Patainu", &Make<Patainu>, nullptr},
+    {37, 37, "Prairiedog", &Make<Prairiedog>, nullptr},
+    {38, 38, "MiniTekkyuu", &Make<MiniTekkyuu>, nullptr},
     {40, 40, "AkaMahoutukai", &Make<AkaMahoutukai>, nullptr},
     {41, 41, "AoMahoutukai", &Make<AoMahoutukai>, nullptr},
     {42, 42, "KiMahoutukai", &Make<KiMahoutukai>, nullptr},
@@ -189,47 +237,47 @@ constexpr ObjectKind kRows[] = {
     {64, 67, "Toge_Normal", &Make<Toge_Normal>, nullptr},
     {68, 71, "Toge_Death", &Make<Toge_Death>, nullptr},
     {72, 72, "Baanaa", &Make<Baanaa>, nullptr},
-    {74, 74, "OkimonoSword", nullptr, nullptr},
-    {75, 75, "StraightBird", nullptr, nullptr},
-    {76, 76, "StraightBird_Big", nullptr, nullptr},
-    {78, 78, "Kobitosan", nullptr, nullptr},
-    {79, 79, "PunchUsagi", nullptr, nullptr},
-    {81, 81, "Hebisan", nullptr, nullptr},
-    {82, 82, "SabakuTori", nullptr, nullptr},
-    {83, 85, "SabakuKaijuu", nullptr, nullptr},
-    {86, 86, "SabakuArijigoku", nullptr, nullptr},
-    {87, 90, "SabakuSaboten", nullptr, nullptr},
+    {74, 74, "OkimonoSword", &Make<OkimonoSword>, nullptr},
+    {75, 75, "StraightBird", &Make<StraightBird>, nullptr},
+    {76, 76, "StraightBird_Big", &Make<StraightBird_Big>, nullptr},
+    {78, 78, "Kobitosan", &Make<Kobitosan>, nullptr},
+    {79, 79, "PunchUsagi", &Make<PunchUsagi>, nullptr},
+    {81, 81, "Hebisan", &Make<Hebisan>, nullptr},
+    {82, 82, "SabakuTori", &Make<SabakuTori>, nullptr},
+    {83, 85, "SabakuKaijuu", &Make<SabakuKaijuu>, nullptr},
+    {86, 86, "SabakuArijigoku", &Make<SabakuArijigoku>, nullptr},
+    {87, 90, "SabakuSaboten", &Make<SabakuSaboten>, nullptr},
     {91, 94, "Nobitoge", &Make<Nobitoge>, nullptr},
     {95, 95, "Ryuusa", &Make<Ryuusa>, nullptr},
-    {98, 99, "Yukidaruma", nullptr, nullptr},
+    {98, 99, "Yukidaruma", &Make<Yukidaruma>, nullptr},
     {100, 100, "Okane", &Make<Okane>, nullptr},
     {101, 101, "OneupItem", &Make<OneupItem>, nullptr},
     {102, 102, "LifeItem", &Make<LifeItem>, nullptr},
-    {105, 106, "Yukinko", nullptr, nullptr},
-    {107, 107, "YukiKaijuu", nullptr, nullptr},
-    {110, 111, "Turara", nullptr, nullptr},
-    {112, 112, "Yukidama", nullptr, nullptr},
+    {105, 106, "Yukinko", &Make<Yukinko>, nullptr},
+    {107, 107, "YukiKaijuu", &Make<YukiKaijuu>, nullptr},
+    {110, 111, "Turara", &Make<Turara>, nullptr},
+    {112, 112, "Yukidama", &Make<Yukidama>, nullptr},
     {113, 113, "SnowDrop", &Make<SnowDrop>, nullptr},
-    {115, 116, "Armor", nullptr, nullptr},
-    {117, 117, "GorstUsagi", nullptr, nullptr},
-    {118, 118, "Meidosan", nullptr, nullptr},
-    {119, 119, "WallHand", nullptr, nullptr},
-    {120, 120, "Hasigo", nullptr, nullptr},
+    {115, 116, "Armor", &Make<Armor>, nullptr},
+    {117, 117, "GorstUsagi", &Make<GorstUsagi>, nullptr},
+    {118, 118, "Meidosan", &Make<Meidosan>, nullptr},
+    {119, 119, "WallHand", &Make<WallHand>, nullptr},
+    {120, 120, "Hasigo", &Make<Hasigo>, nullptr},
     {121, 121, "BrakeBlock", &Make<BrakeBlock>, nullptr},
-    {122, 122, "HasigoChain", nullptr, nullptr},
-    {123, 123, "Shanderia", nullptr, nullptr},
+    {122, 122, "HasigoChain", &Make<HasigoChain>, nullptr},
+    {123, 123, "Shanderia", &Make<Shanderia>, nullptr},
     {124, 124, "Tuta_Fire", &Make<Tuta_Fire>, nullptr},
-    {125, 125, "Patainu_V", nullptr, nullptr},
-    {126, 128, "BeltConvear", nullptr, nullptr},
-    {129, 129, "Prairiedog_BIG", nullptr, nullptr},
+    {125, 125, "Patainu_V", &Make<Patainu_V>, nullptr},
+    {126, 128, "BeltConvear", &Make<BeltConvear>, nullptr},
+    {129, 129, "Prairiedog_BIG", &Make<Prairiedog_BIG>, nullptr},
     {130, 130, "CareerBlock", &Make<CareerBlock>, nullptr},
     {131, 131, "YukkuriFallLift", &Make<YukkuriFallLift>, nullptr},
     {132, 132, "SwordBrakeObj", &Make<SwordBrakeObj>, nullptr},
     {133, 133, "EnemyMakeObject", &Make<EnemyMakeObject>, nullptr},
     {134, 134, "KakusiBlock", &Make<KakusiBlock>, nullptr},
     {135, 135, "FieldWind", &Make<FieldWind>, nullptr},
-    {136, 136, "BiriUsa", nullptr, nullptr},
-    {137, 137, "TeatimeUsagi", nullptr, nullptr},
+    {136, 136, "BiriUsa", &Make<BiriUsa>, nullptr},
+    {137, 137, "TeatimeUsagi", &Make<TeatimeUsagi>, nullptr},
     {138, 138, "BrakeBlock_acs", &Make<BrakeBlock_acs>, nullptr},
     {140, 140, "Tobiusa_red", &Make<Tobiusa_red>, nullptr},
     {141, 141, "Tobiusa_ki", &Make<Tobiusa_ki>, nullptr},
@@ -240,17 +288,17 @@ constexpr ObjectKind kRows[] = {
     {146, 146, "Tobiusa_siro", &Make<Tobiusa_siro>, nullptr},
     {148, 148, "Medalmaker", &Make<Medalmaker>, nullptr},
     {149, 149, "TogeBall", &Make<TogeBall>, nullptr},
-    {150, 150, "Tensi_Kimousa_siro", nullptr, nullptr},
-    {151, 151, "Tensi_Kimousa_kuro", nullptr, nullptr},
-    {152, 152, "Tensi_Kimousa_ao", nullptr, nullptr},
-    {153, 153, "Tensi_Kimousa_orange", nullptr, nullptr},
-    {154, 154, "Tensi_Kimousa_red", nullptr, nullptr},
-    {155, 155, "Tensi_Girl_siro", nullptr, nullptr},
-    {156, 156, "Tensi_Girl_aka", nullptr, nullptr},
-    {157, 157, "Tensi_Girl_ki", nullptr, nullptr},
-    {158, 158, "Tensi_Girl_kuro", nullptr, nullptr},
-    {160, 160, "HitujiShituji", nullptr, nullptr},
-    {161, 161, "Hituji_Start", nullptr, nullptr},
+    {150, 150, "Tensi_Kimousa_siro", &Make<Tensi_Kimousa_siro>, nullptr},
+    {151, 151, "Tensi_Kimousa_kuro", &Make<Tensi_Kimousa_kuro>, nullptr},
+    {152, 152, "Tensi_Kimousa_ao", &Make<Tensi_Kimousa_ao>, nullptr},
+    {153, 153, "Tensi_Kimousa_orange", &Make<Tensi_Kimousa_orange>, nullptr},
+    {154, 154, "Tensi_Kimousa_red", &Make<Tensi_Kimousa_red>, nullptr},
+    {155, 155, "Tensi_Girl_siro", &Make<Tensi_Girl_siro>, nullptr},
+    {156, 156, "Tensi_Girl_aka", &Make<Tensi_Girl_aka>, nullptr},
+    {157, 157, "Tensi_Girl_ki", &Make<Tensi_Girl_ki>, nullptr},
+    {158, 158, "Tensi_Girl_kuro", &Make<Tensi_Girl_kuro>, nullptr},
+    {160, 160, "HitujiShituji", &Make<HitujiShituji>, nullptr},
+    {161, 161, "Hituji_Start", &Make<Hituji_Start>, nullptr},
     {200, 200, "MagicGet", &Make<MagicGet>, nullptr},
     {201, 201, "MapMove_H", &MakeMapMoveH, nullptr},
     {202, 202, "MapMove_V", &MakeMapMoveV, nullptr},

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/win/TextCodec.h"
+#include "game/core/SjisTexts.h"
 
 namespace {
 
@@ -72,27 +72,22 @@ const ClerkText kReactions[] = {
 };
 
 // The Shift-JIS forms, made on first use and kept.
-struct SjisTexts {
-    std::array<std::string, kItemIds> names;
-    std::array<std::string, kItemIds> descriptions;
-    std::array<std::string, std::size(kReactions)> first;
-    std::array<std::string, std::size(kReactions)> second;
-    SjisTexts() {
-        for (int32_t i = 0; i < kItemIds; ++i) {
-            if (kItemNames[i] != nullptr)
-                names[static_cast<size_t>(i)] = plat::text::Utf8ToSjis(kItemNames[i]);
-            if (kDescriptions[i] != nullptr)
-                descriptions[static_cast<size_t>(i)] = plat::text::Utf8ToSjis(kDescriptions[i]);
-        }
-        for (size_t i = 0; i < std::size(kReactions); ++i) {
-            first[i] = plat::text::Utf8ToSjis(kReactions[i].first);
-            second[i] = plat::text::Utf8ToSjis(kReactions[i].second);
-        }
-    }
+template <size_t N>
+std::array<const char*, N> Column(const ClerkText (&rows)[N], bool second) {
+    std::array<const char*, N> out{};
+    for (size_t i = 0; i < N; ++i) out[i] = second ? rows[i].second : rows[i].first;
+    return out;
+}
+
+struct ShopSjis {
+    SjisTexts names{kItemNames};
+    SjisTexts descriptions{kDescriptions};
+    SjisTexts first{Column(kReactions, false)};
+    SjisTexts second{Column(kReactions, true)};
 };
 
-const SjisTexts& Sjis() {
-    static const SjisTexts texts;
+const ShopSjis& Sjis() {
+    static const ShopSjis texts;
     return texts;
 }
 
@@ -119,15 +114,15 @@ const char* ShopMessage(int32_t messageId, bool secondClerk) {
 
 const char* ShopItemNameSjis(int32_t item) {
     if (ShopItemName(item) == nullptr) return nullptr;
-    return Sjis().names[static_cast<size_t>(item)].c_str();
+    return Sjis().names.At(item);
 }
 
 const char* ShopMessageSjis(int32_t messageId, bool secondClerk) {
     const int32_t r = ReactionIndex(messageId);
     if (r >= 0) {
-        const SjisTexts& t = Sjis();
-        return (secondClerk ? t.second : t.first)[static_cast<size_t>(r)].c_str();
+        const ShopSjis& t = Sjis();
+        return (secondClerk ? t.second : t.first).At(r);
     }
     if (ShopMessage(messageId, secondClerk) == nullptr) return nullptr;
-    return Sjis().descriptions[static_cast<size_t>(messageId)].c_str();
+    return Sjis().descriptions.At(messageId);
 }

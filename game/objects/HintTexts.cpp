@@ -1,9 +1,8 @@
 #include "game/objects/HintTexts.h"
 
 #include <array>
-#include <string>
 
-#include "platform/win/TextCodec.h"
+#include "game/core/SjisTexts.h"
 
 namespace {
 
@@ -130,34 +129,18 @@ constexpr std::array<const char*, HintTexts::kCount> kMoonHints = {
 };
 // clang-format on
 
-using Table = std::array<std::string, HintTexts::kCount>;
-
-// Each table turns into the font's encoding once, on its first use.
-Table Encode(const std::array<const char*, HintTexts::kCount>& texts) {
-    Table out;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i] != nullptr) out[i] = plat::text::Utf8ToSjis(texts[i]);
-    }
-    return out;
-}
-
-const char* Pick(const Table& table, const std::array<const char*, HintTexts::kCount>& texts, int32_t id) {
-    if (id < 0 || id >= HintTexts::kCount || texts[static_cast<size_t>(id)] == nullptr) return nullptr;
-    return table[static_cast<size_t>(id)].c_str();
-}
-
 }  // namespace
 
 namespace HintTexts {
 
 const char* Hint(int32_t id) {
-    static const Table table = Encode(kHints);
-    return Pick(table, kHints, id);
+    static const SjisTexts table(kHints);
+    return table.At(id);
 }
 
 const char* MoonHint(int32_t id) {
-    static const Table table = Encode(kMoonHints);
-    return Pick(table, kMoonHints, id);
+    static const SjisTexts table(kMoonHints);
+    return table.At(id);
 }
 
 const char* HintUtf8(int32_t id) { return id < 0 || id >= kCount ? nullptr : kHints[static_cast<size_t>(id)]; }

@@ -30,10 +30,15 @@ Nobitoge::Nobitoge() {
     alwaysActive = 1;
 }
 
-void Nobitoge::SetPosition(int32_t ix, int32_t iy) {
-    x = spawnX = static_cast<float>(ix);
-    y = spawnY = static_cast<float>(iy);
-    UpdateBox();
+void Nobitoge::SetPosition(int32_t ix, int32_t iy) { Place(*this, ix, iy); }
+
+void Nobitoge::Place(cEnemyObjectBase& o, int32_t ix, int32_t iy) {
+    o.x = o.spawnX = static_cast<float>(ix);
+    o.y = o.spawnY = static_cast<float>(iy);
+    o.boxTop = o.y - static_cast<float>(o.halfHeight);
+    o.boxLeft = o.x - static_cast<float>(o.halfWidth);
+    o.boxRight = o.x + static_cast<float>(o.halfWidth);
+    o.boxBottom = o.y + static_cast<float>(o.halfHeight);
 }
 
 void Nobitoge::Move() {

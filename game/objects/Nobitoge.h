@@ -15,6 +15,9 @@ class Nobitoge : public cEnemyObjectBase {
     Nobitoge();
     // The placement without the base's raising of tall objects.
     void SetPosition(int32_t ix, int32_t iy) override;
+    // That placement for any object (the desert cactus places itself so too): position, spawn point
+    // and the box from the half sizes.
+    static void Place(cEnemyObjectBase& o, int32_t ix, int32_t iy);
     void Move() override;
     void Act() override;
     void DrawSprite() override;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +24,12 @@
 #include "platform/win/TextCodec.h"
 #include "engine/graphics/CSheetManager.h"
 #include "engine/graphics/VelaSheet.h"
+#include "engine/core/VelaCamera.h"
+#include "engine/core/VelaLight.h"
+#include "engine/models/CFrame.h"
+#include "engine/models/CModel.h"
+#include "engine/models/ModelClassNames.h"
+#include "engine/models/VelaModelEx.h"
 #include "engine/runtime/VelaRun.h"
 #include "platform/win/Files.h"
 
@@ -182,11 +189,87 @@ class ShownFontSprite : public Shown, FontSource {
     CFontSprite2D* sprite_ = nullptr;
 };
 
+// An X-file model made through the model module, drawn depth-tested from a fixed camera and light.
+class ShownModel : public Shown {
+  public:
+    explicit ShownModel(const Options& o) : o_(o) {}
+    bool Make(std::string* error) override {
+        model_ = VelaModelEx::CreateFromFile(o_.args[0].c_str(), 2, 0, kImageKind, 0);
+        if (!model_) {
+            *error = "cannot make a model of \"" + o_.args[0] + "\"";
+            return false;
+        }
+        model_->CreateEffect(o_.effectMode, -1);
+        // Every frame plays the chosen slot alone; a slot the model lacks leaves the frames as filed.
+        for (uint32_t i = 0; i < model_->GetFrameCount(); ++i) {
+            CBaseObject* frame = nullptr;
+            if (!model_->GetObjectByIndex(i, LibModel::kClassFrame, &frame)) continue;
+            static_cast<LibModel::CFrame*>(frame)->SetAnimation(o_.anim, o_.anim, 0.0f);
+            frame->Release();
+        }
+        camera_ = VelaCamera::Create();
+        VelaCamera::CreateProjection(camera_, 45.0f * kRadians, 0.1f, 100.0f, 4.0f / 3.0f);
+        const CVector3 up(0, 1, 0);
+        VelaCamera::LookAt(camera_, CVector3(0, 0, -5), CVector3(0, 0, 0), &up);
+        VelaCamera::Update(camera_);
+        VelaLight::Light light{};
+        light.type = 3;
+        light.diffuse = {1, 1, 1, 1};
+        light.direction = {0, 0, 1};
+        VelaLight::SetLight(0, light, true);
+        plat::gpu::Device* d = Vela3D::GetDevice();
+        if (d && plat::gpu::Failed(d->CreateDepthStencilSurface(800, 600, plat::gpu::kFmtD16, plat::gpu::kMultisampleNone,
+                                                                 0, false, &depth_))) {
+            *error = "cannot make a depth buffer";
+            return false;
+        }
+        if (d) d->SetDepthStencilSurface(depth_);
+        const float yaw = o_.yaw * kRadians, pitch = o_.pitch * kRadians;
+        const CMatrix ry(std::cos(yaw), 0, -std::sin(yaw), 0, 0, 1, 0, 0, std::sin(yaw), 0, std::cos(yaw), 0, 0, 0, 0, 1);
+        const CMatrix rx(1, 0, 0, 0, 0, std::cos(pitch), std::sin(pitch), 0, 0, -std::sin(pitch), std::cos(pitch), 0, 0,
+                         0, 0, 1);
+        turn_ = ry.Multiply(rx);
+        return true;
+    }
+    void Draw() override {
+        VelaCamera::Apply(camera_);
+        Vela3D::SetZBufferEnable(true);
+        Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
+        Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullNone);
+        Vela3D::SetBlendingType(0);
+        // The lit colour is the vertex colour the programs write; no texture stage changes it.
+        Vela3D::SetTextureStageState(0, 1, 2);
+        Vela3D::SetTextureStageState(0, 2, 0);
+        Vela3D::SetTextureStageState(0, 4, 2);
+        Vela3D::SetTextureStageState(0, 5, 0);
+        model_->UpdateAnimation(o_.time, o_.time, 1);
+        model_->UpdateTransform(turn_);
+        model_->Rendering();
+    }
+    void Release() override {
+        if (model_) model_->Release();
+        model_ = nullptr;
+        if (Vela3D::GetDevice()) Vela3D::GetDevice()->SetDepthStencilSurface(nullptr);
+        if (depth_) depth_->Release();
+        depth_ = nullptr;
+        if (camera_ != kNoCamera) VelaCamera::Release(camera_);
+        camera_ = kNoCamera;
+    }
+
+  private:
+    static constexpr float kRadians = 3.14159265f / 180.0f;
+    const Options& o_;
+    LibModel::CModel* model_ = nullptr;
+    CameraHandle camera_ = kNoCamera;
+    plat::gpu::DeviceSurface* depth_ = nullptr;
+    CMatrix turn_;
+};
+
 struct ModeRow {
     const char* name;
     size_t args;
 };
-constexpr ModeRow kModes[] = {{"sheet", 1}, {"lag", 2}, {"font", 3}, {"fontsprite", 3}};
+constexpr ModeRow kModes[] = {{"sheet", 1}, {"lag", 2}, {"font", 3}, {"fontsprite", 3}, {"model", 1}};
 
 bool HasFlag(const Options& o, const char* flag) {
     for (const std::string& f : o.flags)
@@ -205,6 +288,7 @@ RunState run;
 
 std::unique_ptr<Shown> MakeShown(const Options& o) {
     if (o.mode == "sheet") return std::make_unique<ShownSheet>(o.args[0], "", false);
+    if (o.mode == "model") return std::make_unique<ShownModel>(o);
     if (o.mode == "font" || o.mode == "fontsprite") {
         const auto size = static_cast<uint32_t>(std::stoul(o.args[1]));
         if (o.mode == "fontsprite") return std::make_unique<ShownFontSprite>(o.args[0], size, o.args[2]);
@@ -222,6 +306,25 @@ bool ParseCount(const std::string& text, uint64_t* out) {
     return *out > 0;
 }
 
+// A plain decimal number (sign, digits, one point); false for anything else.
+bool ParseNumber(const std::string& text, float* out) {
+    if (text.empty() || text.size() > 16) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            digits = true;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    *out = std::stof(text);
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -232,7 +335,9 @@ std::string Usage() {
            "  font FACE SIZE TEXT [--antialias] [--backbuffer]\n"
            "                        TEXT drawn by a font into a texture (or the back buffer)\n"
            "  fontsprite FACE SIZE TEXT\n"
-           "                        TEXT drawn by a font sprite rendered from the font\n";
+           "                        TEXT drawn by a font sprite rendered from the font\n"
+           "  model FILE [--anim N] [--time T] [--mode M] [--yaw DEG] [--pitch DEG]\n"
+           "                        an X-file model, animated, turned and lit\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
@@ -264,6 +369,21 @@ bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
                 *error = "--log needs a file name";
                 return false;
             }
+        } else if (a == "--anim" || a == "--time" || a == "--mode" || a == "--yaw" || a == "--pitch") {
+            std::string v;
+            if (!value(&v)) return false;
+            float f = 0.0f;
+            const bool whole = a == "--anim" || a == "--mode";
+            if (!ParseNumber(v, &f) || (whole && (f < 0.0f || f > 65535.0f || f != std::floor(f)))) {
+                *error = a + (whole ? " needs a whole number" : " needs a number");
+                return false;
+            }
+            if (a == "--anim") o->anim = static_cast<uint32_t>(f);
+            if (a == "--time") o->time = f;
+            if (a == "--mode") o->effectMode = static_cast<uint32_t>(f);
+            if (a == "--yaw") o->yaw = f;
+            if (a == "--pitch") o->pitch = f;
+            o->modelValues = true;
         } else if (a == "--console") {
             o->console = true;
         } else if (a == "--antialias" || a == "--backbuffer") {
@@ -293,6 +413,10 @@ bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
                 *error = "SIZE must be 1-256 pixels";
                 return false;
             }
+        }
+        if (o->modelValues && o->mode != "model") {
+            *error = "--anim, --time, --mode, --yaw and --pitch belong to mode model";
+            return false;
         }
         for (const std::string& f : o->flags) {
             if (o->mode != "font") {

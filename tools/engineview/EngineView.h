@@ -11,6 +11,10 @@
 //                             into an A8R8G8B8 texture shown 1:1, or straight into the back buffer
 //     fontsprite FACE SIZE TEXT
 //                             TEXT drawn by a font sprite whose atlas is rendered from the font
+//     model FILE [--anim N] [--time T] [--mode M] [--yaw DEG] [--pitch DEG]
+//                             an X-file model with a generated effect of mode M (default 2), its
+//                             animation N at time T, turned by yaw (about y) then pitch (about x),
+//                             depth-tested, seen from (0, 0, -5) with one white light from the camera
 //
 // Exit status: 0 shown, 1 the object could not be made (the reason on standard error), 2 bad
 // command line.
@@ -30,6 +34,13 @@ struct Options {
     std::string mode;
     std::vector<std::string> args;
     std::vector<std::string> flags;  // mode switches ("--antialias", ...)
+    // Mode model.
+    uint32_t anim = 0;
+    float time = 0.0f;
+    uint32_t effectMode = 2;
+    float yaw = 0.0f;    // degrees
+    float pitch = 0.0f;  // degrees
+    bool modelValues = false;  // one of the five was given
 };
 
 // False with a message for a command line that is not understood.

@@ -93,8 +93,20 @@ constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
 constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
 constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
 constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
-constexpr int32_t kRabbit = 1;
 constexpr int32_t kMagicFire = 1;
+
+// Desert and snow enemies.
+constexpr int32_t kSandMonster = 83;       // p4 0 spits sideways, 1 aimed
+constexpr int32_t kAntlion = 86;
+constexpr int32_t kCactusDown = 87;        // 87-90: the arm grows down, left, right, up
+constexpr int32_t kDesertBird = 82;        // p2 its top speed
+constexpr int32_t kSnowman = 98;           // p2 its walk, p4 0 walks and stands by turns
+constexpr int32_t kSnowChild = 105;        // p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowMonster = 107;      // p4 0 throws sideways
+constexpr int32_t kHangingIcicle = 110;
+constexpr int32_t kFallingIcicle = 111;
+constexpr int32_t kSnowball = 112;
+constexpr int32_t kMagicIce = 3;
 
 // Shot patterns and directions (16-bit angles).
 // The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
@@ -238,7 +250,7 @@ void WoodsHazards(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
     ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
     out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
-    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kRabbit);
+    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kDemoSpawnerChild);
     out += "\n# a weak spike ball flying left for ever\n";
     SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
 }
@@ -253,6 +265,35 @@ void BreezyHillWind(std::string& out) {
 void LakeSnow(std::string& out) {
     out += "\n# snowfall (p3 frames between flakes)\n";
     ObjectLine(out, 2, 2, kSnowMaker, 0, kDemoSnowFrames);
+}
+
+// Stage 1-5 area 2: the desert enemies.
+void DesertRoom(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a sand monster spitting sideways (p4 0)\n";
+    ObjectLine(out, kDemoSandMonsterColumn, floor, kSandMonster);
+    out += "\n# an antlion in the floor\n";
+    ObjectLine(out, kDemoAntlionColumn, floor, kAntlion);
+    out += "\n# a cactus hanging from above, its arm growing down\n";
+    ObjectLine(out, kDemoCactusColumn, kDemoCactusRow, kCactusDown);
+    out += "\n# a desert bird high up (p2 its top speed)\n";
+    SpeedLine(out, kDemoDesertBirdColumn, kDemoDesertBirdRow, kDesertBird, kDemoDesertBirdSpeed);
+}
+
+// Stage 1-4 area 1: the snow enemies, an ice orb, icicles and the snowball.
+void LakeSnowEnemies(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# an ice orb\n";
+    ObjectLine(out, kDemoIceOrbColumn, floor, kMagicOrb, kMagicIce);
+    out += "\n# a snowman walking left (p2), a snow child throwing rings (p4 1), a snow monster\n";
+    SpeedLine(out, kDemoSnowmanColumn, floor, kSnowman, -0.5f);
+    SpeedLine(out, kDemoSnowChildColumn, floor, kSnowChild, -1.0f, 0, 1);
+    ObjectLine(out, kDemoSnowMonsterColumn, floor, kSnowMonster);
+    out += "\n# an icicle that only hangs and one that falls\n";
+    ObjectLine(out, kDemoHangingIcicleColumn, kDemoIcicleRow, kHangingIcicle);
+    ObjectLine(out, kDemoFallingIcicleColumn, kDemoIcicleRow, kFallingIcicle);
+    out += "\n# a snowball on the flat floor\n";
+    ObjectLine(out, kDemoSnowballColumn, floor, kSnowball);
 }
 
 // Stage 1-5 area 1: quicksand fills the pit in the floor.
@@ -450,6 +491,111 @@ void LakeFlyers(std::string& out, const DemoArea& area) {
     for (const DemoCaster& r : kDemoFlyers) ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
+
+constexpr int32_t kKnight = 115;
+constexpr int32_t kStatue = 116;
+constexpr int32_t kGhost = 117;
+constexpr int32_t kMaid = 118;
+constexpr int32_t kWallHand = 119;
+constexpr int32_t kLadder = 120;
+constexpr int32_t kChainLadder = 122;
+constexpr int32_t kChandelier = 123;
+constexpr int32_t kBeltLeftEnd = 126;
+constexpr int32_t kBeltMiddle = 127;
+constexpr int32_t kBeltRightEnd = 128;
+constexpr int32_t kElectricBall = 136;
+constexpr int32_t kSheepPen = 161;
+constexpr int32_t kDown = 16384;
+
+// Stage 1-6 area 1: the castle's hall.
+void CastleHall(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# a ladder from the floor up through the ledge\n";
+    for (int32_t r = kDemoLedgeRow; r <= floor; ++r) ObjectLine(out, kDemoLadderColumn, r, kLadder);
+    out += "\n# a chain ladder from the ledge up through the upper ledge\n";
+    for (int32_t r = kDemoUpperLedgeRow; r < kDemoLedgeRow; ++r) ObjectLine(out, kDemoChainColumn, r, kChainLadder);
+    out += "\n# a chandelier beside the upper ledge\n";
+    ObjectLine(out, kDemoChandelierColumn, kDemoChandelierRow, kChandelier);
+    out += "\n# a knight's statue (harmless)\n";
+    ObjectLine(out, kDemoStatueColumn, floor, kStatue);
+    out += "\n# a conveyor belt running right (p2 its speed): left end, middle, right end\n";
+    SpeedLine(out, kDemoBeltFrom, floor, kBeltLeftEnd, kDemoBeltSpeed);
+    for (int32_t c = kDemoBeltFrom + 1; c < kDemoBeltTo; ++c) SpeedLine(out, c, floor, kBeltMiddle, kDemoBeltSpeed);
+    SpeedLine(out, kDemoBeltTo, floor, kBeltRightEnd, kDemoBeltSpeed);
+    out += "\n# a wall hand that grabs down (p3 0)\n";
+    ObjectLine(out, kDemoWallHandColumn, kDemoWallHandRow, kWallHand);
+    out += "\n# a ghost circling (p4 2, p3 its turn, p2 its speed)\n";
+    ShotLine(out, kDemoGhostColumn, kDemoGhostRow, kGhost, 0, 2.0f, 400, 2);
+    out += "\n# an electric ball bouncing straight down and up (p3 its direction)\n";
+    ShotLine(out, kDemoElectricBallColumn, kDemoElectricBallRow, kElectricBall, 0, 2.0f, kDown, 0);
+    out += "\n# a knight walking left as it swings, and a maid walking left\n";
+    ShotLine(out, kDemoKnightColumn, floor - 1, kKnight, 0, -0.5f, 0, 0);
+    ShotLine(out, kDemoMaidColumn, floor, kMaid, 0, -0.8f, 0, 0);
+    out += "\n# a maid throwing spike balls on the upper ledge (p4 1)\n";
+    ShotLine(out, kDemoUpperLedgeTo - 1, kDemoUpperLedgeRow - 1, kMaid, 0, 0.0f, 0, 1);
+}
+
+// Stage 1-6 area 2: a sheep pen letting out walking sheep butlers (p1 their state, p2 their speed, p3
+// the interval, p4 the first frame).
+void SheepPen(std::string& out, const DemoArea& area) {
+    out += "\n# a sheep pen\n";
+    ShotLine(out, kDemoPenColumn, GroundRow(area) - 1, kSheepPen, 0, kDemoSheepSpeed, kDemoPenInterval, kDemoPenStart);
+}
+
+// Stage 1-4 area 2 (the upward scroll): angels on the way up.
+void LakeAngels(std::string& out) {
+    out += "\n# angel rabbits and angel girls (p2 the speed, p3 the direction)\n";
+    for (const DemoAngel& a : kDemoAngels) ShotLine(out, a.column, a.row, a.kind, 0, a.speed, a.direction, 0);
+}
+
+// The castle's ledges and the electric ball's ceiling.
+void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
+    auto set = [&](int32_t c, int32_t r, int32_t v) {
+        if (c >= 0 && c < a.width && r >= 0 && r < a.height) tiles[static_cast<size_t>(r) * a.width + c] = v;
+    };
+    for (int32_t c = kDemoLedgeFrom; c <= kDemoLedgeTo; ++c) set(c, kDemoLedgeRow, kThinPlatform + c % 4);
+    for (int32_t c = kDemoUpperLedgeFrom; c <= kDemoUpperLedgeTo; ++c) set(c, kDemoUpperLedgeRow, kThinPlatform + c % 4);
+    for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c) set(c, kDemoBallCeilingRow, kWall);
+}
+
+// Field enemies.
+
+constexpr int32_t kArcher = 33;
+constexpr int32_t kBroomHamster = 35;
+constexpr int32_t kFlyingDog = 36;
+constexpr int32_t kPrairieDog = 37;
+constexpr int32_t kOrnamentSword = 74;
+constexpr int32_t kBigBird = 76;
+constexpr int32_t kDwarf = 78;
+constexpr int32_t kBoxingRabbit = 79;
+constexpr int32_t kSnake = 81;
+
+// Stage 1-2, area 3: the meadow of the field enemies.
+void FieldMeadow(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# an archer facing left (p2 her facing), reacting within 350 pixels (p4 0)\n";
+    ShotLine(out, kDemoArcherColumn, kDemoArcherRow, kArcher, 0, -1.0f, 0, 0);
+    out += "\n# a broom hamster carrying its magic (p1 1), flying left (p2)\n";
+    ShotLine(out, kDemoHamsterColumn, kDemoHamsterRow, kBroomHamster, 1, -1.0f, 0, 0);
+    out += "\n# a prairie dog: hidden for p3 frames, spitting its ball up at p2\n";
+    ShotLine(out, kDemoPrairieDogColumn, floor, kPrairieDog, 0, 7.0f, 90, 0);
+    out += "\n# a dwarf on the gap's platform\n";
+    ShotLine(out, kDemoPlatformDwarfColumn, GroundRow(area) - 4, kDwarf, 0, -1.0f, 0, 0);
+    out += "\n# a flying dog swinging (p2 its top speed, p3 its wait) and dropping iron balls (p4 3)\n";
+    ShotLine(out, kDemoDogColumn, kDemoDogRow, kFlyingDog, 0, 2.0f, 30, 3);
+    out += "\n# a big bird flying left high up, releasing diving birds\n";
+    ShotLine(out, kDemoBigBirdColumn, kDemoBigBirdRow, kBigBird, 0, -1.0f, 0, 0);
+    out += "\n# an ornamental sword in the air that flies at her (p2 its speed), carrying its magic (p4 1)\n";
+    ShotLine(out, kDemoSwordColumn, kDemoSwordRow, kOrnamentSword, 0, 3.0f, 0, 1);
+    out += "\n# a dwarf and a snake on the floor\n";
+    ShotLine(out, kDemoDwarfColumn, floor, kDwarf, 0, -1.0f, 0, 0);
+    ShotLine(out, kDemoSnakeColumn, floor, kSnake, 0, -1.0f, 0, 0);
+    out += "\n# a boxing rabbit facing left (p2 its facing)\n";
+    ShotLine(out, kDemoBoxerColumn, floor, kBoxingRabbit, 0, -1.0f, 0, 0);
+}
+
 }  // namespace
 
 int32_t DemoGoalArea(const DemoStage& stage) {
@@ -524,6 +670,8 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     set(4, ground - 1, kScenery);
     set(w - 3, ground - 1, kScenery);
 
+    if (a.castle) CastleTiles(a, tiles);
+
     // Tall areas: a ladder of thin platforms, left and right by turns, the second one icy.
     int32_t step = 0;
     for (int32_t r = ground - 4; r >= 3; r -= 4, ++step) {
@@ -591,6 +739,15 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
     if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out);
     if (area.pitColumn > 0) RuinsQuicksand(out, area);
+    // Desert and snow enemies.
+    if (stage.world == 1 && stage.stage == 5 && area.number == 2) DesertRoom(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnowEnemies(out, area);
+    // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
+    if (area.castle) CastleHall(out, area);
+    if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
+    // Field enemies.
+    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea) FieldMeadow(out, area);
     // Bosses.
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);

@@ -183,6 +183,7 @@ constexpr int32_t kDemoFastWallSpikeColumn = 33;
 constexpr int32_t kDemoWallSpikeRow = 23;
 constexpr int32_t kDemoSpawnerColumn = 36;
 constexpr int32_t kDemoSpawnerRow = 20;
+constexpr int32_t kDemoSpawnerChild = 1;  // the plain rabbit
 constexpr int32_t kDemoSpikeBallRow = 15;
 // Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
 constexpr float kDemoWindPush = 0.1f;
@@ -203,6 +204,104 @@ constexpr std::array<DemoCaster, 6> kDemoWizards = {
     {{40, 12, -0.5f}, {41, 20, -0.5f}, {42, 36, 0.5f}, {43, 44, -0.5f}, {44, 50, 0.5f}, {46, 56, -0.5f}}};
 constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
 constexpr int32_t kDemoFlyerRow = 6;
+
+// Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
+// (the ruins' last, desert-like room): a sand monster spitting sideways on the floor before the
+// gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down past her head, and a desert bird high up on the right that dives at where she stood when it woke.
+constexpr int32_t kDemoSandMonsterColumn = 12;
+constexpr int32_t kDemoAntlionColumn = 19;
+constexpr int32_t kDemoCactusColumn = 22;
+constexpr int32_t kDemoCactusRow = 8;
+constexpr int32_t kDemoDesertBirdColumn = 28;
+constexpr int32_t kDemoDesertBirdRow = 4;
+constexpr float kDemoDesertBirdSpeed = 1.5f;
+// Stage 1-4, area 1 (the lake): an ice orb (magic 3) past the light orb, a snowman walking left, a snow
+// child that throws rings, a snow monster throwing sideways, before the gap; beyond it an icicle that
+// only hangs and one that falls, both above her head, and a snowball on the flat floor before the
+// road door.
+constexpr int32_t kDemoIceOrbColumn = 15;
+constexpr int32_t kDemoSnowmanColumn = 22;
+constexpr int32_t kDemoSnowChildColumn = 27;
+constexpr int32_t kDemoSnowMonsterColumn = 31;
+constexpr int32_t kDemoHangingIcicleColumn = 40;
+constexpr int32_t kDemoFallingIcicleColumn = 44;
+constexpr int32_t kDemoIcicleRow = 9;
+constexpr int32_t kDemoSnowballColumn = 50;
+// Castle enemies and fixtures. Stage 1-6, area 1 (the tower's hall; cells as the object file counts
+// them): a ladder from the floor up to a ledge of thin platforms, a chain ladder from that ledge to a
+// higher one, a chandelier beside it; on the floor a knight's statue, a conveyor belt running right,
+// an electric ball bouncing between the floor and a ceiling block, a knight and a maid; a ghost
+// circling over the floor, a wall hand over it and a maid throwing spike balls on the upper ledge.
+constexpr int32_t kDemoCastleStage = 6;
+constexpr int32_t kDemoCastleArea = 1;
+constexpr int32_t kDemoLadderColumn = 14;
+constexpr int32_t kDemoLedgeRow = 52;  // the ledge's tiles, columns kDemoLedgeFrom-kDemoLedgeTo
+constexpr int32_t kDemoLedgeFrom = 12;
+constexpr int32_t kDemoLedgeTo = 18;
+constexpr int32_t kDemoChainColumn = 17;
+constexpr int32_t kDemoUpperLedgeRow = 47;  // columns kDemoUpperLedgeFrom-kDemoUpperLedgeTo
+constexpr int32_t kDemoUpperLedgeFrom = 15;
+constexpr int32_t kDemoUpperLedgeTo = 21;
+constexpr int32_t kDemoChandelierColumn = 25;
+constexpr int32_t kDemoChandelierRow = 49;
+constexpr int32_t kDemoStatueColumn = 11;
+constexpr int32_t kDemoBeltFrom = 20;  // left end; the right end is kDemoBeltTo
+constexpr int32_t kDemoBeltTo = 24;
+constexpr float kDemoBeltSpeed = 1.5f;
+constexpr int32_t kDemoWallHandColumn = 28;
+constexpr int32_t kDemoWallHandRow = 51;
+constexpr int32_t kDemoGhostColumn = 36;
+constexpr int32_t kDemoGhostRow = 50;
+constexpr int32_t kDemoElectricBallColumn = 40;  // placed 20 right and 40 down of its cell
+constexpr int32_t kDemoElectricBallRow = 54;
+constexpr int32_t kDemoBallCeilingRow = 50;  // solid tiles over it, one column either side
+constexpr int32_t kDemoKnightColumn = 46;
+constexpr int32_t kDemoMaidColumn = 52;
+// Stage 1-6 area 2: a sheep pen right of the gap, letting out walking sheep butlers.
+constexpr int32_t kDemoPenColumn = 19;
+constexpr int32_t kDemoPenInterval = 180;
+constexpr int32_t kDemoPenStart = 60;
+constexpr float kDemoSheepSpeed = -0.5f;
+// Stage 1-4 area 2 (the upward scroll): angel rabbits and angel girls, kind, column, row, speed and
+// direction.
+struct DemoAngel {
+    int32_t kind;
+    int32_t column;
+    int32_t row;
+    float speed;
+    int32_t direction;
+};
+constexpr std::array<DemoAngel, 9> kDemoAngels = {{{150, 20, 36, 1.0f, 32768},
+                                                   {151, 4, 28, 1.0f, 0},
+                                                   {152, 18, 22, 1.0f, 32768},
+                                                   {153, 12, 14, 1.5f, 0},
+                                                   {154, 20, 8, 1.0f, 32768},
+                                                   {155, 2, 30, 0.5f, 0},
+                                                   {156, 22, 18, 1.0f, 32768},
+                                                   {157, 3, 10, 0.5f, 0},
+                                                   {158, 21, 4, 0.5f, 32768}}};
+// Field enemies. Stage 1-2, area 3 (the meadow, on the road after the scrolling run): an archer
+// on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog spitting its balls up, a
+// dwarf on the gap's platform, a flying dog swinging and dropping iron balls, a big bird high up
+// releasing diving birds, a sword hanging in the air, a dwarf and a snake on the floor, and a boxing
+// rabbit facing left before the goal. Columns as the object file counts them.
+constexpr int32_t kDemoFieldStage = 2;
+constexpr int32_t kDemoFieldArea = 3;
+constexpr int32_t kDemoArcherColumn = 14;
+constexpr int32_t kDemoArcherRow = 13;  // the floor's
+constexpr int32_t kDemoHamsterColumn = 22;
+constexpr int32_t kDemoHamsterRow = 11;
+constexpr int32_t kDemoPrairieDogColumn = 27;
+constexpr int32_t kDemoPlatformDwarfColumn = 35;  // on the platform over the gap (columns 35-37)
+constexpr int32_t kDemoDogColumn = 44;
+constexpr int32_t kDemoDogRow = 7;
+constexpr int32_t kDemoBigBirdColumn = 50;
+constexpr int32_t kDemoBigBirdRow = 3;
+constexpr int32_t kDemoSwordColumn = 53;
+constexpr int32_t kDemoSwordRow = 10;
+constexpr int32_t kDemoDwarfColumn = 56;
+constexpr int32_t kDemoSnakeColumn = 58;
+constexpr int32_t kDemoBoxerColumn = 62;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
+#include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/DesertSnowArt.h"
+#include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
@@ -500,9 +504,16 @@ constexpr MenuItem kMenu[] = {
 };
 
 Picture Title(const Picture& base, bool dawn, const PictureText& logo, const PictureText& sub,
-              const PictureText& item) {
+              const PictureText& item, const PictureText& label) {
     Picture p = base;
     Sky(p, dawn);
+    // The achievements screen's play-time digits (10 x 17 each from x 800) and their colon.
+    Clear(p, 800, 569, 140, 17);
+    for (int d = 0; d < 10; ++d) {
+        const std::string digit(1, static_cast<char>('0' + d));
+        Centred(p, label, 800 + 10 * d, 569, 10, 17, digit, kWhite, kInk);
+    }
+    Centred(p, label, 930, 569, 10, 17, ":", kWhite, kInk);
     // The menu picture: the five words where the highlight bar rests.
     Clear(p, 0, 600, 521, 161);
     for (const MenuItem& m : kMenu) {
@@ -1236,6 +1247,155 @@ Picture ConfigSheet(const Picture& base, const PictureText& label, const Picture
     return p;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The achievements screen and the archive room.
+
+// An achievement state's icon: a grey orb with "?" (secret), a blue one with "!" (hint shown), a gold
+// one with a star (achieved).
+void StateIcon(Picture& p, int x, int y, int state, const PictureText& big) {
+    Clear(p, x, y, 82, 82);
+    const uint32_t fill[3] = {Rgb(110, 110, 130), Rgb(70, 130, 220), Rgb(240, 190, 60)};
+    InkedEllipse(p, x + 41, y + 41, 34, 34, fill[state]);
+    Ellipse(p, x + 30, y + 28, 10, 7, Rgb(255, 255, 255, 90));
+    if (state == 2) {
+        for (int k = 0; k < 3; ++k) Star(p, x + 41, y + 41, 18 - 4 * k, kWhite);
+    } else {
+        Bold(p, big, x + 41 - big.Measure(state == 0 ? "?" : "!") / 2, y + 41 - big.LineHeight() / 2,
+             state == 0 ? "?" : "!", kWhite, 2);
+    }
+}
+
+// "img/system/collection.png": the panel with its eight places, page and play-time labels and the
+// text box; the state badges; the back arrow; the page numbers 1-6; the cursor frame; the icons.
+Picture CollectionSheet(const Picture& base, const PictureText& label, const PictureText& big) {
+    Picture p = base;
+    Clear(p, 0, 0, 636, 530);
+    Panel(p, 0, 0, 636, 530, Rgb(30, 24, 64, 235), Rgb(255, 220, 140));
+    Bold(p, big, 30, 14, "ACHIEVEMENTS", kGold, 2);
+    label.Draw(p, 480, 70, "PAGE", Rgb(255, 230, 170), kInk);
+    label.Draw(p, 520, 90, "/ 6", Rgb(255, 230, 170), kInk);
+    // Where the entries sit (screen places less the panel's 72, 16).
+    for (int j = 0; j < 8; ++j) {
+        const int c = j / 4, r = j % 4, odd = r % 2;
+        Outline(p, 55 + 276 * c + 191 * odd - 2, 88 + 76 * r - 2, 86, 86, Rgb(255, 220, 140, 90));
+        p.Fill(138 + 276 * c - 23 * odd, 111 + 76 * r + 38, 131, 1, Rgb(255, 220, 140, 90));
+    }
+    Panel(p, 50, 404, 536, 84, Rgb(10, 10, 30, 200), Rgb(200, 190, 255));
+    label.Draw(p, 380, 500, "PLAY TIME", Rgb(255, 230, 170), kInk);
+    // The play time's digits come from the title picture, which is rendered before this sheet: the
+    // panel leaves a window for them.
+    Clear(p, 464, 495, 126, 25);
+    Outline(p, 463, 494, 128, 27, Rgb(255, 220, 140, 160));
+    // The badges by state.
+    const char* const badges[3] = {"SECRET", "HINT", "CLEAR!"};
+    const uint32_t tone[3] = {Rgb(90, 90, 110, 230), Rgb(40, 100, 190, 230), Rgb(200, 140, 30, 240)};
+    Clear(p, 636, 0, 131, 108);
+    for (int s = 0; s < 3; ++s) {
+        Panel(p, 636, 36 * s, 131, 36, tone[s], kWhite);
+        Centred(p, big, 636, 36 * s, 131, 36, badges[s], kWhite, kInk);
+    }
+    // The back arrow: a point to the left.
+    Clear(p, 767, 0, 35, 57);
+    for (int j = 0; j < 57; ++j) {
+        const int w = std::max(1, 34 - 34 * std::abs(28 - j) / 28);
+        p.Fill(767 + 35 - w, j, w, 1, kGold);
+    }
+    // The page numbers.
+    Clear(p, 655, 108, 114, 21);
+    for (int page = 0; page < 6; ++page) {
+        const std::string n(1, static_cast<char>('1' + page));
+        Centred(p, big, 655 + 19 * page, 108, 19, 21, n, kWhite, kInk);
+    }
+    // The cursor frame: a gold ring around a translucent bar.
+    Clear(p, 636, 129, 232, 44);
+    Panel(p, 636, 129, 232, 44, Rgb(255, 220, 110, 60), Rgb(255, 235, 150, 250));
+    for (int s = 0; s < 3; ++s) StateIcon(p, 800 - 82 * s, 173, s, big);
+    return p;
+}
+
+// Our own names for the music room's 26 entries, in list order.
+constexpr const char* kTrackNames[26] = {
+    "Moonlit Overture", "Pick a Path",      "Meadow Walk",   "Starry Hill",    "Desert Wind",
+    "Snow Lantern",     "Cliff Climb",      "The Long Run",  "Under the Roots", "Night Sky",
+    "Lake at Night",    "Final Stretch",    "Senior's Duel", "Camellia Duel", "Shadow Duel",
+    "Homeward",         "Tower, Far Side",  "Moon Tower",    "Beyond the Moon", "Last Duel",
+    "Dawn Again",       "Thank You Roll",   "Corner Shop",   "Stage Clear!",   "Star Power",
+    "Game Over",
+};
+
+// One track list: rows of 25 pixels, the right list's rows 0-5 holding entries 16-21 (or question
+// marks while they are locked) and its rows 7-10 entries 22-25.
+void TrackList(Picture& p, int x0, int first, bool right, bool locked, const PictureText& label) {
+    Clear(p, x0, 546, 290, 410);
+    for (int row = 0; row < 16; ++row) {
+        int entry = first + row;
+        if (right) {
+            if (row == 6 || row > 10) continue;
+            entry = row < 6 ? 16 + row : 15 + row;
+        }
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", entry + 1);
+        const bool hidden = locked && entry >= 16 && entry <= 21;
+        const std::string text = std::string(number) + "  " + (hidden ? "? ? ?" : kTrackNames[entry]);
+        label.Draw(p, x0 + 8, 546 + 6 + 25 * row + 2, text, hidden ? Rgb(150, 150, 170) : kWhite, kInk);
+    }
+}
+
+// "img/system/special.png": the archive room's menu panel and cursor bar, the music room's panel and
+// its track lists (the right one locked and unlocked), the gallery's panel with a tile per picture,
+// the back arrow, the gallery's cursor frame and cover, and the music room's cursor bar in five
+// frames.
+Picture SpecialSheet(const Picture& base, const PictureText& label, const PictureText& big) {
+    Picture p = base;
+    // The menu (screen places less the panel's 70, 11).
+    Clear(p, 0, 0, 603, 534);
+    Panel(p, 0, 0, 603, 485, Rgb(24, 20, 60, 235), Rgb(200, 190, 255));
+    Bold(p, big, 30, 14, "ARCHIVE ROOM", kGold, 2);
+    const char* const items[3] = {"MUSIC ROOM", "GALLERY", "BACK"};
+    const int rows[3] = {141, 310, 420};
+    for (int i = 0; i < 3; ++i) Centred(p, big, 241, rows[i] - 11, 187, 49, items[i], kWhite, kInk);
+    Panel(p, 0, 485, 187, 49, Rgb(255, 220, 110, 100), Rgb(255, 235, 150, 240));
+    // The music room.
+    Clear(p, 603, 0, 651, 546);
+    Panel(p, 603, 0, 651, 546, Rgb(20, 36, 60, 235), Rgb(170, 230, 255));
+    Bold(p, big, 603 + 30, 14, "MUSIC ROOM", kGold, 2);
+    label.Draw(p, 603 + 30, 546 - 34, "MAGIC: play   JUMP: back", Rgb(200, 230, 255), kInk);
+    TrackList(p, 603, 0, false, false, label);
+    TrackList(p, 893, 0, true, true, label);
+    TrackList(p, 1183, 0, true, false, label);
+    // The gallery, a tile per cell (screen places less the panel's 70, 12).
+    Clear(p, 1254, 0, 651, 546);
+    Panel(p, 1254, 0, 651, 546, Rgb(40, 20, 50, 235), Rgb(255, 200, 230));
+    Bold(p, big, 1254 + 30, 14, "GALLERY", kGold, 2);
+    for (int cell = 0; cell < 18; ++cell) {
+        const int x = 1254 + 39 + 120 * (cell % 5), y = 131 + 95 * (cell / 5);
+        const uint32_t tone = Rgb(80 + 9 * cell, 60 + 5 * (cell % 5), 140 - 4 * cell);
+        Panel(p, x, y, 102, 77, tone, kWhite);
+        char name[16];
+        std::snprintf(name, sizeof name, "No.%02d", cell + 1);
+        Centred(p, label, x, y, 102, 77, name, kWhite, kInk);
+    }
+    // The back arrow (29 x 56).
+    Clear(p, 1905, 0, 29, 56);
+    for (int j = 0; j < 56; ++j) {
+        const int w = std::max(1, 28 - 28 * std::abs(28 - j) / 28);
+        p.Fill(1905 + 29 - w, j, w, 1, kGold);
+    }
+    // The gallery's cursor frame and the cover of a locked cell.
+    Clear(p, 1905, 94, 134, 109);
+    for (int k = 0; k < 4; ++k) Outline(p, 1905 + k, 94 + k, 134 - 2 * k, 109 - 2 * k, kGold);
+    Clear(p, 1905, 203, 102, 77);
+    Panel(p, 1905, 203, 102, 77, Rgb(30, 30, 40), Rgb(120, 120, 140));
+    Centred(p, big, 1905, 203, 102, 77, "?", Rgb(160, 160, 180), kInk);
+    // The music room's cursor bar: five frames of a pulse.
+    Clear(p, 1905, 280, 100, 100);
+    for (int k = 0; k < 5; ++k) {
+        const int glow = 100 + 30 * (k < 3 ? k : 4 - k);
+        Panel(p, 1905, 280 + 20 * k, 100, 20, Rgb(255, 220, 110, glow), Rgb(255, 235, 150, 240));
+    }
+    return p;
+}
+
 const std::vector<ShotCell>& ShotCells() {
     static const std::vector<ShotCell> cells = MakeShotCells();
     return cells;
@@ -1267,11 +1427,11 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     };
     Picture p(0, 0);
     if (!base("img/system/title.png", &p) ||
-        !AddCompactPng(tree, "img/system/title.png", Title(p, false, logo, sub, item), error)) {
+        !AddCompactPng(tree, "img/system/title.png", Title(p, false, logo, sub, item, label), error)) {
         return false;
     }
     if (!base("img/system/title02.png", &p) ||
-        !AddCompactPng(tree, "img/system/title02.png", Title(p, true, logo, sub, item), error)) {
+        !AddCompactPng(tree, "img/system/title02.png", Title(p, true, logo, sub, item, label), error)) {
         return false;
     }
     if (!base("img/system/main.png", &p) ||
@@ -1292,7 +1452,11 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
-        if (!base(sheet, &p) || !AddCompactPng(tree, sheet, ShotSheet(p, sheet), error)) return false;
+        if (!base(sheet, &p)) return false;
+        Picture shots = ShotSheet(p, sheet);
+        PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
+        PaintCastleCells(shots, sheet);      // the electric ball's sparks
+        if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {
@@ -1304,7 +1468,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     }
     if (!base("img/tobiusa.png", &p) || !AddCompactPng(tree, "img/tobiusa.png", FlyerSheet(p), error)) return false;
     // Rabbits, signs, arrows, the balloon.
-    if (!base("img/usagi.png", &p) || !AddCompactPng(tree, "img/usagi.png", RabbitSheet(p), error)) return false;
+    if (!base("img/usagi.png", &p)) return false;
+    p = RabbitSheet(p);
+    PaintCastleCells(p, "img/usagi.png");  // the electric ball
+    if (!AddCompactPng(tree, "img/usagi.png", p, error)) return false;
     // The gimmicks on the object and enemy sheets (the chip sheet is the map images' own); the object
     // sheet also holds the signs and arrows.
     for (std::string_view sheet : kGimmickSheets) {
@@ -1313,7 +1480,32 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         if (!base(name.c_str(), &p)) return false;
         if (name == "img/commonobj.png") p = CommonObjects(p);
         PaintGimmickCells(p, sheet);
+        PaintFieldEnemyCells(p, sheet);
+        PaintCastleCells(p, sheet);
         if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // The castle's, the angels' and the sheep's own sheets.
+    for (std::string_view sheet : kCastleOwnSheets) {
+        const std::string name(sheet);
+        if (!base(name.c_str(), &p)) return false;
+        PaintCastleCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // Desert and snow enemies.
+    for (std::string_view sheet : kDesertSnowSheets) {
+        const std::string name(sheet);
+        if (!base(name.c_str(), &p)) return false;
+        PaintDesertSnowCells(p, sheet);
+        // The field's snake lives on the desert sheet too.
+        PaintFieldEnemyCells(p, sheet);
+        if (!AddCompactPng(tree, name, p, error)) return false;
+    }
+    // The achievements screen and the archive room.
+    if (!base("img/system/collection.png", &p) ||
+        !AddCompactPng(tree, "img/system/collection.png", CollectionSheet(p, label, big), error) ||
+        !base("img/system/special.png", &p) ||
+        !AddCompactPng(tree, "img/system/special.png", SpecialSheet(p, label, big), error)) {
+        return false;
     }
     if (!base("img/system/shop.png", &p) ||
         !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {

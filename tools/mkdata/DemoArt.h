@@ -4,7 +4,7 @@
 //   - "img/system/title.png" and "title02.png": a night (and, after the last world, a dawn) sky over
 //     hills; the logo reading NURIHA with its subtitle; the menu picture with its five items where
 //     the title's highlight bar rests (START, OPTIONS, ACHIEVEMENTS, ARCHIVE, QUIT); the five frames
-//     of the bar's pulse.
+//     of the bar's pulse; the achievements screen's play-time digits and colon.
 //   - "img/system/main.png": the HUD panel (icon frames, hearts' places, lives and money marks),
 //     digits 0-9, full and empty hearts, the two switch-timer bars, the pause panel, its cursor
 //     bar, its three items and its quit confirmation, and the hint signs' speech balloon (dark, for
@@ -23,11 +23,17 @@
 //     arrows.
 //   - "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png" and "img/shiroenemy.png": the
 //     gimmicks' and hazards' cells (GimmickArt.h).
+//   - "img/sabakuenemy.png" and "img/yukienemy.png": the desert and snow enemies (DesertSnowArt.h).
 //   - "img/system/config.png": the options' and key configuration's panel (items, actions), digits,
 //     smoothing marks, bars, back arrow and the reset question's two panels.
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the
 //     sign, the cursor bars, the leave label and the two clerks in their three moods (the shop's
 //     message window and the clerks' name plates are the talk family's, on the talk window's sheet).
+//   - "img/system/collection.png": the achievements panel, the state icons and badges, the cursor
+//     frame, the page numbers and the back arrow.
+//   - "img/system/special.png": the archive room's menu, the music room with our own track names (the
+//     right list locked and unlocked), the gallery with a numbered tile per picture, the cursors, the
+//     cover of a locked cell and the back arrow.
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

@@ -4,12 +4,15 @@ namespace mkdata {
 
 // World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than the 800 x 600 screen
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
-// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2 area 1 has a
+// camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2's area 3 is the field
+// enemies' meadow, on the road after the scrolling run. Stage 2 area 1 has a
 // wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit. Stage 3's area 2 is a side
 // room off the road (the moon arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll,
 // reached by a door; the stage's goal stays in area 2; its area 4 is the boss hall, a side room
-// reached from a door near the stage's start, with doors to the bosses' arenas (areas 5 and 6).
-// Stage 1's caption mixes full-width and ASCII characters, so the map shows both halves of its font.
+// reached from a door near the stage's start, with doors to the bosses' arenas (areas 5 and 6); its
+// area 1 is wide enough for the castle's hall of enemies and fixtures between the start and the road
+// door. Stage 1's caption mixes full-width and ASCII characters, so the map shows both halves of its
+// font.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = {
         {1,
@@ -21,7 +24,9 @@ const std::vector<DemoStage>& DemoStages() {
          2,
          "そよ風の丘",
          {{1, 11, 1, 80, 16, 0, 0.0f, 1, kDemoLiftGapCells},  //
-          {2, 0, 40, 120, 16, 0, 1.5f, 1}}},
+          {2, 0, 40, 120, 16, 0, 1.5f, 1},
+          // Field enemies: the meadow past the scrolling run.
+          {3, 0, 1, 70, 16, 0, 0.0f, 1}}},
         {1,
          3,
          "きのこの森",
@@ -40,13 +45,13 @@ const std::vector<DemoStage>& DemoStages() {
         {1,
          6,
          "ひつじの塔",
-         {{1, 10, 36, 24, 60, 0, 0.0f, 1},  //
+         {{1, 10, 36, kDemoCastleWidth, 60, 0, 0.0f, 1, 3, false, 0, true},  //
           {2, 0, 36, 30, 16, 0, 0.0f, 1},
           {3, 0, 36, 110, 16, 0, 0.0f, 1},
           {4, 0, 36, 40, 16, 0, 0.0f, 1, 3, true},
           // The arenas of the bosses, side rooms entered from the hall.
-          {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, true},
-          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, true}}},
+          {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;
 }

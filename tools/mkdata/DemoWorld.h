@@ -13,6 +13,8 @@ namespace mkdata {
 constexpr int32_t kDemoLiftGapCells = 7;
 // Stage 1-5 area 1: the first column of its quicksand pit.
 constexpr int32_t kDemoQuicksandColumn = 46;
+// Stage 1-6 area 1 (the tower): its width in cells, room for the castle's hall on its floor.
+constexpr int32_t kDemoCastleWidth = 64;
 // Stage 1-6: the arenas of Asuka's two fights, side rooms entered from the boss hall.
 constexpr int32_t kDemoAsukaArena = 5;
 constexpr int32_t kDemoAsuka02Arena = 6;
@@ -29,6 +31,7 @@ struct DemoArea {
     int32_t gapCells = 3;   // width of the gap halfway along the floor
     bool side = false;      // a side room off the road: it holds no goal, which stays in the main areas
     int32_t pitColumn = 0;  // first of three floor cells left open over the earth for quicksand; 0 none
+    bool castle = false;    // the castle's hall: ledges for its ladders and a ceiling for its electric ball
     bool arena = false;     // a boss's arena: a flat floor between its walls, nothing else in the way
 };
 

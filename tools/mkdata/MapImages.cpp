@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/GimmickArt.h"
 
@@ -159,6 +160,7 @@ Picture CommonChipSheet() {
     DrawCell(p, 2, 0, Style::kSolid, Rgb(140, 110, 80));
     // The gimmicks' blocks and rails, on cells no chip uses.
     PaintGimmickCells(p, "img/mapchip/comon_mapchip.png");
+    PaintCastleCells(p, "img/mapchip/comon_mapchip.png");  // the ladder
     return p;
 }
 

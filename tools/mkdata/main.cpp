@@ -8,11 +8,14 @@
 #include "tools/mkdata/Families.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: mkdata FOLDER [FAMILY...]\nfamilies:";
-        for (const mkdata::Family& f : mkdata::Families()) std::cerr << ' ' << f.name;
-        std::cerr << '\n';
-        return 2;
+    // An option in place of the folder is a request for help (or a typo), never a folder to write into.
+    const std::string first = argc < 2 ? std::string() : std::string(argv[1]);
+    if (argc < 2 || first.empty() || first[0] == '-') {
+        std::ostream& out = (first == "--help" || first == "-h") ? std::cout : std::cerr;
+        out << "usage: mkdata FOLDER [FAMILY...]\nfamilies:";
+        for (const mkdata::Family& f : mkdata::Families()) out << ' ' << f.name;
+        out << '\n';
+        return &out == &std::cout ? 0 : 2;
     }
     const std::vector<std::string> families(argv + 2, argv + argc);
     std::string error;

@@ -2,3 +2,24 @@
 nuriha_test(NAME mesh_buffer_tests LABEL meshes
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MeshBufferTest.cpp
   LIBS engine_runtime)
+# Frames, their animation slots and the key curves they play.
+nuriha_test(NAME frame_animation_tests LABEL meshes
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameAnimationTest.cpp
+  LIBS engine_models)
+# Materials and meshes drawn on the device.
+nuriha_test(NAME mesh_draw_tests LABEL meshes
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MaterialTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MeshTest.cpp
+  LIBS engine_runtime)
+# X-file models through the model manager.
+nuriha_test(NAME model_tests LABEL models
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTest.cpp
+  LIBS engine_runtime mkdatalib test_support)
+# The model loader on arbitrary X files.
+nuriha_fuzzer(NAME model_loader_fuzz LABEL models
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelLoaderFuzzer.cpp
+  LIBS engine_models
+  CORPUS ${CMAKE_SOURCE_DIR}/tests/platform/d3dx/corpus/xfile)
+# The grid and hierarchy model tables.
+nuriha_test(NAME model_table_tests LABEL models
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTablesTest.cpp
+  LIBS engine_runtime)

@@ -76,6 +76,14 @@ int32_t KindField(int32_t k) {
         {53, 50},  {54, 50},  {55, 50},  {56, 51},  {57, 51},  {58, 51},  {59, 51},  {60, 50},
         {62, 61},  {63, 61},  {65, 64},  {66, 64},  {67, 64},  {68, 64},  {69, 64},  {70, 64},
         {71, 64},  {130, 60}, {131, 130}, {92, 91},  {93, 91},  {94, 91},  {406, 115},
+        // Desert and snow enemies.
+        {82, 81},  {84, 83},  {85, 83},  {88, 87},  {89, 87},  {90, 87},  {99, 98},   {106, 105},
+        {107, 83}, {111, 110}, {112, 110},
+        // Castle fixtures: the statue is an armour, the chain a ladder, the chandelier an icicle's
+        // field, and every belt piece one belt.
+        {116, 115}, {122, 120}, {123, 110}, {127, 126}, {128, 126},
+        // Field enemies: the prairie dog shares the hamster's field.
+        {37, 35},
     };
     const auto it = fields.find(k);
     return it == fields.end() ? k : it->second;
@@ -164,7 +172,7 @@ struct Adjusted {
 };
 
 // The point after the kind's own adjustment; a class taller than a cell (the burner, 80 high) is then
-// raised onto the cell's floor as every placement does.
+// raised onto the cell's floor as every placement does (the electric ball, 70 high, by 15).
 TEST_F(Factory, PerKindAdjustments) {
     // The heavy rabbit (11) stands 20 above its placed point: its body is 80 tall.
     const Adjusted rows[] = {
@@ -184,11 +192,11 @@ TEST_F(Factory, PerKindAdjustments) {
         {70, 0, 0, 0, 0, 200, 200, 6, 0},      {72, 0, 0, 0, 0, 200, 184, 0, 0},
         {74, 0, 0, 0, 0, 200, 186, 0, 16384},  {87, 0, 0, 0, 0, 200, 200, 2, 0},
         {90, 0, 0, 0, 0, 200, 200, 8, 0},      {93, 0, 0, 0, 0, 200, 200, 6, 0},
-        {110, 0, 0, 0, 0, 200, 217, 0, 0},     {111, 5, 0, 0, 0, 200, 217, 1, 0},
-        {112, 5, 0, 0, 0, 200, 200, 1, 0},     {126, 9, 0, 0, 0, 200, 200, 0, 0},
+        {110, 0, 0, 0, 0, 200, 208, 0, 0},     {111, 5, 0, 0, 0, 200, 208, 1, 0},
+        {112, 5, 0, 0, 0, 200, 184, 1, 0},     {126, 9, 0, 0, 0, 200, 200, 0, 0},
         {127, 9, 0, 0, 0, 200, 200, 1, 0},     {128, 9, 0, 0, 0, 200, 200, 2, 0},
         {129, 0, 0, 0, 0, 200, 190, 0, 0},     {137, 0, 0, 0, 0, 200, 190, 0, 0},
-        {136, 0, 0, 555, 0, 220, 240, 0, 555}, {203, 6, 0, 0, 0, 200, 200, 6, 0},
+        {136, 0, 0, 555, 0, 220, 225, 0, 555}, {203, 6, 0, 0, 0, 200, 200, 6, 0},
         {204, 6, 0, 0, 0, 200, 200, 1, 0},     {205, 6, 0, 0, 0, 200, 200, 2, 0},
         {214, 6, 0, 0, 0, 200, 200, 3, 0},     {216, 6, 0, 0, 0, 200, 200, 4, 0},
     };

@@ -271,9 +271,9 @@ TEST_F(TitleTest, AnOpenSubScreenRunsInsteadOfTheMenuUntilItClosesItself) {
     EXPECT_EQ(titleScreen.menuCursor, 0);
 }
 
-// Until their own screens are in the program, options, achievements and the archive room close again
-// on the cancel button, so the menu is never lost behind an empty screen.
-TEST_F(TitleTest, AScreenNotYetInTheProgramClosesOnCancel) {
+// Each sub-screen closes on the cancel button (the archive room once its first two frames are over)
+// and gives the menu back with the cursor where it was.
+TEST_F(TitleTest, EverySubScreenClosesOnCancel) {
     titleServices.Reset();
     titleServices.exitProgram = [] {};
     struct Case {
@@ -286,7 +286,9 @@ TEST_F(TitleTest, AScreenNotYetInTheProgramClosesOnCancel) {
         titleScreen.menuCursor = c.item;
         titleScreen.frameCounter = 3;
         titleScreen.*c.open = 1;
-        Frame(kButtonMagic);
+        titleServices.openArchive();
+        Frame();
+        Frame();
         EXPECT_EQ(titleScreen.*c.open, 1) << c.item;
         Frame(kButtonJump);
         EXPECT_EQ(titleScreen.*c.open, 0) << c.item;

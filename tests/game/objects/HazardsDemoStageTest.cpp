@@ -1,9 +1,11 @@
 // The demo world's hazards played headless through the program's own frame: on stage 1-3 the slow
-// wall spike grows down to her at its rhythm and takes a heart; on 1-5 she sinks into the quicksand
+// wall spike grows down to her at its rhythm and takes a heart, and the spawner's rabbit drops to the
+// floor, where she waits for it and fells it with the staff; on 1-5 she sinks into the quicksand
 // pit and hops out of it; on 1-2 the breezy hill's wind pushes her for its lifetime and then stops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cGameData.h"
 #include "game/core/cStagePlay.h"
+#include "game/objects/EnemyMakeObject.h"
 #include "game/objects/FieldWind.h"
 #include "game/objects/Nobitoge.h"
 #include "game/objects/Ryuusa.h"
@@ -30,7 +33,7 @@ class HazardsDemoStage : public testsupport::DemoStageProgram {
   protected:
     std::vector<std::string> Pictures() const override {
         return {"img/nuriha.png",    "img/addeffect.png",     "img/particle.png", "img/mapchip/comon_mapchip.png",
-                "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png"};
+                "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png", "img/usagi.png"};
     }
 };
 
@@ -59,6 +62,53 @@ TEST_F(HazardsDemoStage, OnStageOneThreeTheSlowWallSpikeTakesAHeartAtItsRhythm) 
     EXPECT_EQ(player.life, 1);
     EXPECT_EQ(spike->param3, 1) << "while it grew";
     EXPECT_GE(spike->y + static_cast<float>(spike->halfWidth), player.lastY) << "its point at her centre";
+}
+
+TEST_F(HazardsDemoStage, OnStageOneThreeTheSpawnersRabbitFallsToTheStaff) {
+    testsupport::StageHarness fresh;
+    ASSERT_NO_FATAL_FAILURE(Enter(3));
+    // The crawlers, the wind and the wall spikes leave the two of them alone.
+    for (cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= 400 || o->kind == Nobitoge::kKind) o->remove = 1;
+    }
+    player.AddLife();
+    cEnemyObjectBase* spawner =
+        Find(EnemyMakeObject::kKind, Cell(mkdata::kDemoSpawnerColumn), Cell(mkdata::kDemoSpawnerRow));
+    ASSERT_NE(spawner, nullptr);
+    auto child = []() -> cEnemyObjectBase* {
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == mkdata::kDemoSpawnerChild && !o->remove) return o;
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(child(), nullptr) << "no rabbit before the spawner makes one";
+    // She waits on the floor below the platform, where its rabbit lands and walks.
+    const float floorTop = 40.0f * 29.0f;
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(Cell(mkdata::kDemoSpawnerColumn - 4), floorTop));
+    ASSERT_TRUE(StepUntil(0, 400, [&] { return child() != nullptr; })) << "the spawner made its rabbit";
+    cEnemyObjectBase* rabbit = child();
+    EXPECT_EQ(rabbit->vx, spawner->vx) << "thrown the way the spawner faces";
+    EXPECT_LT(rabbit->x, spawner->x);
+
+    // The staff on it once it walks the floor before her.
+    bool struck = false;
+    for (int i = 0; i < 1500 && !struck && !HasFatalFailure(); ++i) {
+        const bool level = std::fabs(rabbit->y + 20.0f - player.hitBottom) < 30.0f && rabbit->onGround;
+        const float dx = rabbit->x - player.x;
+        if (level && std::fabs(dx) < 60.0f && (dx > 0.0f) == player.FacingRight()) {
+            Step(kButtonMagic);
+            Step();
+            struck = rabbit->hp < 1.0f;
+        } else if (level && std::fabs(dx) > 50.0f) {
+            Step((dx > 0.0f ? kButtonRight : kButtonLeft) | kButtonDash);
+        } else if (level) {
+            Step(dx > 0.0f ? kButtonRight : kButtonLeft);  // turn to face it
+        } else {
+            Step();
+        }
+    }
+    EXPECT_TRUE(struck) << "she felled the spawner's rabbit";
+    EXPECT_GE(player.life, 1);
 }
 
 TEST_F(HazardsDemoStage, OnStageOneFiveSheSinksIntoTheQuicksandAndHopsOut) {

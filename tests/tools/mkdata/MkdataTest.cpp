@@ -144,4 +144,13 @@ TEST(MkdataProgram, WritesTheFoldersAndArchivesIntoTheFolderGiven) {
     EXPECT_EQ(testsupport::RunProgram("mkdata", {}, {}).exitCode, 2);
 }
 
+TEST(MkdataProgram, AnOptionIsNeverTakenForTheFolder) {
+    testsupport::TempDir dir;
+    auto r = testsupport::RunProgram("mkdata", {"--help"}, {}, dir.path());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("usage: mkdata FOLDER"), std::string::npos) << r.output;
+    EXPECT_EQ(testsupport::RunProgram("mkdata", {"-o", "stage"}, {}, dir.path()).exitCode, 2);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+// The electric rabbit ball: it flies along its angle, bouncing between floor and ceiling, and throws
+// the heroine away from it when she touches it (an invincible heroine destroys it instead).
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/cEnemyObjectBase.h"
+
+class BiriUsa : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 136;
+    static constexpr float kThrowSpeed = 15.0f;
+
+    BiriUsa();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

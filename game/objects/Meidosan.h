@@ -1,0 +1,17 @@
+// The maid: she walks (some turn at ledges), and by her object file's p4 throws spike balls or blows
+// wind shots; above 4 she stands still.
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Meidosan : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 118;
+
+    Meidosan();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};

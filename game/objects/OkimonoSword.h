@@ -1,0 +1,19 @@
+// The ornamental sword that comes alive: it hangs point down, and when the heroine comes near it
+// flies at her (p4 0 and 1: homing while she stays near), or aims, waits and thrusts along the aim
+// (p4 2 and 3). p4 1 and 3 carry the sword magic.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class OkimonoSword : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 74;
+
+    OkimonoSword();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+
+  private:
+    void EaseDown();
+};

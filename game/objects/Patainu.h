@@ -1,0 +1,18 @@
+// The flying dog. By its object file's p4: 0 and 1 swing from side to side (1 carries the light magic
+// and glows), 2 flies straight along the angle p3 dropping iron balls, 3 swings and drops them.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Patainu : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 36;
+    static constexpr int32_t kDropEvery = 140;  // frames between iron balls
+
+    Patainu();
+    void Move() override;
+    void DrawSprite() override;
+
+  private:
+    void Drop();
+};

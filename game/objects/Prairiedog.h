@@ -1,0 +1,20 @@
+// The prairie dog: hides in its hole for p3 frames, pops out, spits an iron ball (upward at p2 when
+// p2 is positive) if it is near the view, and goes back in. It never moves.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Prairiedog : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 35;
+
+    Prairiedog();
+    static constexpr int32_t kFactoryKind = 37;
+    static constexpr int32_t kHidden = 0;
+    static constexpr int32_t kOut = 1;
+    static constexpr int32_t kGoingIn = 2;
+    static constexpr int32_t kSpitFrame = 40;
+
+    void Move() override;
+    void DrawSprite() override;
+};

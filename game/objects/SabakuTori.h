@@ -1,0 +1,17 @@
+// The desert bird: when it appears it aims at where she stands, then speeds up from rest along that
+// line (vx is its speed along angle) until it reaches the speed it was placed with. It flies through
+// the map.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class SabakuTori : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 81;
+
+    float topSpeed = 0.0f;
+
+    SabakuTori();
+    void Move() override;
+    void DrawSprite() override;
+};

@@ -1,0 +1,23 @@
+// The snowball she rolls: harmless and unhurt, it rolls to a stop on the ground (0.05 a frame), falls,
+// and turns its picture with the distance rolled (spin). Rolling faster than 1 pixel a frame it leaves
+// a player shot every third frame, so a fast ball fells enemies. She stands on it (it rolls toward
+// under her feet), pushes it from the side (her speed cut to a fifth above 1), is pushed back out of a
+// ball stuck against a wall, and is carried along while the two overlap.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class Yukidama : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 110;
+    static constexpr int32_t kTrailShot = 55;
+
+    Yukidama();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+
+  private:
+    void MeetPlayer();
+    bool Overlaps() const;
+};
