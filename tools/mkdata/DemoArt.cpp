@@ -18,11 +18,6 @@ namespace {
 
 const FamilyRegistration kRegistration{"demoart", &BuildDemoArt};
 
-uint32_t Rgb(int r, int g, int b, int a = 255) {
-    auto c = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
-}
-
 const uint32_t kInk = Rgb(25, 20, 40);
 const uint32_t kWhite = Rgb(255, 255, 255);
 const uint32_t kGold = Rgb(255, 215, 80);

@@ -6,11 +6,6 @@
 namespace mkdata {
 namespace {
 
-uint32_t Rgb(int r, int g, int b, int a = 255) {
-    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-           static_cast<uint32_t>(b);
-}
-
 const uint32_t kInk = Rgb(30, 25, 35);
 const uint32_t kWood = Rgb(170, 115, 60);
 const uint32_t kSteel = Rgb(150, 160, 175);

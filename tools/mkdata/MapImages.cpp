@@ -17,11 +17,6 @@ constexpr int32_t kCommonSheetHeight = 448;
 
 enum class Style { kSolid, kGround, kSlopeUpRight, kSlopeUpLeft, kPlatform, kIcy, kIcyPlatform, kScenery };
 
-uint32_t Rgb(int r, int g, int b, int a = 255) {
-    auto c = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
-    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
-}
-
 // A colour per cell, so neighbouring cells tell apart.
 uint32_t CellColour(int col, int row, int r, int g, int b) {
     const int shift = ((col * 37 + row * 59) % 60) - 30;

@@ -11,6 +11,13 @@
 
 namespace mkdata {
 
+// A colour as the pictures store it (0xAARRGGBB), each channel clamped to 0..255 so shading arithmetic
+// that overshoots stays in its own channel.
+constexpr uint32_t Rgb(int r, int g, int b, int a = 255) {
+    auto c = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
 // An RGBA picture of 0xAARRGGBB pixels, rows top to bottom.
 struct Picture {
     uint32_t width = 0;

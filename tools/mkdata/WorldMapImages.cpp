@@ -17,11 +17,6 @@ constexpr uint32_t kSheetHeight = 704;
 
 const FamilyRegistration kRegistration{"worldmap", &BuildWorldMapImages};
 
-uint32_t Rgb(int r, int g, int b, int a = 255) {
-    auto c = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-    return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
-}
-
 const uint32_t kInk = Rgb(20, 20, 30);
 const uint32_t kWhite = Rgb(255, 255, 255);
 
