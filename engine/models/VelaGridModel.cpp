@@ -7,6 +7,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/VelaShaderFx.h"
 #include "engine/graphics/VelaTexture.h"
+#include "engine/models/ModelSlotTable.h"
 
 namespace VelaGridModel {
 
@@ -15,8 +16,7 @@ namespace {
 using namespace plat::gpu;
 
 CCriticalSection lock;
-std::vector<GridEntry> table;
-bool allocated = false;
+ModelSlotTable<GridEntry> table;
 
 constexpr VertexElement kPlain[] = {{0, 0, kDeclFloat3, 0, kUsagePosition, 0},
                                     {0, 12, kDeclFloat3, 0, kUsageNormal, 0},
@@ -129,33 +129,18 @@ void Free(GridEntry& e) {
 }  // namespace
 
 bool Initialize() {
-    if (!allocated) {
-        table.assign(kDefaultEntries, GridEntry{});
-        allocated = true;
-    }
+    table.Allocate(kDefaultEntries);
     Vela3D::SetDeviceHooks(Vela3D::DeviceHook::kGridModel, OnLostDevice, OnResetDevice);
     return true;
 }
 
-void Uninitialize() {
-    if (!allocated) return;
-    for (uint32_t i = 0; i < table.size(); ++i) {
-        table[i].references = 1;
-        Release(static_cast<int32_t>(i));
-    }
-    table.clear();
-    table.shrink_to_fit();
-    allocated = false;
-}
+void Uninitialize() { table.Free(Release); }
 
-bool IsAllocated() { return allocated; }
+bool IsAllocated() { return table.IsAllocated(); }
 
-uint32_t GetEntryCount() { return static_cast<uint32_t>(table.size()); }
+uint32_t GetEntryCount() { return table.Count(); }
 
-GridEntry* GetEntry(int32_t handle) {
-    if (handle < 0 || static_cast<size_t>(handle) >= table.size()) return nullptr;
-    return &table[static_cast<size_t>(handle)];
-}
+GridEntry* GetEntry(int32_t handle) { return table.Get(handle); }
 
 bool Release(int32_t handle) {
     GridEntry* e = GetEntry(handle);

@@ -2,43 +2,28 @@
 
 #include "engine/graphics/CBaseObject.h"
 #include "engine/models/CHierarchyAllocator.h"
+#include "engine/models/ModelSlotTable.h"
 
 namespace VelaHierarchyModel {
 
 namespace {
-std::vector<HierarchyEntry> table;
-bool allocated = false;
+ModelSlotTable<HierarchyEntry> table;
 CMatrix shared;
 }  // namespace
 
 bool Initialize() {
-    if (!allocated) {
-        table.assign(kDefaultEntries, HierarchyEntry{});
-        shared.Identity();
-        allocated = true;
-    }
+    if (!table.IsAllocated()) shared.Identity();
+    table.Allocate(kDefaultEntries);
     return true;
 }
 
-void Uninitialize() {
-    if (!allocated) return;
-    for (uint32_t i = 0; i < table.size(); ++i) {
-        table[i].references = 1;
-        Release(static_cast<int32_t>(i));
-    }
-    table.clear();
-    table.shrink_to_fit();
-    allocated = false;
-}
+void Uninitialize() { table.Free(Release); }
 
-bool IsAllocated() { return allocated; }
+bool IsAllocated() { return table.IsAllocated(); }
 
-uint32_t GetEntryCount() { return static_cast<uint32_t>(table.size()); }
+uint32_t GetEntryCount() { return table.Count(); }
 
-HierarchyEntry* GetEntry(int32_t handle) {
-    if (handle < 0 || static_cast<size_t>(handle) >= table.size()) return nullptr;
-    return &table[static_cast<size_t>(handle)];
-}
+HierarchyEntry* GetEntry(int32_t handle) { return table.Get(handle); }
 
 const CMatrix& GetSharedMatrix() { return shared; }
 
