@@ -450,14 +450,13 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
 // Stage 1-6, area 4 (the boss hall): a door to each boss's arena.
 void BossHallDoors(std::string& out, const DemoStage& stage, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    for (const DemoArea& arena : stage.areas) {
-        const int32_t column = arena.number == kDemoAsukaArena     ? kDemoAsukaDoorColumn
-                               : arena.number == kDemoAsuka02Arena ? kDemoAsuka02DoorColumn
-                                                                   : 0;
-        if (column == 0) continue;
-        const CellPoint start = DemoDoorExit(arena);
-        out += "\n# the door to a boss's arena (area " + std::to_string(arena.number) + ")\n";
-        ObjectLine(out, column, floor, kDoor, arena.number, start.x, start.y);
+    for (const DemoBossDoor& door : kDemoBossDoors) {
+        for (const DemoArea& arena : stage.areas) {
+            if (arena.number != door.area) continue;
+            const CellPoint start = DemoDoorExit(arena);
+            out += "\n# the door to a boss's arena (area " + std::to_string(arena.number) + ")\n";
+            ObjectLine(out, door.column, floor, kDoor, arena.number, start.x, start.y);
+        }
     }
 }
 

@@ -164,6 +164,26 @@ constexpr int32_t kDemoHallDoorColumn = 5;
 // right, so that she is walked in from the left).
 constexpr int32_t kDemoAsukaDoorColumn = 12;
 constexpr int32_t kDemoAsuka02DoorColumn = 15;
+constexpr int32_t kDemoTubakiDoorColumn = 18;
+constexpr int32_t kDemoTubaki02DoorColumn = 21;
+constexpr int32_t kDemoHinaChaseDoorColumn = 24;
+constexpr int32_t kDemoHina02DoorColumn = 27;
+constexpr int32_t kDemoFalilinaDoorColumn = 30;
+constexpr int32_t kDemoLushaDoorColumn = 33;
+constexpr int32_t kDemoHitujiDoorColumn = 36;
+struct DemoBossDoor {
+    int32_t area;
+    int32_t column;
+};
+constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemoAsukaDoorColumn},
+                                                         {kDemoAsuka02Arena, kDemoAsuka02DoorColumn},
+                                                         {kDemoTubakiArena, kDemoTubakiDoorColumn},
+                                                         {kDemoTubaki02Arena, kDemoTubaki02DoorColumn},
+                                                         {kDemoHinaChase, kDemoHinaChaseDoorColumn},
+                                                         {kDemoHina02Arena, kDemoHina02DoorColumn},
+                                                         {kDemoFalilinaArena, kDemoFalilinaDoorColumn},
+                                                         {kDemoLushaArena, kDemoLushaDoorColumn},
+                                                         {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
 struct DemoTalk {

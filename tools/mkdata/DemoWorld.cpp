@@ -9,7 +9,7 @@ namespace mkdata {
 // wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit. Stage 3's area 2 is a side
 // room off the road (the moon arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll,
 // reached by a door; the stage's goal stays in area 2; its area 4 is the boss hall, a side room
-// reached from a door near the stage's start, with doors to the bosses' arenas (areas 5 and 6); its
+// reached from a door near the stage's start, with doors to the bosses' arenas (areas 5 to 14); its
 // area 1 is wide enough for the castle's hall of enemies and fixtures between the start and the road
 // door. Stage 1's caption mixes full-width and ASCII characters, so the map shows both halves of its
 // font.
@@ -48,10 +48,19 @@ const std::vector<DemoStage>& DemoStages() {
          {{1, 10, 36, kDemoCastleWidth, 60, 0, 0.0f, 1, 3, false, 0, true},  //
           {2, 0, 36, 30, 16, 0, 0.0f, 1},
           {3, 0, 36, 110, 16, 0, 0.0f, 1},
-          {4, 0, 36, 40, 16, 0, 0.0f, 1, 3, true},
+          // The boss hall: a flat floor with a door to each arena.
+          {4, 0, 36, 44, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           // The arenas of the bosses, side rooms entered from the hall.
           {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
+          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoTubakiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoTubaki02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoHitujiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;
 }

@@ -15,9 +15,18 @@ constexpr int32_t kDemoLiftGapCells = 7;
 constexpr int32_t kDemoQuicksandColumn = 46;
 // Stage 1-6 area 1 (the tower): its width in cells, room for the castle's hall on its floor.
 constexpr int32_t kDemoCastleWidth = 64;
-// Stage 1-6: the arenas of Asuka's two fights, side rooms entered from the boss hall.
+// Stage 1-6: the bosses' arenas, side rooms entered from the boss hall (area 4), one area each; Lusha's
+// epilogue door leads on into area 13, a long run that ends at the stage's other goal.
 constexpr int32_t kDemoAsukaArena = 5;
 constexpr int32_t kDemoAsuka02Arena = 6;
+constexpr int32_t kDemoTubakiArena = 7;
+constexpr int32_t kDemoTubaki02Arena = 8;
+constexpr int32_t kDemoHinaChase = 9;
+constexpr int32_t kDemoHina02Arena = 10;
+constexpr int32_t kDemoFalilinaArena = 11;
+constexpr int32_t kDemoLushaArena = 12;
+constexpr int32_t kDemoLushaRoad = 13;
+constexpr int32_t kDemoHitujiArena = 14;
 
 struct DemoArea {
     int32_t number;
