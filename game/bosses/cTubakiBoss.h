@@ -23,6 +23,17 @@ class cTubakiBoss : public cStandardBoss {
     static constexpr int32_t kSmallEnemyCap = 80;
     static constexpr int32_t kSmallEnemyKindsBelow = 201;
 
+    // What sets her two fights apart.
+    struct Flavour {
+        bool gravity;             // the first fight falls; the rematch hovers
+        bool horizontalApproach;  // the rematch meets her by the horizontal distance alone
+        bool bossMusicAfterTalk;  // the first fight switches to her music as its talk ends
+        bool pictures;            // the rematch's talks draw the event pictures
+        bool defeatAtOnce;        // the rematch clears the field on the defeat's first frame
+        const char* refillVoice[kMaxPhases];  // by the phase the refill fills, null for none
+        const char* defeatVoice;
+    };
+
     // A cell of her sheet and where it lands, relative to her centre.
     struct Cell {
         StageRect src;
@@ -40,15 +51,6 @@ class cTubakiBoss : public cStandardBoss {
     void LoadVoices() override;
 
   protected:
-    struct Flavour {
-        bool gravity;             // the first fight falls; the rematch hovers
-        bool horizontalApproach;  // the rematch meets her by the horizontal distance alone
-        bool bossMusicAfterTalk;  // the first fight switches to her music as its talk ends
-        bool pictures;            // the rematch's talks draw the event pictures
-        bool defeatAtOnce;        // the rematch clears the field on the defeat's first frame
-        const char* refillVoice[kMaxPhases];  // by the phase the refill fills, null for none
-        const char* defeatVoice;
-    };
     cTubakiBoss(const Params& params, const Flavour& flavour);
 
     // The building blocks of her patterns. The pattern's frame is `frame`.
