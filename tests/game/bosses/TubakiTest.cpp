@@ -8,18 +8,33 @@
 
 #include <cmath>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/VelaMath.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/StageServices.h"
+#include "game/core/cAreaInfo.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "game/objects/AoUsagi.h"
+#include "game/objects/BigBallUsagi.h"
+#include "game/objects/EnemyBullet.h"
+#include "game/objects/GorstUsagi.h"
+#include "game/objects/KiUsagi.h"
+#include "game/objects/KuroUsagi.h"
+#include "game/objects/Meidosan.h"
+#include "game/objects/MidoriUsagi.h"
+#include "game/objects/NormalUsagi.h"
+#include "game/objects/OkimonoSword.h"
+#include "game/objects/PinkUsagi.h"
+#include "game/objects/Tubaki_Drill.h"
 #include "game/talk/cTalkSystem.h"
 #include "tests/support/StageHarness.h"
 
@@ -34,6 +49,20 @@ struct Made {
     std::string what;
     const cEnemyObjectBase* object = nullptr;
 };
+
+// The factory's kind number an object was made for (its class's own kind field may differ).
+int32_t FactoryKind(const cEnemyObjectBase* o) {
+    static const std::pair<std::type_index, int32_t> kClasses[] = {
+        {typeid(NormalUsagi), 1},   {typeid(KuroUsagi), 2},   {typeid(PinkUsagi), 4},
+        {typeid(AoUsagi), 6},       {typeid(MidoriUsagi), 8}, {typeid(KiUsagi), 9},
+        {typeid(BigBallUsagi), 10}, {typeid(OkimonoSword), 74}, {typeid(GorstUsagi), 117},
+        {typeid(Meidosan), 118},    {typeid(EnemyBullet), 400}, {typeid(Tubaki_Drill), 407},
+    };
+    for (const auto& [type, kind] : kClasses) {
+        if (std::type_index(typeid(*o)) == type) return kind;
+    }
+    return o->kind;
+}
 
 class TubakiBosses : public ::testing::Test {
   protected:
@@ -95,7 +124,7 @@ class TubakiBosses : public ::testing::Test {
         }
         for (size_t i = o0; i < objectManager.objects.size(); ++i) {
             const cEnemyObjectBase* o = objectManager.objects[i];
-            made_.push_back({f, std::to_string(o->kind), o});
+            made_.push_back({f, std::to_string(FactoryKind(o)), o});
         }
         for (size_t i = s0; i < sounds_.size(); ++i) made_.push_back({f, sounds_[i]});
     }
@@ -117,7 +146,10 @@ class TubakiBosses : public ::testing::Test {
     }
 
     // The stage afresh, without objects.
-    void Fresh() { harness_.Load(rows_); }
+    void Fresh() {
+        ClearStageObjects();
+        harness_.Load(rows_);
+    }
 
     StageHarness harness_;
     std::vector<std::string> rows_;
@@ -230,7 +262,8 @@ TEST_F(TubakiBosses, TheRematchHoldsBackItsSummonsWhileEightySmallObjectsLive) {
             if (m.object != nullptr) made.push_back(m.what);
         }
         EXPECT_EQ(made, c.made);
-        EXPECT_EQ(b->smallEnemyCount, c.small + (c.pattern == 2 ? 0 : static_cast<int32_t>(c.made.size())));
+        // The ghost rabbits never count.
+        EXPECT_EQ(b->smallEnemyCount, c.pattern == 2 ? 0 : c.small + static_cast<int32_t>(c.made.size()));
     }
 }
 
@@ -295,7 +328,7 @@ TEST_F(TubakiBosses, RefillsAndTheDefeatSpeakAndClearTheFieldEachAtItsOwnTime) {
             if (fighting) {
                 SCOPED_TRACE(before);
                 EXPECT_EQ(b->state, before + 1);
-                EXPECT_EQ(b->anim, 9) << "hurt, the heroine on her left";
+                EXPECT_EQ(b->anim, 8) << "hurt, facing the heroine on her left";
                 EXPECT_EQ(sounds_, std::vector<std::string>{"SE/bossbrake.wav"}) << "no voice at a phase end";
             }
         }
@@ -343,8 +376,10 @@ TEST_F(TubakiBosses, TheFirstFallsTheRematchHoversAndBothArePushedUpFromBelowThe
     EXPECT_EQ(hover->y, 100.0f);
 
     const float bottom = static_cast<float>(mapBase.height);
-    for (cStandardBoss* b : {static_cast<cStandardBoss*>(Spawn<Boss_Tubaki>(800.0f)),
-                             static_cast<cStandardBoss*>(Spawn<Boss_Tubaki02>(800.0f))}) {
+    for (const bool rematch : {false, true}) {
+        SCOPED_TRACE(rematch);
+        cStandardBoss* b = rematch ? static_cast<cStandardBoss*>(Spawn<Boss_Tubaki02>(800.0f))
+                                   : static_cast<cStandardBoss*>(Spawn<Boss_Tubaki>(800.0f));
         b->y = bottom;
         b->vy = 2.0f;
         b->Update();

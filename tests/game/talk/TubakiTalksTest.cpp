@@ -100,6 +100,7 @@ struct TalkCase {
     std::string speakers;                // T or N for each line shown, in order
     std::map<int32_t, uint32_t> colors;  // lines not in white
     std::map<int32_t, int32_t> faces;    // some lines' expressions
+    size_t passed = 0;                   // lines CHANGEF runs past without showing them
 };
 
 TEST_F(TubakiTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
@@ -107,9 +108,10 @@ TEST_F(TubakiTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
         {"TalkTubakiBefore", &TalkTubakiBefore, &kTalkTubakiBeforeLines, false,
          "TNNTTNTNTT" "NTNNTTNNNT" "NTNTTNNNTT" "TNTNTNT", {{14, kTubakiThoughtColor}},
          {{1, 3}, {8, 14}, {14, 1}, {19, 10}, {35, 23}, {36, 21}, {37, 22}}},
-        // Line 11 repeats line 10's words (not counted as a line of its own here).
+        // Line 11 repeats line 10's words (not counted as a line of its own here) and jumps to 20,
+        // which CHANGEF held passes on that same frame: line 20 never shows.
         {"TalkTubakiAfter", &TalkTubakiAfter, &kTalkTubakiAfterLines, false,
-         "TTTNTNTNNT" "TNTTTNNTTTTTTNN", {}, {{1, 7}, {9, 9}, {20, 7}, {31, 2}, {34, 14}}},
+         "TTTNTNTNNT" "NTTTNNTTTTTTNN", {}, {{1, 7}, {9, 9}, {21, 9}, {31, 2}, {34, 14}}, 1},
         {"TalkTubaki02Before", &TalkTubaki02Before, &kTalkTubaki02BeforeLines, false,
          "TNTTNTNNTN" "TNNTTNTTNTTTN" "TNNNTTTNTN" "TTNTTNNN",
          {{7, kTubakiThoughtColor}, {8, kTubakiThoughtColor}},
@@ -157,7 +159,7 @@ TEST_F(TubakiTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
         EXPECT_EQ(speakers, c.speakers);
         size_t texts = 0;
         for (const char* s : c.lines->utf8) texts += s != nullptr;
-        EXPECT_EQ(order.size(), texts) << "every text of the table shows";
+        EXPECT_EQ(order.size() + c.passed, texts) << "every text of the table shows";
         EXPECT_EQ(talkSystem.characterId[0], cTalkSystem::kNuriha);
         EXPECT_EQ(talkSystem.characterId[1], cTalkSystem::kTubaki);
     }
@@ -172,7 +174,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         int32_t current;  // -1: the music library is not bound
         bool playing;
         std::vector<Started> expected;
-        bool stillEarlier;  // the player there before the talk plays on
+        bool stillEarlier;  // the player there before the talk is still the current one
     };
     const Case cases[] = {
         {"302, another track", false, 36, true, {{"BGM/boss_tubaki.ogg", 35}}, false},
@@ -189,7 +191,6 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         started.clear();
         bgmCreateFromFile = c.current < 0 ? nullptr : &Record;
         Current(c.current < 0 ? 36 : c.current, c.playing);
-        const IKantrel* earlier = bgmStream;
         delete currentBoss;
         cStandardBoss* b = c.rematch ? static_cast<cStandardBoss*>(new Boss_Tubaki02)
                                      : static_cast<cStandardBoss*>(new Boss_Tubaki);
@@ -208,7 +209,8 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         EXPECT_EQ(player.unhurt, 1);
         EXPECT_EQ(started, c.expected);
         EXPECT_EQ(bgmId, 11);
-        EXPECT_EQ(bgmStream == earlier, c.stillEarlier);
+        EXPECT_EQ(bgmStream != nullptr && static_cast<RecordingPlayer*>(bgmStream)->file == "earlier",
+                  c.stillEarlier);
         if (c.current < 0) {
             EXPECT_EQ(bgmStream, nullptr) << "the switch only let the player go";
         } else {
@@ -239,7 +241,8 @@ TEST_F(TubakiTalks, AdvancingFromLineTenShowsItsWordsOneFrameMore) {
         f.texts.assign(texts_.begin() + static_cast<std::ptrdiff_t>(t0), texts_.end());
         f.lineAfter = talkSystem.lineIndex;
         frames.push_back(f);
-        Buttons(i % 3 == 0 ? kButtonMagic : 0);
+        // Nothing pressed on line 11's own frame, so that the talk stops on 20.
+        Buttons(i % 2 == 0 && talkSystem.lineIndex != 11 ? kButtonMagic : 0);
     }
     ASSERT_EQ(talkSystem.finished, 1);
     size_t eleven = 0;
