@@ -159,6 +159,8 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+// The chase after Hina.
+#include "game/bosses/Boss_Hina.h"
 
 namespace {
 
@@ -338,7 +340,7 @@ constexpr ObjectKind kRows[] = {
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},
     {302, 302, "Boss_Tubaki", nullptr, nullptr},
-    {303, 303, "Boss_Hina", nullptr, nullptr},
+    {303, 303, "Boss_Hina", nullptr, &MakeBoss<Boss_Hina>},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, nullptr},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
