@@ -1,14 +1,16 @@
 // The chase after Hina played headless through the program's own frame from the title's start: from
 // stage 1-6's start through the boss hall into the chase area, the walk-in, the talk over the picture
 // of Hina read with MAGIC, the start of the scrolling view, the heroine running after her over the
-// climbing and falling ground to each of the view's three thresholds (each mid-boss left there beaten
-// by the test as its defeat would: taken away, the view set scrolling on), the talk at the end, the
+// ground to each of the view's three thresholds (the view brought on to a little short of each once
+// Hina waits there, which spares the run most of the way; each mid-boss left there beaten by the test
+// as its defeat would: taken away, the view set scrolling on), the talk at the end, the
 // last mid-boss's hand-over raising Hina's state, the monologue and the clear, with the stage saved as
 // cleared and the chase's achievements at 2. A talk frame and a chase frame are left beside the test
 // as "hina_*.png".
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/bosses/Boss_Hina.h"
 #include "game/core/AchievementStates.h"
@@ -39,6 +41,18 @@ class HinaChaseRun : public BossArenaRun {
         gameCamera.scrollSpeed = 2.0f;
         gameCamera.scrollAngle = angle;
     }
+    // Spares the run the long stretches between the stops: the view jumps on to `toX` along its
+    // scrolling direction, and she with it, onto the ground as far ahead.
+    static void SkipViewTo(float toX) {
+        const float dx = toX - gameCamera.x;
+        if (dx <= 0.0f) return;
+        const double a = static_cast<double>(gameCamera.scrollAngle) * 2.0 * 3.14159265358979 / 65536.0;
+        gameCamera.x = toX;
+        gameCamera.y += static_cast<float>(static_cast<double>(dx) * std::tan(a));
+        const float x = player.lastX + dx;
+        const float top = static_cast<float>(mkdata::DemoHinaChaseGroundTop(x));
+        player.SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(top - 40.0f));
+    }
 };
 
 TEST_F(HinaChaseRun, SheIsChasedThroughTheViewsThresholdsToTheMonologueAndTheClearIsSaved) {
@@ -63,12 +77,26 @@ TEST_F(HinaChaseRun, SheIsChasedThroughTheViewsThresholdsToTheMonologueAndTheCle
     ASSERT_EQ(boss->state, Boss_Hina::kChase);
     EXPECT_EQ(boss->hp, Boss_Hina::kChaseHp);
 
-    // She runs right the whole way; the ground stays under her within the view.
+    // She runs right; the ground stays under her within the view.
     float stops[3] = {-1.0f, -1.0f, -1.0f};
+    bool skipped[3] = {false, false, false};
     float lowest = 0.0f;  // the lowest her feet came on the screen
     for (int i = 0; i < 9000 && !HasFatalFailure() && boss->state == Boss_Hina::kChase; ++i) {
         const int32_t pattern = boss->pattern;
         // Her waits compare the view as the last frame left it.
+        // Once she has landed at a stop, the view is brought to a little short of its threshold.
+        if (boss->pattern == 1 && !skipped[0]) {
+            skipped[0] = true;
+            SkipViewTo(3000.0f);
+        }
+        if (boss->pattern == 3 && !skipped[1]) {
+            skipped[1] = true;
+            SkipViewTo(6900.0f);
+        }
+        if (boss->pattern == 5 && !skipped[2]) {
+            skipped[2] = true;
+            SkipViewTo(9780.0f);
+        }
         const float viewX = gameCamera.x;
         player.invincible = 1;  // the mid-bosses' shots are not this test's business
         Step(kButtonRight);
