@@ -186,6 +186,10 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
+constexpr int32_t kDemoTubakiColumn = 24;
+constexpr int32_t kDemoTubaki02Column = 28;
+constexpr int32_t kDemoTubaki02Lift = 2;
 // The chase after Hina (stage 1-6, area kDemoHinaChase): a long area where the view scrolls on by
 // itself once the chase starts. Hina waits on the floor near its start; the ground climbs while the
 // view climbs, falls gently while it sinks, and runs flat to the end, so that it stays on the screen

@@ -211,8 +211,8 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120 + 48)
-        << "one text per line the event talks, the Asuka fights' and the Hina chase's talks show";
+    EXPECT_EQ(texts, 80 + 120 + 118 + 48)
+        << "one text per line the event talks, the Asuka and Tubaki fights' and the Hina chase's talks show";
 }
 
 }  // namespace
