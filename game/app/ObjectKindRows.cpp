@@ -164,6 +164,8 @@
 // What the bosses release: the bat and the crystal.
 #include "game/objects/EnemyBullet_LushaCrystal.h"
 #include "game/objects/Koumori.h"
+// The chase after Hina.
+#include "game/bosses/Boss_Hina.h"
 
 namespace {
 
@@ -343,7 +345,7 @@ constexpr ObjectKind kRows[] = {
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},
     {302, 302, "Boss_Tubaki", nullptr, &MakeBoss<Boss_Tubaki>},
-    {303, 303, "Boss_Hina", nullptr, nullptr},
+    {303, 303, "Boss_Hina", nullptr, &MakeBoss<Boss_Hina>},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
     {306, 306, "Boss_Hina02", nullptr, nullptr},

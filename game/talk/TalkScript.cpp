@@ -6,6 +6,7 @@
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EventTalks.h"
+#include "game/talk/HinaTalks.h"
 #include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -138,5 +139,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             // The Asuka fights'.
             &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
             // The Tubaki fights'.
-            &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines};
+            &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines,
+            // The chase after Hina's.
+            &kTalkHinaBeforeLines, &kTalkHinaAfterLines, &kTalkHinaAloneLines};
 }

@@ -1,5 +1,8 @@
 #include "tools/mkdata/AreaData.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "tools/mkdata/Families.h"
 
 namespace mkdata {
@@ -46,6 +49,7 @@ constexpr int32_t kBossAsuka = 301;
 constexpr int32_t kBossAsuka02 = 304;
 constexpr int32_t kBossTubaki = 302;
 constexpr int32_t kBossTubaki02 = 305;
+constexpr int32_t kBossHina = 303;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
 constexpr int32_t kWindShot = 401;
@@ -488,6 +492,13 @@ void TubakiArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, area kDemoHinaChase: Hina waits on the floor near the start.
+void HinaChase(std::string& out, const DemoArea& area) {
+    if (area.number != kDemoHinaChase) return;
+    out += "\n# Hina, who leads the chase\n";
+    ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, kBossHina);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
@@ -633,6 +644,51 @@ std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area) {
     return AreaName(world, stage, area, "Map.dat");
 }
 
+// The chase's ground follows the view's way: it climbs where the view climbs (about 0.096 pixels
+// a pixel) and falls where it sinks (about 0.048), staying some 520 pixels below the view's top edge
+// wherever she stands within the view; single cells up are slopes, so she can run the whole way.
+int32_t DemoHinaChaseGroundTop(float x) {
+    struct Knot {
+        float x, top;
+    };
+    constexpr Knot kKnots[] = {{0.0f, 1000.0f}, {600.0f, 1000.0f}, {3500.0f, 721.0f}, {7400.0f, 908.0f}};
+    float top = kKnots[std::size(kKnots) - 1].top;
+    for (size_t i = 0; i + 1 < std::size(kKnots); ++i) {
+        const Knot& a = kKnots[i];
+        const Knot& b = kKnots[i + 1];
+        if (x < b.x) {
+            top = x <= a.x ? a.top : a.top + (b.top - a.top) * (x - a.x) / (b.x - a.x);
+            break;
+        }
+    }
+    return static_cast<int32_t>(std::lround(top / 40.0f)) * 40;
+}
+
+namespace {
+
+void HinaChaseTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
+    const int32_t w = a.width;
+    const int32_t h = a.height;
+    auto set = [&](int32_t c, int32_t r, int32_t v) {
+        if (c >= 0 && c < w && r >= 0 && r < h) tiles[static_cast<size_t>(r) * w + c] = v;
+    };
+    // Column c covers the map pixels (c - 1) x 40 .. c x 40, row r from (r - 1) x 40.
+    auto topRow = [](int32_t c) { return DemoHinaChaseGroundTop(40.0f * static_cast<float>(c) - 20.0f) / 40 + 1; };
+    for (int32_t c = 1; c < w - 1; ++c) {
+        const int32_t top = topRow(c);
+        for (int32_t r = 0; r < h; ++r) {
+            if (r < top) {
+                set(c, r, 0);
+            } else {
+                set(c, r, r == top ? kGround : kEarth);
+            }
+        }
+        if (top == topRow(c - 1) - 1 && c > 1) set(c, top, kSlopeUpRight);
+    }
+}
+
+}  // namespace
+
 std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     const int32_t w = a.width;
     const int32_t h = a.height;
@@ -652,7 +708,11 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
         set(c, h - 1, kEarth);
     }
 
-    if (a.arena) return tiles;  // a boss's arena: the floor between its walls
+    if (a.arena) {
+        // A boss's arena: the floor between its walls; the chase's ground climbs and falls.
+        if (a.number == kDemoHinaChase) HinaChaseTiles(a, tiles);
+        return tiles;
+    }
 
     // A gap halfway (three cells unless the area says otherwise), with a platform over it.
     const int32_t gap = GapColumn(a);
@@ -766,6 +826,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) HinaChase(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

@@ -190,6 +190,13 @@ constexpr int32_t kDemoAsuka02Column = 24;
 constexpr int32_t kDemoTubakiColumn = 24;
 constexpr int32_t kDemoTubaki02Column = 28;
 constexpr int32_t kDemoTubaki02Lift = 2;
+// The chase after Hina (stage 1-6, area kDemoHinaChase): a long area where the view scrolls on by
+// itself once the chase starts. Hina waits on the floor near its start; the ground climbs while the
+// view climbs, falls gently while it sinks, and runs flat to the end, so that it stays on the screen
+// and lies under each place where Hina lands to wait: (3760, 640), (7600, 880) and (10280, 880).
+constexpr int32_t kDemoHinaColumn = 20;
+// The top of the ground (a multiple of the 40-pixel cell) under the map pixel column x.
+int32_t DemoHinaChaseGroundTop(float x);
 struct DemoTalk {
     int32_t stage;
     int32_t area;

@@ -58,7 +58,8 @@ const std::vector<DemoStage>& DemoStages() {
           // from a side wall, so her arena is wider for the row to pass under her.
           {kDemoTubakiArena, 0, 36, 32, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoTubaki02Arena, 0, 36, 36, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // The chase after Hina: long, with room below for the ground to climb and fall.
+          {kDemoHinaChase, 0, 36, 270, 28, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},

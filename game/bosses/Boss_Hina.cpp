@@ -1,0 +1,319 @@
+#include "game/bosses/Boss_Hina.h"
+
+#include "engine/core/VelaSound.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
+#include "game/core/cEventImages.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/talk/HinaTalks.h"
+#include "game/talk/cTalkSystem.h"
+
+const char* const Boss_Hina::kVoiceFiles[kVoiceCount] = {
+    "voice/h_jump01.wav",
+    "voice/h_jump02.wav",
+    "voice/h_magic01.wav",
+    "voice/h_magic02.wav",
+};
+
+const Boss_Hina::Stop Boss_Hina::kStops[3] = {
+    {3760.0f, 640.0f, 3100.0f, 252, 100.0f, 110.0f, -2.0f, "voice/h_magic01.wav"},
+    {7600.0f, 880.0f, 7000.0f, 253, 100.0f, -40.0f, -4.0f, "voice/h_magic02.wav"},
+    {10280.0f, 880.0f, 9880.0f, 0, 0.0f, 0.0f, 0.0f, nullptr},
+};
+
+namespace {
+
+constexpr int32_t kAchievementClear = 8;
+constexpr int32_t kAchievementUnhurt = 9;
+constexpr float kGravity = 0.1f;
+
+// Her first talk runs over the event picture it shows, which she steps before each call.
+void TalkBeforeOverPicture(cTalkSystem& t) {
+    DrawEventImages();
+    TalkHinaBefore(t);
+}
+
+cStandardBoss::Params HinaParams() {
+    cStandardBoss::Params p;
+    p.phases = 2;
+    p.approachDistance = 200.0f;
+    p.beforeTalk = &TalkBeforeOverPicture;
+    // The rest of her sequence is her own: no after-talk, no achievements at the standard clear.
+    return p;
+}
+
+void Voice(const char* file) { stageServices.playVoice(file); }
+
+// One row of the cell table: a cycle of `cells` cells shown `each` frames apiece, the first cell's
+// source x, the step between cells, the source row and size, and the drawn offset.
+struct PoseCells {
+    int32_t cells;
+    int32_t each;
+    float sx, step, sy, sw, sh;
+    float dx, dy;
+};
+
+bool PoseOf(int32_t anim, PoseCells* p) {
+    switch (anim) {
+        case 0: *p = {4, 7, 0, 28, 0, 30, 66, -14, -33}; return true;
+        case 1: *p = {4, 7, 28 * 4, 28, 0, 30, 66, -14, -33}; return true;
+        case 2: *p = {6, 6, 0, 44, 66, 44, 66, -22, -36}; return true;
+        case 3: *p = {6, 6, 0, 44, 132, 44, 66, -22, -36}; return true;
+        case 4: *p = {4, 5, 0, 42, 267, 42, 62, -21, -31}; return true;
+        case 5: *p = {4, 5, 42 * 4, 42, 267, 42, 62, -21, -31}; return true;
+        case 6: *p = {4, 5, 0, 30, 198, 30, 69, -15, -35}; return true;
+        case 7: *p = {4, 5, 30 * 4, 30, 198, 30, 69, -15, -35}; return true;
+        case 8: *p = {4, 4, 0, 40, 329, 40, 66, -20, -33}; return true;
+        case 9: *p = {4, 4, 40 * 4, 40, 329, 40, 66, -20, -33}; return true;
+        case 10: *p = {1, 1, 256, 0, 0, 32, 66, -16, -33}; return true;
+        case 11: *p = {1, 1, 224, 0, 0, 32, 66, -16, -33}; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+Boss_Hina::Boss_Hina() : cStandardBoss(HinaParams()) {
+    hp = maxHp = 10.0f;
+    halfWidth = 20;
+    halfHeight = 30;
+    hitRadius = 30;
+    maxFall = 3.0f;
+    turnAtWall = 1;
+}
+
+int32_t Boss_Hina::CycleFrames(int32_t anim) {
+    PoseCells p;
+    if (!PoseOf(anim, &p)) return 1;
+    return p.cells * p.each;
+}
+
+bool Boss_Hina::CellOf(int32_t anim, int32_t animFrame, Cell* out) {
+    PoseCells p;
+    if (!PoseOf(anim, &p)) return false;
+    const int32_t k = animFrame / p.each;
+    if (k < 0 || k >= p.cells) return false;
+    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
+    out->dst = {p.dx, p.dy, p.sw, p.sh};
+    return true;
+}
+
+void Boss_Hina::Update() {
+    BeginUpdate();
+    if (state == kApproach) {
+        anim = 0;
+    } else if (state == kStart) {
+        maxHp = hp = kChaseHp;
+        gameCamera.mode = cGameCamera::kAutoScroll;
+        gameCamera.scrollAngle = kScrollAngle;
+        gameCamera.scrollSpeed = kScrollSpeed;
+        if (frame > kStartFrames) {
+            state = kChase;
+            pattern = 0;
+            frame = 0;
+        }
+    } else if (state == kChase || state == kLeaving) {
+        UpdatePattern();
+    }
+    if (vy < maxFall) vy += kGravity;
+    // Below the map she is thrown back up rather than lost.
+    if (y >= static_cast<float>(mapBase.height)) vy = -3.0f;
+    prevState = state;
+    y += vy;
+}
+
+void Boss_Hina::UpdatePattern() {
+    if (state == kLeaving) {
+        vx = 4.0f;
+        if (frame < 340) {
+            x += 4.0f;
+            y += vy;
+        }
+        return;
+    }
+    switch (pattern) {
+        case 0:
+        case 2:
+        case 4: Fly(pattern); break;
+        case 1:
+        case 3:
+        case 5: Wait(pattern); break;
+        default: break;
+    }
+}
+
+// A flight moves her by her speed itself, on top of the fall Update adds: she climbs twice as fast
+// as her vy says.
+void Boss_Hina::Fly(int32_t step) {
+    const int32_t f = frame;
+    if (step == 0) {
+        const bool slow = stagePlay.slowFrames != 0;
+        holdsMagic = 0;
+        maxFall = 1.0f;
+        // In slow motion she flies three times as fast and climbs harder, so she keeps her lead.
+        vx = slow ? 12.0f : 4.0f;
+        if (f == 30) {
+            vy = slow ? -8.0f : -4.0f;
+            Voice(kVoiceFiles[0]);
+        }
+        if (f < 121 && slow) vy = -6.0f;
+        if (f == 140) vy = slow ? -14.0f : -5.0f;
+    } else {
+        vx = 4.0f;
+        if (f == 10) {
+            vy = -4.0f;
+            if (step == 4) Voice(kVoiceFiles[0]);
+        }
+        if (step == 2 && f == 140) {
+            vy = -5.0f;
+            Voice(kVoiceFiles[1]);
+        }
+    }
+    x += vx;
+    y += vy;
+    if (step != 4) anim = onGround != 0 ? 2 : 6;
+    if (f > (step == 0 ? 289 : 339)) {
+        const Stop& s = kStops[step / 2];
+        pattern = step + 1;
+        frame = 0;
+        x = s.x;
+        y = s.y;
+    }
+}
+
+void Boss_Hina::Wait(int32_t step) {
+    const Stop& s = kStops[step / 2];
+    if (frame == 1 && step != 5) anim = 2;
+    if (frame == 1 && step == 3) maxFall = 0.0f;
+    // A view that stands still keeps her waiting for as long as it stands.
+    if (gameCamera.x < s.cameraX) return;
+    if (s.kind == 0) {
+        state = kTalkAfter;
+        talkSystem.Begin();
+        frame = 0;
+        player.Stop();
+        player.anim = 0;
+        return;
+    }
+    Voice(s.voice);
+    objectManager.CreateObject(x + s.dx, y + s.dy, s.kind, 0, s.speed, 0, 0);
+    StopCamera();
+    pattern = step + 1;
+    frame = 0;
+}
+
+void Boss_Hina::StopCamera() {
+    gameCamera.mode = cGameCamera::kAutoScroll;
+    gameCamera.scrollSpeed = 0.0f;
+    gameCamera.scrollAngle = 0;
+}
+
+// Shots hit her in every state; her hit points end a phase only while she flies (which 9990 points
+// never allow in play).
+void Boss_Hina::Collide() {
+    HitMap();
+    HitShots();
+    if (state == kApproach && player.onGround == 1) stagePlay.eventLock = 1;
+    if (hp <= 0.0f && (state == kChase || state == kLeaving)) {
+        --phasesLeft;
+        ++state;
+        frame = 0;
+        anim = x <= player.lastX ? 11 : 10;
+        stageServices.playSe("SE/bossbrake.wav");
+        objectManager.CreateEffect(x, y, 10, 0, 0);
+    }
+}
+
+void Boss_Hina::DrawFrame() {
+    if (anim != prevAnim) animFrame = 0;
+    ++animFrame;
+    if (state == kApproach || state == kTalk) {
+        // The walk-in and the first talk are the standard ones (which draw her as well).
+        cStandardBoss::DrawFrame();
+        prevAnim = anim;
+        return;
+    }
+    switch (state) {
+        case kStart:
+            OnGaugeFill();
+            stagePlay.eventLock = 0;
+            break;
+        case kTalkAfter:
+            stagePlay.talkMode = 1;
+            TalkHinaAfter(talkSystem);
+            gameCamera.scrollSpeed = 0.0f;
+            if (talkSystem.finished == 1) {
+                state = kLeaving;
+                stagePlay.eventLock = 0;
+                Voice(kVoiceFiles[2]);
+                objectManager.CreateObject(x + kLastMidBossDx, y + kLastMidBossDy, kLastMidBoss, 0, -4.0f, 0, 0);
+                StopCamera();
+                pattern = 0;
+                frame = 0;
+            }
+            break;
+        case kLeaving:
+            // She keeps flying right until the last mid-boss's defeat raises her state.
+            stagePlay.eventLock = 0;
+            frame = 0;
+            break;
+        case kPause:
+            ++frame;
+            if (frame > kPauseFrames) {
+                frame = 0;
+                state = kMonologue;
+                talkSystem.Begin();
+                StopCamera();
+                stageServices.stopPlayerShots();
+                stageServices.stopAllEffects();
+                DestroyAllEnemies();
+            }
+            break;
+        case kMonologue:
+            stagePlay.talkMode = 1;
+            TalkHinaAlone(talkSystem);
+            if (talkSystem.finished == 1) {
+                state = kClearing;
+                stagePlay.eventLock = 0;
+                achievementStates[kAchievementClear] = 2;
+                if (player.unhurt == 1) {
+                    achievementStates[kAchievementUnhurt] = 2;
+                } else if (achievementStates[kAchievementUnhurt] == 0) {
+                    achievementStates[kAchievementUnhurt] = 1;
+                }
+            }
+            break;
+        case kClearing:
+            Clear();  // her achievements are already set
+            state = kDone;
+            break;
+        default: break;
+    }
+    DrawSprite();
+    prevAnim = anim;
+}
+
+void Boss_Hina::DrawSprite() {
+    if (animFrame >= CycleFrames(anim)) animFrame = 0;
+    Cell c;
+    if (!CellOf(anim, animFrame, &c)) return;
+    StageQuad q;
+    q.slot = kSheet;
+    q.src = c.src;
+    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
+    stageServices.queueQuad(q);
+}
+
+void Boss_Hina::LoadVoices() {
+    for (int32_t i = 0; i < kVoiceCount; ++i) {
+        VelaSound::SoundHandle& h = voiceHandles[kFirstVoiceEntry + i];
+        VelaSound::Release(h);
+        h = VelaSound::CreateFromFile(kVoiceFiles[i], 0, true, true, 1);
+    }
+    ApplySoundVolumes();
+}
