@@ -439,7 +439,8 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
         if (next.number != area.number + 1) continue;
         // The boss hall has its own door near the stage's start.
         if (stage.world == 1 && stage.stage == 6 && next.number == kDemoHallArea) continue;
-        const CellPoint start = DemoAreaStart(next);
+        // A door puts her centre at 40 pixels times its cell: the row above the start's, as any door.
+        const CellPoint start = DemoDoorExit(next);
         out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
                " (column and row where she comes out there)\n";
         ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);

@@ -97,9 +97,12 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
     ASSERT_TRUE(StepUntil(0, 300, [] { return areaInfo.area == 2 && stagePlay.enterDoor == 0; }));
     Clear({81, 82, 83, 86, 87, 400});
     const float roadDoor = Cell(mkdata::DemoRoadDoorColumn(Area(2), Area(mkdata::kDemoMidBossHall)));
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(roadDoor - 60.0f, FloorTop(2)));
+    // The door stands on the ice before the room's end: she is put down right at it.
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(roadDoor, FloorTop(2)));
     ASSERT_NO_FATAL_FAILURE(TakeDoorAt(roadDoor, mkdata::kDemoMidBossHall));
 
+    EXPECT_EQ(player.hitBottom, FloorTop(mkdata::kDemoMidBossHall))
+        << "the road door lets her out on the floor";
     // The hall: the mid-boss on its floor, no door yet.
     auto* boss = Find<ChuubosuPanchi>(ChuubosuPanchi::kKind, Cell(mkdata::kDemoMidBossColumn),
                                       Cell(Area(mkdata::kDemoMidBossHall).height - 3));
