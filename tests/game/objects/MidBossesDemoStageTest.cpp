@@ -191,10 +191,14 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
     // On to the goal, over the gap.
     const float gapLeft =
         40.0f * static_cast<float>(Area(mkdata::kDemoMidBossHall + 1).width / 2 - 1) - 40.0f;
+    int jumpFrames = 0;
     for (int i = 0; i < 1500 && !HasFatalFailure() && !stagePlay.stageClear; ++i) {
         player.invincible = 1;
-        const bool atEdge = player.onGround && player.x > gapLeft - 90.0f && player.x < gapLeft;
-        Step(atEdge ? kButtonRight | kButtonJump : kButtonRight);
+        // From the gap's edge a long jump: JUMP held for 20 frames.
+        if (jumpFrames == 0 && player.onGround && player.x >= gapLeft - 40.0f && player.x < gapLeft)
+            jumpFrames = 20;
+        Step(jumpFrames > 0 ? kButtonRight | kButtonJump : kButtonRight);
+        if (jumpFrames > 0) --jumpFrames;
     }
     EXPECT_NE(stagePlay.stageClear, 0) << "the goal";
 }
