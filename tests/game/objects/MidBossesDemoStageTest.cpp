@@ -159,10 +159,10 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
     EXPECT_LT(player.x, 80.0f) << "out at the door's cell";
     EXPECT_EQ(player.hitBottom, FloorTop(mkdata::kDemoMidBossHall + 1));
 
-    // The last room: the crystal turret needs its class, which the bosses' objects bring.
+    // The last room: the crystal turret.
     const ObjectKind* crystalRow = ObjectKindTable::Find(kCrystal);
     ASSERT_NE(crystalRow, nullptr);
-    if (crystalRow->make == nullptr) GTEST_SKIP() << "the crystal's class is not part of the game yet";
+    ASSERT_NE(crystalRow->make, nullptr) << "the crystal is a live object";
     const std::vector<cEnemyObjectBase*> crystals = OfKind(kCrystal);
     ASSERT_EQ(crystals.size(), 1u);
     const cEnemyObjectBase* crystal = crystals[0];
