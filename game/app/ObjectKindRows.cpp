@@ -156,6 +156,16 @@
 #include "game/objects/Yukidama.h"
 #include "game/objects/Yukidaruma.h"
 #include "game/objects/Yukinko.h"
+// Mid-bosses.
+#include "game/objects/ChuubosuKaijuu.h"
+#include "game/objects/ChuubosuKimokuro.h"
+#include "game/objects/ChuubosuMeido.h"
+#include "game/objects/ChuubosuPanchi.h"
+#include "game/objects/ChuubosuSaboten.h"
+#include "game/objects/ChuubosuSiroma.h"
+#include "game/objects/ChuubosuUsagi.h"
+#include "game/objects/ChuubosuUsagi3.h"
+#include "game/objects/ChuubosuYukinko.h"
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
@@ -331,16 +341,16 @@ constexpr ObjectKind kRows[] = {
     {228, 228, "StaffRoll01", &Make<StaffRoll01>, nullptr},
     {229, 229, "StaffRoll02", &Make<StaffRoll02>, nullptr},
     {230, 230, "StaffRoll03", &Make<StaffRoll03>, nullptr},
-    {250, 250, "ChuubosuUsagi", nullptr, nullptr},
-    {251, 251, "ChuubosuPanchi", nullptr, nullptr},
-    {252, 252, "ChuubosuSaboten", nullptr, nullptr},
-    {253, 253, "ChuubosuUsagi2", nullptr, nullptr},
-    {254, 254, "ChuubosuKaijuu", nullptr, nullptr},
-    {255, 255, "ChuubosuYukinko", nullptr, nullptr},
-    {256, 256, "ChuubosuMeido", nullptr, nullptr},
-    {257, 257, "ChuubosuSiroma", nullptr, nullptr},
-    {258, 258, "ChuubosuUsagi3", nullptr, nullptr},
-    {259, 259, "ChuubosuKimokuro", nullptr, nullptr},
+    {250, 250, "ChuubosuUsagi", &Make<ChuubosuUsagi>, nullptr},
+    {251, 251, "ChuubosuPanchi", &Make<ChuubosuPanchi>, nullptr},
+    {252, 252, "ChuubosuSaboten", &Make<ChuubosuSaboten>, nullptr},
+    {253, 253, "ChuubosuUsagi2", &Make<ChuubosuUsagi2>, nullptr},
+    {254, 254, "ChuubosuKaijuu", &Make<ChuubosuKaijuu>, nullptr},
+    {255, 255, "ChuubosuYukinko", &Make<ChuubosuYukinko>, nullptr},
+    {256, 256, "ChuubosuMeido", &Make<ChuubosuMeido>, nullptr},
+    {257, 257, "ChuubosuSiroma", &Make<ChuubosuSiroma>, nullptr},
+    {258, 258, "ChuubosuUsagi3", &Make<ChuubosuUsagi3>, nullptr},
+    {259, 259, "ChuubosuKimokuro", &Make<ChuubosuKimokuro>, nullptr},
     {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},

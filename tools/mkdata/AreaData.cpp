@@ -438,12 +438,15 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
     // Stage 1-6 area 2 has the staff roll's own door instead.
     const bool staffRollDoor = stage.world == 1 && stage.stage == kDemoStaffRollStage &&
                                area.number == kDemoStaffRollArea - 1;
-    if (tourDoor || staffRollDoor || area.number == stage.areas.back().number) return;
+    // The mid-boss's hall: its defeat leaves the door on.
+    const bool midBossHall = stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall;
+    if (tourDoor || staffRollDoor || midBossHall || area.number == stage.areas.back().number) return;
     for (const DemoArea& next : stage.areas) {
         if (next.number != area.number + 1) continue;
         // The boss hall has its own door near the stage's start.
         if (stage.world == 1 && stage.stage == 6 && next.number == kDemoHallArea) continue;
-        const CellPoint start = DemoAreaStart(next);
+        // A door puts her centre at 40 pixels times its cell: the row above the start's, as any door.
+        const CellPoint start = DemoDoorExit(next);
         out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
                " (column and row where she comes out there)\n";
         ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);
@@ -619,6 +622,29 @@ void FieldMeadow(std::string& out, const DemoArea& area) {
     ShotLine(out, kDemoSnakeColumn, floor, kSnake, 0, -1.0f, 0, 0);
     out += "\n# a boxing rabbit facing left (p2 its facing)\n";
     ShotLine(out, kDemoBoxerColumn, floor, kBoxingRabbit, 0, -1.0f, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mid-bosses.
+
+constexpr int32_t kBat = 408;
+constexpr int32_t kCrystal = 417;
+
+// Stage 1-5's hall: the mid-boss on the floor.
+void MidBossHall(std::string& out, const DemoArea& area) {
+    out += "\n# the boxing mid-boss; its defeat leaves the door to the next area\n";
+    ObjectLine(out, kDemoMidBossColumn, GroundRow(area) - 1, kDemoMidBossKind);
+}
+
+// The room past the hall: the great-staff orb, the crystal it breaks, a bat.
+void PastTheHall(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the great staff\n";
+    ObjectLine(out, kDemoGreatStaffColumn, floor, kMagicOrb, kDemoGreatStaffMagic);
+    out += "\n# a crystal turret (p4 0: harmless shots), broken only by the great swing\n";
+    ObjectLine(out, kDemoCrystalColumn, floor, kCrystal);
+    out += "\n# a bat high up (p2 its top speed), flying at where she was when it woke\n";
+    SpeedLine(out, kDemoBatColumn, kDemoBatRow, kBat, kDemoBatSpeed);
 }
 
 }  // namespace
@@ -827,6 +853,11 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) HinaChase(out, area);
+    // Mid-bosses.
+    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall) MidBossHall(out, area);
+    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall + 1) {
+        PastTheHall(out, area);
+    }
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

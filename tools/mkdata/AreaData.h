@@ -237,8 +237,8 @@ constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1
 constexpr int32_t kDemoFlyerRow = 6;
 
 // Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
-// (the ruins' last, desert-like room): a sand monster spitting sideways on the floor before the
-// gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down past her head,
+// (the ruins' desert-like room before the mid-boss's hall): a sand monster spitting sideways on the
+// floor before the gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down past her head,
 // and a desert bird high up on the right that dives at where she stood when it woke.
 constexpr int32_t kDemoSandMonsterColumn = 12;
 constexpr int32_t kDemoAntlionColumn = 19;
@@ -335,6 +335,20 @@ constexpr int32_t kDemoSwordRow = 10;
 constexpr int32_t kDemoDwarfColumn = 56;
 constexpr int32_t kDemoSnakeColumn = 58;
 constexpr int32_t kDemoBoxerColumn = 62;
+
+// Mid-bosses. Stage 1-5, area kDemoMidBossHall: the boxing mid-boss (kind 251) standing on the floor
+// (its first walk at p2 0 is a standstill); its defeat's door is the hall's only way on. The room past
+// the hall: a great-staff orb (magic 26) past the hill, a crystal turret (kind 417, p4 0: harmless
+// shots) on the floor that only the great swing breaks, a bat (kind 408, p2 its top speed) high up on
+// the right, then the goal.
+constexpr int32_t kDemoMidBossKind = 251;
+constexpr int32_t kDemoMidBossColumn = 16;
+constexpr int32_t kDemoGreatStaffColumn = 11;
+constexpr int32_t kDemoGreatStaffMagic = 26;
+constexpr int32_t kDemoCrystalColumn = 15;
+constexpr int32_t kDemoBatColumn = 27;
+constexpr int32_t kDemoBatRow = 10;
+constexpr float kDemoBatSpeed = 1.5f;
 
 // The files' text.
 std::string EncodeAreaMap(const DemoArea& area);

@@ -11,6 +11,7 @@
 #include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
+#include "tools/mkdata/MidBossArt.h"
 #include "tools/mkdata/Picture.h"
 #include "tools/mkdata/SpawnedArt.h"
 
@@ -1509,6 +1510,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         !AddCompactPng(tree, "img/system/shop.png", ShopSheet(p, label, big, sign), error)) {
         return false;
     }
+    // Mid-bosses: the gauge (their bodies use the enemy sheets above).
+    if (!base(std::string(kMidBossGaugeSheet).c_str(), &p)) return false;
+    PaintMidBossGauge(p);
+    if (!AddCompactPng(tree, std::string(kMidBossGaugeSheet), p, error)) return false;
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }
 

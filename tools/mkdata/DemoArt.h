@@ -36,6 +36,7 @@
 //   - "img/system/special.png": the archive room's menu, the music room with our own track names (the
 //     right list locked and unlocked), the gallery with a numbered tile per picture, the cursors, the
 //     cover of a locked cell and the back arrow.
+//   - "img/system/boss_system.png": the mid-bosses' gauge (MidBossArt.h).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //

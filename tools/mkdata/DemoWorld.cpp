@@ -6,7 +6,8 @@ namespace mkdata {
 // (20 x 15 cells) in both directions, so the background mapping never divides by a zero span. Both
 // camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2's area 3 is the field
 // enemies' meadow, on the road after the scrolling run. Stage 2 area 1 has a
-// wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit. Stage 3's area 2 is a side
+// wide gap that a swinging lift crosses, stage 5 area 1 a quicksand pit; stage 5 ends in a mid-boss's
+// hall (area 3), whose defeat opens the door into the goal's room. Stage 3's area 2 is a side
 // room off the road (the moon arrival); its goal stays in area 1. Stage 6 area 3 is the staff roll,
 // reached by a door; the stage's goal stays in area 2; its area 4 is the boss hall, a side room
 // reached from a door near the stage's start, with doors to the bosses' arenas (areas 5 to 14); its
@@ -41,7 +42,12 @@ const std::vector<DemoStage>& DemoStages() {
          5,
          "いにしえの遺跡",
          {{1, 11, 35, 60, 20, 0, 0.0f, 1, 3, false, kDemoQuicksandColumn},  //
-          {2, 10, 35, 30, 16, 0, 0.0f, 0}}},
+          {2, 10, 35, 30, 16, 0, 0.0f, 0},
+          // Mid-bosses: the hall of the fight, whose floor lies where the defeat's door stands, and the
+          // room it opens, with the goal.
+          {kDemoMidBossHall, 10, 35, kDemoMidBossHallWidth, kDemoMidBossHallHeight, 0, 0.0f, 0, 3, false, 0, false,
+           true},
+          {kDemoMidBossHall + 1, 11, 35, 40, kDemoPastHallHeight, 0, 0.0f, 1}}},
         {1,
          6,
          "ひつじの塔",

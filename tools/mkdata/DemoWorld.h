@@ -13,6 +13,15 @@ namespace mkdata {
 constexpr int32_t kDemoLiftGapCells = 7;
 // Stage 1-5 area 1: the first column of its quicksand pit.
 constexpr int32_t kDemoQuicksandColumn = 46;
+// Stage 1-5: the mid-boss's hall (an area with a flat floor between walls, after the desert room) and
+// the room beyond it. The boxing mid-boss's defeat leaves its door at map point (600, 660) into the
+// next area, letting her out at cell (1, 17): the hall's floor top lies at y 680 (the door's foot), and
+// the room beyond is one row taller so that she comes out over its floor.
+constexpr int32_t kDemoMidBossStage = 5;
+constexpr int32_t kDemoMidBossHall = 3;
+constexpr int32_t kDemoMidBossHallWidth = 24;
+constexpr int32_t kDemoMidBossHallHeight = 20;
+constexpr int32_t kDemoPastHallHeight = 21;
 // Stage 1-6 area 1 (the tower): its width in cells, room for the castle's hall on its floor.
 constexpr int32_t kDemoCastleWidth = 64;
 // Stage 1-6: the bosses' arenas, side rooms entered from the boss hall (area 4), one area each; Lusha's

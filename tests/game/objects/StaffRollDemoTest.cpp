@@ -171,6 +171,10 @@ TEST_F(StaffRollDemo, TheDarkAreaIsLitByTheLightMagic) {
     // She walks right onto the light orb and takes it.
     const float orbX = Cell(mkdata::kDemoLightOrbColumn);
     while (!HasFatalFailure() && player.magic != Kurayami::kLightMagic && frame_ < 3000) {
+        // The meeting's talk ends with its rabbit mid-boss (kind 250) coming out: it stays out of this.
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == 250) o->remove = 1;
+        }
         if (stagePlay.talkMode) {
             Step(frame_ % 2 == 0 ? kButtonMagic : 0);  // a talk on the way: read it through
         } else {

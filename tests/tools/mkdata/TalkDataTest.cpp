@@ -82,7 +82,7 @@ std::vector<Placed> Objects(const mkdata::DemoStage& stage, const mkdata::DemoAr
 }
 
 TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
-    constexpr int kDoor = 220, kGoal = 210, kTalk = 270, kCameraStop = 223;
+    constexpr int kDoor = 220, kGoal = 210, kTalk = 270, kCameraStop = 223, kFirstMidBoss = 250, kLastMidBoss = 259;
     std::vector<std::string> talks;
     for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         SCOPED_TRACE(testing::Message() << stage.world << "-" << stage.stage);
@@ -104,6 +104,8 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
                     talks.push_back(std::to_string(stage.stage) + "/" + std::to_string(area.number) + ":" +
                                     std::to_string(o.p1));
                 }
+                // A mid-boss's defeat leaves its own door on.
+                if (o.kind >= kFirstMidBoss && o.kind <= kLastMidBoss) ++doors;
                 if (o.kind != kDoor) continue;
                 ++doors;
                 const mkdata::DemoArea* target = nullptr;

@@ -1,0 +1,9 @@
+# Mid-bosses: their defeats and endings, the gauge, the attack tables and the summons; the second
+# executable plays the demo world's stage 1-5 through the program's frame from the desert room over
+# the mid-boss's hall to the goal.
+nuriha_test(NAME midbosses_tests LABEL midbosses
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossesTest.cpp
+  LIBS test_support game_app)
+nuriha_test(NAME midbosses_demo_tests LABEL midbosses
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossesDemoStageTest.cpp
+  LIBS mkdatalib gamehost test_support game_app)
