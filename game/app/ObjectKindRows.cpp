@@ -159,6 +159,9 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+// The dark Hina and Falilina.
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina02.h"
 
 namespace {
 
@@ -341,10 +344,10 @@ constexpr ObjectKind kRows[] = {
     {303, 303, "Boss_Hina", nullptr, nullptr},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, nullptr},
-    {306, 306, "Boss_Hina02", nullptr, nullptr},
+    {306, 306, "Boss_Hina02", nullptr, &MakeBoss<Boss_Hina02>},
     {307, 307, "Boss_Lusha", nullptr, nullptr},
     {308, 308, "Boss_Hituji", nullptr, nullptr},
-    {309, 309, "Boss_Falilina", nullptr, nullptr},
+    {309, 309, "Boss_Falilina", nullptr, &MakeBoss<Boss_Falilina>},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},
     {401, 401, "EnemyBullet_wind", &Make<EnemyBullet_wind>, nullptr},
     {402, 402, "EnemyBullet_SniperCursor", &Make<EnemyBullet_SniperCursor>, nullptr},

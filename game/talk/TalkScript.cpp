@@ -5,7 +5,9 @@
 #include "game/core/GameResources.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
+#include "game/talk/EndingTalks.h"
 #include "game/talk/EventTalks.h"
+#include "game/talk/Hina02Talks.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -135,5 +137,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             &kTalkEventDesertLines, &kTalkEventSnowLines, &kTalkEventCastleLines,
             &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
             // The Asuka fights'.
-            &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines};
+            &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
+            // The dark Hina's fight and the two endings after it.
+            &kTalkHina02BeforeLines, &kTalkHina02AfterLines, &kTalkNormalEndingLines, &kTalkMoonTowerLines};
 }

@@ -186,6 +186,12 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// The dark Hina stands at the right of her arena, Falilina 120 pixels to her left; the heroine comes
+// out of the hall's door further left, in the view the fight's first talk sets. Falilina's arena
+// keeps her in the middle, her three dark copies released around her.
+constexpr int32_t kDemoHina02Column = 26;
+constexpr int32_t kDemoHina02EntryColumn = 14;
+constexpr int32_t kDemoFalilinaColumn = 15;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

@@ -56,7 +56,8 @@ const std::vector<DemoStage>& DemoStages() {
           {kDemoTubakiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoTubaki02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // The dark Hina's arena: its floor top at y 680 and room for her fixed camera (x 400, y 200).
+          {kDemoHina02Arena, 0, 36, 32, 20, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},

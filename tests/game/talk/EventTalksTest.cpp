@@ -211,7 +211,8 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120) << "one text per line the event talks and the Asuka fights' talks show";
+    EXPECT_EQ(texts, 80 + 120 + 20 + 42 + 81 + 89)
+        << "one text per line the event talks, the Asuka fights' talks and the dark Hina's talks show";
 }
 
 }  // namespace
