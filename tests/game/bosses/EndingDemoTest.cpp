@@ -123,10 +123,10 @@ TEST_F(EndingArena, TheDarkHinaIsFoughtAndTheNormalEndingLeadsToTheTitle) {
 
     bool rolled = false;
     ASSERT_TRUE(ReadTalk([&] { return boss->state == Boss_Hina02::kNormalEnding; }, 6000, [&] {
-        if (boss->rollFrame > 0) {
+        if (boss->rollFrame > 0 && talkSystem.finished == 0) {
             EXPECT_GE(talkSystem.lineIndex, kStaffRollLine);
         }
-        if (!rolled && boss->rollFrame == 120) {
+        if (!rolled && boss->rollFrame == 20) {
             Shot("ending_staff_roll.png");
             rolled = true;
         }

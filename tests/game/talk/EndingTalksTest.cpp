@@ -75,11 +75,13 @@ class EndingTalks : public TalkWorld {
         script(talkSystem);
     }
 
-    // From Begin to the end, MAGIC pressed every other frame; false if it had not ended by `limit`.
+    // From Begin to the end, MAGIC pressed every other frame by a patient reader who waits for the
+    // pictures' fades; false if it had not ended by `limit`.
     static bool ReadThrough(void (*script)(cTalkSystem&), int limit, const std::function<void()>& each = {}) {
         talkSystem.Begin();
         for (int i = 0; i < limit; ++i) {
-            Frame(script, i % 2 == 0 ? kButtonMagic : 0);
+            const bool still = eventImages.fading1 == 0 && eventImages.fading2 == 0;
+            Frame(script, i % 2 == 1 && still ? kButtonMagic : 0);
             if (each) each();
             if (talkSystem.finished == 1) return true;
         }
