@@ -8,6 +8,7 @@
 #include "game/talk/EndingTalks.h"
 #include "game/talk/EventTalks.h"
 #include "game/talk/Hina02Talks.h"
+#include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -138,6 +139,8 @@ std::vector<const TalkLines*> AllTalkLines() {
             &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
             // The Asuka fights'.
             &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
+            // The Tubaki fights'.
+            &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines,
             // The dark Hina's fight and the two endings after it.
             &kTalkHina02BeforeLines, &kTalkHina02AfterLines, &kTalkNormalEndingLines, &kTalkMoonTowerLines};
 }

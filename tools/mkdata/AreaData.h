@@ -192,6 +192,10 @@ constexpr int32_t kDemoAsuka02Column = 24;
 constexpr int32_t kDemoHina02Column = 26;
 constexpr int32_t kDemoHina02EntryColumn = 14;
 constexpr int32_t kDemoFalilinaColumn = 15;
+// Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
+constexpr int32_t kDemoTubakiColumn = 24;
+constexpr int32_t kDemoTubaki02Column = 28;
+constexpr int32_t kDemoTubaki02Lift = 2;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

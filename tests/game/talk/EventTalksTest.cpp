@@ -211,8 +211,9 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120 + 20 + 42 + 81 + 89)
-        << "one text per line the event talks, the Asuka fights' talks and the dark Hina's talks show";
+    EXPECT_EQ(texts, 80 + 120 + 118 + 20 + 42 + 81 + 89)
+        << "one text per line the event talks, the Asuka and Tubaki fights' talks and the dark Hina's talks "
+           "show";
 }
 
 }  // namespace
