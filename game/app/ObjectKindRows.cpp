@@ -176,6 +176,9 @@
 #include "game/objects/Koumori.h"
 // The chase after Hina.
 #include "game/bosses/Boss_Hina.h"
+// The dark Hina and Falilina.
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina02.h"
 
 namespace {
 
@@ -358,10 +361,10 @@ constexpr ObjectKind kRows[] = {
     {303, 303, "Boss_Hina", nullptr, &MakeBoss<Boss_Hina>},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
-    {306, 306, "Boss_Hina02", nullptr, nullptr},
+    {306, 306, "Boss_Hina02", nullptr, &MakeBoss<Boss_Hina02>},
     {307, 307, "Boss_Lusha", nullptr, nullptr},
     {308, 308, "Boss_Hituji", nullptr, nullptr},
-    {309, 309, "Boss_Falilina", nullptr, nullptr},
+    {309, 309, "Boss_Falilina", nullptr, &MakeBoss<Boss_Falilina>},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},
     {401, 401, "EnemyBullet_wind", &Make<EnemyBullet_wind>, nullptr},
     {402, 402, "EnemyBullet_SniperCursor", &Make<EnemyBullet_SniperCursor>, nullptr},

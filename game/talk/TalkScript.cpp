@@ -5,8 +5,10 @@
 #include "game/core/GameResources.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
+#include "game/talk/EndingTalks.h"
 #include "game/talk/EventTalks.h"
 #include "game/talk/HinaTalks.h"
+#include "game/talk/Hina02Talks.h"
 #include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -141,5 +143,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             // The Tubaki fights'.
             &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines,
             // The chase after Hina's.
-            &kTalkHinaBeforeLines, &kTalkHinaAfterLines, &kTalkHinaAloneLines};
+            &kTalkHinaBeforeLines, &kTalkHinaAfterLines, &kTalkHinaAloneLines,
+            // The dark Hina's fight and the two endings after it.
+            &kTalkHina02BeforeLines, &kTalkHina02AfterLines, &kTalkNormalEndingLines, &kTalkMoonTowerLines};
 }

@@ -47,6 +47,8 @@ constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kBossAsuka = 301;
 constexpr int32_t kBossAsuka02 = 304;
+constexpr int32_t kBossHina02 = 306;
+constexpr int32_t kBossFalilina = 309;
 constexpr int32_t kBossTubaki = 302;
 constexpr int32_t kBossTubaki02 = 305;
 constexpr int32_t kBossHina = 303;
@@ -502,6 +504,19 @@ void HinaChase(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, kBossHina);
 }
 
+// Stage 1-6, areas 10 and 11: the dark Hina, then Falilina with her dark copies.
+void EndingArenas(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    if (area.number == kDemoHina02Arena) {
+        out += "\n# the dark Hina (Falilina stands by her)\n";
+        ObjectLine(out, kDemoHina02Column, floor, kBossHina02);
+    }
+    if (area.number == kDemoFalilinaArena) {
+        out += "\n# Falilina, who releases the dark copies\n";
+        ObjectLine(out, kDemoFalilinaColumn, floor, kBossFalilina);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
@@ -783,7 +798,11 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
 
 CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1}; }
 
-CellPoint DemoDoorExit(const DemoArea& area) { return {3, GroundRow(area) - 2}; }
+CellPoint DemoDoorExit(const DemoArea& area) {
+    // The dark Hina's fight opens with a fixed view: the heroine comes out inside it.
+    if (area.number == kDemoHina02Arena && area.arena) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
+    return {3, GroundRow(area) - 2};
+}
 
 std::string EncodeAreaMap(const DemoArea& area) {
     const std::vector<int32_t> tiles = DemoAreaTiles(area);
@@ -851,6 +870,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     // Bosses.
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) EndingArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) HinaChase(out, area);
     // Mid-bosses.

@@ -186,6 +186,12 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// The dark Hina stands at the right of her arena, Falilina 120 pixels to her left; the heroine comes
+// out of the hall's door further left, in the view the fight's first talk sets. Falilina's arena
+// keeps her in the middle, her three dark copies released around her.
+constexpr int32_t kDemoHina02Column = 26;
+constexpr int32_t kDemoHina02EntryColumn = 14;
+constexpr int32_t kDemoFalilinaColumn = 15;
 // Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
 constexpr int32_t kDemoTubakiColumn = 24;
 constexpr int32_t kDemoTubaki02Column = 28;

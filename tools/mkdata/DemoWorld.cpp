@@ -66,7 +66,8 @@ const std::vector<DemoStage>& DemoStages() {
           {kDemoTubaki02Arena, 0, 36, 36, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           // The chase after Hina: long, with room below for the ground to climb and fall.
           {kDemoHinaChase, 0, 36, 270, 28, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // The dark Hina's arena: its floor top at y 680 and room for her fixed camera (x 400, y 200).
+          {kDemoHina02Arena, 0, 36, 32, 20, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},

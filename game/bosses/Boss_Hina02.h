@@ -1,0 +1,130 @@
+// The dark Hina, the end of the normal story. Her fight keeps its own frame: two talks on the
+// first drawn frames (during the second she turns dark and her music starts), a gauge fill and four
+// phases with refills between them, Falilina standing by and throwing the heroine a life item at
+// the start of phases 2 to 4. After the fourth phase a white flash, the achievements and one slot
+// save, then the decision: with every moon shard of worlds 1 to 6 the moon-tower talk and the stage
+// clear, otherwise the normal ending with its staff roll and the way back to the title.
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/cBossBase.h"
+
+class Boss_Hina02 : public cBossBase {
+  public:
+    static constexpr int32_t kKind = 306;
+    static constexpr int32_t kSheet = 39;
+    static constexpr int32_t kFalilinaSheet = 44;
+    static constexpr int32_t kAuraSheet = 35;
+
+    // The states of her frame.
+    static constexpr int32_t kOpening = 0;
+    static constexpr int32_t kTalkBefore = 1;
+    static constexpr int32_t kTurnDark = 2;
+    static constexpr int32_t kTalkAfter = 3;
+    static constexpr int32_t kFill = 4;
+    static constexpr int32_t kPhase1 = 5;
+    static constexpr int32_t kPhase4 = 11;
+    static constexpr int32_t kDefeat = 12;
+    static constexpr int32_t kDecision = 15;
+    static constexpr int32_t kNormalEnding = 16;
+    static constexpr int32_t kToTitle = 17;
+    static constexpr int32_t kMoonTower = 20;
+    static constexpr int32_t kTowerClear = 21;
+    static constexpr int32_t kDone = 22;
+    static constexpr int32_t kFillFrames = 70;
+    // The defeat's flash: the scene is set anew under the full white, which ends after this frame.
+    static constexpr int32_t kSceneFrame = 260;
+    static constexpr int32_t kDefeatEnd = 450;
+    // Patterns each phase draws from.
+    static constexpr int32_t kPatterns[4] = {4, 4, 5, 5};
+
+    // Her voices fill these voice entries in the order of kVoiceFiles (the first is the heroine's
+    // line the talk before the fight plays).
+    static constexpr int32_t kFirstVoiceEntry = 87;
+    static constexpr int32_t kVoiceCount = 14;
+    static const char* const kVoiceFiles[kVoiceCount];
+
+    // The staff roll: six rows of the sheet, each this wide, entering from the right at their start
+    // frame and sliding left 2 pixels a frame.
+    struct RollRow {
+        int32_t width;
+        int32_t base;
+        int32_t start;
+    };
+    static constexpr RollRow kRollRows[6] = {{976, 400, 0},     {962, 888, 488},   {930, 1369, 969},
+                                             {1008, 1834, 1434}, {942, 2338, 1938}, {932, 2809, 2409}};
+
+    // The stages whose moon shards open the tower: worlds 1 to 6 with 6, 6, 7, 7, 7 and 6 stages.
+    static constexpr int32_t kShardStages[6] = {6, 6, 7, 7, 7, 6};
+    static bool AllMoonShards();
+
+    // The slot save of the decision (the game data's own; tests count it).
+    static void (*saveSlot)();
+
+    Boss_Hina02();
+
+    float playerDistance = 0.0f;
+    int32_t aimAngle = 0;
+    int32_t rollFrame = 0;
+    float falilinaX = 100.0f;
+    float falilinaY = 100.0f;
+    int32_t falilinaFrame = 0;
+    float strikeX = 0.0f;
+    int32_t flashAlpha = 0;
+
+    void Update() override;
+    void Collide() override;
+    void DrawFrame() override;
+    void DrawSprite() override;
+    void LoadVoices() override;
+
+    // The attack patterns of the current phase.
+    void UpdatePattern();
+    // The start of phases 2 to 4: Falilina's life item.
+    void UpdateSub();
+    // Falilina.
+    void DrawFrameSub();
+    // The staff roll.
+    void DrawExtra();
+    // The decision: the stage's shard of this visit, the route, the achievements, the save.
+    void Decide();
+
+  private:
+    void StateStep();
+    void Defeat();
+    void Idle(int32_t phase);
+    void Voice(int32_t entry) const;
+    void Se(const char* file) const;
+    void Effect(float ex, float ey, int32_t kind, int32_t subKind, int32_t angle) const;
+    void Shot(float sx, float sy, int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4 = 0) const;
+    void Ring(float rx, float ry, int32_t count) const;
+    void ShotPair(float speed) const;
+    void Carry(int32_t magic);
+    void End(int32_t lastFrame);
+    void Turn(float speed, float margin);
+    void Toward(float speed, float margin);
+    void Flee(float speed);
+    void Face();
+    void TurnInPlace(float speed, float margin, bool airPoses);
+    int32_t Aim(float fromX, float fromY) const;
+    // The phase patterns.
+    void Spear();
+    void Laser();
+    void DarkShots();
+    void DoubleShots();
+    void FourCorners();
+    void AngelSummons();
+    void TwinSpears();
+    void OrangeSummons();
+    void Pillars();
+    void ChainMakers();
+    void Rain();
+    void FivePairs();
+    void Volleys();
+    void Scatter();
+    void PillarChase();
+    void Spiral();
+    void LaserAgain();
+    void Chain();
+};
