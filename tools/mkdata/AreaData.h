@@ -186,6 +186,10 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
+constexpr int32_t kDemoTubakiColumn = 24;
+constexpr int32_t kDemoTubaki02Column = 28;
+constexpr int32_t kDemoTubaki02Lift = 2;
 struct DemoTalk {
     int32_t stage;
     int32_t area;
