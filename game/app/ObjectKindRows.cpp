@@ -171,7 +171,11 @@
 #include "game/bosses/Boss_Asuka02.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
-// What the bosses release: the bat and the crystal.
+// What the bosses release: the bat, the crystal and the dark copies.
+#include "game/objects/DarkAsuka.h"
+#include "game/objects/DarkHina.h"
+#include "game/objects/DarkLusha.h"
+#include "game/objects/DarkTubaki.h"
 #include "game/objects/EnemyBullet_LushaCrystal.h"
 #include "game/objects/Koumori.h"
 // The chase after Hina.
@@ -386,10 +390,10 @@ constexpr ObjectKind kRows[] = {
     {418, 418, "EnemyBullet_LushaEventBullet", &Make<EnemyBullet_LushaEventBullet>, nullptr},
     {419, 419, "EnemyBullet_LushaLance", &Make<EnemyBullet_LushaLance>, nullptr},
     {420, 420, "EnemyBullet_LushaSlowBullet", &Make<EnemyBullet_LushaSlowBullet>, nullptr},
-    {421, 421, "DarkAsuka", nullptr, nullptr},
-    {422, 422, "DarkTubaki", nullptr, nullptr},
-    {423, 423, "DarkHina", nullptr, nullptr},
-    {424, 424, "DarkLusha", nullptr, nullptr},
+    {421, 421, "DarkAsuka", &Make<DarkAsuka>, nullptr},
+    {422, 422, "DarkTubaki", &Make<DarkTubaki>, nullptr},
+    {423, 423, "DarkHina", &Make<DarkHina>, nullptr},
+    {424, 424, "DarkLusha", &Make<DarkLusha>, nullptr},
 };
 // clang-format on
 

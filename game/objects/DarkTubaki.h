@@ -1,0 +1,17 @@
+// The dark copy of Tubaki (kind 422): it flies at the heroine while it rests (90 frames), then backs
+// away and raises rows of drills, sends a pushing field, or fans seven fire shots. Its HP bar is the
+// middle one of the three.
+#pragma once
+
+#include "game/core/cEnemyObjectBase.h"
+
+class DarkTubaki : public cEnemyObjectBase {
+  public:
+    static constexpr int32_t kKind = 422;
+    int32_t gaugeShine = 0;
+
+    DarkTubaki();
+    void Move() override;
+    void Act() override;
+    void DrawSprite() override;
+};
