@@ -159,6 +159,7 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Lusha.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ constexpr ObjectKind kRows[] = {
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, nullptr},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
-    {307, 307, "Boss_Lusha", nullptr, nullptr},
+    {307, 307, "Boss_Lusha", nullptr, &MakeBoss<Boss_Lusha>},
     {308, 308, "Boss_Hituji", nullptr, nullptr},
     {309, 309, "Boss_Falilina", nullptr, nullptr},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},

@@ -186,6 +186,9 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// Lusha's cell in her arena: x 700, y 1288 once placed.
+constexpr int32_t kDemoLushaColumn = 18;
+constexpr int32_t kDemoLushaRow = 33;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

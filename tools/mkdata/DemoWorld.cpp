@@ -58,8 +58,10 @@ const std::vector<DemoStage>& DemoStages() {
           {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // Lusha floats over an arena 960 pixels across whose floor stands at y 1480; her door leads
+          // far along the road behind it.
+          {kDemoLushaArena, 0, 36, kDemoLushaArenaWidth, kDemoLushaArenaHeight, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoLushaRoad, 0, 36, kDemoLushaRoadWidth, kDemoLushaRoadHeight, 0, 0.0f, 1, 3, true},
           {kDemoHitujiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;
