@@ -117,6 +117,9 @@ TEST_F(LushaArena, FromTheHallThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
     ASSERT_TRUE(RunWhile([&] { return areaInfo.area == mkdata::kDemoLushaArena; }, 400));
     EXPECT_EQ(areaInfo.area, mkdata::kDemoLushaRoad);
     EXPECT_NEAR(player.x, 9360.0f, 1.0f) << "at her door's target";
+    EXPECT_TRUE(std::any_of(objectManager.objects.begin(), objectManager.objects.end(), [](const cEnemyObjectBase* o) {
+        return o->kind == 210 && o->x > player.x && o->x < player.x + 200.0f;
+    })) << "the road's goal a few steps on";
 
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
