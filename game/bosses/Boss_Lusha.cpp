@@ -192,32 +192,35 @@ void Boss_Lusha::DrawFrame() {
         case kScene1: Scene(false); break;
         case kMiddleTalk: MiddleTalk(); break;
         case kScene2: Scene(true); break;
+        case kAfterTalk:
+            stagePlay.talkMode = 1;
+            TalkLushaAfter(talkSystem);
+            if (talkSystem.lineIndex > kLushaStepAfterLine && falilinaX < x + 20.0f) falilinaX += 3.0f;
+            if (talkSystem.finished == 1) {
+                state = kEpilogue;
+                frame = 0;
+                talkSystem.Begin();
+                // The epilogue's first line already runs in the frame the talk before it ends.
+                Epilogue();
+            }
+            break;
+        case kEpilogue: Epilogue(); break;
         case kLeaving:
             stagePlay.eventLock = 1;
             if (++frame == kLeaveFrame) Leave();
             break;
         default: break;
     }
-    if (state == kAfterTalk) {
-        stagePlay.talkMode = 1;
-        TalkLushaAfter(talkSystem);
-        if (talkSystem.lineIndex > kLushaStepAfterLine && falilinaX < x + 20.0f) falilinaX += 3.0f;
-        if (talkSystem.finished == 1) {
-            state = kEpilogue;
-            frame = 0;
-            talkSystem.Begin();
-        }
-    }
-    // The epilogue's first line already runs in the frame the talk before it ends.
-    if (state == kEpilogue) {
-        stagePlay.talkMode = 1;
-        TalkLushaEpilogue(talkSystem);
-        if (talkSystem.finished == 1) {
-            state = kLeaving;
-            frame = 0;
-        }
-    }
     DrawSprite();
+}
+
+void Boss_Lusha::Epilogue() {
+    stagePlay.talkMode = 1;
+    TalkLushaEpilogue(talkSystem);
+    if (talkSystem.finished == 1) {
+        state = kLeaving;
+        frame = 0;
+    }
 }
 
 // Once she stands on the ground play is held and she is walked in.

@@ -107,6 +107,7 @@ class Boss_Lusha : public cBossBase {
     void Approach();
     void Scene(bool second);
     void MiddleTalk();
+    void Epilogue();
     void Leave();
 
     void Idle(int32_t phase);

@@ -313,6 +313,34 @@ TEST_F(LushaBoss, TheFirstSceneFadesAndPlacesEveryoneBehindTheFullFade) {
     EXPECT_EQ(stagePlay.talkMode, 1) << "the talk has begun";
 }
 
+TEST_F(LushaBoss, TheSecondSceneClearsTheStageOfFoesShotsAndItemsBehindTheFade) {
+    In(Boss_Lusha::kScene2);
+    Make(1, 500.0f, 1450.0f);     // a rabbit: killable
+    Make(400, 520.0f, 1300.0f);   // a shot
+    Make(200, 540.0f, 1450.0f, 5);  // an orb
+    Make(100, 560.0f, 1450.0f);   // a coin
+    Make(102, 580.0f, 1450.0f);   // a life item
+    Make(220, 120.0f, 1440.0f, 4);  // a door stays
+    ASSERT_EQ(objectManager.objects.size(), 6u);
+    for (int32_t f = 1; f < 260; ++f) boss_->DrawFrame();
+    for (const cEnemyObjectBase* o : objectManager.objects) EXPECT_EQ(o->remove, 0) << o->kind;
+    EXPECT_EQ(player.anim, 16);
+    const int32_t effects = objectManager.effectIndex;
+    boss_->DrawFrame();
+    EXPECT_EQ(boss_->x, 520.0f);
+    EXPECT_EQ(boss_->y, 1450.0f);
+    EXPECT_EQ(player.lastX, 360.0f);
+    EXPECT_EQ(boss_->falilinaX, 280.0f);
+    EXPECT_EQ(boss_->hinaX, 300.0f);
+    EXPECT_EQ(boss_->hinaAnim, 8);
+    std::string removed;
+    for (const cEnemyObjectBase* o : objectManager.objects) removed += o->remove != 0 ? 'x' : '.';
+    EXPECT_EQ(removed, "xxxxx.");
+    EXPECT_EQ(EffectsSince(effects, 28, 2), 10) << "five bursts at each foe and shot";
+    for (int32_t f = 261; f <= 451; ++f) boss_->DrawFrame();
+    EXPECT_EQ(boss_->state, Boss_Lusha::kAfterTalk);
+}
+
 class LushaEnd : public LushaBoss {
   protected:
     void SetUp() override {
