@@ -160,6 +160,8 @@
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
 #include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 
 namespace {
 
@@ -338,10 +340,10 @@ constexpr ObjectKind kRows[] = {
     {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},
-    {302, 302, "Boss_Tubaki", nullptr, nullptr},
+    {302, 302, "Boss_Tubaki", nullptr, &MakeBoss<Boss_Tubaki>},
     {303, 303, "Boss_Hina", nullptr, nullptr},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
-    {305, 305, "Boss_Tubaki02", nullptr, nullptr},
+    {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
     {307, 307, "Boss_Lusha", nullptr, &MakeBoss<Boss_Lusha>},
     {308, 308, "Boss_Hituji", nullptr, nullptr},

@@ -7,6 +7,7 @@
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EventTalks.h"
 #include "game/talk/LushaTalks.h"
+#include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -138,5 +139,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             // The Asuka fights'.
             &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
             // The Lusha fight's.
-            &kTalkLushaArrivalLines, &kTalkLushaBeforeLines, &kTalkLushaAfterLines, &kTalkLushaEpilogueLines};
+            &kTalkLushaArrivalLines, &kTalkLushaBeforeLines, &kTalkLushaAfterLines, &kTalkLushaEpilogueLines,
+            // The Tubaki fights'.
+            &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines};
 }

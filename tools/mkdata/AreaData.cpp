@@ -45,6 +45,8 @@ constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kBossAsuka = 301;
 constexpr int32_t kBossLusha = 307;
 constexpr int32_t kBossAsuka02 = 304;
+constexpr int32_t kBossTubaki = 302;
+constexpr int32_t kBossTubaki02 = 305;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
 constexpr int32_t kWindShot = 401;
@@ -487,6 +489,19 @@ void LushaArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
+void TubakiArenas(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    if (area.number == kDemoTubakiArena) {
+        out += "\n# Tubaki\n";
+        ObjectLine(out, kDemoTubakiColumn, floor, kBossTubaki);
+    }
+    if (area.number == kDemoTubaki02Arena) {
+        out += "\n# Tubaki's rematch\n";
+        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, kBossTubaki02);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
@@ -765,6 +780,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) LushaArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

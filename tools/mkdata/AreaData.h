@@ -189,6 +189,10 @@ constexpr int32_t kDemoAsuka02Column = 24;
 // Lusha's cell in her arena: x 700, y 1288 once placed.
 constexpr int32_t kDemoLushaColumn = 18;
 constexpr int32_t kDemoLushaRow = 33;
+// Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
+constexpr int32_t kDemoTubakiColumn = 24;
+constexpr int32_t kDemoTubaki02Column = 28;
+constexpr int32_t kDemoTubaki02Lift = 2;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

@@ -211,7 +211,7 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120) << "one text per line the event talks and the Asuka fights' talks show";
+    EXPECT_EQ(texts, 80 + 120 + 118) << "one text per line the event talks and the Asuka and Tubaki fights' talks show";
 }
 
 }  // namespace
