@@ -211,7 +211,8 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120 + 118) << "one text per line the event talks and the Asuka and Tubaki fights' talks show";
+    EXPECT_EQ(texts, 80 + 120 + 118 + 159)
+        << "one text per line the event talks and the Asuka, Tubaki and Lusha fights' talks show";
 }
 
 }  // namespace
