@@ -258,6 +258,9 @@ bool CBaseFontSprite::LoadLFDMemory(const void* data, uint32_t size, const char*
     glyphCount_ = head.glyphCount;
 
     const bool fromFiles = sheetSource && sheetSource[0] == '.';
+    // A font has sheets for every character of the code page, and a scene draws from few of them:
+    // each is decoded when first drawn.
+    constexpr auto kDecode = CTextureManager::Decode::kOnFirstUse;
     for (uint32_t s = 0; s < sheetCount_; ++s) {
         char name[kSheetNameSize + 1] = {};
         std::memcpy(name, bytes + kNamesOffset + kSheetNameSize * s, kSheetNameSize);
@@ -265,9 +268,9 @@ bool CBaseFontSprite::LoadLFDMemory(const void* data, uint32_t size, const char*
         if (fromFiles) {
             char file[VelaFile::kMaxPath];
             std::snprintf(file, sizeof file, "%s%s", name, sheetSource);
-            sheets_[s] = VelaTexture::CreateFromFile(file, kind, 0);
+            sheets_[s] = VelaTexture::CreateFromFile(file, kind, 0, kDecode);
         } else {
-            sheets_[s] = VelaTexture::CreateFromLAG(sheetSource, name, kind);
+            sheets_[s] = VelaTexture::CreateFromLAG(sheetSource, name, kind, kDecode);
         }
     }
 

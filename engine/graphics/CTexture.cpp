@@ -1,5 +1,6 @@
 #include "engine/graphics/CTexture.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Vela.h"
@@ -77,6 +78,22 @@ void CTexture::ReleaseResources() {
     Unlock();
     ReleaseResource(&texture_);
     ReleaseResource(&systemCopy_);
+    pendingImage_.clear();
+    pendingImage_.shrink_to_fit();
+}
+
+void CTexture::Realize() {
+    if (pendingImage_.empty()) return;
+    // Taken out first: a failed decode is not tried again on every draw.
+    const std::vector<uint8_t> image = std::move(pendingImage_);
+    pendingImage_.clear();
+    if (!CreateFromImageInMemory(image.data(), static_cast<uint32_t>(image.size()), pendingKind_,
+                                 pendingColorKey_)) {
+        VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
+        VelaLog::NewLine();
+        return;
+    }
+    UpdateTexture();
 }
 
 void CTexture::SetImage(uint32_t width, uint32_t height, uint32_t format) {
@@ -148,6 +165,7 @@ bool CTexture::CreateRenderTarget(uint32_t width, uint32_t height, uint32_t kind
 
 bool CTexture::CreateFromTexture(CTexture* source) {
     if (!source || source == this) return false;
+    source->Realize();
     ReleaseResources();
     format_ = source->format_;
     width_ = source->width_;
@@ -218,6 +236,21 @@ bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, ui
         VelaLog::NewLine();
         return false;
     }
+    if (decodeOnFirstUse_) {
+        // What CreateFromImageInMemory would make, without making it yet.
+        format_ = Vela3D::GetFormat(kind, imageInfo_.format);
+        width_ = TextureSize(imageInfo_.width, MaxTextureSide(true));
+        height_ = TextureSize(imageInfo_.height, MaxTextureSide(false));
+        levels_ = 1;
+        usage_ = 0;
+        pool_ = plat::gpu::kPoolManaged;
+        deviceKind_ = kKindPlain;
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        pendingImage_.assign(bytes, bytes + size);
+        pendingKind_ = kind;
+        pendingColorKey_ = colorKey;
+        return true;
+    }
     if (!CreateFromImageInMemory(data, size, kind, colorKey)) {
         VelaLog::PrintRed("テクスチャの生成に失敗");
         VelaLog::NewLine();
@@ -262,6 +295,7 @@ bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t
 
 bool CTexture::Lock(const plat::gpu::Rect* rect, void** bits, uint32_t* pitch, uint32_t* width,
                     uint32_t* height, uint32_t* format) {
+    Realize();
     // Without a device texture there is nothing to lock; the answer is whether a lock is still held
     // (a default-pool texture locked on its system copy when the device was lost).
     if (!texture_) return locked_ != 0;
@@ -312,6 +346,8 @@ bool CTexture::Blit(const plat::gpu::Rect* destRect, CTexture* source, const pla
         };
         if (!scale(&dest, this) || !scale(&from, source)) return false;
     }
+    Realize();
+    source->Realize();
     Device* device = GetDevicePointer();
     if (!device || !texture_ || !source->texture_) return false;
     DeviceSurface* to = nullptr;
@@ -377,12 +413,14 @@ bool CTexture::UpdateTexture() {
 
 void CTexture::GetTexture(DeviceTexture** texture) {
     if (!texture) return;
+    Realize();
     *texture = texture_;
     if (texture_) texture_->AddRef();
 }
 
 void CTexture::GetBaseTexture(DeviceTexture** texture) {
     if (!texture) return;
+    Realize();
     *texture = systemCopy_ ? systemCopy_ : pool_ == plat::gpu::kPoolManaged ? texture_ : nullptr;
     if (*texture) (*texture)->AddRef();
 }
@@ -390,6 +428,7 @@ void CTexture::GetBaseTexture(DeviceTexture** texture) {
 void CTexture::GetSurface(DeviceSurface** surface) {
     if (!surface) return;
     *surface = nullptr;
+    Realize();
     if (texture_) texture_->GetSurfaceLevel(0, surface);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/graphics/CBaseImage.h"
 #include "platform/gpu/DeviceSurface.h"
@@ -41,6 +42,12 @@ class CTexture : public CBaseImage {
     virtual bool LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
     virtual bool LoadFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
     virtual bool CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
+    // From the next load on, an image file is only checked and kept (its packed bytes) until the
+    // device texture is first asked for: drawn, locked, blitted or read. Sizes and format are known at
+    // once. For sets of pictures of which a scene uses few (a font's glyph sheets).
+    void DecodeOnFirstUse() { decodeOnFirstUse_ = true; }
+    // Whether the image still waits to be decoded.
+    bool IsDecodePending() const { return !pendingImage_.empty(); }
 
     // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
     // target back) over `rect` (null = whole). Every output is optional. False when the device
@@ -90,6 +97,8 @@ class CTexture : public CBaseImage {
     bool ReportCreate(plat::gpu::Result r, const char* what);
     void SetImage(uint32_t width, uint32_t height, uint32_t format);
     void ReleaseResources();
+    // Decodes a kept image into its device texture; a failure is logged once and leaves no texture.
+    void Realize();
 
     uint32_t deviceKind_ = kKindPlain;
     plat::gpu::DeviceTexture* texture_ = nullptr;     // null while a default-pool texture is lost
@@ -98,4 +107,8 @@ class CTexture : public CBaseImage {
     uint32_t levels_ = 1;
     uint32_t usage_ = 0;
     plat::gpu::DeviceTexture* lockedTexture_ = nullptr;
+    bool decodeOnFirstUse_ = false;
+    std::vector<uint8_t> pendingImage_;  // the image file, while its decoding waits
+    uint32_t pendingKind_ = 0;
+    uint32_t pendingColorKey_ = 0;
 };

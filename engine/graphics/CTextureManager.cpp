@@ -83,7 +83,7 @@ CTexture* CTextureManager::CreateFromTexture(CTexture* source) {
     return t;
 }
 
-CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {
+CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey, Decode decode) {
     char path[VelaFile::kMaxPath];
     if (!fileName || !VelaFile::GetFilePath(path, fileName, sizeof path)) return nullptr;
     if (CTexture* shared = Find(path)) {
@@ -91,12 +91,15 @@ CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, u
         return shared;
     }
     CTexture* t = Make(this, "CTexture::CreateFromFile",
-                       [&](CTexture* x) { return x->CreateFromFile(fileName, kind, colorKey); });
+                       [&](CTexture* x) {
+                           if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();
+                           return x->CreateFromFile(fileName, kind, colorKey);
+                       });
     if (t) t->SetName(path);
     return t;
 }
 
-CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry, uint32_t kind) {
+CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry, uint32_t kind, Decode decode) {
     char path[VelaFile::kMaxPath];
     if (!archive || !entry || !VelaFile::GetFilePath(path, archive, sizeof path)) return nullptr;
     // "%s[%s]", cut as a name is cut.
@@ -106,7 +109,10 @@ CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry,
         return shared;
     }
     CTexture* t = Make(this, "CTexture::CreateFromLAG",
-                       [&](CTexture* x) { return x->CreateFromLAG(path, entry, kind); });
+                       [&](CTexture* x) {
+                           if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();
+                           return x->CreateFromLAG(path, entry, kind);
+                       });
     if (t) t->SetName(key.c_str());
     return t;
 }

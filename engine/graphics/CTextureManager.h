@@ -26,10 +26,15 @@ class CTextureManager : public CDeviceObjectManager {
     // Null when the file cannot be found. A texture already loaded under the same resolved path
     // (compared without regard to case) is returned with a reference added, whatever kind and colour
     // key were asked; otherwise the image is loaded and named by that path.
-    virtual CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+    // With kOnFirstUse a newly loaded image is decoded when the texture is first drawn or locked
+    // (CTexture::DecodeOnFirstUse).
+    enum class Decode { kAtOnce, kOnFirstUse };
+    virtual CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey,
+                                     Decode decode = Decode::kAtOnce);
     // Null when the archive cannot be found. Shared like file textures under the key
     // "<resolved archive path>[<entry>]".
-    virtual CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind);
+    virtual CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind,
+                                    Decode decode = Decode::kAtOnce);
     // Never shared; no name.
     virtual CTexture* CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
 

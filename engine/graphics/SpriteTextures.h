@@ -39,8 +39,11 @@ class SpriteTextures : public Batch {
 
     explicit SpriteTextures(CBaseManager* manager) : Batch(manager) {}
 
-    // Binds the four stages' textures (none where a stage has none), then draws the batch.
+    // Binds the four stages' textures (none where a stage has none), then draws the batch. An empty
+    // batch binds nothing: binding asks a texture for its device texture, which makes one that waits to
+    // be decoded (a font sheet no text of the frame used).
     void Rendering() override {
+        if (this->GetStoredVertexCount() == 0) return;
         for (uint32_t s = 0; s < Batch::kMaxStages; ++s) this->CDeviceObject::SetTexture(s, textures_[s]);
         Batch::Rendering();
     }

@@ -25,12 +25,12 @@ CTexture* Create(uint32_t width, uint32_t height, uint32_t kind) {
     return module.Create([&](CTextureManager& m) { return m.Create(width, height, kind); });
 }
 
-CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {
-    return module.Create([&](CTextureManager& m) { return m.CreateFromFile(fileName, kind, colorKey); });
+CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey, CTextureManager::Decode decode) {
+    return module.Create([&](CTextureManager& m) { return m.CreateFromFile(fileName, kind, colorKey, decode); });
 }
 
-CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind) {
-    return module.Create([&](CTextureManager& m) { return m.CreateFromLAG(archive, entry, kind); });
+CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind, CTextureManager::Decode decode) {
+    return module.Create([&](CTextureManager& m) { return m.CreateFromLAG(archive, entry, kind, decode); });
 }
 
 void Release(CTexture* texture) { module.Release(texture); }

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-class CTexture;
-class CTextureManager;
+#include "engine/graphics/CTextureManager.h"
 
 namespace VelaTexture {
 
@@ -18,10 +17,13 @@ void OnResetDevice();
 // An empty managed texture, or null (also without a manager).
 CTexture* Create(uint32_t width, uint32_t height, uint32_t kind);
 // The texture of an image file, shared by the path it is found under; null when it cannot be made.
-CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
+// With `decode` kOnFirstUse a new texture keeps the file and decodes it when first drawn or locked.
+CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey,
+                         CTextureManager::Decode decode = CTextureManager::Decode::kAtOnce);
 // The texture of a LAG archive's entry, shared by "<resolved archive path>[<entry>]"; null when it
 // cannot be made.
-CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind);
+CTexture* CreateFromLAG(const char* archive, const char* entry, uint32_t kind,
+                        CTextureManager::Decode decode = CTextureManager::Decode::kAtOnce);
 // Drops one reference under the lock; null is ignored.
 void Release(CTexture* texture);
 // Adds a reference; null is ignored.

@@ -162,6 +162,9 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
+// What the bosses release: the bat and the crystal.
+#include "game/objects/EnemyBullet_LushaCrystal.h"
+#include "game/objects/Koumori.h"
 
 namespace {
 
@@ -356,7 +359,7 @@ constexpr ObjectKind kRows[] = {
     {405, 405, "EnemyBullet_BoundBall", &Make<EnemyBullet_BoundBall>, nullptr},
     {406, 406, "Tubaki_Armor", &Make<Tubaki_Armor>, nullptr},
     {407, 407, "Tubaki_Drill", &Make<Tubaki_Drill>, nullptr},
-    {408, 408, "Koumori", nullptr, nullptr},
+    {408, 408, "Koumori", &Make<Koumori>, nullptr},
     {409, 409, "EnemyBullet_BoundBall2", &Make<EnemyBullet_BoundBall2>, nullptr},
     {410, 410, "EnemyBullet_BoundBall2_asuka", &Make<EnemyBullet_BoundBall2_asuka>, nullptr},
     {411, 411, "EnemyBullet_Ice_tubaki02", &Make<EnemyBullet_Ice_tubaki02>, nullptr},
@@ -365,7 +368,7 @@ constexpr ObjectKind kRows[] = {
     {414, 414, "EnemyBullet_Hinahasira", &Make<EnemyBullet_Hinahasira>, nullptr},
     {415, 415, "EnemyBullet_HinaChainMake", &Make<EnemyBullet_HinaChainMake>, nullptr},
     {416, 416, "EnemyBullet_Lushahasira", &Make<EnemyBullet_Lushahasira>, nullptr},
-    {417, 417, "EnemyBullet_LushaCrystal", nullptr, nullptr},
+    {417, 417, "EnemyBullet_LushaCrystal", &Make<EnemyBullet_LushaCrystal>, nullptr},
     {418, 418, "EnemyBullet_LushaEventBullet", &Make<EnemyBullet_LushaEventBullet>, nullptr},
     {419, 419, "EnemyBullet_LushaLance", &Make<EnemyBullet_LushaLance>, nullptr},
     {420, 420, "EnemyBullet_LushaSlowBullet", &Make<EnemyBullet_LushaSlowBullet>, nullptr},

@@ -12,6 +12,7 @@
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/Picture.h"
+#include "tools/mkdata/SpawnedArt.h"
 
 namespace mkdata {
 namespace {
@@ -1451,6 +1452,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         Picture shots = ShotSheet(p, sheet);
         PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
         PaintCastleCells(shots, sheet);      // the electric ball's sparks
+        PaintSpawnedCells(shots, sheet);     // the crystal
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
@@ -1477,6 +1479,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintGimmickCells(p, sheet);
         PaintFieldEnemyCells(p, sheet);
         PaintCastleCells(p, sheet);
+        PaintSpawnedCells(p, sheet);  // the bat
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     // The castle's, the angels' and the sheep's own sheets.

@@ -24,6 +24,8 @@
 //   - "img/commonobj.png", "img/commonenemy01.png", "img/frontobj.png" and "img/shiroenemy.png": the
 //     gimmicks' and hazards' cells (GimmickArt.h).
 //   - "img/sabakuenemy.png" and "img/yukienemy.png": the desert and snow enemies (DesertSnowArt.h).
+//   - "img/commonenemy01.png" and "img/particle.png": the bat and the crystal the bosses release
+//     (SpawnedArt.h).
 //   - "img/system/config.png": the options' and key configuration's panel (items, actions), digits,
 //     smoothing marks, bars, back arrow and the reset question's two panels.
 //   - "img/system/shop.png": the shop's counter and posts, the shelves behind, the goods board, the

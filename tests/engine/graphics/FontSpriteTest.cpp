@@ -153,6 +153,33 @@ TEST_F(FontSpriteTest, DrawStringQueuesEachGlyphOnItsSheetsSprite) {
     VelaFontSprite::Release(f);
 }
 
+// A font's sheets wait to be decoded until text drawn from them is rendered: a frame whose text uses
+// one sheet decodes that sheet only, and what it draws is the sheet's picture.
+TEST_F(FontSpriteTest, OnlyTheSheetsOfRenderedTextAreDecoded) {
+    std::vector<uint32_t> second(64 * 64, 0xFF00FF00u);
+    WriteFile("fix_1.tga", testsupport::BuildTga(64, 64, second, {}));
+    const size_t bytesBefore = Dev()->TextureBytes();
+    CFontSprite2D* f = Load();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetSheetCount(), 2u);
+    EXPECT_TRUE(f->GetSheet(0)->IsDecodePending());
+    EXPECT_TRUE(f->GetSheet(1)->IsDecodePending());
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+
+    // Queued and rendered: "あ" lies on sheet 1; sheet 0's sprite is empty this frame.
+    VelaFontSprite::Begin(f, 0);
+    VelaFontSprite::DrawString(f, "\x82\xA0", 0, 0, 32767, 0xFFFFFFFF);
+    VelaFontSprite::End(f);
+    ASSERT_EQ(Dev()->BeginScene(), plat::gpu::kOk);
+    VelaFontSprite::Rendering(f);
+    Dev()->EndScene();
+    EXPECT_TRUE(f->GetSheet(0)->IsDecodePending());
+    EXPECT_FALSE(f->GetSheet(1)->IsDecodePending());
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + size_t{64} * 64 * 4);
+    EXPECT_EQ(graphicstest::GraphicsFixture::Pixels(f->GetSheet(1)), second);
+    VelaFontSprite::Release(f);
+}
+
 TEST_F(FontSpriteTest, ProportionalStringsAndMeasuring) {
     CFontSprite2D* f = Load();
     ASSERT_NE(f, nullptr);

@@ -160,6 +160,64 @@ TEST_F(TextureTest, BadImagesLeaveNothingBehind) {
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
 }
 
+// A texture that decodes on first use knows its sizes at once, holds no device memory until it is
+// locked, drawn or copied, and then holds exactly what a texture decoded at once holds. A body that
+// turns out bad leaves it without a device texture, and it is not decoded again.
+TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
+    Start();
+    std::vector<uint32_t> picture(100 * 50);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    WritePng("img/now.png", 100, 50, picture);
+    WritePng("img/later.png", 100, 50, picture);
+    constexpr auto kLater = CTextureManager::Decode::kOnFirstUse;
+    CTexture* now = VelaTexture::CreateFromFile("img/now.png", kImageKind, 0xFF000000u);
+    ASSERT_NE(now, nullptr);
+    const size_t bytesBefore = Dev()->TextureBytes();
+    CTexture* later = VelaTexture::CreateFromFile("img/later.png", kImageKind, 0xFF000000u, kLater);
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(later->IsDecodePending());
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+    EXPECT_EQ(later->GetWidth(), now->GetWidth());
+    EXPECT_EQ(later->GetHeight(), now->GetHeight());
+    EXPECT_EQ(later->GetImageWidth(), 100u);
+    EXPECT_EQ(later->GetFormat(), now->GetFormat());
+    // Shared by name like any file texture, still waiting.
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0), later);
+    VelaTexture::Release(later);
+    EXPECT_TRUE(later->IsDecodePending());
+
+    EXPECT_EQ(Pixels(later), Pixels(now));  // the lock decodes
+    EXPECT_FALSE(later->IsDecodePending());
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + size_t{128} * 64 * 4);
+
+    // Asking for the device texture (what binding it for a draw does) decodes too.
+    CTexture* bound = VelaTexture::CreateFromFile("img/now.png", kImageKind, 0);
+    WritePng("img/bound.png", 100, 50, picture);
+    CTexture* drawn = VelaTexture::CreateFromFile("img/bound.png", kImageKind, 0xFF000000u, kLater);
+    ASSERT_NE(drawn, nullptr);
+    DeviceTexture* device = nullptr;
+    drawn->GetTexture(&device);
+    ASSERT_NE(device, nullptr);
+    device->Release();
+    EXPECT_EQ(Pixels(drawn), Pixels(now));
+
+    // A header that reads well over a body that does not.
+    auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
+    WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    CTexture* cut = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0, kLater);
+    ASSERT_NE(cut, nullptr);
+    const size_t bytesCut = Dev()->TextureBytes();
+    device = nullptr;
+    cut->GetTexture(&device);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_FALSE(cut->IsDecodePending());
+    EXPECT_FALSE(cut->Lock(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Dev()->TextureBytes(), bytesCut);
+
+    for (CTexture* t : {cut, drawn, bound, later, now}) VelaTexture::Release(t);
+    EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+}
+
 TEST_F(TextureTest, ASecondLockFailsAndALostTextureAnswersWithTheLockedFlag) {
     Start();
     CTexture* t = VelaTexture::Create(4, 4, 12);
