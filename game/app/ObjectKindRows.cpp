@@ -169,6 +169,7 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Lusha.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
 // What the bosses release: the bat, the crystal and the dark copies.
@@ -366,7 +367,7 @@ constexpr ObjectKind kRows[] = {
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
     {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
     {306, 306, "Boss_Hina02", nullptr, &MakeBoss<Boss_Hina02>},
-    {307, 307, "Boss_Lusha", nullptr, nullptr},
+    {307, 307, "Boss_Lusha", nullptr, &MakeBoss<Boss_Lusha>},
     {308, 308, "Boss_Hituji", nullptr, nullptr},
     {309, 309, "Boss_Falilina", nullptr, &MakeBoss<Boss_Falilina>},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},

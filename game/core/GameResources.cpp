@@ -19,6 +19,20 @@ VelaSound::SoundHandle voiceHandles[kVoiceCount] = {};
 
 namespace {
 
+const char* bossVoiceFiles[kVoiceCount] = {};
+
+bool BossVoiceEntry(int32_t entry) { return entry == 21 || (entry >= 87 && entry < kVoiceCount); }
+
+}  // namespace
+
+void SetBossVoiceFile(int32_t entry, const char* file) {
+    if (BossVoiceEntry(entry)) bossVoiceFiles[entry] = file;
+}
+
+const char* BossVoiceFile(int32_t entry) { return BossVoiceEntry(entry) ? bossVoiceFiles[entry] : nullptr; }
+
+namespace {
+
 // Images and font sheets are loaded in the engine's image format kind and without a colour key.
 constexpr uint32_t kImageFormatKind = 14;
 // Each sheet of a font sprite queues up to this many vertices a frame.

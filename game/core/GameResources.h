@@ -43,6 +43,13 @@ extern VelaSound::SoundHandle voiceHandles[kVoiceCount];
 // Plays a sound effect by its entry, layer 0.
 void PlaySe(int32_t id);
 
+// The voice entries start-up leaves to the bosses (21 and 87-115) hold whatever the live boss loaded;
+// the boss names each file here as it loads it, so its voices are found by file name like the others.
+// Entries outside those are ignored; null clears an entry's name.
+void SetBossVoiceFile(int32_t entry, const char* file);
+// The file the boss loaded into `entry`, or null.
+const char* BossVoiceFile(int32_t entry);
+
 // Boot: the sprite table as kSpriteCount empty slots, the font table as kFontCount empty entries.
 void CreateResourceTables();
 

@@ -74,6 +74,16 @@ void PlayFile(const char* file, const char* const* files, const VelaSound::Sound
     if (const VelaSound::SoundHandle* h = FindSound(file, files, handles, count)) VelaSound::Play(*h, 0);
 }
 
+// A voice of the start-up table, else one the live boss loaded under that name.
+const VelaSound::SoundHandle* FindVoice(const char* file) {
+    if (const VelaSound::SoundHandle* h = FindSound(file, kVoiceFiles, voiceHandles, kVoiceCount)) return h;
+    for (int32_t i = 0; i < kVoiceCount; ++i) {
+        const char* name = BossVoiceFile(i);
+        if (name != nullptr && std::strcmp(name, file) == 0) return &voiceHandles[i];
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void StageServices::Reset() {
@@ -184,14 +194,15 @@ void StageServices::Reset() {
     beginScene = [] { return Vela3D::BeginScene(); };
     endScene = [] { Vela3D::EndScene(); };
     playSe = [](const char* file) { PlayFile(file, kSeFiles, seHandles, kSeCount); };
-    playVoice = [](const char* file) { PlayFile(file, kVoiceFiles, voiceHandles, kVoiceCount); };
+    playVoice = [](const char* file) {
+        if (const VelaSound::SoundHandle* h = FindVoice(file)) VelaSound::Play(*h, 0);
+    };
     // A switch's ticking stops when its timer runs out.
     stopSe = [](const char* file) {
         if (const VelaSound::SoundHandle* h = FindSound(file, kSeFiles, seHandles, kSeCount)) VelaSound::Stop(*h, 0);
     };
     stopVoice = [](const char* file) {
-        if (const VelaSound::SoundHandle* h = FindSound(file, kVoiceFiles, voiceHandles, kVoiceCount))
-            VelaSound::Stop(*h, 0);
+        if (const VelaSound::SoundHandle* h = FindVoice(file)) VelaSound::Stop(*h, 0);
     };
     stopMusic = [] {
         if (bgmStream != nullptr) bgmStream->Stop();

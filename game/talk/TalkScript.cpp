@@ -9,6 +9,7 @@
 #include "game/talk/EventTalks.h"
 #include "game/talk/HinaTalks.h"
 #include "game/talk/Hina02Talks.h"
+#include "game/talk/LushaTalks.h"
 #include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -140,6 +141,8 @@ std::vector<const TalkLines*> AllTalkLines() {
             &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
             // The Asuka fights'.
             &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
+            // The Lusha fight's.
+            &kTalkLushaArrivalLines, &kTalkLushaBeforeLines, &kTalkLushaAfterLines, &kTalkLushaEpilogueLines,
             // The Tubaki fights'.
             &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines,
             // The chase after Hina's.

@@ -46,6 +46,7 @@ constexpr int32_t kScrollRight = 3;
 constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kBossAsuka = 301;
+constexpr int32_t kBossLusha = 307;
 constexpr int32_t kBossAsuka02 = 304;
 constexpr int32_t kBossHina02 = 306;
 constexpr int32_t kBossFalilina = 309;
@@ -484,6 +485,19 @@ void AsukaArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, areas 12 and 13: Lusha floats high over her arena; the road her door leads to ends in a
+// goal a few cells past the door's target.
+void LushaArenas(std::string& out, const DemoArea& area) {
+    if (area.number == kDemoLushaArena) {
+        out += "\n# Lusha, floating over the middle of her arena\n";
+        ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, kBossLusha);
+    }
+    if (area.number == kDemoLushaRoad) {
+        out += "\n# the goal of Lusha's road\n";
+        ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
+    }
+}
+
 // Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
 void TubakiArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
@@ -871,6 +885,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) EndingArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) LushaArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) HinaChase(out, area);
     // Mid-bosses.

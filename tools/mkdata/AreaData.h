@@ -192,6 +192,9 @@ constexpr int32_t kDemoAsuka02Column = 24;
 constexpr int32_t kDemoHina02Column = 26;
 constexpr int32_t kDemoHina02EntryColumn = 14;
 constexpr int32_t kDemoFalilinaColumn = 15;
+// Lusha's cell in her arena: x 700, y 1288 once placed.
+constexpr int32_t kDemoLushaColumn = 18;
+constexpr int32_t kDemoLushaRow = 33;
 // Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
 constexpr int32_t kDemoTubakiColumn = 24;
 constexpr int32_t kDemoTubaki02Column = 28;

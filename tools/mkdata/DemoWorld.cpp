@@ -69,8 +69,10 @@ const std::vector<DemoStage>& DemoStages() {
           // The dark Hina's arena: its floor top at y 680 and room for her fixed camera (x 400, y 200).
           {kDemoHina02Arena, 0, 36, 32, 20, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // Lusha floats over an arena 960 pixels across whose floor stands at y 1480; her door leads
+          // far along the road behind it.
+          {kDemoLushaArena, 0, 36, kDemoLushaArenaWidth, kDemoLushaArenaHeight, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoLushaRoad, 0, 36, kDemoLushaRoadWidth, kDemoLushaRoadHeight, 0, 0.0f, 1, 3, true},
           {kDemoHitujiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;

@@ -35,6 +35,12 @@ constexpr int32_t kDemoHina02Arena = 10;
 constexpr int32_t kDemoFalilinaArena = 11;
 constexpr int32_t kDemoLushaArena = 12;
 constexpr int32_t kDemoLushaRoad = 13;
+// Lusha's arena: the heroine stands at y 1450 on its floor; the road's floor lies under her door's
+// target (9360, 640), its goal a few cells on.
+constexpr int32_t kDemoLushaArenaWidth = 26;
+constexpr int32_t kDemoLushaArenaHeight = 40;
+constexpr int32_t kDemoLushaRoadWidth = 240;
+constexpr int32_t kDemoLushaRoadHeight = 20;
 constexpr int32_t kDemoHitujiArena = 14;
 
 struct DemoArea {

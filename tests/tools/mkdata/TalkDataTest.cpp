@@ -97,6 +97,9 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
                     EXPECT_LE(o.x, area.width);
                 }
                 if (o.kind == kGoal) {
+                    // Lusha's road, reached only through her door after her fight, ends in a goal of
+                    // its own.
+                    if (stage.stage == 6 && area.number == mkdata::kDemoLushaRoad) continue;
                     ++goals;
                     EXPECT_FALSE(area.side) << "the goal stands on the road";
                 }
