@@ -159,6 +159,8 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+// The sheep butler's game.
+#include "game/bosses/Boss_Hituji.h"
 
 namespace {
 
@@ -343,7 +345,7 @@ constexpr ObjectKind kRows[] = {
     {305, 305, "Boss_Tubaki02", nullptr, nullptr},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
     {307, 307, "Boss_Lusha", nullptr, nullptr},
-    {308, 308, "Boss_Hituji", nullptr, nullptr},
+    {308, 308, "Boss_Hituji", nullptr, &MakeBoss<Boss_Hituji>},
     {309, 309, "Boss_Falilina", nullptr, nullptr},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},
     {401, 401, "EnemyBullet_wind", &Make<EnemyBullet_wind>, nullptr},

@@ -6,6 +6,7 @@
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EventTalks.h"
+#include "game/talk/HitujiTalks.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -135,5 +136,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             &kTalkEventDesertLines, &kTalkEventSnowLines, &kTalkEventCastleLines,
             &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
             // The Asuka fights'.
-            &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines};
+            &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
+            // The sheep butler's game.
+            &kTalkHitujiBeforeLines, &kTalkHitujiAfterLines};
 }

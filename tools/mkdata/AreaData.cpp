@@ -44,6 +44,8 @@ constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kBossAsuka = 301;
 constexpr int32_t kBossAsuka02 = 304;
+constexpr int32_t kBossHituji = 308;
+constexpr int32_t kHitujiPen = 161;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
 constexpr int32_t kWindShot = 401;
@@ -473,6 +475,19 @@ void AsukaArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
+void HitujiArena(std::string& out, const DemoArea& area) {
+    if (area.number != kDemoHitujiArena) return;
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the sheep butler\n";
+    ObjectLine(out, kDemoHitujiColumn, floor, kBossHituji);
+    out += "\n# his sheep pens (p1 the sheep's state, p2 their speed, p3 the interval, p4 the first frame)\n";
+    for (const DemoHitujiPen& pen : kDemoHitujiPens) {
+        ShotLine(out, pen.column, floor, kHitujiPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
+                 kDemoHitujiPenStart);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
@@ -750,6 +765,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     // Bosses.
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) HitujiArena(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

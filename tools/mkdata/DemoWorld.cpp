@@ -60,7 +60,8 @@ const std::vector<DemoStage>& DemoStages() {
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaRoad, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoHitujiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
+          // The sheep butler's game: room for his pens and a thousand sheep.
+          {kDemoHitujiArena, 0, 36, 40, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;
 }

@@ -211,7 +211,8 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120) << "one text per line the event talks and the Asuka fights' talks show";
+    EXPECT_EQ(texts, 80 + 120 + 65)
+        << "one text per line the event talks, the Asuka fights' and the sheep game's talks show";
 }
 
 }  // namespace
