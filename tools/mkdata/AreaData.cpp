@@ -643,9 +643,15 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     const int32_t ground = GroundRow(a);
 
     // Column 0 and the last column lie just outside the map's sides; walls there close it.
-    for (int32_t r = 0; r < h; ++r) {
+    for (int32_t r = 0; r < h && !a.openSides; ++r) {
         set(0, r, kWall);
         set(w - 1, r, kWall);
+    }
+    if (a.openSides) {
+        for (int32_t c : {0, w - 1}) {
+            set(c, ground, kGround);
+            set(c, h - 1, kEarth);
+        }
     }
     for (int32_t c = 1; c < w - 1; ++c) {
         set(c, ground, kGround);

@@ -52,7 +52,8 @@ const std::vector<DemoStage>& DemoStages() {
           {4, 0, 36, 44, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           // The arenas of the bosses, side rooms entered from the hall.
           {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // The rematch is held inside the map's sides alone: its floor runs to them.
+          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true, true},
           {kDemoTubakiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoTubaki02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
