@@ -159,6 +159,8 @@
 // Bosses.
 #include "game/bosses/Boss_Asuka.h"
 #include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 // The sheep butler's game.
 #include "game/bosses/Boss_Hituji.h"
 
@@ -339,10 +341,10 @@ constexpr ObjectKind kRows[] = {
     {270, 270, "TalkEvent", &Make<TalkEvent>, nullptr},
     {300, 300, "(player start)", nullptr, nullptr},
     {301, 301, "Boss_Asuka", nullptr, &MakeBoss<Boss_Asuka>},
-    {302, 302, "Boss_Tubaki", nullptr, nullptr},
+    {302, 302, "Boss_Tubaki", nullptr, &MakeBoss<Boss_Tubaki>},
     {303, 303, "Boss_Hina", nullptr, nullptr},
     {304, 304, "Boss_Asuka02", nullptr, &MakeBoss<Boss_Asuka02>},
-    {305, 305, "Boss_Tubaki02", nullptr, nullptr},
+    {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
     {306, 306, "Boss_Hina02", nullptr, nullptr},
     {307, 307, "Boss_Lusha", nullptr, nullptr},
     {308, 308, "Boss_Hituji", nullptr, &MakeBoss<Boss_Hituji>},

@@ -95,7 +95,7 @@ void cStandardBoss::EndPhase() {
 }
 
 void cStandardBoss::LeaveDefeat() {
-    ++state;
+    state = AfterTalkState();
     talkSystem.Begin();
     anim = x <= player.lastX ? 0 : 1;
     stageServices.stopPlayerShots();

@@ -27,6 +27,8 @@ class cStandardBoss : public cBossBase {
         int32_t unhurtAchievement = -1;  // 2 when she took no damage, else at least the hint
         const char* hurtVoice = nullptr;    // voice file at each refill's first frame
         const char* defeatVoice = nullptr;  // voice file at the last phase's end
+        // The state of the talk after the fight (clear and done follow it); 0 right after the defeat.
+        int32_t afterTalkState = 0;
     };
 
     explicit cStandardBoss(const Params& params);
@@ -35,9 +37,11 @@ class cStandardBoss : public cBossBase {
     static constexpr int32_t kTalk = 1;
     static constexpr int32_t kFirstFill = 2;
     int32_t DefeatedState() const { return 2 * params_.phases + 2; }
-    int32_t AfterTalkState() const { return DefeatedState() + 1; }
-    int32_t ClearState() const { return DefeatedState() + 2; }
-    int32_t DoneState() const { return DefeatedState() + 3; }
+    int32_t AfterTalkState() const {
+        return params_.afterTalkState > DefeatedState() ? params_.afterTalkState : DefeatedState() + 1;
+    }
+    int32_t ClearState() const { return AfterTalkState() + 1; }
+    int32_t DoneState() const { return AfterTalkState() + 2; }
     // The phase (1..phases) whose fill or fight the state is, 0 for the other states.
     int32_t FillPhase() const;
     int32_t FightPhase() const;

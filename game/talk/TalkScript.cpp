@@ -7,6 +7,7 @@
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EventTalks.h"
 #include "game/talk/HitujiTalks.h"
+#include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
 namespace {
@@ -137,6 +138,8 @@ std::vector<const TalkLines*> AllTalkLines() {
             &kTalkEventLakeLines, &kTalkEventHitujiLines, &kTalkEventMoonLines,
             // The Asuka fights'.
             &kTalkAsukaBeforeLines, &kTalkAsukaAfterLines, &kTalkAsuka02BeforeLines, &kTalkAsuka02AfterLines,
+            // The Tubaki fights'.
+            &kTalkTubakiBeforeLines, &kTalkTubakiAfterLines, &kTalkTubaki02BeforeLines, &kTalkTubaki02AfterLines,
             // The sheep butler's game.
             &kTalkHitujiBeforeLines, &kTalkHitujiAfterLines};
 }

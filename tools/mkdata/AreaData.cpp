@@ -44,6 +44,8 @@ constexpr int32_t kTalkEvent = 270;  // p1 = the event type
 constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kBossAsuka = 301;
 constexpr int32_t kBossAsuka02 = 304;
+constexpr int32_t kBossTubaki = 302;
+constexpr int32_t kBossTubaki02 = 305;
 constexpr int32_t kBossHituji = 308;
 constexpr int32_t kHitujiPen = 161;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
@@ -475,6 +477,19 @@ void AsukaArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
+void TubakiArenas(std::string& out, const DemoArea& area) {
+    const int32_t floor = GroundRow(area) - 1;
+    if (area.number == kDemoTubakiArena) {
+        out += "\n# Tubaki\n";
+        ObjectLine(out, kDemoTubakiColumn, floor, kBossTubaki);
+    }
+    if (area.number == kDemoTubaki02Arena) {
+        out += "\n# Tubaki's rematch\n";
+        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, kBossTubaki02);
+    }
+}
+
 // Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
 void HitujiArena(std::string& out, const DemoArea& area) {
     if (area.number != kDemoHitujiArena) return;
@@ -771,6 +786,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     // Bosses.
     if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
     if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
+    if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
     if (stage.world == 1 && stage.stage == 6) HitujiArena(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {

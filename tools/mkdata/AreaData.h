@@ -186,6 +186,10 @@ constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemo
                                                          {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
+// Tubaki waits on the floor of her arena; the rematch hovers two rows above it.
+constexpr int32_t kDemoTubakiColumn = 24;
+constexpr int32_t kDemoTubaki02Column = 28;
+constexpr int32_t kDemoTubaki02Lift = 2;
 // The sheep butler's arena (40 cells): he waits at its column; his pens let out walking and hopping
 // sheep butlers toward the heroine, each every kDemoHitujiPenInterval frames from kDemoHitujiPenStart.
 constexpr int32_t kDemoHitujiColumn = 30;

@@ -54,8 +54,11 @@ const std::vector<DemoStage>& DemoStages() {
           {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           // The rematch is held inside the map's sides alone: its floor runs to them.
           {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true, true},
-          {kDemoTubakiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoTubaki02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // Tubaki's: a low room, so her thunder strikes from the map's top reach the floor soon; the
+          // rematch's row of ice runs in 160 pixels above the map's bottom (two rows over the floor)
+          // from a side wall, so her arena is wider for the row to pass under her.
+          {kDemoTubakiArena, 0, 36, 32, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          {kDemoTubaki02Arena, 0, 36, 36, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHinaChase, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoHina02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoFalilinaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},

@@ -211,8 +211,8 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120 + 65)
-        << "one text per line the event talks, the Asuka fights' and the sheep game's talks show";
+    EXPECT_EQ(texts, 80 + 120 + 118 + 65)
+        << "one text per line the event talks, the Asuka and Tubaki fights' and the sheep game's talks show";
 }
 
 }  // namespace

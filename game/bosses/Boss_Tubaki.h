@@ -1,0 +1,37 @@
+// Tubaki at the end of the second world: two phases (gauges 60 and 80) of six patterns each, falling
+// slowly, met within 200 pixels in a straight line. Her music starts as the talk before the fight
+// ends; her summons have no cap.
+#pragma once
+
+#include "game/bosses/cTubakiBoss.h"
+
+class Boss_Tubaki : public cTubakiBoss {
+  public:
+    static constexpr int32_t kKind = 302;
+    static constexpr int32_t kPatterns = 6;
+    static constexpr int32_t kRedraws = 2;
+    static constexpr int32_t kIdleFrames = 80;
+
+    Boss_Tubaki();
+
+    float batOffset = 0.0f;  // where the next bat appears, from her centre
+    int32_t drillCount = 0;  // drills thrown so far in the drill rows
+
+  protected:
+    void RunPhase(int32_t phase) override;
+
+  private:
+    void Idle(int32_t phase);
+    void UpdatePattern(int32_t phase);
+    void FireBursts();
+    void Armour();
+    void ThrownRabbits();
+    void DrillRows(int32_t phase);
+    void Bats(int32_t every, int32_t from);
+    void SlowShot(int32_t phase);
+    void FireRings();
+    void Stars();
+    void RabbitVolley();
+    // Every shot of a burst after the fire sound: `count` shots at angle step, step·2, ...
+    void Burst(int32_t count, int32_t step, float speed);
+};

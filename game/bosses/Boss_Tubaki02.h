@@ -1,0 +1,43 @@
+// Tubaki's rematch at the end of the fifth world: three phases (gauges 40, 40, 50) of five patterns
+// each. She hovers (no gravity; her patterns steer her height), is met within 200 pixels across
+// whatever the height, holds back her rabbit and maid summons while 80 small stage objects live, and
+// her talk after the fight runs over an event picture.
+#pragma once
+
+#include "game/bosses/cTubakiBoss.h"
+
+class Boss_Tubaki02 : public cTubakiBoss {
+  public:
+    static constexpr int32_t kKind = 305;
+    static constexpr int32_t kPatterns = 5;
+    static constexpr int32_t kRedraws = 3;
+    static constexpr int32_t kIdleFrames = 80;
+    static constexpr int32_t kRingShots = 30;
+
+    Boss_Tubaki02();
+
+    int32_t smallEnemyCount = 0;  // small stage objects alive, as the summoning patterns last counted
+    float batOffset = 0.0f;
+    int32_t aimAngle = 0;  // the fan's aim; the ring's running angle
+
+  protected:
+    void RunPhase(int32_t phase) override;
+
+  private:
+    void Idle(int32_t phase);
+    void UpdatePattern(int32_t phase);
+    void Fan();
+    void Thunder();
+    void Sparks();
+    void IceSweep();
+    void OutMoveShot(int32_t phase);
+    void RabbitVolley(int32_t phase);
+    void GhostRabbits();
+    void MaidsAndSword();
+    void Bats();
+    void CrossShots();
+    void Stars();
+    void Ring();
+    // True while the summons may come (recounts the small objects first).
+    bool MaySummon();
+};

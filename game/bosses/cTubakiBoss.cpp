@@ -1,0 +1,279 @@
+#include "game/bosses/cTubakiBoss.h"
+
+#include <cmath>
+
+#include "engine/core/VelaMath.h"
+#include "engine/core/VelaSound.h"
+#include "game/core/Bgm.h"
+#include "game/core/GameRandom.h"
+#include "game/core/GameResources.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cEventImages.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/talk/cTalkSystem.h"
+
+const char* const cTubakiBoss::kVoiceFiles[kVoiceCount] = {
+    "voice/tu_eishou01.wav", "voice/tu_eishou02.wav", "voice/tu_eishou03.wav", "voice/tu_eishou04.wav",
+    "voice/tu_magic01.wav",  "voice/tu_magic02.wav",  "voice/tu_magic03.wav",  "voice/tu_magic04.wav",
+    "voice/tu_damage01.wav", "voice/tu_damage02.wav", "voice/tu_damage03.wav",
+};
+
+namespace {
+
+constexpr float kWalkStep = 3.0f;
+constexpr float kGravityStep = 0.1f;
+constexpr float kPushUp = -3.0f;
+constexpr int32_t kBossMusicTrack = 11;
+
+// One row of the cell table: `cells` cells shown `each` frames apiece, the first cell's source x with
+// the step between cells, the source row and size, and the offset of the drawn cell from her centre.
+struct PoseCells {
+    int32_t cells;
+    int32_t each;
+    float sx, step, sy, sw, sh;
+    float ox, oy;
+};
+
+bool PoseOf(int32_t anim, PoseCells* p) {
+    switch (anim) {
+        case 0: *p = {4, 7, 0, 40, 0, 40, 64, 20, 32}; return true;
+        case 1: *p = {4, 7, 160, 40, 0, 40, 64, 20, 32}; return true;
+        case 2: *p = {6, 6, 0, 40, 64, 40, 64, 20, 32}; return true;
+        case 3: *p = {6, 6, 240, 40, 64, 40, 64, 20, 32}; return true;
+        case 4: *p = {4, 5, 0, 40, 128, 40, 66, 20, 33}; return true;
+        case 5: *p = {4, 5, 160, 40, 128, 40, 66, 20, 33}; return true;
+        case 8: *p = {1, 1, 360, 0, 0, 40, 64, 20, 32}; return true;
+        case 9: *p = {1, 1, 320, 0, 0, 40, 64, 20, 32}; return true;
+        case 10: *p = {4, 4, 160, 40, 194, 40, 64, 20, 32}; return true;
+        case 11: *p = {4, 4, 0, 40, 194, 40, 64, 20, 32}; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+cTubakiBoss::cTubakiBoss(const Params& params, const Flavour& flavour) : cStandardBoss(params), flavour_(flavour) {
+    halfWidth = 20;
+    halfHeight = 30;
+    hitRadius = 30;
+    maxFall = 3.0f;
+    turnAtWall = 1;
+}
+
+int32_t cTubakiBoss::CycleFrames(int32_t anim) {
+    PoseCells p;
+    if (!PoseOf(anim, &p)) return 1;
+    return p.cells * p.each;
+}
+
+bool cTubakiBoss::CellOf(int32_t anim, int32_t animFrame, Cell* out) {
+    PoseCells p;
+    if (!PoseOf(anim, &p)) return false;
+    const int32_t k = animFrame / p.each;
+    if (k < 0 || k >= p.cells) return false;
+    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
+    out->dst = {-p.ox, -p.oy, p.sw, p.sh};
+    return true;
+}
+
+void cTubakiBoss::Update() {
+    BeginUpdate();
+    const int32_t defeated = DefeatedState();
+    if (state == kApproach) {
+        anim = 0;
+    } else if (const int32_t fill = FillPhase(); fill > 0) {
+        const float g = params().gauge[fill - 1];
+        maxHp = g;
+        if (frame == 1 && flavour_.refillVoice[fill - 1] != nullptr) Voice(flavour_.refillVoice[fill - 1]);
+        hp += 2.0f;
+        if (hp > g) hp = g;
+        if (frame > kFillFrames) {
+            frame = 0;
+            pattern = 0;
+            ++state;
+        }
+    } else if (const int32_t phase = FightPhase(); phase > 0) {
+        RunPhase(phase);
+    } else if (state == defeated) {
+        // Play runs on while she lies defeated: the last shots can still hurt the heroine until the
+        // field is cleared.
+        if (flavour_.defeatAtOnce && frame == 1) {
+            if (flavour_.defeatVoice != nullptr) Voice(flavour_.defeatVoice);
+            stageServices.stopPlayerShots();
+            stageServices.stopAllEffects();
+            DestroyAllEnemies();
+        }
+        if (frame > kDefeatFrames) {
+            state = AfterTalkState();
+            talkSystem.Begin();
+            if (!flavour_.defeatAtOnce) {
+                stageServices.stopPlayerShots();
+                stageServices.stopAllEffects();
+                DestroyAllEnemies();
+            }
+        }
+    }
+    if (flavour_.gravity && vy < maxFall) vy += kGravityStep;
+    if (y >= static_cast<float>(mapBase.height)) vy = kPushUp;
+    prevState = state;
+    y += vy;
+}
+
+void cTubakiBoss::Collide() {
+    HitMap();
+    HitShots();
+    if (state == kApproach && player.onGround == 1) stagePlay.eventLock = 1;
+    if (FightPhase() > 0 && hp <= 0.0f) {
+        --phasesLeft;
+        ++state;
+        frame = 0;
+        anim = player.lastX < x ? 8 : 9;
+        Se("SE/bossbrake.wav");
+        objectManager.CreateEffect(x, y, 10, 0, 3000);
+    }
+}
+
+void cTubakiBoss::DrawFrame() {
+    if (flavour_.pictures) DrawEventImages();
+    if (anim != prevAnim) animFrame = 0;
+    ++animFrame;
+    if (state >= kFirstFill && state < DefeatedState()) DrawHpGauge();
+    if (state == kApproach) {
+        // Once she stands on the ground play is held and she is walked in.
+        if (stagePlay.eventLock == 1) {
+            player.anim = cPlayer::kPoseRunRight;
+            player.x += kWalkStep;
+            player.lastX += kWalkStep;
+            stageServices.cameraUpdate();
+            const float dx = x - player.lastX;
+            const float dy = flavour_.horizontalApproach ? 0.0f : y - player.lastY;
+            if (std::sqrt(dx * dx + dy * dy) <= kApproachDistance) {
+                talkSystem.Begin();
+                state = kTalk;
+                frame = 0;
+                player.Stop();
+                player.anim = cPlayer::kPoseStandRight;
+            }
+        }
+    } else if (state == kTalk) {
+        stagePlay.talkMode = 1;
+        params().beforeTalk(talkSystem);
+        if (talkSystem.finished == 1) {
+            if (flavour_.bossMusicAfterTalk) PlayBgm(kBossMusicTrack, &bgmId);
+            stagePlay.eventLock = 0;
+            state = kFirstFill;
+            player.unhurt = 1;
+        }
+    } else if (state == kFirstFill) {
+        OnGaugeFill();
+    } else if (state == AfterTalkState()) {
+        stagePlay.talkMode = 1;
+        params().afterTalk(talkSystem);
+        if (talkSystem.finished == 1) state = ClearState();
+    } else if (state == ClearState()) {
+        Clear();
+        state = DoneState();
+    }
+    DrawSprite();
+    prevAnim = anim;
+}
+
+void cTubakiBoss::DrawSprite() {
+    if (animFrame >= CycleFrames(anim)) animFrame = 0;
+    Cell c;
+    if (!CellOf(anim, animFrame, &c)) return;
+    StageQuad q;
+    q.slot = kSheet;
+    q.src = c.src;
+    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
+    stageServices.queueQuad(q);
+}
+
+void cTubakiBoss::LoadVoices() {
+    for (int32_t i = 0; i < kVoiceCount; ++i) {
+        VelaSound::SoundHandle& h = voiceHandles[kFirstVoiceEntry + i];
+        VelaSound::Release(h);
+        h = VelaSound::CreateFromFile(kVoiceFiles[i], 0, true, true, 1);
+    }
+    ApplySoundVolumes();
+}
+
+float cTubakiBoss::PlayerX() { return player.lastX; }
+
+float cTubakiBoss::PlayerY() { return player.lastY; }
+
+void cTubakiBoss::Face(int32_t left, int32_t right) {
+    if (PlayerLeft()) anim = left;
+    if (PlayerRight()) anim = right;
+}
+
+void cTubakiBoss::Toward(float speed, int32_t airLeft, int32_t groundLeft, int32_t airRight, int32_t groundRight) {
+    if (PlayerLeft()) {
+        vx = -speed;
+        anim = Pose(airLeft, groundLeft);
+    }
+    if (PlayerRight()) {
+        vx = speed;
+        anim = Pose(airRight, groundRight);
+    }
+}
+
+void cTubakiBoss::Steer(float above, float speed, float rise) {
+    vy = y <= PlayerY() - above ? speed : -(rise != 0.0f ? rise : speed);
+}
+
+void cTubakiBoss::Carry(int32_t magic) {
+    magicId = magic;
+    holdsMagic = 1;
+}
+
+void cTubakiBoss::Effect(int32_t kind, int32_t subKind, int32_t angle) {
+    objectManager.CreateEffect(x, y, kind, subKind, angle);
+}
+
+void cTubakiBoss::EffectAt(float ex, float ey, int32_t kind, int32_t subKind, int32_t angle) {
+    objectManager.CreateEffect(ex, ey, kind, subKind, angle);
+}
+
+void cTubakiBoss::Puff(int32_t kind) { Effect(kind, 4, RandomAngle()); }
+
+void cTubakiBoss::EffectRing(int32_t kind, int32_t subKind) {
+    for (int32_t k = 1; k <= 8; ++k) Effect(kind, subKind, 8192 * k);
+}
+
+int32_t cTubakiBoss::RandomAngle() { return 2 * GameRandom::Next(); }
+
+void cTubakiBoss::Make(int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4) {
+    MakeAt(x, y, kind, p1, p2, p3, p4);
+}
+
+void cTubakiBoss::MakeAt(float ox, float oy, int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4) {
+    objectManager.CreateObject(ox, oy, kind, p1, p2, p3, p4);
+}
+
+int32_t cTubakiBoss::Aim() const { return VelaMath::Atan2(PlayerX() - x, PlayerY() - y); }
+
+void cTubakiBoss::Se(const char* file) { stageServices.playSe(file); }
+
+void cTubakiBoss::Voice(const char* file) { stageServices.playVoice(file); }
+
+void cTubakiBoss::EndPattern() {
+    pattern = 0;
+    frame = 0;
+}
+
+void cTubakiBoss::Choose(int32_t count, int32_t redraws) {
+    pattern = GameRandom::Next() % count + 1;
+    for (int32_t k = 0; k < redraws && pattern == lastPattern; ++k) pattern = GameRandom::Next() % count + 1;
+    lastPattern = pattern;
+    frame = 0;
+}
+
+int32_t cTubakiBoss::CountSmallObjects() {
+    int32_t n = 0;
+    for (const cEnemyObjectBase* o : objectManager.objects) n += o->kind < kSmallEnemyKindsBelow ? 1 : 0;
+    return n;
+}

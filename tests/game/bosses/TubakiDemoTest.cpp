@@ -1,0 +1,144 @@
+// Tubaki's two fights played headless through the program's own frame from the title's start: from
+// stage 1-6's start through the boss hall into her arena, the walk-in, the talk read with MAGIC (her
+// music starting on its line), the fill, every phase ended by the heroine's fire, the defeat, the
+// talk after it (over its event picture for the rematch) and the clear, with the stage saved as
+// cleared and her achievements as the unhurt flag says. A talk frame and the gauge are left beside
+// the test as "tubaki_*.png".
+#include <gtest/gtest.h>
+
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/Bgm.h"
+#include "game/core/cEventImages.h"
+#include "game/core/cPlayerBullet.h"
+#include "game/talk/TubakiTalks.h"
+#include "game/talk/cTalkSystem.h"
+#include "tests/game/bosses/BossArenaRun.h"
+#include "tools/mkdata/DemoWorld.h"
+
+namespace {
+
+using testsupport::BossArenaRun;
+
+class TubakiArena : public BossArenaRun {
+  protected:
+    static constexpr int32_t kFireDamage = 5;
+
+    template <class Boss>
+    Boss* Meet(int32_t doorColumn, int32_t arena) {
+        EnterStage(6);
+        if (HasFatalFailure()) return nullptr;
+        TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea);
+        if (HasFatalFailure()) return nullptr;
+        TakeDoor(doorColumn, arena);
+        if (HasFatalFailure()) return nullptr;
+        auto* boss = dynamic_cast<Boss*>(currentBoss);
+        EXPECT_NE(boss, nullptr);
+        return boss;
+    }
+
+    // The walk-in and the talk before the fight; the line her music started on.
+    int32_t TalkBefore(cStandardBoss& boss, const char* picture) {
+        EXPECT_TRUE(RunWhile([&] { return boss.state == cStandardBoss::kApproach; }, 900));
+        int32_t musicLine = -1;
+        EXPECT_NE(bgmId, kTubakiBossTrack);
+        const bool done = ReadTalk([&] { return boss.state == cStandardBoss::kTalk; }, 1200, [&] {
+            if (musicLine < 0 && bgmId == kTubakiBossTrack) musicLine = talkSystem.lineIndex;
+            if (talkSystem.lineIndex == 3 && picture != nullptr) {
+                Shot(picture);
+                picture = nullptr;
+            }
+        });
+        EXPECT_TRUE(done);
+        EXPECT_EQ(bgmId, kTubakiBossTrack);
+        return musicLine;
+    }
+
+    // Her fire, a shot at the boss whenever it can be hurt on the next frame, every phase through to
+    // the defeat; she is held invincible (a scripted player cannot dodge). The hit points her shots
+    // took are counted in `dealt`.
+    bool FireFight(cStandardBoss& boss, int limit, float* dealt) {
+        float lastHp = boss.hp;
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (boss.state == boss.DefeatedState()) return true;
+            player.invincible = 1;
+            if (boss.FightPhase() > 0 && boss.invincibleFrames <= 1) {
+                objectManager.CreatePlayerBullet(boss.x, boss.y, cPlayerBullet::kFire, 1, 0, 0);
+                objectManager.playerBullets[static_cast<size_t>(objectManager.bulletIndex)]->damage = kFireDamage;
+            }
+            Step();
+            if (boss.hp < lastHp) *dealt += lastHp - boss.hp;
+            lastHp = boss.hp;
+        }
+        return boss.state == boss.DefeatedState();
+    }
+
+    // The fill, the fight, the defeat, the talk after it and the clear, up to the world map; the
+    // unhurt flag as the clear saw it.
+    bool FightToTheMap(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture) {
+        EXPECT_TRUE(RunWhile([&] { return boss.state == cStandardBoss::kFirstFill; }, 200));
+        EXPECT_EQ(boss.FightPhase(), 1);
+        EXPECT_EQ(boss.hp, gauge);
+        Shot(gaugePicture);
+        float dealt = 0.0f;
+        EXPECT_TRUE(FireFight(boss, 6000, &dealt)) << "state " << boss.state << ", hp " << boss.hp;
+        EXPECT_GE(dealt, allPhases) << "every phase ended by her shots";
+        EXPECT_EQ(boss.phasesLeft, 0);
+        EXPECT_TRUE(RunWhile([&] { return boss.state == boss.DefeatedState(); }, 200));
+        EXPECT_EQ(boss.state, cTubakiBoss::kAfterTalk);
+        return true;
+    }
+
+    bool ClearToTheMap(cStandardBoss& boss, bool* unhurt) {
+        EXPECT_TRUE(RunWhile([&] { return boss.state != boss.DoneState(); }, 5)) << "the clear in one frame";
+        EXPECT_EQ(stagePlay.stageClear, 1);
+        *unhurt = player.unhurt == 1;
+        UntilTheMap(1200);
+        return !HasFatalFailure();
+    }
+};
+
+TEST_F(TubakiArena, TubakiIsMetTalkedToBeatenAndTheClearIsSaved) {
+    Boss_Tubaki* boss = Meet<Boss_Tubaki>(mkdata::kDemoTubakiDoorColumn, mkdata::kDemoTubakiArena);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(TalkBefore(*boss, "tubaki_talk.png"), 35) << "her music starts on its line";
+    EXPECT_EQ(player.unhurt, 1);
+    ASSERT_NO_FATAL_FAILURE(FightToTheMap(*boss, 60.0f, 60.0f + 80.0f, "tubaki_gauge.png"));
+    ASSERT_TRUE(ReadTalk([&] { return boss->state == cTubakiBoss::kAfterTalk; }, 600));
+    bool unhurt = false;
+    ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
+
+    ReadSaves();
+    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(achievementStates[4], 2) << "globalsave.dat: the second world's end";
+    EXPECT_EQ(achievementStates[5], unhurt ? 2 : 1);
+}
+
+TEST_F(TubakiArena, TheRematchIsMetTalkedToBeatenOverItsPictureAndTheClearIsSaved) {
+    Boss_Tubaki02* boss = Meet<Boss_Tubaki02>(mkdata::kDemoTubaki02DoorColumn, mkdata::kDemoTubaki02Arena);
+    ASSERT_NE(boss, nullptr);
+    const float hoverY = boss->y;
+    EXPECT_EQ(TalkBefore(*boss, "tubaki02_talk.png"), 60) << "line 50 jumps to 60 and starts her music";
+    EXPECT_EQ(boss->y, hoverY) << "she hovers where she waited";
+    EXPECT_LT(boss->y, player.lastY - 40.0f) << "above the heroine";
+    ASSERT_NO_FATAL_FAILURE(FightToTheMap(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "tubaki02_gauge.png"));
+    bool sawPicture = false;
+    ASSERT_TRUE(ReadTalk([&] { return boss->state == cTubakiBoss::kAfterTalk; }, 2000, [&] {
+        if (eventImages.alpha1 == 255 && bgmId == kTubaki02AfterTrack && !sawPicture) {
+            Shot("tubaki02_picture.png");
+            sawPicture = true;
+        }
+    }));
+    EXPECT_TRUE(sawPicture);
+    EXPECT_LE(eventImages.alpha1, 0) << "faded out by the end";
+    bool unhurt = false;
+    ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
+
+    ReadSaves();
+    EXPECT_EQ(gameData.stageCleared[6], 1);
+    EXPECT_EQ(achievementStates[16], 2);
+    EXPECT_EQ(achievementStates[17], unhurt ? 2 : 1);
+}
+
+}  // namespace
