@@ -184,6 +184,8 @@
 // The dark Hina and Falilina.
 #include "game/bosses/Boss_Falilina.h"
 #include "game/bosses/Boss_Hina02.h"
+// The sheep butler's game.
+#include "game/bosses/Boss_Hituji.h"
 
 namespace {
 
@@ -368,7 +370,7 @@ constexpr ObjectKind kRows[] = {
     {305, 305, "Boss_Tubaki02", nullptr, &MakeBoss<Boss_Tubaki02>},
     {306, 306, "Boss_Hina02", nullptr, &MakeBoss<Boss_Hina02>},
     {307, 307, "Boss_Lusha", nullptr, &MakeBoss<Boss_Lusha>},
-    {308, 308, "Boss_Hituji", nullptr, nullptr},
+    {308, 308, "Boss_Hituji", nullptr, &MakeBoss<Boss_Hituji>},
     {309, 309, "Boss_Falilina", nullptr, &MakeBoss<Boss_Falilina>},
     {400, 400, "EnemyBullet", &Make<EnemyBullet>, nullptr},
     {401, 401, "EnemyBullet_wind", &Make<EnemyBullet_wind>, nullptr},

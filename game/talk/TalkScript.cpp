@@ -10,6 +10,7 @@
 #include "game/talk/HinaTalks.h"
 #include "game/talk/Hina02Talks.h"
 #include "game/talk/LushaTalks.h"
+#include "game/talk/HitujiTalks.h"
 #include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -148,5 +149,7 @@ std::vector<const TalkLines*> AllTalkLines() {
             // The chase after Hina's.
             &kTalkHinaBeforeLines, &kTalkHinaAfterLines, &kTalkHinaAloneLines,
             // The dark Hina's fight and the two endings after it.
-            &kTalkHina02BeforeLines, &kTalkHina02AfterLines, &kTalkNormalEndingLines, &kTalkMoonTowerLines};
+            &kTalkHina02BeforeLines, &kTalkHina02AfterLines, &kTalkNormalEndingLines, &kTalkMoonTowerLines,
+            // The sheep butler's game.
+            &kTalkHitujiBeforeLines, &kTalkHitujiAfterLines};
 }

@@ -53,6 +53,8 @@ constexpr int32_t kBossFalilina = 309;
 constexpr int32_t kBossTubaki = 302;
 constexpr int32_t kBossTubaki02 = 305;
 constexpr int32_t kBossHina = 303;
+constexpr int32_t kBossHituji = 308;
+constexpr int32_t kHitujiPen = 161;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
 constexpr int32_t kEnemyShot = 400;
 constexpr int32_t kWindShot = 401;
@@ -531,6 +533,19 @@ void EndingArenas(std::string& out, const DemoArea& area) {
     }
 }
 
+// Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
+void HitujiArena(std::string& out, const DemoArea& area) {
+    if (area.number != kDemoHitujiArena) return;
+    const int32_t floor = GroundRow(area) - 1;
+    out += "\n# the sheep butler\n";
+    ObjectLine(out, kDemoHitujiColumn, floor, kBossHituji);
+    out += "\n# his sheep pens (p1 the sheep's state, p2 their speed, p3 the interval, p4 the first frame)\n";
+    for (const DemoHitujiPen& pen : kDemoHitujiPens) {
+        ShotLine(out, pen.column, floor, kHitujiPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
+                 kDemoHitujiPenStart);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
@@ -754,9 +769,15 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     const int32_t ground = GroundRow(a);
 
     // Column 0 and the last column lie just outside the map's sides; walls there close it.
-    for (int32_t r = 0; r < h; ++r) {
+    for (int32_t r = 0; r < h && !a.openSides; ++r) {
         set(0, r, kWall);
         set(w - 1, r, kWall);
+    }
+    if (a.openSides) {
+        for (int32_t c : {0, w - 1}) {
+            set(c, ground, kGround);
+            set(c, h - 1, kEarth);
+        }
     }
     for (int32_t c = 1; c < w - 1; ++c) {
         set(c, ground, kGround);
@@ -893,6 +914,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall + 1) {
         PastTheHall(out, area);
     }
+    if (stage.world == 1 && stage.stage == 6) HitujiArena(out, area);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";

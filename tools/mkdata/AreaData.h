@@ -206,6 +206,17 @@ constexpr int32_t kDemoTubaki02Lift = 2;
 constexpr int32_t kDemoHinaColumn = 20;
 // The top of the ground (a multiple of the 40-pixel cell) under the map pixel column x.
 int32_t DemoHinaChaseGroundTop(float x);
+// The sheep butler's arena (40 cells): he waits at its column; his pens let out walking and hopping
+// sheep butlers toward the heroine, each every kDemoHitujiPenInterval frames from kDemoHitujiPenStart.
+constexpr int32_t kDemoHitujiColumn = 30;
+struct DemoHitujiPen {
+    int32_t column;
+    int32_t state;  // the sheep's state: 0 walking, 1 hopping
+};
+constexpr std::array<DemoHitujiPen, 5> kDemoHitujiPens = {{{18, 0}, {24, 1}, {33, 0}, {35, 1}, {37, 0}}};
+constexpr int32_t kDemoHitujiPenInterval = 24;
+constexpr int32_t kDemoHitujiPenStart = 60;
+constexpr float kDemoHitujiSheepSpeed = -0.5f;
 struct DemoTalk {
     int32_t stage;
     int32_t area;

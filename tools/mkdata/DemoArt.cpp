@@ -442,6 +442,130 @@ Picture HeroineSheet(const Picture& base) {
     return p;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Asuka: a girl in red under a pointed hat, a long tail of hair behind her and a wand in her hand.
+
+const uint32_t kAsukaHair = Rgb(196, 44, 48);
+const uint32_t kAsukaHairLight = Rgb(236, 96, 88);
+const uint32_t kAsukaCoat = Rgb(120, 26, 44);
+const uint32_t kAsukaTrim = Rgb(240, 196, 96);
+const uint32_t kAsukaHat = Rgb(44, 28, 64);
+const uint32_t kAsukaBoots = Rgb(60, 36, 40);
+const uint32_t kAsukaGem = Rgb(255, 70, 90);
+
+// The pose's look: 0 stand, 2 run, 4 fall, 6 rise, 8 cast, 10 hurt.
+void DrawAsuka(Picture& p, double cx, int by, int pose, int d, int k) {
+    // Everything below is laid out for a girl 60 pixels tall from her soles to her hat's tip.
+    const double s = 1.0;
+    double lean = 0, legSpread = 0, legLift = 0, flare = 10, hairLift = 0;
+    double armAngle = 0.5;  // the wand arm from hanging (0) to pointing ahead (1.57)
+    switch (pose) {
+        case 0:
+            hairLift = (k % 4 == 1 || k % 4 == 2) ? 1 : 0;
+            break;
+        case 2:
+            lean = 3;
+            legSpread = (k % 3 - 1) * 7.0 * (k < 3 ? 1 : -1);
+            legLift = k % 2 ? 2 : 0;
+            hairLift = 5;
+            armAngle = 1.0;
+            break;
+        case 4:
+            legSpread = 6;
+            flare = 13;
+            hairLift = -6;
+            armAngle = 2.3;
+            break;
+        case 6:
+            legLift = 5;
+            flare = 12;
+            hairLift = 7;
+            armAngle = 2.6;
+            break;
+        case 8:
+            armAngle = 1.2 + 0.12 * k;
+            break;
+        case 10:
+            lean = -2;
+            legSpread = 5;
+            hairLift = 4;
+            armAngle = 2.0;
+            break;
+        default:
+            break;
+    }
+    const double bx = cx + d * lean;
+    const double top = by - 60 * s;
+    const double hy = top + 19 * s;  // head centre
+    const double waist = by - 15 * s - legLift;
+    // The tail of hair behind her, swinging up when she moves.
+    const double tx = bx - d * 9 * s, ty = hy + 14 * s - hairLift;
+    InkedLine(p, bx - d * 5 * s, hy - 2, tx, ty, 3.2 * s, kAsukaHair);
+    InkedEllipse(p, tx, ty + 1, 2.6 * s, 3.2 * s, kAsukaHair);
+    // Legs in dark stockings and boots.
+    const double l1 = bx - 3 + legSpread * 0.5 * d, l2 = bx + 3 - legSpread * 0.5 * d;
+    InkedLine(p, l1, waist, l1 - legSpread * 0.4 * d, by - 3 - legLift, 1.6, kAsukaHat);
+    InkedLine(p, l2, waist, l2 + legSpread * 0.4 * d, by - 3, 1.6, kAsukaHat);
+    InkedEllipse(p, l1 - legSpread * 0.4 * d + d * 1.5, by - 3 - legLift, 3.2, 2.0, kAsukaBoots);
+    InkedEllipse(p, l2 + legSpread * 0.4 * d + d * 1.5, by - 3, 3.2, 2.0, kAsukaBoots);
+    // The coat: a bell from the shoulders with a gold hem and a row of buttons.
+    const int coatTop = static_cast<int>(hy + 8 * s);
+    const int coatBottom = static_cast<int>(waist + 3);
+    Trapezoid(p, bx, coatTop, coatBottom, 5 * s, flare * s, kAsukaCoat);
+    BlendRect(p, static_cast<int>(bx - flare * s + 1), coatBottom - 2, static_cast<int>(2 * flare * s - 1), 2,
+              kAsukaTrim);
+    for (int i = 0; i < 3; ++i) Ellipse(p, bx + d * 1.5, coatTop + 4 + 5 * i, 0.9, 0.9, kAsukaTrim);
+    // The back arm.
+    const double shoulderY = coatTop + 3;
+    InkedLine(p, bx - d * 3, shoulderY, bx - d * 7, shoulderY + 10, 1.3, kAsukaCoat);
+    // The head: face, fringe, a sharp eye, the mouth.
+    InkedEllipse(p, bx, hy, 7.5 * s, 7.5 * s, kSkin);
+    Ellipse(p, bx - d * 2, hy - 4, 8, 4.5, kAsukaHair);
+    Ellipse(p, bx - d * 5, hy + 1, 3.5, 6, kAsukaHair);
+    Line(p, bx - d * 6, hy - 6, bx + d * 3, hy - 6, 0.6, kAsukaHairLight);
+    const double ex = bx + d * 3.5;
+    if (pose == 10) {
+        Line(p, ex - 1.5, hy - 0.5, ex + 1.5, hy + 2.5, 0.6, kInk);
+        Line(p, ex - 1.5, hy + 2.5, ex + 1.5, hy - 0.5, 0.6, kInk);
+        Ellipse(p, ex + d * 0.5, hy + 5, 1.2, 1.2, Rgb(150, 40, 50));
+    } else {
+        Ellipse(p, ex, hy + 1, 1.1, 2.0, kInk);
+        Line(p, ex - d * 1.5, hy - 1.8, ex + d * 1.5, hy - 1.0, 0.45, kInk);  // the brow, set
+        Line(p, ex - d * 0.5, hy + 5, ex + d * 1.5, hy + 4.5, 0.4, Rgb(170, 60, 70));
+    }
+    // The pointed hat, its tip bent back, with a red band.
+    const double brimY = hy - 5;
+    InkedEllipse(p, bx, brimY, 10 * s, 2.2 * s, kAsukaHat);
+    for (int j = 0; j < 13; ++j) {
+        const double t = j / 13.0;
+        const double w = 6.0 * (1.0 - t) + 0.8;
+        const double x = bx - d * (3.0 * t * t * 2.0);
+        Ellipse(p, x, brimY - 1 - j, w + 1, 1.0, kInk);
+    }
+    for (int j = 0; j < 13; ++j) {
+        const double t = j / 13.0;
+        const double w = 6.0 * (1.0 - t) + 0.2;
+        const double x = bx - d * (3.0 * t * t * 2.0);
+        Ellipse(p, x, brimY - 1 - j, w, 0.9, kAsukaHat);
+    }
+    BlendRect(p, static_cast<int>(bx - 5), static_cast<int>(brimY - 3), 10, 2, kAsukaGem);
+    // The wand arm and the wand with its gem; casting, a red glow grows at the gem.
+    const double ax = bx + d * 3, ay = shoulderY;
+    // Casting, she holds the wand close so the glow stays inside her narrow cells.
+    const double arm = pose == 8 ? 6.5 : 9.0;
+    const double hx = ax + d * std::sin(armAngle) * arm, hyHand = ay + std::cos(armAngle) * arm;
+    InkedLine(p, ax, ay, hx, hyHand, 1.3, kAsukaCoat);
+    InkedEllipse(p, hx, hyHand, 1.8, 1.8, kSkin);
+    const double wx = hx + d * std::sin(armAngle - 0.4) * arm, wy = hyHand + std::cos(armAngle - 0.4) * arm;
+    Line(p, hx, hyHand, wx, wy, 0.8, kInk);
+    InkedEllipse(p, wx, wy, 2.0, 2.0, kAsukaGem);
+    if (pose == 8) {
+        const double r = 1.5 + 1.0 * k;
+        Ellipse(p, wx, wy, r, r, Rgb(255, 90, 90, 90));
+        Star(p, wx, wy, r + 1.5, Rgb(255, 200, 200, 200));
+    }
+}
+
 // Copies `src` scaled by a whole factor, over what is there.
 void BlitScaled(Picture& p, const Picture& src, int x, int y, int scale) {
     for (uint32_t j = 0; j < src.height; ++j)
@@ -1398,6 +1522,50 @@ const std::vector<ShotCell>& ShotCells() {
     return cells;
 }
 
+const std::vector<AsukaCell>& AsukaCells() {
+    static const std::vector<AsukaCell> cells = [] {
+        std::vector<AsukaCell> c;
+        // A row of `n` cells of w x h from (x, y), stepping `step`, feet on row `feet`.
+        auto row = [&](int x, int y, int step, int w, int h, int n, int pose, int facing, int feet) {
+            for (int i = 0; i < n; ++i) c.push_back({x + i * step, y, w, h, pose, i, facing, feet});
+        };
+        row(0, 0, 28, 30, 70, 4, 0, 1, 68);      // stand
+        row(112, 0, 28, 30, 70, 4, 1, -1, 68);
+        row(0, 70, 66, 66, 66, 6, 2, 1, 64);     // run
+        row(0, 136, 66, 67, 66, 6, 3, -1, 64);
+        row(180, 202, 43, 43, 74, 3, 4, 1, 68);  // fall
+        row(309, 202, 43, 43, 74, 3, 5, -1, 68);
+        row(0, 202, 30, 30, 74, 3, 6, 1, 68);    // rise
+        row(90, 202, 30, 30, 74, 3, 7, -1, 68);
+        row(0, 276, 32, 32, 78, 4, 8, 1, 75);    // cast
+        row(128, 276, 32, 32, 78, 4, 9, -1, 75);
+        row(252, 0, 0, 30, 70, 1, 10, -1, 68);   // hurt, facing the heroine
+        row(224, 0, 0, 30, 70, 1, 11, 1, 68);
+        return c;
+    }();
+    return cells;
+}
+
+Picture AsukaSheet(const Picture& base) {
+    Picture p(base.width, base.height);
+    for (const AsukaCell& cell : AsukaCells()) {
+        // Each cell is drawn alone and only her pixels are copied: neighbouring cells share a column
+        // or two, and a figure never spills into the next.
+        Picture one(static_cast<uint32_t>(cell.w), static_cast<uint32_t>(cell.h));
+        DrawAsuka(one, cell.w / 2.0 - cell.facing * 2.0, cell.feet, cell.pose & ~1, cell.facing, cell.frame);
+        const int inset = 2;
+        for (int j = 0; j < cell.h; ++j)
+            for (int i = inset; i < cell.w - inset; ++i) {
+                const uint32_t c = one.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+                if ((c >> 24) == 0) continue;
+                const int x = cell.x + i, y = cell.y + j;
+                if (x < static_cast<int>(p.width) && y < static_cast<int>(p.height))
+                    p.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) = c;
+            }
+    }
+    return p;
+}
+
 const std::vector<HeroineCell>& HeroineCells() {
     static const std::vector<HeroineCell> cells = MakeCells();
     return cells;
@@ -1514,6 +1682,8 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     if (!base(std::string(kMidBossGaugeSheet).c_str(), &p)) return false;
     PaintMidBossGauge(p);
     if (!AddCompactPng(tree, std::string(kMidBossGaugeSheet), p, error)) return false;
+    // Asuka.
+    if (!base("img/asuka.png", &p) || !AddCompactPng(tree, "img/asuka.png", AsukaSheet(p), error)) return false;
     return base("img/nuriha.png", &p) && AddCompactPng(tree, "img/nuriha.png", HeroineSheet(p), error);
 }
 

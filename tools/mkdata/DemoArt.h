@@ -39,6 +39,8 @@
 //   - "img/system/boss_system.png": the mid-bosses' gauge (MidBossArt.h).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
+//   - "img/asuka.png": her rival (red hair in a long tail, pointed hat, dark red coat, a wand with a
+//     red gem) in every cell of her poses, facing the way each cell faces.
 //
 // Parts of a sheet no code reads keep the placeholder's look, so a stray read still shows the file.
 #pragma once
@@ -65,6 +67,21 @@ struct HeroineCell {
 };
 // Every cell the heroine's drawing reads (both directions, carrying included).
 const std::vector<HeroineCell>& HeroineCells();
+
+// One rectangle of Asuka's sheet ("img/asuka.png") that her drawing reads, the pose it belongs to
+// (0 stand, 2 run, 4 fall, 6 rise, 8 cast, 10 hurt; the odd number of each pair faces the other way),
+// which way she faces in it and the row her feet stand on.
+struct AsukaCell {
+    int32_t x, y, w, h;
+    int32_t pose;
+    int32_t frame;
+    int32_t facing;  // 1 right, -1 left
+    int32_t feet;    // row within the cell
+};
+// Every cell of her poses' cycles.
+const std::vector<AsukaCell>& AsukaCells();
+// Her sheet, of `base`'s size: the girl in red with her pointed hat in every cell, clear elsewhere.
+Picture AsukaSheet(const Picture& base);
 
 // One rectangle of a shot sheet that an enemy shot's drawing reads, and the shape drawn in it.
 struct ShotCell {

@@ -58,7 +58,8 @@ const std::vector<DemoStage>& DemoStages() {
           {4, 0, 36, 44, 16, 0, 0.0f, 1, 3, true, 0, false, true},
           // The arenas of the bosses, side rooms entered from the hall.
           {kDemoAsukaArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
-          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true},
+          // The rematch is held inside the map's sides alone: its floor runs to them.
+          {kDemoAsuka02Arena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true, true},
           // Tubaki's: a low room, so her thunder strikes from the map's top reach the floor soon; the
           // rematch's row of ice runs in 160 pixels above the map's bottom (two rows over the floor)
           // from a side wall, so her arena is wider for the row to pass under her.
@@ -73,7 +74,8 @@ const std::vector<DemoStage>& DemoStages() {
           // far along the road behind it.
           {kDemoLushaArena, 0, 36, kDemoLushaArenaWidth, kDemoLushaArenaHeight, 0, 0.0f, 1, 3, true, 0, false, true},
           {kDemoLushaRoad, 0, 36, kDemoLushaRoadWidth, kDemoLushaRoadHeight, 0, 0.0f, 1, 3, true},
-          {kDemoHitujiArena, 0, 36, 30, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
+          // The sheep butler's game: room for his pens and a thousand sheep.
+          {kDemoHitujiArena, 0, 36, 40, 16, 0, 0.0f, 1, 3, true, 0, false, true}}},
     };
     return stages;
 }

@@ -57,6 +57,10 @@ struct DemoArea {
     int32_t pitColumn = 0;  // first of three floor cells left open over the earth for quicksand; 0 none
     bool castle = false;    // the castle's hall: ledges for its ladders and a ceiling for its electric ball
     bool arena = false;     // a boss's arena: a flat floor between its walls, nothing else in the way
+    // An arena open at its sides: the floor runs through the outermost columns, with no walls there. A
+    // boss kept only by the map's sides (which let it a little further out than the heroine) stands on
+    // floor there instead of being pushed into a wall and dropping out through it.
+    bool openSides = false;
 };
 
 struct DemoStage {

@@ -52,14 +52,51 @@ class AsukaArena : public BossArenaRun {
         return musicLine;
     }
 
+    // The staff fight of BossArenaRun, but she follows the boss's leaps too: when the boss is up in the
+    // air near her (a high jump, a wall jump) she jumps under it, holding JUMP while she rises and
+    // swinging on the way up. True once the boss lies defeated; her hits counted in `dealt`.
+    bool LeapingFight(cStandardBoss& boss, int limit, float* dealt) {
+        float lastHp = boss.hp;
+        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
+            if (boss.state == boss.DefeatedState()) return true;
+            for (cEnemyObjectBase* o : objectManager.objects) {
+                if (o->kind == MagicGet::kKind) o->remove = 1;
+            }
+            player.invincible = 1;
+            const float dx = boss.x - player.lastX;
+            const float above = player.lastY - boss.y;  // how far the boss is above her
+            const bool facesRight = player.anim % 2 == 0;
+            const uint16_t toward = dx > 0.0f ? kButtonRight : kButtonLeft;
+            uint16_t b = 0;
+            if (std::fabs(dx) > 40.0f) b |= toward;
+            if (above > 40.0f && std::fabs(dx) < 140.0f) {
+                // Up after her: a jump from the ground, held while she rises.
+                if (player.onGround || player.vy < 0.0f) b |= kButtonJump;
+            }
+            if (std::fabs(dx) <= 70.0f) {
+                if (facesRight != (dx > 0.0f) && player.magicActive == 0) {
+                    b |= toward;
+                } else if (i % 4 == 0) {
+                    b |= kButtonMagic;
+                }
+            }
+            Step(b);
+            if (boss.hp < lastHp) *dealt += lastHp - boss.hp;
+            lastHp = boss.hp;
+        }
+        return boss.state == boss.DefeatedState();
+    }
+
     // The fill, the fight, the defeat, the talk after it and the clear up to the world map.
-    void FightToTheClear(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture) {
+    void FightToTheClear(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture,
+                         bool leaping = false) {
         ASSERT_TRUE(RunWhile([&] { return boss.state == cStandardBoss::kFirstFill; }, 200));
         ASSERT_EQ(boss.FightPhase(), 1);
         EXPECT_EQ(boss.hp, gauge);
         Shot(gaugePicture);
         float dealt = 0.0f;
-        ASSERT_TRUE(StaffFight(boss, 40000, &dealt)) << "state " << boss.state << ", hp " << boss.hp;
+        const bool beaten = leaping ? LeapingFight(boss, 40000, &dealt) : StaffFight(boss, 40000, &dealt);
+        ASSERT_TRUE(beaten) << "state " << boss.state << ", hp " << boss.hp;
         EXPECT_GE(dealt, allPhases) << "every phase ended by her shots";
         EXPECT_EQ(boss.phasesLeft, 0);
         ASSERT_TRUE(RunWhile([&] { return boss.state < boss.AfterTalkState(); }, 200));
@@ -86,16 +123,15 @@ TEST_F(AsukaArena, AsukaIsMetTalkedToBeatenAndTheClearIsSaved) {
     EXPECT_EQ(achievementStates[1], 2) << "without damage";
 }
 
-// Disabled: in its third phase the staff-only script cannot reach her (she stays out of reach at 47
-// hit points within 40000 frames); the run needs a player script that follows her leaps.
-TEST_F(AsukaArena, DISABLED_TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSaved) {
+// The rematch leaps high and off the walls: the heroine follows her leaps up.
+TEST_F(AsukaArena, TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSaved) {
     Boss_Asuka02* boss = Meet<Boss_Asuka02>(mkdata::kDemoAsuka02DoorColumn, mkdata::kDemoAsuka02Arena);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state == cStandardBoss::kApproach; }, 600));
     EXPECT_LE(boss->x - player.lastX, 280.0f);
     EXPECT_EQ(TalkBefore(*boss, "asuka02_talk.png"), 49);
 
-    ASSERT_NO_FATAL_FAILURE(FightToTheClear(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "asuka02_gauge.png"));
+    ASSERT_NO_FATAL_FAILURE(FightToTheClear(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "asuka02_gauge.png", true));
     // The talk after it shows its first picture whole and then its second, with their music.
     bool sawFirst = false;
     bool sawSecond = false;

@@ -6,7 +6,9 @@
 // cells of her sheet with their cycles.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/bosses/Boss_Asuka.h"
@@ -22,6 +24,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/talk/cTalkSystem.h"
 #include "tests/support/StageHarness.h"
+#include "tools/mkdata/DemoArt.h"
 
 namespace {
 
@@ -445,6 +448,51 @@ TEST_F(AsukaBosses, TheFactoryMakesBothWithTheirStartingValues) {
         EXPECT_EQ(b->halfWidth, 30);
         EXPECT_EQ(b->hitRadius, 30);
     }
+}
+
+// Her sheet as the demo data draws it: every cell her drawing reads is one of the drawn cells, each
+// drawn cell holds her figure (a good part of it opaque, reaching its lower rows where her feet are),
+// and nothing is drawn outside her cells.
+TEST(AsukaSheet, EveryCellHerDrawingReadsHoldsHerFigureAndNothingLiesOutside) {
+    const mkdata::Picture sheet = mkdata::AsukaSheet(mkdata::Picture(448, 368));
+    ASSERT_EQ(sheet.width, 448u);
+    std::vector<bool> inCell(size_t{sheet.width} * sheet.height, false);
+    std::set<std::pair<int32_t, int32_t>> cellsRead;  // pose, source x
+    for (int32_t anim = 0; anim <= 11; ++anim) {
+        for (int32_t f = 0; f < cAsukaBoss::CycleFrames(anim); ++f) {
+            SCOPED_TRACE(testing::Message() << "pose " << anim << " frame " << f);
+            cAsukaBoss::Cell cell;
+            ASSERT_TRUE(cAsukaBoss::CellOf(anim, f, &cell));
+            const int32_t x0 = static_cast<int32_t>(cell.src.x), y0 = static_cast<int32_t>(cell.src.y);
+            const int32_t w = static_cast<int32_t>(cell.src.w), h = static_cast<int32_t>(cell.src.h);
+            bool listed = false;
+            for (const mkdata::AsukaCell& a : mkdata::AsukaCells()) {
+                listed |= a.pose == anim && a.x == x0 && a.y == y0 && a.w == w && a.h == h;
+            }
+            EXPECT_TRUE(listed) << "the cell at " << x0 << "," << y0 << " is drawn";
+            cellsRead.insert({anim, x0});
+            ASSERT_LE(x0 + w, static_cast<int32_t>(sheet.width));
+            ASSERT_LE(y0 + h, static_cast<int32_t>(sheet.height));
+            int32_t opaque = 0;
+            int32_t lowest = -1;
+            for (int32_t j = 0; j < h; ++j) {
+                for (int32_t i = 0; i < w; ++i) {
+                    const size_t at = static_cast<size_t>(y0 + j) * sheet.width + static_cast<size_t>(x0 + i);
+                    inCell[at] = true;
+                    if ((sheet.argb[at] >> 24) == 255) {
+                        ++opaque;
+                        lowest = j;
+                    }
+                }
+            }
+            EXPECT_GE(opaque, w * h / 6) << "her figure fills the cell";
+            EXPECT_GE(lowest, h - 12) << "her feet near the cell's foot";
+        }
+    }
+    EXPECT_EQ(cellsRead.size(), mkdata::AsukaCells().size()) << "no drawn cell that her drawing never reads";
+    size_t outside = 0;
+    for (size_t i = 0; i < sheet.argb.size(); ++i) outside += !inCell[i] && (sheet.argb[i] >> 24) != 0;
+    EXPECT_EQ(outside, 0u);
 }
 
 }  // namespace

@@ -211,9 +211,9 @@ TEST_F(EventTalks, EveryTextFitsTheWindowAndTheFont) {
             }
         }
     }
-    EXPECT_EQ(texts, 80 + 120 + 118 + 48 + 20 + 42 + 81 + 89 + 159)
+    EXPECT_EQ(texts, 80 + 120 + 118 + 48 + 20 + 42 + 81 + 89 + 159 + 65)
         << "one text per line the event talks, the Asuka and Tubaki fights' talks, the Hina chase's, "
-           "the dark Hina's and the Lusha fight's talks show";
+           "the dark Hina's, the Lusha fight's and the sheep game's talks show";
 }
 
 }  // namespace
