@@ -11,11 +11,7 @@ constexpr int32_t kNuriha2Sheet = 54;
 constexpr int32_t kAsukaSheet = 55;
 
 // The face and colour of a plain line (the speaker's slot, -1 where the script has no such line).
-struct LineFace {
-    int8_t slot = -1;
-    int8_t expression = 0;
-    uint32_t color = kTalkWhite;
-};
+using LineFace = TalkLineFace;
 
 // Line 0 of every Asuka talk: the heroine on the left, Asuka on the right.
 void Open(cTalkSystem& t, bool secondHeroineSheet) {
@@ -27,14 +23,6 @@ void Open(cTalkSystem& t, bool secondHeroineSheet) {
     TalkSheet(kAsukaSheet, "img/talk/st_asuka.png");
 }
 
-// The current line as the table gives it: the speaker's face, then the text.
-void Say(cTalkSystem& t, const TalkLines& lines, std::span<const LineFace> faces) {
-    if (t.lineIndex < 0 || static_cast<size_t>(t.lineIndex) >= faces.size()) return;
-    const LineFace& f = faces[static_cast<size_t>(t.lineIndex)];
-    if (f.slot < 0) return;
-    TalkFace(t, f.slot, f.expression);
-    TalkText(t, lines, f.color);
-}
 
 constexpr LineFace N(int8_t e, uint32_t color = kTalkWhite) { return {0, e, color}; }
 constexpr LineFace A(int8_t e) { return {1, e, kTalkWhite}; }
@@ -83,13 +71,13 @@ void TalkAsukaBefore(cTalkSystem& t) {
             case 26:
                 // The fight's music, unless it already plays from an earlier try.
                 TalkMusicOnce(kAsukaBossTrack);
-                Say(t, kTalkAsukaBeforeLines, kAsukaBeforeFaces);
+                TalkSay(t, kTalkAsukaBeforeLines, kAsukaBeforeFaces);
                 break;
             case kEnd:
                 TalkEnd(t);
                 t.finished = 1;
                 break;
-            default: Say(t, kTalkAsukaBeforeLines, kAsukaBeforeFaces); break;
+            default: TalkSay(t, kTalkAsukaBeforeLines, kAsukaBeforeFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -105,7 +93,7 @@ void TalkAsukaAfter(cTalkSystem& t) {
                 TalkEnd(t);
                 t.finished = 1;
                 break;
-            default: Say(t, kTalkAsukaAfterLines, kAsukaAfterFaces); break;
+            default: TalkSay(t, kTalkAsukaAfterLines, kAsukaAfterFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -118,14 +106,14 @@ void TalkAsuka02Before(cTalkSystem& t) {
         switch (t.lineIndex) {
             case 0: Open(t, true); break;
             // Two jumps over the lines the talk never shows; the target's line shows on the same frame.
-            case 10: TalkJump(t, 20); Say(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
-            case 30: TalkJump(t, 40); Say(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
+            case 10: TalkJump(t, 20); TalkSay(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
+            case 30: TalkJump(t, 40); TalkSay(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
             case 49:
                 TalkMusicOnce(kAsukaBossTrack);
-                Say(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces);
+                TalkSay(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces);
                 break;
             case kEnd: TalkEnd(t); break;
-            default: Say(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
+            default: TalkSay(t, kTalkAsuka02BeforeLines, kAsuka02BeforeFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -149,7 +137,7 @@ void TalkAsuka02After(cTalkSystem& t) {
                 [[fallthrough]];
             case 20:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kAsuka02AfterFaces);
+                TalkSay(t, l, kAsuka02AfterFaces);
                 break;
             case 25: {
                 // The line shows on its first frame, over the picture still up; from the next frame the
@@ -157,10 +145,10 @@ void TalkAsuka02After(cTalkSystem& t) {
                 const bool firstFrame = eventImages.show1 != 0;
                 TalkHide();
                 if (!firstFrame && TalkPictureChanging()) break;
-                Say(t, l, kAsuka02AfterFaces);
+                TalkSay(t, l, kAsuka02AfterFaces);
                 break;
             }
-            case 30: TalkJump(t, 40); Say(t, l, kAsuka02AfterFaces); break;
+            case 30: TalkJump(t, 40); TalkSay(t, l, kAsuka02AfterFaces); break;
             case 54:
                 TalkMusic(kAsuka02AfterLastTrack);
                 TalkPicture(kAsuka02AfterLastPicture);
@@ -169,7 +157,7 @@ void TalkAsuka02After(cTalkSystem& t) {
                 [[fallthrough]];
             case 55:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kAsuka02AfterFaces);
+                TalkSay(t, l, kAsuka02AfterFaces);
                 break;
             case 65:
                 // Both portraits go, the picture fades, the window is off and the guard below ends the
@@ -184,7 +172,7 @@ void TalkAsuka02After(cTalkSystem& t) {
                 if (TalkPictureChanging()) break;
                 TalkEnd(t);
                 break;
-            default: Say(t, l, kAsuka02AfterFaces); break;
+            default: TalkSay(t, l, kAsuka02AfterFaces); break;
         }
     }
     TalkDrawAndInput(t);

@@ -14,24 +14,8 @@ constexpr int32_t kHinaStageSheet = 39;
 constexpr uint32_t kMonologue = 0xFFDCDCFF;
 constexpr uint32_t kThought = 0xFFE6E6FF;
 
-struct Face {
-    int16_t line;
-    int8_t slot;
-    int8_t expression;
-    int8_t slot2 = -1;
-    int8_t expression2 = 0;
-    uint32_t color = kTalkWhite;
-};
+using Face = TalkFaceRow;
 
-void Say(cTalkSystem& t, const TalkLines& lines, std::span<const Face> faces) {
-    for (const Face& f : faces) {
-        if (f.line != t.lineIndex) continue;
-        TalkFace(t, f.slot, f.expression);
-        if (f.slot2 >= 0) TalkFace(t, f.slot2, f.expression2);
-        TalkText(t, lines, f.color);
-        return;
-    }
-}
 
 // Line 0 of both: the heroine and Hina (Falilina still stands in slot 3 from the talk before the
 // fight), the portrait sheets, the white picture held ready, the music stopped (its track id kept, so
@@ -180,7 +164,7 @@ void TalkNormalEnding(cTalkSystem& t) {
             case 7:
             case 8: WhiteFlash(t, 0, 0); break;
             case 9: WhiteFlash(t, 0, kLakeTrack); break;
-            case 10: TalkJump(t, 20); Say(t, l, kNormalFaces); break;
+            case 10: TalkJump(t, 20); TalkSayRow(t, l, kNormalFaces); break;
             case 69:
                 TalkPicture(kBlackPicture);
                 TalkShow();
@@ -188,7 +172,7 @@ void TalkNormalEnding(cTalkSystem& t) {
                 break;
             case 80:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kNormalFaces);
+                TalkSayRow(t, l, kNormalFaces);
                 break;
             case 81:
                 // The first ending picture fades in over the black, with the ending's music.
@@ -201,7 +185,7 @@ void TalkNormalEnding(cTalkSystem& t) {
                 break;
             case 82:
                 if (SecondPictureChanging()) break;
-                Say(t, l, kNormalFaces);
+                TalkSayRow(t, l, kNormalFaces);
                 break;
             case 167:
                 // The second ending picture comes up beneath as the first fades away on top of it.
@@ -219,7 +203,7 @@ void TalkNormalEnding(cTalkSystem& t) {
                 if (SecondPictureChanging()) break;
                 TalkWindow(t, cTalkSystem::kWindowFading);
                 t.characterId[1] = cTalkSystem::kNobody;
-                Say(t, l, kNormalFaces);
+                TalkSayRow(t, l, kNormalFaces);
                 break;
             case 183:
                 TalkPicture2(kWhitePicture);
@@ -233,7 +217,7 @@ void TalkNormalEnding(cTalkSystem& t) {
                 TalkJump(t, kNormalEndingLastLine + 1);
                 break;
             default:
-                if (!JumpOnly(t, kNormalJumps)) Say(t, l, kNormalFaces);
+                if (!JumpOnly(t, kNormalJumps)) TalkSayRow(t, l, kNormalFaces);
                 break;
         }
     }
@@ -253,9 +237,9 @@ void TalkMoonTower(cTalkSystem& t) {
             case 8:
             case 9: WhiteFlash(t, 0, 0); break;
             case 7: WhiteFlash(t, kWorld6Track, 0); break;
-            case 10: TalkJump(t, 20); Say(t, l, kMoonFaces); break;
-            case 30: TalkJump(t, 40); Say(t, l, kMoonFaces); break;
-            case 173: TalkJump(t, 180); Say(t, l, kMoonFaces); break;
+            case 10: TalkJump(t, 20); TalkSayRow(t, l, kMoonFaces); break;
+            case 30: TalkJump(t, 40); TalkSayRow(t, l, kMoonFaces); break;
+            case 173: TalkJump(t, 180); TalkSayRow(t, l, kMoonFaces); break;
             case 44:
                 TalkPicture(kFalilinaPicture);
                 TalkShow();
@@ -278,10 +262,10 @@ void TalkMoonTower(cTalkSystem& t) {
             case 126:
             case 146:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kMoonFaces);
+                TalkSayRow(t, l, kMoonFaces);
                 break;
             default:
-                if (!JumpOnly(t, kMoonJumps)) Say(t, l, kMoonFaces);
+                if (!JumpOnly(t, kMoonJumps)) TalkSayRow(t, l, kMoonFaces);
                 break;
         }
     }

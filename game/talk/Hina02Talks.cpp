@@ -14,25 +14,8 @@ constexpr int32_t kFalilinaSheet = 60;
 constexpr uint32_t kPaleBlue = 0xFFF0F0FF;
 
 // The faces a text line sets (a second one where two are set; the second slot speaks) and its colour.
-struct Face {
-    int16_t line;
-    int8_t slot;
-    int8_t expression;
-    int8_t slot2 = -1;
-    int8_t expression2 = 0;
-    uint32_t color = kTalkWhite;
-};
+using Face = TalkFaceRow;
 
-// The current line's faces and text, when the table has the line.
-void Say(cTalkSystem& t, const TalkLines& lines, std::span<const Face> faces) {
-    for (const Face& f : faces) {
-        if (f.line != t.lineIndex) continue;
-        TalkFace(t, f.slot, f.expression);
-        if (f.slot2 >= 0) TalkFace(t, f.slot2, f.expression2);
-        TalkText(t, lines, f.color);
-        return;
-    }
-}
 
 // Line 0 of both: the heroine left, Hina right, Falilina far right, and all their sheets.
 void Open(cTalkSystem& t, int32_t firstLine) {
@@ -79,12 +62,12 @@ void TalkHina02Before(cTalkSystem& t) {
                 Open(t, 1);
                 TalkPicture(kHina02Picture);  // held, never shown: line 31 loads the black one over it
                 break;
-            case 10: TalkJump(t, 20); Say(t, l, kBeforeFaces); break;
+            case 10: TalkJump(t, 20); TalkSayRow(t, l, kBeforeFaces); break;
             case kHina02WalkLine:
                 // The heroine's one spoken line; the talk leaves the line in this frame, so it plays once.
                 TalkVoice(kTalkHeroineVoiceEntry);
                 TalkJump(t, 24);
-                Say(t, l, kBeforeFaces);
+                TalkSayRow(t, l, kBeforeFaces);
                 break;
             case 31:
                 TalkPicture(kBlackPicture);
@@ -94,9 +77,9 @@ void TalkHina02Before(cTalkSystem& t) {
                 break;
             case 40:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kBeforeFaces);
+                TalkSayRow(t, l, kBeforeFaces);
                 break;
-            default: Say(t, l, kBeforeFaces); break;
+            default: TalkSayRow(t, l, kBeforeFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -119,13 +102,13 @@ void TalkHina02After(cTalkSystem& t) {
             case 46:
             case 66:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kAfterFaces);
+                TalkSayRow(t, l, kAfterFaces);
                 break;
             case 30:
                 t.characterId[1] = kTalkDarkVoice;
-                Say(t, l, kAfterFaces);
+                TalkSayRow(t, l, kAfterFaces);
                 break;
-            case 31: TalkJump(t, 40); Say(t, l, kAfterFaces); break;
+            case 31: TalkJump(t, 40); TalkSayRow(t, l, kAfterFaces); break;
             case 45:
                 TalkPicture(kHina02Picture);
                 TalkShow();
@@ -142,9 +125,9 @@ void TalkHina02After(cTalkSystem& t) {
                 break;
             case 89:
                 TalkMusic(kDarkHinaTrack);  // plays on after the talk: the fight's music
-                Say(t, l, kAfterFaces);
+                TalkSayRow(t, l, kAfterFaces);
                 break;
-            default: Say(t, l, kAfterFaces); break;
+            default: TalkSayRow(t, l, kAfterFaces); break;
         }
     }
     TalkDrawAndInput(t);

@@ -16,20 +16,8 @@ constexpr int32_t kFalilinaSlot = 3;
 constexpr int32_t kNoPortrait = 50;
 
 // The face and colour of a plain line (the speaker's slot, -1 where the script has no such line).
-struct LineFace {
-    int8_t slot = -1;
-    int8_t expression = 0;
-    uint32_t color = kTalkWhite;
-};
+using LineFace = TalkLineFace;
 
-// The current line as the table gives it: the speaker's face, then the text.
-void Say(cTalkSystem& t, const TalkLines& lines, std::span<const LineFace> faces) {
-    if (t.lineIndex < 0 || static_cast<size_t>(t.lineIndex) >= faces.size()) return;
-    const LineFace& f = faces[static_cast<size_t>(t.lineIndex)];
-    if (f.slot < 0) return;
-    TalkFace(t, f.slot, f.expression);
-    TalkText(t, lines, f.color);
-}
 
 constexpr LineFace N(int8_t e, uint32_t color = kTalkWhite) { return {0, e, color}; }
 constexpr LineFace H(int8_t e) { return {1, e, kTalkWhite}; }
@@ -88,20 +76,20 @@ void TalkHinaBefore(cTalkSystem& t) {
                 break;
             case 5:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             // Jumps over the lines the talk never shows; the target's line shows on the same frame.
-            case 11: TalkJump(t, 20); Say(t, l, kBeforeFaces); break;
-            case 30: TalkJump(t, 40); Say(t, l, kBeforeFaces); break;
-            case 50: TalkJump(t, 59); Say(t, l, kBeforeFaces); break;
+            case 11: TalkJump(t, 20); TalkSay(t, l, kBeforeFaces); break;
+            case 30: TalkJump(t, 40); TalkSay(t, l, kBeforeFaces); break;
+            case 50: TalkJump(t, 59); TalkSay(t, l, kBeforeFaces); break;
             // Falilina's portrait goes before the next speaker's line.
             case 23:
             case 63:
                 TalkFace(t, kFalilinaSlot, kNoPortrait);
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case kEnd: TalkEnd(t); break;
-            default: Say(t, l, kBeforeFaces); break;
+            default: TalkSay(t, l, kBeforeFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -120,7 +108,7 @@ void TalkHinaAfter(cTalkSystem& t) {
                 TalkSheet(kHinaSheet, "img/talk/st_hina.png");
                 break;
             case kEnd: TalkEnd(t); break;
-            default: Say(t, kTalkHinaAfterLines, kAfterFaces); break;
+            default: TalkSay(t, kTalkHinaAfterLines, kAfterFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -136,7 +124,7 @@ void TalkHinaAlone(cTalkSystem& t) {
                 TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
                 break;
             case kEnd: TalkEnd(t); break;
-            default: Say(t, kTalkHinaAloneLines, kAloneFaces); break;
+            default: TalkSay(t, kTalkHinaAloneLines, kAloneFaces); break;
         }
     }
     TalkDrawAndInput(t);

@@ -16,11 +16,7 @@ constexpr int32_t kLushaSheet = 62;
 constexpr int32_t kLusha2Sheet = 63;
 
 // The face and colour of a plain line; slot -1 where the line sets no face.
-struct LineFace {
-    int8_t slot = -1;
-    int8_t expression = 0;
-    uint32_t color = kTalkWhite;
-};
+using LineFace = TalkLineFace;
 
 struct FaceRow {
     int32_t line;
@@ -37,15 +33,6 @@ constexpr std::array<LineFace, Lines> ByLine(const FaceRow (&rows)[Rows]) {
     return out;
 }
 
-// The current line as its table gives it: the speaker's face, then the text.
-template <size_t Lines>
-void Say(cTalkSystem& t, const TalkLines& lines, const std::array<LineFace, Lines>& faces) {
-    if (t.lineIndex < 0 || static_cast<size_t>(t.lineIndex) >= Lines) return;
-    const LineFace& f = faces[static_cast<size_t>(t.lineIndex)];
-    if (f.slot < 0) return;
-    TalkFace(t, f.slot, f.expression);
-    TalkText(t, lines, f.color);
-}
 
 // Line 0's common part: the characters of the four slots (0 leaves a slot as it is), the window.
 void Open(cTalkSystem& t, int32_t left, int32_t right, int32_t third = 0, int32_t fourth = 0) {
@@ -146,13 +133,13 @@ void TalkLushaArrival(cTalkSystem& t) {
                 break;
             case 40:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kArrivalFaces);
+                TalkSay(t, l, kArrivalFaces);
                 break;
             case 50:
                 TalkJump(t, 60);
                 TalkMusic(kLushaFirstHalfTrack);
                 break;
-            default: Say(t, l, kArrivalFaces); break;
+            default: TalkSay(t, l, kArrivalFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -181,7 +168,7 @@ void TalkLushaBefore(cTalkSystem& t) {
                 break;
             case 9:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 11:
                 // Her own face for this one frame, over the text of the line it jumps to.
@@ -196,33 +183,33 @@ void TalkLushaBefore(cTalkSystem& t) {
             case 25:
                 if (TalkPictureChanging()) break;
                 t.characterId[S2] = cTalkSystem::kFalilina;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 30:
                 TalkJump(t, 40);
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 45:
             case 60:
             case 80:
             case 88:
                 t.characterId[S2] = cTalkSystem::kHina;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 46:
             case 68:
                 t.characterId[S2] = cTalkSystem::kFalilina;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 86:
                 TalkMusic(kLushaSecondHalfTrack);
                 t.characterId[S2] = cTalkSystem::kFalilina;
-                Say(t, l, kBeforeFaces);
+                TalkSay(t, l, kBeforeFaces);
                 break;
             case 50: TalkJump(t, 60); break;
             case 71: TalkJump(t, 80); break;
             case 90: TalkJump(t, 100); break;
-            default: Say(t, l, kBeforeFaces); break;
+            default: TalkSay(t, l, kBeforeFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -251,12 +238,12 @@ void TalkLushaAfter(cTalkSystem& t) {
             case 5:
             case 20:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kAfterFaces);
+                TalkSay(t, l, kAfterFaces);
                 break;
             case 10:
                 // The heroine's portrait leaves the screen until she speaks again.
                 t.SetFace(N, 0, 13);
-                Say(t, l, kAfterFaces);
+                TalkSay(t, l, kAfterFaces);
                 break;
             case 11:
                 TalkHide();
@@ -266,7 +253,7 @@ void TalkLushaAfter(cTalkSystem& t) {
             case 50: TalkJump(t, 60); break;
             case 70: TalkJump(t, 80); break;
             case 90: TalkJump(t, 100); break;
-            default: Say(t, l, kAfterFaces); break;
+            default: TalkSay(t, l, kAfterFaces); break;
         }
     }
     TalkDrawAndInput(t);
@@ -287,11 +274,11 @@ void TalkLushaEpilogue(cTalkSystem& t) {
                 break;
             case 1:
                 if (TalkPictureChanging()) break;
-                Say(t, l, kEpilogueFaces);
+                TalkSay(t, l, kEpilogueFaces);
                 break;
             case 4: TalkJump(t, 23); break;
             case 30: TalkJump(t, 40); break;
-            default: Say(t, l, kEpilogueFaces); break;
+            default: TalkSay(t, l, kEpilogueFaces); break;
         }
     }
     TalkDrawAndInput(t);

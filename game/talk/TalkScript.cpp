@@ -127,6 +127,24 @@ void TalkText(const cTalkSystem& t, const TalkLines& lines, uint32_t color) {
 
 void TalkEnd(cTalkSystem& t) { t.End(); }
 
+void TalkSay(cTalkSystem& t, const TalkLines& lines, std::span<const TalkLineFace> faces) {
+    if (t.lineIndex < 0 || static_cast<size_t>(t.lineIndex) >= faces.size()) return;
+    const TalkLineFace& f = faces[static_cast<size_t>(t.lineIndex)];
+    if (f.slot < 0) return;
+    TalkFace(t, f.slot, f.expression);
+    TalkText(t, lines, f.color);
+}
+
+void TalkSayRow(cTalkSystem& t, const TalkLines& lines, std::span<const TalkFaceRow> rows) {
+    for (const TalkFaceRow& f : rows) {
+        if (f.line != t.lineIndex) continue;
+        TalkFace(t, f.slot, f.expression);
+        if (f.slot2 >= 0) TalkFace(t, f.slot2, f.expression2);
+        TalkText(t, lines, f.color);
+        return;
+    }
+}
+
 void TalkDrawAndInput(cTalkSystem& t) {
     t.Draw();
     t.Input();

@@ -72,6 +72,27 @@ void TalkHide2();
 void TalkWindow(cTalkSystem& t, int32_t mode);
 // text: the current line's text at the talk's text position.
 void TalkText(const cTalkSystem& t, const TalkLines& lines, uint32_t color = kTalkWhite);
+// A line's face in a table indexed by line: the speaker's slot (-1: the line sets no face and no
+// text) and expression, and the text's colour.
+struct TalkLineFace {
+    int8_t slot = -1;
+    int8_t expression = 0;
+    uint32_t color = kTalkWhite;
+};
+// The current line as its table gives it: the speaker's face, then the text.
+void TalkSay(cTalkSystem& t, const TalkLines& lines, std::span<const TalkLineFace> faces);
+// A row of a table of the lines that set faces: one face, or two (the second slot speaks), and the
+// text's colour.
+struct TalkFaceRow {
+    int16_t line;
+    int8_t slot;
+    int8_t expression;
+    int8_t slot2 = -1;
+    int8_t expression2 = 0;
+    uint32_t color = kTalkWhite;
+};
+// The current line's faces and text, when the table has a row for it.
+void TalkSayRow(cTalkSystem& t, const TalkLines& lines, std::span<const TalkFaceRow> rows);
 // end (the scripts that say so set `finished` again after it).
 void TalkEnd(cTalkSystem& t);
 // Step 3: Draw, then Input.
