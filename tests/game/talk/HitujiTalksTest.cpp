@@ -11,30 +11,12 @@
 
 #include "game/core/Bgm.h"
 #include "game/talk/HitujiTalks.h"
+#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
 
 namespace {
 
-// A music player that only says whether it plays.
-class QuietPlayer final : public IKantrel {
-  public:
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing = true; }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    bool playing = false;
-};
+using QuietPlayer = QuietMusicPlayer;
 
 // The music started, with the line the talk stood on (line 0 has moved on to 1 when it starts the
 // chat music).

@@ -12,29 +12,12 @@
 #include "game/core/Bgm.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/LushaTalks.h"
+#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
 
 namespace {
 
-class QuietPlayer final : public IKantrel {
-  public:
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing = true; }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    bool playing = false;
-};
+using QuietPlayer = QuietMusicPlayer;
 
 struct Started {
     std::string file;
