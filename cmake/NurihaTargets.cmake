@@ -1,12 +1,26 @@
-# Every source folder is one static library made of the .cpp files in it, so a new module is a new
-# file pair and needs no build edit.
+# The kind of library every project library is: static for the program, shared for the test builds
+# (NURIHA_SHARED_LIBS). One kind for all of them, so no library's objects end up copied into two
+# shared objects.
+if(NURIHA_SHARED_LIBS)
+  set(NURIHA_LIBRARY_KIND SHARED)
+  # A program needs game_app for the engine's hooks and mkdata's families for their registrations,
+  # though its own code may name neither: keep every library it is linked with. A program that never
+  # runs the engine's frame (a decoder's test, say) links no game: the hooks the engine's runtime
+  # names stay unbound, as they stayed out of such a program when the runtime was an archive.
+  add_link_options(LINKER:--no-as-needed LINKER:--allow-shlib-undefined)
+else()
+  set(NURIHA_LIBRARY_KIND STATIC)
+endif()
+
+# Every source folder is one library made of the .cpp files in it, so a new module is a new file pair
+# and needs no build edit.
 function(nuriha_folder_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${NURIHA_LIBRARY_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()

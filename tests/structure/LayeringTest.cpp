@@ -50,7 +50,7 @@ std::map<std::string, Library> ReadLibraries() {
     std::map<std::string, Library> libs;
     std::map<std::string, std::vector<std::string>> links;
     const std::regex folderLib(R"(nuriha_folder_library\((\w+)\s+DEPS([^)]*)\))");
-    const std::regex addLib(R"(add_library\((\w+)\s+(STATIC|OBJECT|SHARED))");
+    const std::regex addLib(R"(add_library\((\w+)\s+(STATIC|OBJECT|SHARED|\$\{NURIHA_LIBRARY_KIND\}))");
     const std::regex linkLib(R"(target_link_libraries\((\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\))");
     for (const char* top : kLibraryFolders) {
         for (const auto& e : fs::recursive_directory_iterator(kRoot / top)) {
