@@ -14,7 +14,9 @@
 #endif
 
 #ifdef ALLOCCOUNT_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtimes' allocation hooks (GCC ships the runtime without this declaration's header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
 #endif
 
 namespace {
