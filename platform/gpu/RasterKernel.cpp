@@ -484,19 +484,31 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         }
         if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
         if (r + 1 < rows && spans[r + 1].x0 < spans[r + 1].x1) {
-            // Likewise the texels the next row starts with, when it reads one texture row.
-            if (rowV && !wrapU) {
+            // Likewise the texels the next row reads, when it reads one texture row: a texture row
+            // of 1024 texels is a page of its own, where the hardware's prefetcher starts cold.
+            if (rowV) {
                 const int nx = spans[r + 1].x0;
                 const int iv =
                     AddressScalar(static_cast<int32_t>(ValueAt(pv, nx, py + 1)) >> 16, wrapV, texH);
                 const int iu = static_cast<int32_t>(ValueAt(pu, nx, py + 1)) >> 16;
                 const int ie = static_cast<int32_t>(ValueAt(pu, spans[r + 1].x1 - 1, py + 1)) >> 16;
-                const int lo = std::max(0, std::min(iu, ie)), hi = std::min(texW - 1, std::max(iu, ie) + 1);
-                for (int k = 0; k < (kFilter == 2 ? 2 : 1); ++k) {
+                int lo = std::min(iu, ie), hi = std::max(iu, ie) + 1;
+                if (!wrapU) {
+                    lo = std::max(lo, 0);
+                    hi = std::min(hi, texW - 1);
+                } else if (hi - lo >= texW) {
+                    lo = 0;
+                    hi = texW - 1;
+                }
+                for (int k = 0; k < (kFilter == 2 ? 2 : 1) && lo <= hi; ++k) {
                     const uint8_t* tr =
                         texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
-                    for (int i = lo; i <= hi; i += 16)
-                        _mm_prefetch(reinterpret_cast<const char*>(tr + i * 4), _MM_HINT_T0);
+                    for (int i = lo;; i += 16) {
+                        const int j = std::min(i, hi);
+                        _mm_prefetch(reinterpret_cast<const char*>(tr + AddressScalar(j, wrapU, texW) * 4),
+                                     _MM_HINT_T0);
+                        if (j == hi) break;
+                    }
                 }
             }
         }
