@@ -223,6 +223,29 @@ inline int AddressScalar(int i, bool wrap, int size) {
     return i < 0 ? 0 : i >= size ? size - 1 : i;
 }
 
+// Asks for the texels [iu, ie + 1] (either way round) of `rowCount` texture rows from row iv on.
+// Out of the kernel's loop, whose registers it would otherwise take.
+__attribute__((noinline)) void PrefetchTexels(const uint8_t* texBits, int texPitch, int texW, int texH,
+                                              bool wrapU, bool wrapV, int rowCount, int iv, int iu, int ie) {
+    int lo = std::min(iu, ie), hi = std::max(iu, ie) + 1;
+    if (!wrapU) {
+        lo = std::max(lo, 0);
+        hi = std::min(hi, texW - 1);
+    } else if (hi - lo >= texW) {
+        lo = 0;
+        hi = texW - 1;
+    }
+    if (lo > hi) return;
+    for (int k = 0; k < rowCount; ++k) {
+        const uint8_t* tr = texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
+        for (int i = lo;; i += 16) {
+            const int j = std::min(i, hi);
+            _mm_prefetch(reinterpret_cast<const char*>(tr + AddressScalar(j, wrapU, texW) * 4), _MM_HINT_T0);
+            if (j == hi) break;
+        }
+    }
+}
+
 // Lane i of a plane at pixel x + i of row y, in wrapping 32-bit arithmetic: the triangle's values
 // fit in 32 bits, so wrapping gives them exactly.
 struct LanePlane {
@@ -451,6 +474,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const bool unitStep = kFilter == 1 && t.tex[0][0].a == 65536;
     const bool unitLinear = kFilter == 2 && t.tex[0][0].a == 65536;
 
+    const bool prefetchTexture = kFilter != 0 && int64_t(texPitch) * texH > 64 * 1024;
     constexpr int kRowsAhead = 3;
     auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
         const uintptr_t end = reinterpret_cast<uintptr_t>(to);
@@ -484,20 +508,15 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         }
         if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
         if (r + 1 < rows && spans[r + 1].x0 < spans[r + 1].x1) {
-            // Likewise the texels the next row starts with, when it reads one texture row.
-            if (rowV && !wrapU) {
+            // Likewise the texels the next row reads, when it reads one texture row: a texture row
+            // of 1024 texels is a page of its own, where the hardware's prefetcher starts cold. A
+            // small texture stays in the first-level cache, where asking costs more than it brings.
+            if (rowV && prefetchTexture) {
                 const int nx = spans[r + 1].x0;
-                const int iv =
-                    AddressScalar(static_cast<int32_t>(ValueAt(pv, nx, py + 1)) >> 16, wrapV, texH);
-                const int iu = static_cast<int32_t>(ValueAt(pu, nx, py + 1)) >> 16;
-                const int ie = static_cast<int32_t>(ValueAt(pu, spans[r + 1].x1 - 1, py + 1)) >> 16;
-                const int lo = std::max(0, std::min(iu, ie)), hi = std::min(texW - 1, std::max(iu, ie) + 1);
-                for (int k = 0; k < (kFilter == 2 ? 2 : 1); ++k) {
-                    const uint8_t* tr =
-                        texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
-                    for (int i = lo; i <= hi; i += 16)
-                        _mm_prefetch(reinterpret_cast<const char*>(tr + i * 4), _MM_HINT_T0);
-                }
+                PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, kFilter == 2 ? 2 : 1,
+                               static_cast<int32_t>(ValueAt(pv, nx, py + 1)) >> 16,
+                               static_cast<int32_t>(ValueAt(pu, nx, py + 1)) >> 16,
+                               static_cast<int32_t>(ValueAt(pu, spans[r + 1].x1 - 1, py + 1)) >> 16);
             }
         }
 

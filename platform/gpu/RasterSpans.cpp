@@ -39,17 +39,12 @@ struct EdgeWalk {
         qs = FloorDiv(S, d);
         rs = S - qs * d;
     }
-    void Step() {
-        if (kind == kFlat) {
-            R += step;
-            return;
-        }
+    void StepSloped() {  // kLower or kUpper
         q += qs;
         r += rs;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const bool carry = r >= d;
+        r -= carry ? d : 0;
+        q += carry;
     }
 };
 
@@ -69,24 +64,30 @@ void SpanRenderer::Draw(const Triangle& t) {
     if (t.rect) {
         for (int r = 0; r < rows; ++r) spans[r] = Span{t.bx0, t.bx1};
     } else {
-        EdgeWalk edges[3];
-        for (int i = 0; i < 3; ++i) edges[i].Init(t, i, t.by0);
+        // Sorted by kind, so that the row loop asks no question of an edge: which bound an edge
+        // sets is the same in every row, and the carry of a step is taken without a branch.
+        EdgeWalk lower[3], upper[3], flat[3];
+        int lowers = 0, uppers = 0, flats = 0;
+        for (int i = 0; i < 3; ++i) {
+            EdgeWalk e;
+            e.Init(t, i, t.by0);
+            (e.kind == EdgeWalk::kLower ? lower[lowers++] : e.kind == EdgeWalk::kUpper ? upper[uppers++]
+                                                                                      : flat[flats++]) = e;
+        }
         for (int r = 0; r < rows; ++r) {
             int64_t lo = t.bx0, hi = t.bx1;
             bool empty = false;
-            for (EdgeWalk& e : edges) {
-                switch (e.kind) {
-                    case EdgeWalk::kLower:
-                        lo = std::max(lo, -e.q);
-                        break;
-                    case EdgeWalk::kUpper:
-                        hi = std::min(hi, e.q + 1);
-                        break;
-                    case EdgeWalk::kFlat:
-                        empty |= e.R < 0;
-                        break;
-                }
-                e.Step();
+            for (int i = 0; i < lowers; ++i) {
+                lo = std::max(lo, -lower[i].q);
+                lower[i].StepSloped();
+            }
+            for (int i = 0; i < uppers; ++i) {
+                hi = std::min(hi, upper[i].q + 1);
+                upper[i].StepSloped();
+            }
+            for (int i = 0; i < flats; ++i) {
+                empty |= flat[i].R < 0;
+                flat[i].R += flat[i].step;
             }
             spans[r] = (empty || lo >= hi) ? Span{0, 0} : Span{static_cast<int>(lo), static_cast<int>(hi)};
         }

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gpu/RasterPixel.h"
 #include "platform/gpu/RasterReference.h"
 #include "platform/gpu/RasterSetup.h"
@@ -528,6 +532,30 @@ void DrawRows(bool reference, const RasterState& state, const RasterImage& targe
 }
 
 // Clears the rows [rowBegin, rowEnd) of what Rasterizer::Clear clears.
+// These files build with -O2 in every configuration, where GCC leaves a fill loop one pixel a
+// store: sixteen bytes a store instead (a clear is a frame's largest write).
+template <class T>
+void FillPixels(T* d, size_t n, T value) {
+    static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+#if defined(__SSE2__)
+    constexpr size_t kPer = 16 / sizeof(T);
+    const __m128i v = sizeof(T) == 4 ? _mm_set1_epi32(static_cast<int32_t>(value))
+                                     : _mm_set1_epi16(static_cast<int16_t>(value));
+    size_t i = 0;
+    for (; i + 4 * kPer <= n; i += 4 * kPer) {
+        __m128i* q = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(q, v);
+        _mm_storeu_si128(q + 1, v);
+        _mm_storeu_si128(q + 2, v);
+        _mm_storeu_si128(q + 3, v);
+    }
+    for (; i + kPer <= n; i += kPer) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+    for (; i < n; ++i) d[i] = value;
+#else
+    std::fill_n(d, n, value);
+#endif
+}
+
 void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
                uint32_t rectCount, uint32_t color, float z, const Rect& clip, int rowBegin, int rowEnd) {
     // Rows aligned to the pixel size, as for drawing.
@@ -561,9 +589,9 @@ void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, co
                 uint8_t* first = target->bits + static_cast<intptr_t>(y0) * target->pitch;
                 const size_t pixels = static_cast<size_t>(y1 - y0) * static_cast<size_t>(x1);
                 if (bpp == 4) {
-                    std::fill_n(reinterpret_cast<uint32_t*>(first), pixels, pixel);
+                    FillPixels(reinterpret_cast<uint32_t*>(first), pixels, pixel);
                 } else {
-                    std::fill_n(reinterpret_cast<uint16_t*>(first), pixels, static_cast<uint16_t>(pixel));
+                    FillPixels(reinterpret_cast<uint16_t*>(first), pixels, static_cast<uint16_t>(pixel));
                 }
                 y1 = y0;
             }
@@ -571,10 +599,10 @@ void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, co
                 uint8_t* row = target->bits + static_cast<intptr_t>(y) * target->pitch;
                 if (bpp == 4) {
                     uint32_t* d = reinterpret_cast<uint32_t*>(row) + x0;
-                    std::fill(d, d + (x1 - x0), pixel);
+                    FillPixels(d, static_cast<size_t>(x1 - x0), pixel);
                 } else {
                     uint16_t* d = reinterpret_cast<uint16_t*>(row) + x0;
-                    std::fill(d, d + (x1 - x0), static_cast<uint16_t>(pixel));
+                    FillPixels(d, static_cast<size_t>(x1 - x0), static_cast<uint16_t>(pixel));
                 }
             }
         }
@@ -584,7 +612,7 @@ void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, co
             for (int y = y0; y < y1 && x0 < x1; ++y) {
                 uint16_t* d =
                     reinterpret_cast<uint16_t*>(depth->bits + static_cast<intptr_t>(y) * depth->pitch) + x0;
-                std::fill(d, d + (x1 - x0), z16);
+                FillPixels(d, static_cast<size_t>(x1 - x0), z16);
             }
         }
     }

@@ -2,7 +2,9 @@
 // clears, formats, transformed vertices and indexed draws. Every case runs on both paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tests/platform/gpu/RasterTestKit.h"
 
@@ -199,6 +201,43 @@ TEST_P(RasterPipeline, ClearFillsInsideTheViewportAndRectangles) {
     EXPECT_EQ(depth.Pixel16(6, 6), 65535);  // second, cut by the viewport
     EXPECT_EQ(depth.Pixel16(7, 7), 0);
     EXPECT_EQ(target.Pixel16(2, 2), 0xFC08);  // the target was not in the flags
+}
+
+// Clears store many pixels a store: every pixel of the rectangle and none beside it, for widths
+// around those stores' sizes, whole padless targets (one block) and rectangles inside them.
+TEST_P(RasterPipeline, ClearWritesExactlyItsRectangleAtEveryWidth) {
+    struct Case {
+        int width, height;
+        Rect rect;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, 3, {0, 0, 1, 3}, "one column, whole"},    {7, 2, {0, 0, 7, 2}, "seven, whole"},
+        {8, 2, {0, 0, 8, 2}, "eight, whole"},         {17, 3, {0, 0, 17, 3}, "seventeen, whole"},
+        {33, 4, {0, 0, 33, 4}, "thirty-three, whole"}, {67, 3, {0, 0, 67, 3}, "sixty-seven, whole"},
+        {40, 5, {1, 1, 38, 4}, "inside, odd width"},  {40, 5, {3, 0, 20, 5}, "inside, seventeen wide"},
+        {70, 4, {5, 1, 70, 3}, "to the right edge"},  {70, 4, {-9, -2, 90, 9}, "beyond every edge"},
+    };
+    for (const Case& c : cases) {
+        for (const bool wide : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (wide ? ", 32-bit" : ", 16-bit"));
+            Image target = wide ? Image::Argb(c.width, c.height) : Image(kFmtR5G6B5, c.width, c.height, 2);
+            Image depth = Image::Depth(c.width, c.height);
+            std::fill(target.store.begin(), target.store.end(), uint8_t{0x5A});
+            std::fill(depth.store.begin(), depth.store.end(), uint8_t{0x5A});
+            rz.Clear(&target.img, &depth.img, kClearTarget | kClearZBuffer, &c.rect, 1, 0xFF123456u, 0.25f,
+                     Rect{0, 0, c.width, c.height});
+            rz.Finish();
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const bool in = x >= c.rect.left && x < c.rect.right && y >= c.rect.top && y < c.rect.bottom;
+                    const uint32_t got = wide ? target.Pixel(x, y) : target.Pixel16(x, y);
+                    const uint32_t want = wide ? (in ? 0xFF123456u : 0x5A5A5A5Au) : (in ? 0x11AAu : 0x5A5Au);
+                    ASSERT_EQ(got, want) << x << "," << y;
+                    ASSERT_EQ(depth.Pixel16(x, y), in ? 16384 : 0x5A5A) << x << "," << y;
+                }
+        }
+    }
 }
 
 TEST_P(RasterPipeline, WorldSpaceVerticesGoThroughTransformsAndViewport) {
