@@ -48,6 +48,9 @@ class CTexture : public CBaseImage {
     void DecodeOnFirstUse() { decodeOnFirstUse_ = true; }
     // Whether the image still waits to be decoded.
     bool IsDecodePending() const { return !pendingImage_.empty(); }
+    // Decodes a waiting image now, as its first use would (a bad body is logged and leaves no device
+    // texture); nothing when none waits.
+    void DecodeNow() { Realize(); }
 
     // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
     // target back) over `rect` (null = whole). Every output is optional. False when the device

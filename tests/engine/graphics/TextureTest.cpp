@@ -182,7 +182,7 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(later->GetImageWidth(), 100u);
     EXPECT_EQ(later->GetFormat(), now->GetFormat());
     // Shared by name like any file texture, still waiting.
-    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0), later);
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0, kLater), later);
     VelaTexture::Release(later);
     EXPECT_TRUE(later->IsDecodePending());
 
@@ -215,6 +215,56 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(Dev()->TextureBytes(), bytesCut);
 
     for (CTexture* t : {cut, drawn, bound, later, now}) VelaTexture::Release(t);
+    EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+}
+
+TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
+    Start();
+    std::vector<uint32_t> picture(60 * 20);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+    WritePng("img/sheet.png", 60, 20, picture);
+    WritePng("img/reference.png", 60, 20, picture);
+    CTexture* reference = VelaTexture::CreateFromFile("img/reference.png", kImageKind, 0);
+    ASSERT_NE(reference, nullptr);
+    using D = CTextureManager::Decode;
+    struct Case {
+        D first, second;
+        bool pendingAfterFirst, pendingAfterSecond;
+    };
+    const Case cases[] = {
+        {D::kOnFirstUse, D::kAtOnce, true, false},     // the eager ask decodes the waiting texture now
+        {D::kAtOnce, D::kOnFirstUse, false, false},    // a waiting ask never undoes a decode
+        {D::kOnFirstUse, D::kOnFirstUse, true, true},  // both may wait: it waits for its first use
+    };
+    for (const Case& c : cases) {
+        const size_t bytesBefore = Dev()->TextureBytes();
+        CTexture* a = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.first);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->IsDecodePending(), c.pendingAfterFirst);
+        CTexture* b = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.second);
+        ASSERT_EQ(b, a) << "one texture for the file";
+        EXPECT_EQ(a->GetReferenceCount(), 2u);
+        EXPECT_EQ(a->IsDecodePending(), c.pendingAfterSecond);
+        EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + (c.pendingAfterSecond ? 0 : size_t{64} * 32 * 4));
+        EXPECT_EQ(Pixels(a), Pixels(reference));
+        VelaTexture::Release(a);
+        VelaTexture::Release(b);
+        EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+    }
+
+    // A waiting texture whose body turns out bad, asked for again at once: logged, no device texture,
+    // and the reference is still the caller's to release.
+    auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
+    WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    CTexture* waiting = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0, D::kOnFirstUse);
+    ASSERT_NE(waiting, nullptr);
+    CTexture* eager = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0);
+    EXPECT_EQ(eager, waiting);
+    EXPECT_FALSE(waiting->IsDecodePending());
+    EXPECT_FALSE(waiting->Lock(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    VelaTexture::Release(eager);
+    VelaTexture::Release(waiting);
+    VelaTexture::Release(reference);
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
 }
 
