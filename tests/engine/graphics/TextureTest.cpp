@@ -2,6 +2,8 @@
 // locking, filling, copies, device loss and reset, and bad image files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CTextureManager.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
@@ -216,6 +218,50 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
 
     for (CTexture* t : {cut, drawn, bound, later, now}) VelaTexture::Release(t);
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+}
+
+TEST_F(TextureTest, AWaitingFileLongerThanItsHeaderIsReadWholeAtItsFirstUse) {
+    Start();
+    // Noise does not pack: the files are far longer than the header read at load.
+    std::vector<uint32_t> picture(300 * 200);
+    uint32_t seed = 12345;
+    for (uint32_t& p : picture) p = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    const std::vector<uint8_t> png = testsupport::BuildPngArgb(300, 200, picture);
+    ASSERT_GT(png.size(), 100000u);
+    WriteFile("img/eager.png", png);
+    WriteFile("img/wrapped.png", testsupport::LzssWrap(png));  // as a pack's members are stored
+    WriteFile("img/gone.png", png);
+    constexpr auto kLater = CTextureManager::Decode::kOnFirstUse;
+    CTexture* eager = VelaTexture::CreateFromFile("img/eager.png", kImageKind, 0);
+    ASSERT_NE(eager, nullptr);
+    const size_t bytesBefore = Dev()->TextureBytes();
+    CTexture* later = VelaTexture::CreateFromFile("img/wrapped.png", kImageKind, 0, kLater);
+    CTexture* gone = VelaTexture::CreateFromFile("img/gone.png", kImageKind, 0, kLater);
+    ASSERT_NE(later, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+    for (CTexture* t : {later, gone}) {
+        EXPECT_TRUE(t->IsDecodePending());
+        EXPECT_EQ(t->GetWidth(), 512u);
+        EXPECT_EQ(t->GetHeight(), 256u);
+        EXPECT_EQ(t->GetImageWidth(), 300u);
+        EXPECT_EQ(t->GetImageHeight(), 200u);
+        EXPECT_EQ(t->GetFormat(), eager->GetFormat());
+    }
+    EXPECT_EQ(Pixels(later), Pixels(eager));
+    EXPECT_FALSE(later->IsDecodePending());
+
+    // A file gone by its first use: logged, no device texture, not looked for again.
+    std::filesystem::remove(dir / "data2/img/gone.png");
+    DeviceTexture* device = nullptr;
+    gone->GetTexture(&device);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_FALSE(gone->IsDecodePending());
+    WriteFile("img/gone.png", png);
+    gone->GetTexture(&device);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + size_t{512} * 256 * 4);
+    for (CTexture* t : {gone, later, eager}) VelaTexture::Release(t);
 }
 
 TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
