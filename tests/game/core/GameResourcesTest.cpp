@@ -26,6 +26,7 @@
 #include "game/core/cEventImages.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
+#include "game/core/cWorldMap.h"
 #include "game/core/Wipe.h"
 #include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
@@ -56,7 +57,8 @@ struct DemoData {
     DemoData() {
         mkdata::DataTree tree;
         std::string error;
-        std::vector<std::string> pictures{"img/system/exstaffroll.png"};
+        std::vector<std::string> pictures{"img/system/exstaffroll.png", "img/stageselect/stageselect.png",
+                                          "img/talk/talksystem.png"};
         for (const SpriteFile& s : kCommonSprites) pictures.push_back(s.file);
         for (const SpriteFile& s : kStageSprites) pictures.push_back(s.file);
         for (const char* title : {"img/system/title.png", "img/system/config.png",
@@ -332,6 +334,16 @@ TEST_F(GameResourcesTest, MenuSheetsWaitForTheirFirstDrawAndThenShowTheSamePixel
             EXPECT_EQ(Slot(s.slot).texture->IsDecodePending(), waits(s.slot)) << s.file;
         }
     }
+
+    // The game's start loads the map's sheets too: the map's own waits, the talk window (talks in
+    // stages draw it) does not.
+    CaptureStdout();
+    worldMap.LoadSprites();
+    GetCapturedStdout();
+    ASSERT_NE(Slot(cWorldMap::kSheetSlot).texture, nullptr);
+    EXPECT_TRUE(Slot(cWorldMap::kSheetSlot).texture->IsDecodePending());
+    ASSERT_NE(Slot(cWorldMap::kTalkSlot).texture, nullptr);
+    EXPECT_FALSE(Slot(cWorldMap::kTalkSlot).texture->IsDecodePending());
 
     // The shop's sheet: its sizes at once, its pixels with the first draw, the same as an eager load's.
     CTexture* shop = Slot(10).texture;
