@@ -8,6 +8,8 @@
 // CPU figures are the main thread's, on which the program loads and runs its frames.
 //   frame_update_ms.<scene>.median|p99, frame_draw_ms.<scene>.median|p99   per scene (title, stage1-1,
 //       map, stage1-2): drawing is the time in clears, scenes and presents, update the rest of the frame
+//   frame_allocs.<scene>.median|max   the heap allocations of the main thread in a frame of the scene
+//       (malloc and operator new alike, counted by alloccount; frames that load are left out here too)
 //   peak_rss_mb, frames, texture_mb, sound_mb, archive_mb   (the totals at their largest)
 //
 //   gamebench [--frames N] [--min] [--threads N] [--data DIR]
@@ -40,6 +42,7 @@
 #include "platform/sound/SoundBuffer.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/gamehost/ProgramHost.h"
+#include "tools/alloccount/AllocationCounter.h"
 #include "tools/mkdata/DataSet.h"
 
 namespace {
@@ -116,7 +119,7 @@ bool LinkDataSet(const fs::path& from, const fs::path& to) {
 // The frames of one scene.
 struct Scene {
     const char* name;
-    std::vector<double> update, draw;
+    std::vector<double> update, draw, allocs;
 };
 
 double Pick(std::vector<double> v, double q) {
@@ -139,6 +142,10 @@ struct Totals {
 };
 
 int Run(const Options& o, const fs::path& dataFolder) {
+    if (!alloccount::Install()) {
+        std::fprintf(stderr, "gamebench: allocations cannot be counted in this build\n");
+        return 1;
+    }
     const fs::path runFolder = fs::temp_directory_path() / ("gamebench-run-" + std::to_string(std::random_device{}()));
     if (!LinkDataSet(dataFolder, runFolder)) {
         std::fprintf(stderr, "gamebench: no data set in %s\n", dataFolder.c_str());
@@ -165,7 +172,7 @@ int Run(const Options& o, const fs::path& dataFolder) {
 
         Totals totals;
         totals.Sample();
-        Scene scenes[] = {{"title", {}, {}}, {"stage1-1", {}, {}}, {"map", {}, {}}, {"stage1-2", {}, {}}};
+        Scene scenes[] = {{"title", {}, {}, {}}, {"stage1-1", {}, {}, {}}, {"map", {}, {}, {}}, {"stage1-2", {}, {}, {}}};
         double loadStage[2] = {0, 0}, loadStageCpu[2] = {0, 0}, loadMap = 0, loadMapCpu = 0;
         int stageLoads = 0;
         int part = 0;  // index into scenes
@@ -179,7 +186,9 @@ int Run(const Options& o, const fs::path& dataFolder) {
             const uint64_t draw0 = Vela3D::DrawNanoseconds();
             const Clock::time_point t0 = Clock::now();
             const double cpu = CpuMs();
+            const uint64_t allocs0 = alloccount::ThreadAllocations();
             if (!host.Step()) return false;
+            const uint64_t allocs = alloccount::ThreadAllocations() - allocs0;
             const double total = Ms(Clock::now() - t0);
             const double cpuTotal = CpuMs() - cpu;
             const double draw = static_cast<double>(Vela3D::DrawNanoseconds() - draw0) / 1e6;
@@ -199,6 +208,7 @@ int Run(const Options& o, const fs::path& dataFolder) {
             }
             scenes[part].update.push_back(total - draw);
             scenes[part].draw.push_back(draw);
+            scenes[part].allocs.push_back(static_cast<double>(allocs));
             return true;
         };
 
@@ -257,6 +267,10 @@ int Run(const Options& o, const fs::path& dataFolder) {
                     std::printf("%s.%s.%s=%.3f\n", what, s.name, o.min ? "min" : "median", Pick(*list, o.min ? 0.0 : 0.5));
                     std::printf("%s.%s.p99=%.3f\n", what, s.name, Pick(*list, 0.99));
                 }
+            }
+            for (const Scene& s : scenes) {
+                std::printf("frame_allocs.%s.median=%.0f\n", s.name, Pick(s.allocs, 0.5));
+                std::printf("frame_allocs.%s.max=%.0f\n", s.name, Pick(s.allocs, 1.0));
             }
             print("peak_rss_mb", PeakRssMb());
             std::printf("frames=%d\n", frames);

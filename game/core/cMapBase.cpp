@@ -218,10 +218,11 @@ void LoadStageBackground(int32_t id) {
 }
 
 void cMapBase::DrawBackground() {
-    std::vector<StageQuad> quads;
-    quads.reserve(8);
-    ComposeBackground(&quads);
-    for (const StageQuad& q : quads) stageServices.queueQuad(q);
+    // The list lives on between frames, so a frame's background allocates nothing once it has run.
+    backgroundQuads_.clear();
+    backgroundQuads_.reserve(8);
+    ComposeBackground(&backgroundQuads_);
+    for (const StageQuad& q : backgroundQuads_) stageServices.queueQuad(q);
 }
 
 void cMapBase::ComposeBackground(std::vector<StageQuad>* quads) {

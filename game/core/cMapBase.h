@@ -42,6 +42,9 @@ class cMapBase {
     float middleHeight = 1024.0f;
     float frontWidth = 2048.0f;
     float frontHeight = 1024.0f;
+
+  private:
+    std::vector<StageQuad> backgroundQuads_;  // DrawBackground's list, reused frame to frame
 };
 
 extern cMapBase mapBase;
