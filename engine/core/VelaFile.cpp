@@ -1,8 +1,10 @@
 #include "engine/core/VelaFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/CCriticalSection.h"
 #include "engine/core/Vela.h"
@@ -103,6 +105,41 @@ bool LoadLoose(const char* path, void** buffer, uint32_t* size) {
     plat::win::CloseFile(h);
     if (!ok || !UnwrapLzss(buffer, &n)) return false;
     if (size) *size = n;
+    return true;
+}
+
+// The head of a file of `stored` bytes from the handle's position (see LoadHead).
+bool ReadHead(FileHandle h, uint64_t stored, void* out, uint32_t want, uint32_t* got, bool* whole) {
+    if (stored > 0xFFFFFFFFu) return false;
+    // An LZSS stream needs at most one flag byte per eight items, and each decoded byte costs at most
+    // one byte: this much of the stored file holds the head.
+    const uint64_t need = uint64_t{VelaLzss::kHeaderSize} + want + want / 8 + 2;
+    std::vector<uint8_t> raw(static_cast<size_t>(std::min(stored, need)));
+    uint32_t read = 0;
+    if (!raw.empty() &&
+        (!plat::win::ReadFile(h, raw.data(), static_cast<uint32_t>(raw.size()), &read) || read != raw.size())) {
+        return false;
+    }
+    if (!VelaLzss::IsWrapped(raw.data(), read)) {
+        *got = static_cast<uint32_t>(std::min<uint64_t>(want, read));
+        if (*got) std::memcpy(out, raw.data(), *got);
+        *whole = stored <= want;
+        return true;
+    }
+    const uint32_t decoded = VelaLzss::GetDecodedSize(raw.data(), read);
+    if (decoded == VelaLzss::kNotWrapped ||
+        decoded > VelaLzss::MaxDecodedSize(static_cast<uint32_t>(stored) - VelaLzss::kHeaderSize)) {
+        VelaLog::PrintRed("　　ファイルのデコードに失敗");
+        return false;
+    }
+    const uint32_t n = std::min(want, decoded);
+    if (VelaLzss::DecodeStream(raw.data() + VelaLzss::kHeaderSize, read - VelaLzss::kHeaderSize,
+                               static_cast<uint8_t*>(out), n) != n) {
+        VelaLog::PrintRed("　　ファイルのデコードに失敗");
+        return false;
+    }
+    *got = n;
+    *whole = decoded <= want;
     return true;
 }
 
@@ -287,6 +324,35 @@ bool Load(const char* name, void** buffer, uint32_t* size) {
         if (LoadPacked(slot, name, buffer, size)) return true;
     }
     return JoinPath(path, "", name) && LoadLoose(path, buffer, size);
+}
+
+bool LoadHead(const char* name, void* out, uint32_t want, uint32_t* got, bool* whole) {
+    if (!name || (!out && want) || !got || !whole) return false;
+    *got = 0;
+    *whole = false;
+    CCriticalSectionLock lock(g_lock);
+    // Tried in Load's order, going on where Load goes on, so that the head is the file Load reads.
+    auto loose = [&](const char* path) {
+        Vela::RestoreCurrentDirectory();
+        const FileHandle h = plat::win::OpenExistingFile(path, plat::win::kGenericRead, plat::win::kFileShareRead);
+        if (h == kInvalidFileHandle) return false;
+        uint64_t bytes = 0;
+        const bool ok = plat::win::GetFileSize(h, &bytes) && ReadHead(h, bytes, out, want, got, whole);
+        plat::win::CloseFile(h);
+        return ok;
+    };
+    auto packed = [&](const PackSlot& slot) {
+        const PackEntry* e = LookupEntry(slot, name);
+        return e && plat::win::SetFilePointer(slot.handle, e->offset, plat::win::kFileBegin, nullptr) &&
+               ReadHead(slot.handle, e->size, out, want, got, whole);
+    };
+    char path[kMaxPath];
+    for (const PackSlot& slot : g_slots) {
+        if (slot.refused) continue;
+        if (JoinPath(path, slot.root, name) && loose(path)) return true;
+        if (packed(slot)) return true;
+    }
+    return JoinPath(path, "", name) && loose(path);
 }
 
 bool GetFilePath(char* path, const char* name, size_t pathSize) {

@@ -64,6 +64,12 @@ void SetPackFile(uint32_t slot, const char* rootFolder, const char* archiveFile)
 // frees with Vela::MemoryFree. With a null `buffer` it only tells whether the file exists.
 bool Load(const char* name, void** buffer, uint32_t* size);
 
+// The first bytes of a file as Load would give them, found as Load finds it, without reading or
+// unwrapping the rest: up to `want` bytes into `out`, their count in *got, and in *whole whether they
+// are the whole file. Only as much of an LZSS stream is decoded as the head needs. False when the
+// file is not found or cannot be read, or when a wrapped file is damaged within its head (damage
+// past the head is found by Load only).
+bool LoadHead(const char* name, void* out, uint32_t want, uint32_t* got, bool* whole);
 // The path under which the name is found: root + name for a loose file, the name itself for an
 // archive member, the bare name beside the program. `path` holds pathSize bytes.
 bool GetFilePath(char* path, const char* name, size_t pathSize = kMaxPath);

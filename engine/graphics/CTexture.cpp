@@ -7,6 +7,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
 #include "engine/graphics/CLagFile.h"
+#include "platform/d3dx/ImageFile.h"
 
 using plat::gpu::Device;
 using plat::gpu::DeviceSurface;
@@ -54,6 +55,10 @@ uint32_t FillWord(uint32_t format, uint32_t c) {
     }
 }
 
+// What a waiting texture reads of its file at load: enough for the header of every image format the
+// engine reads (a PNG's chunks before its pixels are small).
+constexpr uint32_t kHeadBytes = 4096;
+
 uint32_t MaxTextureSide(bool width) {
     Vela3D::DeviceCaps caps{};
     Vela3D::GetDeviceCaps(&caps);
@@ -80,6 +85,7 @@ void CTexture::ReleaseResources() {
     ReleaseResource(&systemCopy_);
     pendingImage_.clear();
     pendingImage_.shrink_to_fit();
+    pendingFile_.clear();
 }
 
 void CTexture::Realize() {
@@ -87,8 +93,21 @@ void CTexture::Realize() {
     // Taken out first: a failed decode is not tried again on every draw.
     const std::vector<uint8_t> image = std::move(pendingImage_);
     pendingImage_.clear();
-    if (!CreateFromImageInMemory(image.data(), static_cast<uint32_t>(image.size()), pendingKind_,
-                                 pendingColorKey_)) {
+    const std::string file = std::move(pendingFile_);
+    pendingFile_.clear();
+    FileBuffer whole;
+    const void* data = image.data();
+    auto size = static_cast<uint32_t>(image.size());
+    if (!file.empty()) {
+        if (!VelaFile::Load(file.c_str(), &whole.data, &whole.size)) {
+            VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
+            VelaLog::NewLine();
+            return;
+        }
+        data = whole.data;
+        size = whole.size;
+    }
+    if (!CreateFromImageInMemory(data, size, pendingKind_, pendingColorKey_)) {
         VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
         VelaLog::NewLine();
         return;
@@ -220,6 +239,21 @@ bool CTexture::CreateFromLAG(const char* archive, const char* entry, uint32_t ki
 
 bool CTexture::LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey) {
     ReleaseResources();
+    if (decodeOnFirstUse_ && fileName) {
+        // The header is enough until the first use; reading and unpacking the whole file is most of
+        // what a waiting texture would cost. A file whose head does not tell its sizes (or that is no
+        // longer than its head) is read whole below, as without waiting.
+        std::vector<uint8_t> head(kHeadBytes);
+        uint32_t got = 0;
+        bool all = false;
+        plat::d3dx::ImageInfo info;
+        if (VelaFile::LoadHead(fileName, head.data(), kHeadBytes, &got, &all) && !all &&
+            !plat::gpu::Failed(plat::d3dx::GetImageInfoFromFileInMemory(head.data(), got, &info))) {
+            imageInfo_ = info;
+            KeepForFirstUse(head.data(), got, kind, colorKey, fileName);
+            return true;
+        }
+    }
     FileBuffer file;
     if (!fileName || !VelaFile::Load(fileName, &file.data, &file.size)) {
         VelaLog::PrintRed("ファイルがみつかりません");
@@ -237,18 +271,7 @@ bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, ui
         return false;
     }
     if (decodeOnFirstUse_) {
-        // What CreateFromImageInMemory would make, without making it yet.
-        format_ = Vela3D::GetFormat(kind, imageInfo_.format);
-        width_ = TextureSize(imageInfo_.width, MaxTextureSide(true));
-        height_ = TextureSize(imageInfo_.height, MaxTextureSide(false));
-        levels_ = 1;
-        usage_ = 0;
-        pool_ = plat::gpu::kPoolManaged;
-        deviceKind_ = kKindPlain;
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        pendingImage_.assign(bytes, bytes + size);
-        pendingKind_ = kind;
-        pendingColorKey_ = colorKey;
+        KeepForFirstUse(data, size, kind, colorKey, nullptr);
         return true;
     }
     if (!CreateFromImageInMemory(data, size, kind, colorKey)) {
@@ -258,6 +281,23 @@ bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, ui
     }
     UpdateTexture();
     return true;
+}
+
+void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, uint32_t colorKey,
+                               const char* file) {
+    // What CreateFromImageInMemory would make, without making it yet.
+    format_ = Vela3D::GetFormat(kind, imageInfo_.format);
+    width_ = TextureSize(imageInfo_.width, MaxTextureSide(true));
+    height_ = TextureSize(imageInfo_.height, MaxTextureSide(false));
+    levels_ = 1;
+    usage_ = 0;
+    pool_ = plat::gpu::kPoolManaged;
+    deviceKind_ = kKindPlain;
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    pendingImage_.assign(p, p + size);
+    pendingFile_ = file ? file : "";
+    pendingKind_ = kind;
+    pendingColorKey_ = colorKey;
 }
 
 bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/CBaseImage.h"
@@ -42,12 +43,16 @@ class CTexture : public CBaseImage {
     virtual bool LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorKey);
     virtual bool LoadFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
     virtual bool CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
-    // From the next load on, an image file is only checked and kept (its packed bytes) until the
-    // device texture is first asked for: drawn, locked, blitted or read. Sizes and format are known at
-    // once. For sets of pictures of which a scene uses few (a font's glyph sheets).
+    // From the next load on, an image is only checked until the device texture is first asked for:
+    // drawn, locked, blitted or read. Sizes and format are known at once. A file is then read only as
+    // far as its header (and read whole at the first use); an image in memory is kept. For pictures of
+    // which a run uses few (a font's glyph sheets, the sheets of menus).
     void DecodeOnFirstUse() { decodeOnFirstUse_ = true; }
     // Whether the image still waits to be decoded.
     bool IsDecodePending() const { return !pendingImage_.empty(); }
+    // Decodes a waiting image now, as its first use would (a bad body is logged and leaves no device
+    // texture); nothing when none waits.
+    void DecodeNow() { Realize(); }
 
     // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
     // target back) over `rect` (null = whole). Every output is optional. False when the device
@@ -108,7 +113,12 @@ class CTexture : public CBaseImage {
     uint32_t usage_ = 0;
     plat::gpu::DeviceTexture* lockedTexture_ = nullptr;
     bool decodeOnFirstUse_ = false;
-    std::vector<uint8_t> pendingImage_;  // the image file, while its decoding waits
+    // Sets the sizes and format the decode will give and keeps `bytes` (the image, or the head of
+    // `file` when that is read again at the first use).
+    void KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, uint32_t colorKey, const char* file);
+
+    std::vector<uint8_t> pendingImage_;  // the image (or the head of pendingFile_), while its decoding waits
+    std::string pendingFile_;            // the file to read whole at the first use; empty when kept whole
     uint32_t pendingKind_ = 0;
     uint32_t pendingColorKey_ = 0;
 };

@@ -44,6 +44,15 @@ CTexture* Make(CTextureManager* m, const char* title, Step step) {
     return t;
 }
 
+// A texture found by name gets the caller's reference. A caller that asks for the pixels at once gets
+// them at once even when the first one let them wait: eager wins, so a sheet drawn mid-play never
+// decodes in a play frame because a menu's slot happened to load the same file first.
+CTexture* Share(CTexture* t, CTextureManager::Decode decode) {
+    t->AddRef();
+    if (decode == CTextureManager::Decode::kAtOnce) t->DecodeNow();
+    return t;
+}
+
 }  // namespace
 
 CTexture* CTextureManager::Find(const char* name) const {
@@ -86,10 +95,7 @@ CTexture* CTextureManager::CreateFromTexture(CTexture* source) {
 CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey, Decode decode) {
     char path[VelaFile::kMaxPath];
     if (!fileName || !VelaFile::GetFilePath(path, fileName, sizeof path)) return nullptr;
-    if (CTexture* shared = Find(path)) {
-        shared->AddRef();
-        return shared;
-    }
+    if (CTexture* shared = Find(path)) return Share(shared, decode);
     CTexture* t = Make(this, "CTexture::CreateFromFile",
                        [&](CTexture* x) {
                            if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();
@@ -104,10 +110,7 @@ CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry,
     if (!archive || !entry || !VelaFile::GetFilePath(path, archive, sizeof path)) return nullptr;
     // "%s[%s]", cut as a name is cut.
     const std::string key = (std::string(path) + "[" + entry + "]").substr(0, CBaseObject::kNameSize - 1);
-    if (CTexture* shared = Find(key.c_str())) {
-        shared->AddRef();
-        return shared;
-    }
+    if (CTexture* shared = Find(key.c_str())) return Share(shared, decode);
     CTexture* t = Make(this, "CTexture::CreateFromLAG",
                        [&](CTexture* x) {
                            if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();

@@ -27,7 +27,8 @@ class CTextureManager : public CDeviceObjectManager {
     // (compared without regard to case) is returned with a reference added, whatever kind and colour
     // key were asked; otherwise the image is loaded and named by that path.
     // With kOnFirstUse a newly loaded image is decoded when the texture is first drawn or locked
-    // (CTexture::DecodeOnFirstUse).
+    // (CTexture::DecodeOnFirstUse). Eager wins: kAtOnce on a shared texture whose image still waits
+    // decodes it now.
     enum class Decode { kAtOnce, kOnFirstUse };
     virtual CTexture* CreateFromFile(const char* fileName, uint32_t kind, uint32_t colorKey,
                                      Decode decode = Decode::kAtOnce);

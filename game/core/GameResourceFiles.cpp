@@ -1,9 +1,13 @@
 #include "game/core/GameResourceFiles.h"
 
+namespace {
+constexpr SheetDecode kFirstDraw = SheetDecode::kOnFirstDraw;
+}  // namespace
+
 const SpriteFile kCommonSprites[4] = {
-    {9, "img/system/wipe.png", 1200},
+    {9, "img/system/wipe.png", 1200},  // the title's first frame fades in through it
     {35, "img/addeffect.png", 2200},
-    {10, "img/system/shop.png", 600},
+    {10, "img/system/shop.png", 600, kFirstDraw},  // drawn by the shop only
     {24, "img/nuriha.png", 900},
 };
 
@@ -23,18 +27,18 @@ const SpriteFile kStageSprites[29] = {
     {21, "img/system/magic.png", 600},
     {26, "img/system/main.png", 600},
     {27, "img/system/magic.png", 300},
-    {30, "img/system/stageclear.png", 600},
-    {28, "img/system/magic_explain.png", 600},
-    {31, "img/system/gameover.png", 300},
-    {33, "img/system/itemselect.png", 600},
+    {30, "img/system/stageclear.png", 600},  // also the checkpoint's effect, in play
+    {28, "img/system/magic_explain.png", 600, kFirstDraw},  // the pause menu's
+    {31, "img/system/gameover.png", 300, kFirstDraw},
+    {33, "img/system/itemselect.png", 600, kFirstDraw},  // drawn by no scene yet
     {22, "img/commonobj.png", 1600},
     {23, "img/frontobj.png", 1800},
     {34, "img/addeffect.png", 1000},
     {36, "img/addeffect.png", 1500},
-    {37, "img/mapname.png", 600},
+    {37, "img/mapname.png", 600, kFirstDraw},  // drawn by no scene yet
     {45, "img/asuka_ball.png", 600},
-    {48, "img/boss/cutin01.png", 600},
-    {29, "img/system/boss_system.png", 600},
+    {48, "img/boss/cutin01.png", 600, kFirstDraw},  // drawn by no scene yet
+    {29, "img/system/boss_system.png", 600},  // also a mid-boss's gauge, in play
     {49, "img/reversespr.png", 600},
     {52, "img/genzanspr.png", 1500},
 };

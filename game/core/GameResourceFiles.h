@@ -10,11 +10,20 @@ constexpr int32_t kFontCount = 3;
 constexpr int32_t kSeCount = 65;
 constexpr int32_t kVoiceCount = 116;
 
-// One sprite slot loaded from a file: the slot id, the image and the quad capacity of its sprite.
+// When a slot's image becomes pixels: while it loads, or when the slot is first drawn (the file is
+// read and checked at load, its sizes known at once; only the decode waits). A picture becomes texture
+// memory on its first write, which is most of what loading costs, so sheets that only a menu or a
+// scene's moment draws (the shop, the pause menu's explanations, the game over) wait for it; sheets
+// drawn in play load at once, as a decode in a play frame would be felt.
+enum class SheetDecode : uint8_t { kAtLoad, kOnFirstDraw };
+
+// One sprite slot loaded from a file: the slot id, the image, the quad capacity of its sprite and
+// when its image is decoded.
 struct SpriteFile {
     int32_t slot;
     const char* file;
     int32_t capacity;
+    SheetDecode decode = SheetDecode::kAtLoad;
 };
 
 // The slots start-up loads for every scene, in loading order (the wipe, the effects, the shop and the

@@ -63,9 +63,12 @@ void CreateResourceTables() {
     fontTable.assign(kFontCount, nullptr);
 }
 
-void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity) {
+void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity, SheetDecode decode) {
     std::printf("【loadSprite】 filename: %s\n\n", name.c_str());
-    CTexture* texture = VelaTexture::CreateFromFile(name.c_str(), kImageFormatKind, 0);
+    CTexture* texture = VelaTexture::CreateFromFile(name.c_str(), kImageFormatKind, 0,
+                                                    decode == SheetDecode::kOnFirstDraw
+                                                        ? CTextureManager::Decode::kOnFirstUse
+                                                        : CTextureManager::Decode::kAtOnce);
     CSprite2D* sprite = VelaSprite::Create(static_cast<uint32_t>(capacity), 1, false);
     if (!texture) std::printf("【 ! loadSprite Failed】");
     VelaSprite::SetTexture(sprite, 0, texture);
@@ -78,9 +81,9 @@ void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity) {
     slot.sprite = sprite;
 }
 
-void loadSpriteById(const char* name, int32_t slot, int32_t capacity) {
+void loadSpriteById(const char* name, int32_t slot, int32_t capacity, SheetDecode decode) {
     if (slot < 0 || static_cast<size_t>(slot) >= spriteTable.size()) return;
-    loadSprite(name ? name : "", spriteTable[static_cast<size_t>(slot)], capacity);
+    loadSprite(name ? name : "", spriteTable[static_cast<size_t>(slot)], capacity, decode);
 }
 
 void releaseSprite(int32_t slot) {
@@ -150,7 +153,7 @@ bool LoadGameResources() {
     if (objectManager.playerBullets.empty()) objectManager.BuildPlayerBulletPool();
     if (objectManager.effects.empty()) objectManager.BuildEffectPool();
     Scene::EnterTitle();
-    for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity);
+    for (const SpriteFile& s : kCommonSprites) loadSpriteById(s.file, s.slot, s.capacity, s.decode);
     LoadFontSprites();
     for (int32_t i = 0; i < kSeCount; ++i) seHandles[i] = LoadSound(kSeFiles[i]);
     for (int32_t i = 0; i < kVoiceCount; ++i) {
@@ -162,7 +165,7 @@ bool LoadGameResources() {
 }
 
 void LoadStageSprites() {
-    for (const SpriteFile& s : kStageSprites) loadSpriteById(s.file, s.slot, s.capacity);
+    for (const SpriteFile& s : kStageSprites) loadSpriteById(s.file, s.slot, s.capacity, s.decode);
 }
 
 void ReleaseStageSprites() {

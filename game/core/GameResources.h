@@ -56,9 +56,12 @@ void CreateResourceTables();
 // Loads an image into a slot: its texture (format kind 14, no colour key) and a sprite of `capacity`
 // quads with one texture stage, the texture on it. A missing image leaves a sprite without texture,
 // which draws nothing. Logs "【loadSprite】 filename: %s" (and "【 ! loadSprite Failed】").
-void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity);
+// With `decode` kOnFirstDraw the image's pixels are made when the slot is first drawn; a file another
+// slot holds is shared, and decoded now when either asks for it at load.
+void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity,
+                SheetDecode decode = SheetDecode::kAtLoad);
 // The same for the sprite-table entry `slot`; ids outside the table are ignored.
-void loadSpriteById(const char* name, int32_t slot, int32_t capacity);
+void loadSpriteById(const char* name, int32_t slot, int32_t capacity, SheetDecode decode = SheetDecode::kAtLoad);
 // Releases the slot's texture and sprite and logs "【releaseSprite】"; an empty slot only logs.
 void releaseSprite(int32_t slot);
 

@@ -49,7 +49,9 @@ std::string cWorldMap::StageCaption(int32_t stage, int32_t world) {
 }
 
 void cWorldMap::LoadSprites() {
-    loadSpriteById("img/stageselect/stageselect.png", kSheetSlot, kSpriteCapacity);
+    // Loaded with the game and kept for it, but drawn by the map alone: decoded when the map is first
+    // shown.
+    loadSpriteById("img/stageselect/stageselect.png", kSheetSlot, kSpriteCapacity, SheetDecode::kOnFirstDraw);
     loadSpriteById("img/talk/talksystem.png", kTalkSlot, kSpriteCapacity);
     for (int32_t i = 0; i < kWorldMapCells; ++i) {
         nodes[i].column = i % kWorldMapColumns;

@@ -197,6 +197,59 @@ TEST_F(VelaFileTest, DamagedWrapperFallsThroughToTheArchiveThenTheNextSlot) {
     EXPECT_TRUE(VelaFile::Load("c.txt", nullptr, nullptr));
 }
 
+TEST_F(VelaFileTest, AHeadIsTheStartOfWhatLoadGivesWithoutTheRest) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += static_cast<char>('a' + (i * 7 + i / 13) % 26);
+    dir.Write("data2/plain.txt", text);
+    dir.Write("data2/wrapped.txt", testsupport::LzssWrap(Bytes(text)));
+    dir.Write("data/shadowed.txt", "slot 1");
+    WritePack("data2.bin", {{"member.txt", Bytes(text), true}, {"shadowed.txt", Bytes("slot 0 archive")}});
+    dir.Write("data2/short.txt", testsupport::LzssWrap(Bytes("tiny")));
+    RegisterGameSlots();
+    struct Case {
+        const char* name;
+        uint32_t want;
+        std::string head;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"plain.txt", 100, text.substr(0, 100), false},
+        {"wrapped.txt", 100, text.substr(0, 100), false},  // only the stream's start is decoded
+        {"member.txt", 2999, text.substr(0, 2999), false},
+        {"member.txt", 3000, text, true},
+        {"wrapped.txt", 5000, text, true},
+        {"short.txt", 16, "tiny", true},
+        {"shadowed.txt", 64, "slot 0 archive", true},  // found where Load finds it
+        {"plain.txt", 0, "", false},
+    };
+    for (const Case& c : cases) {
+        std::string head(c.want, '\0');
+        uint32_t got = 99;
+        bool whole = !c.whole;
+        ASSERT_TRUE(VelaFile::LoadHead(c.name, head.data(), c.want, &got, &whole)) << c.name;
+        head.resize(got);
+        EXPECT_EQ(head, c.head) << c.name << " " << c.want;
+        EXPECT_EQ(whole, c.whole) << c.name << " " << c.want;
+        EXPECT_EQ(LoadText(c.name).substr(0, c.want), c.head) << c.name;
+    }
+    // Missing, and damaged within the head (a header that claims more than its stream can hold).
+    dir.Write("data2/claims.txt", std::vector<uint8_t>{'L', 'Z', 'S', 'S', 0, 0, 0, 0x40, 0x00, 0x00});
+    const auto good = testsupport::LzssWrap(Bytes(std::string(200, 'g') + "end"));
+    dir.Write("data2/cut.txt", std::vector<uint8_t>(good.begin(), good.end() - 3));  // truncated stream
+    char buffer[256];
+    uint32_t got = 0;
+    bool whole = false;
+    EXPECT_FALSE(VelaFile::LoadHead("none.txt", buffer, sizeof buffer, &got, &whole));
+    EXPECT_FALSE(VelaFile::LoadHead("claims.txt", buffer, sizeof buffer, &got, &whole));
+    EXPECT_FALSE(VelaFile::LoadHead("cut.txt", buffer, 203, &got, &whole));
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(LoadText("cut.txt"), "<none>");
+    // Damage past the head is Load's to find.
+    ASSERT_TRUE(VelaFile::LoadHead("cut.txt", buffer, 10, &got, &whole));
+    EXPECT_EQ(std::string(buffer, got), std::string(10, 'g'));
+    EXPECT_FALSE(whole);
+}
+
 TEST_F(VelaFileTest, SeekAndReadStayInsideTheMember) {
     WritePack("data.bin", {{"a", Bytes("AAAA")}, {"b", Bytes("0123456789")}, {"c", Bytes("CCCC")}});
     RegisterGameSlots();

@@ -2,6 +2,8 @@
 // locking, filling, copies, device loss and reset, and bad image files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CTextureManager.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
@@ -182,7 +184,7 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(later->GetImageWidth(), 100u);
     EXPECT_EQ(later->GetFormat(), now->GetFormat());
     // Shared by name like any file texture, still waiting.
-    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0), later);
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0, kLater), later);
     VelaTexture::Release(later);
     EXPECT_TRUE(later->IsDecodePending());
 
@@ -215,6 +217,100 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(Dev()->TextureBytes(), bytesCut);
 
     for (CTexture* t : {cut, drawn, bound, later, now}) VelaTexture::Release(t);
+    EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
+}
+
+TEST_F(TextureTest, AWaitingFileLongerThanItsHeaderIsReadWholeAtItsFirstUse) {
+    Start();
+    // Noise does not pack: the files are far longer than the header read at load.
+    std::vector<uint32_t> picture(300 * 200);
+    uint32_t seed = 12345;
+    for (uint32_t& p : picture) p = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    const std::vector<uint8_t> png = testsupport::BuildPngArgb(300, 200, picture);
+    ASSERT_GT(png.size(), 100000u);
+    WriteFile("img/eager.png", png);
+    WriteFile("img/wrapped.png", testsupport::LzssWrap(png));  // as a pack's members are stored
+    WriteFile("img/gone.png", png);
+    constexpr auto kLater = CTextureManager::Decode::kOnFirstUse;
+    CTexture* eager = VelaTexture::CreateFromFile("img/eager.png", kImageKind, 0);
+    ASSERT_NE(eager, nullptr);
+    const size_t bytesBefore = Dev()->TextureBytes();
+    CTexture* later = VelaTexture::CreateFromFile("img/wrapped.png", kImageKind, 0, kLater);
+    CTexture* gone = VelaTexture::CreateFromFile("img/gone.png", kImageKind, 0, kLater);
+    ASSERT_NE(later, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+    for (CTexture* t : {later, gone}) {
+        EXPECT_TRUE(t->IsDecodePending());
+        EXPECT_EQ(t->GetWidth(), 512u);
+        EXPECT_EQ(t->GetHeight(), 256u);
+        EXPECT_EQ(t->GetImageWidth(), 300u);
+        EXPECT_EQ(t->GetImageHeight(), 200u);
+        EXPECT_EQ(t->GetFormat(), eager->GetFormat());
+    }
+    EXPECT_EQ(Pixels(later), Pixels(eager));
+    EXPECT_FALSE(later->IsDecodePending());
+
+    // A file gone by its first use: logged, no device texture, not looked for again.
+    std::filesystem::remove(dir / "data2/img/gone.png");
+    DeviceTexture* device = nullptr;
+    gone->GetTexture(&device);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_FALSE(gone->IsDecodePending());
+    WriteFile("img/gone.png", png);
+    gone->GetTexture(&device);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + size_t{512} * 256 * 4);
+    for (CTexture* t : {gone, later, eager}) VelaTexture::Release(t);
+}
+
+TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
+    Start();
+    std::vector<uint32_t> picture(60 * 20);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+    WritePng("img/sheet.png", 60, 20, picture);
+    WritePng("img/reference.png", 60, 20, picture);
+    CTexture* reference = VelaTexture::CreateFromFile("img/reference.png", kImageKind, 0);
+    ASSERT_NE(reference, nullptr);
+    using D = CTextureManager::Decode;
+    struct Case {
+        D first, second;
+        bool pendingAfterFirst, pendingAfterSecond;
+    };
+    const Case cases[] = {
+        {D::kOnFirstUse, D::kAtOnce, true, false},     // the eager ask decodes the waiting texture now
+        {D::kAtOnce, D::kOnFirstUse, false, false},    // a waiting ask never undoes a decode
+        {D::kOnFirstUse, D::kOnFirstUse, true, true},  // both may wait: it waits for its first use
+    };
+    for (const Case& c : cases) {
+        const size_t bytesBefore = Dev()->TextureBytes();
+        CTexture* a = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.first);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->IsDecodePending(), c.pendingAfterFirst);
+        CTexture* b = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.second);
+        ASSERT_EQ(b, a) << "one texture for the file";
+        EXPECT_EQ(a->GetReferenceCount(), 2u);
+        EXPECT_EQ(a->IsDecodePending(), c.pendingAfterSecond);
+        EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + (c.pendingAfterSecond ? 0 : size_t{64} * 32 * 4));
+        EXPECT_EQ(Pixels(a), Pixels(reference));
+        VelaTexture::Release(a);
+        VelaTexture::Release(b);
+        EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
+    }
+
+    // A waiting texture whose body turns out bad, asked for again at once: logged, no device texture,
+    // and the reference is still the caller's to release.
+    auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
+    WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    CTexture* waiting = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0, D::kOnFirstUse);
+    ASSERT_NE(waiting, nullptr);
+    CTexture* eager = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0);
+    EXPECT_EQ(eager, waiting);
+    EXPECT_FALSE(waiting->IsDecodePending());
+    EXPECT_FALSE(waiting->Lock(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    VelaTexture::Release(eager);
+    VelaTexture::Release(waiting);
+    VelaTexture::Release(reference);
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
 }
 

@@ -26,6 +26,7 @@
 #include "game/core/cEventImages.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
+#include "game/core/cWorldMap.h"
 #include "game/core/Wipe.h"
 #include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
@@ -56,7 +57,8 @@ struct DemoData {
     DemoData() {
         mkdata::DataTree tree;
         std::string error;
-        std::vector<std::string> pictures{"img/system/exstaffroll.png"};
+        std::vector<std::string> pictures{"img/system/exstaffroll.png", "img/stageselect/stageselect.png",
+                                          "img/talk/talksystem.png"};
         for (const SpriteFile& s : kCommonSprites) pictures.push_back(s.file);
         for (const SpriteFile& s : kStageSprites) pictures.push_back(s.file);
         for (const char* title : {"img/system/title.png", "img/system/config.png",
@@ -117,6 +119,34 @@ class GameResourcesTest : public vela3dtest::Vela3DFixture {
                   testsupport::BuildPngArgb(w, h, std::vector<uint32_t>(size_t{w} * h, argb)));
     }
     static uint32_t LiveTextures() { return VelaTexture::GetManager()->GetCount(); }
+    size_t TextureBytes() { return Dev()->TextureBytes(); }
+    // One quad of the slot drawn and presented through its sprite, as a scene draws it.
+    static void DrawSlot(int32_t slot) {
+        const SpriteRect r{0, 0, 64, 64};
+        CSprite2D* sprite = spriteTable[static_cast<size_t>(slot)].sprite;
+        VelaSprite::Begin(sprite);
+        VelaSprite::DrawSquare(sprite, &r, 32767.0f, &r, 0xFFFFFFFF, 1);
+        VelaSprite::End(sprite);
+        ASSERT_TRUE(Vela3D::BeginScene());
+        VelaSprite::Rendering(sprite);
+        Vela3D::EndScene();
+    }
+    // Level 0 of a texture as 32-bit words, through Lock.
+    static std::vector<uint32_t> Pixels(CTexture* t) {
+        void* bits = nullptr;
+        uint32_t pitch = 0, w = 0, h = 0;
+        if (!t->Lock(nullptr, &bits, &pitch, &w, &h, nullptr)) {
+            ADD_FAILURE() << "lock failed";
+            return {};
+        }
+        std::vector<uint32_t> out;
+        for (uint32_t y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bits) + y * pitch);
+            out.insert(out.end(), row, row + w);
+        }
+        t->Unlock();
+        return out;
+    }
     static const SpriteSlot& Slot(int32_t i) { return spriteTable[static_cast<size_t>(i)]; }
 
     testsupport::TempFolder own;
@@ -283,6 +313,73 @@ TEST_F(GameResourcesTest, StageSpritesFillTheirSlotsAndAllGoWhenThePlayerLeaves)
          at = log.find("【releaseSprite】", at + 1))
         ++lines;
     EXPECT_EQ(lines, std::size(kStageSprites) + 1);
+}
+
+TEST_F(GameResourcesTest, MenuSheetsWaitForTheirFirstDrawAndThenShowTheSamePixels) {
+    UseData(Demo().full.path());
+    CaptureStdout();
+    ASSERT_TRUE(LoadGameResources());
+    LoadStageSprites();
+    std::string log = GetCapturedStdout();
+    EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
+    // The sheets only the shop, the pause menu, the game over (and no scene yet) draw wait for their
+    // first draw; every sheet drawn in play (enemies of every world, the checkpoint's and the mid-boss
+    // gauge's sheets) and every start-up sheet the title shows is decoded at load.
+    const std::vector<int32_t> waiting = {10, 28, 31, 33, 37, 48};
+    auto waits = [&](int32_t slot) { return std::find(waiting.begin(), waiting.end(), slot) != waiting.end(); };
+    for (const auto& table : {std::vector<SpriteFile>(std::begin(kCommonSprites), std::end(kCommonSprites)),
+                              std::vector<SpriteFile>(std::begin(kStageSprites), std::end(kStageSprites))}) {
+        for (const SpriteFile& s : table) {
+            ASSERT_NE(Slot(s.slot).texture, nullptr) << s.file;
+            EXPECT_EQ(Slot(s.slot).texture->IsDecodePending(), waits(s.slot)) << s.file;
+        }
+    }
+
+    // The game's start loads the map's sheets too: the map's own waits, the talk window (talks in
+    // stages draw it) does not.
+    CaptureStdout();
+    worldMap.LoadSprites();
+    GetCapturedStdout();
+    ASSERT_NE(Slot(cWorldMap::kSheetSlot).texture, nullptr);
+    EXPECT_TRUE(Slot(cWorldMap::kSheetSlot).texture->IsDecodePending());
+    ASSERT_NE(Slot(cWorldMap::kTalkSlot).texture, nullptr);
+    EXPECT_FALSE(Slot(cWorldMap::kTalkSlot).texture->IsDecodePending());
+
+    // The shop's sheet: its sizes at once, its pixels with the first draw, the same as an eager load's.
+    CTexture* shop = Slot(10).texture;
+    const uint32_t width = shop->GetWidth(), height = shop->GetHeight();
+    const uint32_t imageWidth = shop->GetImageWidth(), imageHeight = shop->GetImageHeight();
+    EXPECT_EQ(width, 2048u);
+    EXPECT_GT(imageWidth, 1024u);
+    const size_t before = TextureBytes();
+    ASSERT_NO_FATAL_FAILURE(DrawSlot(10));
+    EXPECT_FALSE(shop->IsDecodePending());
+    EXPECT_EQ(TextureBytes(), before + size_t{width} * height * 4);
+    const std::vector<uint32_t> drawn = Pixels(shop);
+    CaptureStdout();
+    releaseSprite(10);
+    loadSpriteById("img/system/shop.png", 10, 600);
+    log = GetCapturedStdout();
+    EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
+    ASSERT_NE(Slot(10).texture, nullptr);
+    EXPECT_FALSE(Slot(10).texture->IsDecodePending());
+    EXPECT_EQ(Slot(10).texture->GetWidth(), width);
+    EXPECT_EQ(Slot(10).texture->GetHeight(), height);
+    EXPECT_EQ(Slot(10).texture->GetImageWidth(), imageWidth);
+    EXPECT_EQ(Slot(10).texture->GetImageHeight(), imageHeight);
+    EXPECT_TRUE(Pixels(Slot(10).texture) == drawn) << "the eager load's pixels differ";
+
+    // A waiting sheet loaded again into its slot (the next stage's load) shares the texture and keeps
+    // waiting; a slot that asks for the same file at load decodes it for both.
+    CTexture* over = Slot(31).texture;
+    CaptureStdout();
+    LoadStageSprites();
+    EXPECT_EQ(Slot(31).texture, over);
+    EXPECT_TRUE(over->IsDecodePending());
+    loadSpriteById("img/system/gameover.png", 70, 300);
+    GetCapturedStdout();
+    EXPECT_EQ(Slot(70).texture, over);
+    EXPECT_FALSE(over->IsDecodePending());
 }
 
 TEST_F(GameResourcesTest, SoundVolumesFollowTheGameData) {

@@ -35,8 +35,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/PadSource.h"
+#include "platform/png/PngCodec.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/StageHarness.h"
@@ -98,6 +100,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance = 24) {
 struct Frame {
     std::vector<uint8_t> bytes;
     plat::gpu::RasterImage image{};
+    std::string path;  // the PNG it was read from
     int life = 0, lives = 0, money = 0;  // the player's counts when it was read
     uint32_t At(int x, int y) const {
         uint32_t v = 0;
@@ -133,6 +136,7 @@ class StagePlayDemoRun : public ::testing::Test {
         const std::string path = (program_.Saved() / name).string();
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
+        f.path = path;
         f.life = player.life;
         f.lives = player.lives;
         f.money = player.money;
@@ -345,6 +349,15 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     // The game-over panel (slot 31) over the backdrop, at (397, 307) from its cell at (536, 651).
     ASSERT_EQ(overShot.image.width, 800);
     EXPECT_TRUE(Near(overShot.At(410, 320), GameOver(549, 664))) << std::hex << overShot.At(410, 320);
+
+    // The pause menu (with its magic explanation) and the game over draw from sheets decoded on their
+    // first draw: the frames are the stored ones, pixel for pixel.
+    for (const auto& [shot, golden] : {std::pair{&pauseShot, "tests/game/core/data/stageplay_pause.png"},
+                                       std::pair{&overShot, "tests/game/core/data/stageplay_gameover.png"}}) {
+        plat::png::ArgbImage frame;
+        ASSERT_TRUE(plat::png::ReadPngFile(shot->path.c_str(), &frame)) << shot->path;
+        EXPECT_TRUE(testsupport::GoldenImage(golden).Matches(frame));
+    }
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "platform/gpu/Device.h"
 #include "platform/gpu/PngIO.h"
 #include "platform/input/Input.h"
+#include "platform/png/PngCodec.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
@@ -148,6 +150,10 @@ TEST_F(ShopDemoRun, InStageOneOneSheBuysAMagicTakesTheOrbAndPlaysOn) {
     Hold(0, 80);  // the sliding parts come to rest
     const Shot inShop = Picture("shop_stage.png");
     EXPECT_GT(Differs(stage, inShop), 0.5) << "the shop covers the stage";
+    // Its sheet is decoded when the shop first draws: the frame is the stored one, pixel for pixel.
+    plat::png::ArgbImage shown;
+    ASSERT_TRUE(plat::png::ReadPngFile((program_.Saved() / "shop_stage.png").c_str(), &shown));
+    EXPECT_TRUE(testsupport::GoldenImage("tests/game/frontend/data/shop_stage.png").Matches(shown));
 
     // Slot 1 (row 0) is fire; MAGIC buys it and the orb appears beside her.
     const int32_t money = player.money;
