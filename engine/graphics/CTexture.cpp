@@ -283,9 +283,7 @@ bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, ui
     return true;
 }
 
-void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, uint32_t colorKey,
-                               const char* file) {
-    // What CreateFromImageInMemory would make, without making it yet.
+void CTexture::DescribeFromImage(uint32_t kind) {
     format_ = Vela3D::GetFormat(kind, imageInfo_.format);
     width_ = TextureSize(imageInfo_.width, MaxTextureSide(true));
     height_ = TextureSize(imageInfo_.height, MaxTextureSide(false));
@@ -293,6 +291,12 @@ void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, 
     usage_ = 0;
     pool_ = plat::gpu::kPoolManaged;
     deviceKind_ = kKindPlain;
+}
+
+void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, uint32_t colorKey,
+                               const char* file) {
+    // What CreateFromImageInMemory would make, without making it yet.
+    DescribeFromImage(kind);
     const auto* p = static_cast<const uint8_t*>(bytes);
     pendingImage_.assign(p, p + size);
     pendingFile_ = file ? file : "";
@@ -302,13 +306,7 @@ void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, 
 
 bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {
     ReleaseResource(&texture_);
-    format_ = Vela3D::GetFormat(kind, imageInfo_.format);
-    width_ = TextureSize(imageInfo_.width, MaxTextureSide(true));
-    height_ = TextureSize(imageInfo_.height, MaxTextureSide(false));
-    levels_ = 1;
-    usage_ = 0;
-    pool_ = plat::gpu::kPoolManaged;
-    deviceKind_ = kKindPlain;
+    DescribeFromImage(kind);
     if (!ReportCreate(MakeDeviceTexture(0, pool_, &texture_), "テクスチャの生成に失敗しました")) return false;
     for (uint32_t level = 0; level < texture_->GetLevelCount(); ++level) {
         DeviceSurface* surface = nullptr;
