@@ -113,10 +113,10 @@ class CTexture : public CBaseImage {
     uint32_t usage_ = 0;
     plat::gpu::DeviceTexture* lockedTexture_ = nullptr;
     bool decodeOnFirstUse_ = false;
-    // Sets the sizes and format the decode will give and keeps `bytes` (the image, or the head of
-    // `file` when that is read again at the first use).
     // The format, sizes and kind of a plain texture made from the image `imageInfo_` describes.
     void DescribeFromImage(uint32_t kind);
+    // Sets the sizes and format the decode will give and keeps `bytes` (the image, or the head of
+    // `file` when that is read again at the first use).
     void KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, uint32_t colorKey, const char* file);
 
     std::vector<uint8_t> pendingImage_;  // the image (or the head of pendingFile_), while its decoding waits

@@ -129,9 +129,7 @@ void Boss_Falilina::DrawResults() const {
 
 void Boss_Falilina::LoadVoices() {
     for (int32_t i = 0; i < 2; ++i) {
-        VelaSound::SoundHandle& h = voiceHandles[kVoiceEntries[i]];
-        VelaSound::Release(h);
-        h = VelaSound::CreateFromFile(kOwnVoiceFiles[i], 0, true, true, 1);
+        LoadVoice(kVoiceEntries[i], kOwnVoiceFiles[i]);
     }
     ApplySoundVolumes();
 }

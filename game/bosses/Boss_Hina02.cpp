@@ -1010,9 +1010,7 @@ void Boss_Hina02::DrawExtra() {
 
 void Boss_Hina02::LoadVoices() {
     for (int32_t i = 0; i < kVoiceCount; ++i) {
-        VelaSound::SoundHandle& h = voiceHandles[kFirstVoiceEntry + i];
-        VelaSound::Release(h);
-        h = VelaSound::CreateFromFile(kVoiceFiles[i], 0, true, true, 1);
+        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
     }
     ApplySoundVolumes();
 }

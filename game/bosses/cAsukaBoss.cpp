@@ -95,9 +95,7 @@ void cAsukaBoss::DrawSprite() {
 
 void cAsukaBoss::LoadVoices() {
     for (int32_t i = 0; i < kVoiceCount; ++i) {
-        VelaSound::SoundHandle& h = voiceHandles[kFirstVoiceEntry + i];
-        VelaSound::Release(h);
-        h = VelaSound::CreateFromFile(kVoiceFiles[i], 0, true, true, 1);
+        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
     }
     ApplySoundVolumes();
 }

@@ -53,6 +53,12 @@ VelaSound::SoundHandle LoadSound(const char* file) {
 
 }  // namespace
 
+void LoadVoice(int32_t entry, const char* file) {
+    if (entry < 0 || entry >= kVoiceCount) return;
+    VelaSound::Release(voiceHandles[entry]);
+    voiceHandles[entry] = LoadSound(file);
+}
+
 void PlaySe(int32_t id) {
     if (id < 0 || id >= kSeCount) return;
     VelaSound::Play(seHandles[id], 0);

@@ -42,6 +42,9 @@ extern VelaSound::SoundHandle voiceHandles[kVoiceCount];
 
 // Plays a sound effect by its entry, layer 0.
 void PlaySe(int32_t id);
+// Replaces a voice entry's sound with the file's, loaded as start-up loads voices (a boss putting its
+// own voices into the entries left to it). Entries outside the table are ignored.
+void LoadVoice(int32_t entry, const char* file);
 
 // The voice entries start-up leaves to the bosses (21 and 87-115) hold whatever the live boss loaded;
 // the boss names each file here as it loads it, so its voices are found by file name like the others.
