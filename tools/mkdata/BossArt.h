@@ -1,0 +1,64 @@
+// The boss-art family: the heroine's rivals drawn in every cell their fights, their dark copies and
+// the talks read, replacing the images family's labelled placeholders at the same sizes.
+//
+//   - "img/tubaki.png": Tubaki, tall, with straight black hair to her waist, a red camellia over her
+//     ear, a long green robe with wide sleeves and a folding fan (stand, walk, float, fan attack,
+//     hurt).
+//   - "img/hina.png": Hina, small, with honey-coloured twin tails, a white bow, a white and pink
+//     dress, little white wings and a heart wand (stand, run, glide, air, cast, hurt).
+//     "img/hina_d.png": the same cells with her colours sunk into purple shadow and red eyes.
+//   - "img/lusha.png": Lusha, a tall floating sorceress with long silver hair, a crescent tiara, an
+//     indigo gown and a staff with a moon crystal (float, drift, point, burst, hurt, the column of
+//     light she vanishes into and appears from, and her smaller self standing after the last fight).
+//   - "img/falilina.png": Falilina, a girl with green braids under a wide orange beret, a leaf-green
+//     cape and a little lantern, in six cells of her idle sway.
+//
+// Cells no code reads stay clear.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/mkdata/DataTree.h"
+#include "tools/mkdata/Picture.h"
+
+namespace mkdata {
+
+bool BuildBossArt(DataTree& tree, std::string* error);
+
+// What a boss cell shows.
+enum class BossLook {
+    kStand,
+    kWalk,    // on the ground, legs striding
+    kFly,     // in the air, upright
+    kGlide,   // in the air, leaning into the flight
+    kCast,    // the arm with the wand, fan or staff held out, magic at its tip
+    kBurst,   // both arms raised over a growing orb
+    kHurt,
+    kVanish,  // the figure thinning into a column of light (frame 0 whole, the last gone)
+    kAppear,  // the reverse
+};
+
+// One rectangle of a boss sheet that the game draws, what it shows, the frame within its row of
+// `frames`, which way the figure faces (1 right, -1 left, 0 front) and the row her feet (or her
+// gown's hem) rest on.
+struct BossCell {
+    std::string_view file;
+    int32_t x, y, w, h;
+    BossLook look;
+    int32_t frame;
+    int32_t frames;
+    int32_t facing;
+    int32_t feet;
+};
+
+// The sheets this family draws, each at its placeholder's size.
+const std::vector<std::string_view>& BossSheets();
+// Every cell of those sheets.
+const std::vector<BossCell>& BossCells();
+// The sheet `file` (one of BossSheets()), `width` x `height`, clear but for its cells.
+Picture BossSheet(std::string_view file, uint32_t width, uint32_t height);
+
+}  // namespace mkdata
