@@ -676,6 +676,52 @@ Picture DrawCell(const BossCell& cell) {
 
 }  // namespace
 
+void PaintBossMotes(Picture& p) {
+    // A soft cloud of three puffs, pale yellow-green: subtracted from the screen it leaves a dusky
+    // violet smudge. Each cell turns the puffs a little further.
+    for (int cell = 0; cell < 4; ++cell) {
+        const SheetRect& r = kMoteCells[cell];
+        p.Fill(r.x, r.y, r.w, r.h, 0);
+        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
+        for (int j = r.y; j < r.y + r.h; ++j) {
+            for (int i = r.x; i < r.x + r.w; ++i) {
+                double density = 0;
+                for (int puff = 0; puff < 3; ++puff) {
+                    const double a = cell * 0.5 + puff * 2.1;
+                    const double px = cx + std::cos(a) * 9, py = cy + std::sin(a) * 9;
+                    const double d = std::hypot(i + 0.5 - px, j + 0.5 - py) / (22.0 - 3 * puff);
+                    density += std::max(0.0, 1.0 - d * d);
+                }
+                const double core = std::max(0.0, 1.0 - std::hypot(i + 0.5 - cx, j + 0.5 - cy) / 35.0);
+                const int alpha = static_cast<int>(std::min(1.0, density) * 255 * std::sqrt(core));
+                if (alpha > 0) p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(150, 200, 90, alpha);
+            }
+        }
+    }
+}
+
+void PaintBossPhaseIcons(Picture& p) {
+    // The socket: a dark round hollow in a gold ring; the gem: the same ring holding a red stone
+    // with a glint, drawn over the socket of a phase still to fight.
+    for (const SheetRect& r : {kPhaseSocket, kPhaseGem}) {
+        p.Fill(r.x, r.y, r.w, r.h, 0);
+        Picture one(static_cast<uint32_t>(r.w), static_cast<uint32_t>(r.h));
+        const double cx = r.w / 2.0, cy = r.h / 2.0;
+        InkedEllipse(one, cx, cy, 11.5, 12.5, Rgb(230, 190, 90));
+        if (r.x == kPhaseSocket.x) {
+            InkedEllipse(one, cx, cy, 7.5, 8.5, Rgb(40, 24, 44));
+        } else {
+            InkedEllipse(one, cx, cy, 7.5, 8.5, Rgb(220, 40, 60));
+            Ellipse(one, cx + 1, cy + 2, 5, 5.5, Rgb(160, 20, 40));
+            Ellipse(one, cx - 2.5, cy - 3, 2.2, 2.6, Rgb(255, 220, 220));
+        }
+        for (int j = 0; j < r.h; ++j)
+            for (int i = 0; i < r.w; ++i)
+                p.At(static_cast<uint32_t>(r.x + i), static_cast<uint32_t>(r.y + j)) =
+                    one.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+    }
+}
+
 const std::vector<std::string_view>& BossSheets() {
     static const std::vector<std::string_view> sheets = {kTubakiSheet, kHinaSheet, kDarkHinaSheet, kLushaSheet,
                                                          kFalilinaSheet};

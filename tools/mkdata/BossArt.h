@@ -14,6 +14,12 @@
 //     cape and a little lantern, in six cells of her idle sway.
 //
 // Cells no code reads stay clear.
+//
+// Two sheets that other families write get a few boss cells painted in:
+//   - "img/genzanspr.png" (drawn subtracting from the screen): the smoky motes the dark Hina's and
+//     Lusha's auras shed, four 72 x 72 cells along the top (pale, so they darken toward purple).
+//   - "img/system/boss_system.png": the gauge's phase icons, an empty socket (293, 16, 27, 28) for
+//     every phase and a lit gem (320, 16, 27, 28) for every phase left.
 #pragma once
 
 #include <cstdint>
@@ -60,5 +66,18 @@ const std::vector<std::string_view>& BossSheets();
 const std::vector<BossCell>& BossCells();
 // The sheet `file` (one of BossSheets()), `width` x `height`, clear but for its cells.
 Picture BossSheet(std::string_view file, uint32_t width, uint32_t height);
+
+// Paints the motes' cells over the subtractive effect sheet.
+void PaintBossMotes(Picture& genzanSheet);
+// Paints the phase icons over the boss gauge's sheet.
+void PaintBossPhaseIcons(Picture& gaugeSheet);
+
+// The cells those two paint: (x, y, w, h) on their sheets.
+struct SheetRect {
+    int32_t x, y, w, h;
+};
+inline constexpr SheetRect kMoteCells[4] = {{0, 0, 72, 72}, {72, 0, 72, 72}, {144, 0, 72, 72}, {216, 0, 72, 72}};
+inline constexpr SheetRect kPhaseSocket = {293, 16, 27, 28};
+inline constexpr SheetRect kPhaseGem = {320, 16, 27, 28};
 
 }  // namespace mkdata

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "tools/mkdata/BossArt.h"
 #include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/DesertSnowArt.h"
@@ -1622,6 +1623,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
         PaintCastleCells(shots, sheet);      // the electric ball's sparks
         PaintSpawnedCells(shots, sheet);     // the crystal
+        if (std::string_view(sheet) == "img/genzanspr.png") PaintBossMotes(shots);  // the auras' motes
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.
@@ -1681,6 +1683,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     // Mid-bosses: the gauge (their bodies use the enemy sheets above).
     if (!base(std::string(kMidBossGaugeSheet).c_str(), &p)) return false;
     PaintMidBossGauge(p);
+    PaintBossPhaseIcons(p);  // the bosses' phase icons beside the bar's frame
     if (!AddCompactPng(tree, std::string(kMidBossGaugeSheet), p, error)) return false;
     // Asuka.
     if (!base("img/asuka.png", &p) || !AddCompactPng(tree, "img/asuka.png", AsukaSheet(p), error)) return false;

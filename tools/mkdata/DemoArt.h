@@ -15,7 +15,8 @@
 //     with a star), large and small, and a panel per magic with its name and keys.
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
-//     columns), each a shape on a clear ground.
+//     columns), each a shape on a clear ground; on "img/genzanspr.png" also the auras' motes
+//     (BossArt.h).
 //   - "img/usagi.png": the small rabbits' walk cycles, a row per colour (left-facing cells 0-4,
 //     right-facing 6-10, the yellow one's discharge in 5 and 11), the big rolling rabbit's turns and
 //     the heavy rabbit.
@@ -36,7 +37,8 @@
 //   - "img/system/special.png": the archive room's menu, the music room with our own track names (the
 //     right list locked and unlocked), the gallery with a numbered tile per picture, the cursors, the
 //     cover of a locked cell and the back arrow.
-//   - "img/system/boss_system.png": the mid-bosses' gauge (MidBossArt.h).
+//   - "img/system/boss_system.png": the mid-bosses' gauge (MidBossArt.h) and the bosses' phase icons
+//     (BossArt.h).
 //   - "img/nuriha.png": the heroine (hair, head, blue dress, staff with a star) in every cell her
 //     poses read, facing the way each cell faces.
 //   - "img/asuka.png": her rival (red hair in a long tail, pointed hat, dark red coat, a wand with a

@@ -1,6 +1,7 @@
 // The rivals' sheets: drawn (no placeholder) at their table sizes; every rectangle that the bosses,
 // their dark copies and the companions they draw read from a sheet holds a figure and lies in one of
-// the family's cells; every cell the family draws is read by some drawing; the dark Hina is darker.
+// the family's cells; every cell the family draws is read by some drawing; the dark Hina is darker;
+// the auras' motes and the gauge's phase icons hold their pictures.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,7 +40,7 @@ class BossArt : public ObjectWorld {
         static const mkdata::DataTree tree = [] {
             mkdata::DataTree t;
             std::string error;
-            EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "bossart"}, &error)) << error;
+            EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart", "bossart"}, &error)) << error;
             return t;
         }();
         return tree;
@@ -182,6 +183,48 @@ TEST_F(BossArt, DarkHinaIsHinaInShadow) {
     EXPECT_LT(mean(dark, 16), mean(light, 16) - 40);
     EXPECT_LT(mean(dark, 8), mean(light, 8) - 40);
     EXPECT_GT(mean(dark, 0), mean(dark, 8) + 15);
+}
+
+TEST_F(BossArt, TheAurasMotesAndTheGaugesPhaseIconsAreDrawn) {
+    // A mote of the auras through its whole life, and a boss's gauge with three of five phases left.
+    objectManager.CreateEffect(500.0f, 500.0f, 58, 2, -16384);
+    for (int f = 0; f < 70; ++f) RunFrame();
+    Boss_Lusha lusha;
+    lusha.phaseCount = 5;
+    lusha.phasesLeft = 3;
+    lusha.DrawHpGauge();
+    std::set<Rect> motes, icons;
+    for (const StageQuad& q : Drawn()) {
+        if (q.slot == 52) motes.insert(RectOf("img/genzanspr.png", q.src));
+        if (q.slot == 29 && q.src.x >= 293.0f) icons.insert(RectOf("img/system/boss_system.png", q.src));
+    }
+    ASSERT_EQ(motes.size(), 1u);
+    ASSERT_EQ(icons.size(), 2u) << "the socket and the gem";
+    std::map<Rect, int> opaque;
+    for (const std::set<Rect>* rects : {&motes, &icons}) {
+        for (const Rect& r : *rects) {
+            const auto& [file, x, y, w, h] = r;
+            SCOPED_TRACE(testing::Message() << file << " cell " << x << "," << y);
+            EXPECT_FALSE(Tree().IsPlaceholder(file));
+            const plat::d3dx::ArgbImage sheet = Sheet(file);
+            int clear = 0;
+            for (int j = y; j < y + h; ++j) {
+                for (int i = x; i < x + w; ++i) {
+                    const uint32_t a = sheet.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) >> 24;
+                    opaque[r] += a >= 128;
+                    clear += a == 0;
+                }
+            }
+            EXPECT_GT(opaque[r], w * h / 6);
+            // Round pictures: the corners are clear.
+            EXPECT_EQ(sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) >> 24, 0u);
+            EXPECT_EQ(sheet.At(static_cast<uint32_t>(x + w - 1), static_cast<uint32_t>(y + h - 1)) >> 24, 0u);
+            EXPECT_GT(clear, w * h / 10);
+        }
+    }
+    // The socket and the gem are told apart at a glance: their centres differ.
+    const plat::d3dx::ArgbImage gauge = Sheet("img/system/boss_system.png");
+    EXPECT_NE(gauge.At(293 + 13, 16 + 14), gauge.At(320 + 13, 16 + 14));
 }
 
 }  // namespace
