@@ -722,6 +722,74 @@ void PaintBossPhaseIcons(Picture& p) {
     }
 }
 
+void PaintBossEffects(Picture& p) {
+    const uint32_t line = Rgb(150, 170, 255, 235);
+    // The magic circle: two rings with a band of marks between them, a six-pointed star and an
+    // inner ring. Its first column is also the last of the burst's and the orb's cells, clear in
+    // both; the circle keeps off it.
+    {
+        const SheetRect& r = kMagicCircle;
+        p.Fill(r.x, r.y, r.w, r.h, 0);
+        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
+        auto ring = [&](double radius, double width) {
+            for (int j = r.y; j < r.y + r.h; ++j) {
+                for (int i = r.x + 1; i < r.x + r.w; ++i) {
+                    if (std::abs(std::hypot(i + 0.5 - cx, j + 0.5 - cy) - radius) <= width / 2) Blend(p, i, j, line);
+                }
+            }
+        };
+        ring(104, 3);
+        ring(93, 2);
+        ring(40, 2);
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * std::numbers::pi / 12;
+            const double mx = cx + std::cos(a) * 98.5, my = cy + std::sin(a) * 98.5;
+            if (k % 3 == 0) {
+                Ellipse(p, mx, my, 2.5, 2.5, line);
+            } else {
+                Line(p, mx - std::sin(a) * 3, my + std::cos(a) * 3, mx + std::sin(a) * 3, my - std::cos(a) * 3, 0.7,
+                     line);
+            }
+        }
+        for (int tri = 0; tri < 2; ++tri) {
+            for (int k = 0; k < 3; ++k) {
+                const double a0 = tri * std::numbers::pi / 3 + k * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+                const double a1 = a0 + 2 * std::numbers::pi / 3;
+                Line(p, cx + std::cos(a0) * 92, cy + std::sin(a0) * 92, cx + std::cos(a1) * 92, cy + std::sin(a1) * 92,
+                     1.0, line);
+            }
+        }
+        Ellipse(p, cx, cy, 10, 10, Rgb(200, 210, 255, 160));
+    }
+    // The aura: a violet glow along the ground with tongues of light rising from it, a new set of
+    // tongues in each frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        const SheetRect& r = kAuraCells[frame];
+        p.Fill(r.x, r.y, r.w, r.h, 0);
+        const double cx = r.x + r.w / 2.0, base = r.y + 30.0;
+        Ellipse(p, cx, base, 50, 8, Rgb(150, 80, 230, 200));
+        Ellipse(p, cx, base, 38, 5, Rgb(210, 160, 255, 230));
+        for (int k = 0; k < 6; ++k) {
+            const double x = cx - 40 + k * 16 + ((k * 7 + frame * 5) % 9) - 4;
+            const double height = 10 + ((k * 11 + frame * 13) % 14);
+            Triangle(p, x - 4, base, x + 4, base, x + ((frame + k) % 3 - 1) * 3, base - height, Rgb(180, 110, 255, 190));
+        }
+    }
+    // Hina's ring: a flat band seen nearly edge-on (the game tints it yellow).
+    {
+        const SheetRect& r = kHinaRing;
+        p.Fill(r.x, r.y, r.w, r.h, 0);
+        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
+        for (int j = r.y; j < r.y + r.h; ++j) {
+            for (int i = r.x; i < r.x + r.w; ++i) {
+                const double dx = (i + 0.5 - cx) / 47.5, dy = (j + 0.5 - cy) / 6.0;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d <= 1.0 && d >= 0.72) p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(255, 255, 255, 235);
+            }
+        }
+    }
+}
+
 const std::vector<std::string_view>& BossSheets() {
     static const std::vector<std::string_view> sheets = {kTubakiSheet, kHinaSheet, kDarkHinaSheet, kLushaSheet,
                                                          kFalilinaSheet};

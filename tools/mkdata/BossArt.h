@@ -20,6 +20,9 @@
 //     Lusha's auras shed, four 72 x 72 cells along the top (pale, so they darken toward purple).
 //   - "img/system/boss_system.png": the gauge's phase icons, an empty socket (293, 16, 27, 28) for
 //     every phase and a lit gem (320, 16, 27, 28) for every phase left.
+//   - "img/addeffect.png" (drawn adding to the screen): Lusha's magic circle (726, 158, 216, 216),
+//     the three frames of the violet aura under the dark Hina and Lusha (64 + 110 k, 815, 110, 40)
+//     and the flat ring that turns round Hina beside Lusha (79, 392, 97, 13).
 #pragma once
 
 #include <cstdint>
@@ -72,12 +75,18 @@ void PaintBossMotes(Picture& genzanSheet);
 // Paints the phase icons over the boss gauge's sheet.
 void PaintBossPhaseIcons(Picture& gaugeSheet);
 
-// The cells those two paint: (x, y, w, h) on their sheets.
+// Paints Lusha's circle, the auras and Hina's ring over the additive effect sheet.
+void PaintBossEffects(Picture& effectSheet);
+
+// The cells those three paint: (x, y, w, h) on their sheets.
 struct SheetRect {
     int32_t x, y, w, h;
 };
 inline constexpr SheetRect kMoteCells[4] = {{0, 0, 72, 72}, {72, 0, 72, 72}, {144, 0, 72, 72}, {216, 0, 72, 72}};
 inline constexpr SheetRect kPhaseSocket = {293, 16, 27, 28};
 inline constexpr SheetRect kPhaseGem = {320, 16, 27, 28};
+inline constexpr SheetRect kMagicCircle = {726, 158, 216, 216};
+inline constexpr SheetRect kAuraCells[3] = {{64, 815, 110, 40}, {174, 815, 110, 40}, {284, 815, 110, 40}};
+inline constexpr SheetRect kHinaRing = {79, 392, 97, 13};
 
 }  // namespace mkdata

@@ -1623,7 +1623,8 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
         PaintCastleCells(shots, sheet);      // the electric ball's sparks
         PaintSpawnedCells(shots, sheet);     // the crystal
-        if (std::string_view(sheet) == "img/genzanspr.png") PaintBossMotes(shots);  // the auras' motes
+        if (std::string_view(sheet) == "img/genzanspr.png") PaintBossMotes(shots);    // the auras' motes
+        if (std::string_view(sheet) == "img/addeffect.png") PaintBossEffects(shots);  // circle, auras, ring
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.

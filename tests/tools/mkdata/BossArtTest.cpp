@@ -1,7 +1,7 @@
 // The rivals' sheets: drawn (no placeholder) at their table sizes; every rectangle that the bosses,
 // their dark copies and the companions they draw read from a sheet holds a figure and lies in one of
 // the family's cells; every cell the family draws is read by some drawing; the dark Hina is darker;
-// the auras' motes and the gauge's phase icons hold their pictures.
+// the auras' motes, Lusha's circle, Hina's ring and the gauge's phase icons hold their pictures.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -185,23 +185,32 @@ TEST_F(BossArt, DarkHinaIsHinaInShadow) {
     EXPECT_GT(mean(dark, 0), mean(dark, 8) + 15);
 }
 
-TEST_F(BossArt, TheAurasMotesAndTheGaugesPhaseIconsAreDrawn) {
-    // A mote of the auras through its whole life, and a boss's gauge with three of five phases left.
+TEST_F(BossArt, TheAurasMotesTheCircleAndTheGaugesPhaseIconsAreDrawn) {
+    // A mote of the auras through its whole life.
     objectManager.CreateEffect(500.0f, 500.0f, 58, 2, -16384);
     for (int f = 0; f < 70; ++f) RunFrame();
+    std::set<Rect> motes, effects, icons;
+    for (const StageQuad& q : Drawn()) {
+        if (q.slot == 52) motes.insert(RectOf("img/genzanspr.png", q.src));
+    }
+    // Lusha with her circle, her aura through its three frames and Hina's ring; a boss's gauge
+    // with three of five phases left.
+    Drawn().clear();
     Boss_Lusha lusha;
+    for (int f = 0; f < 12; ++f) lusha.DrawSprite();
     lusha.phaseCount = 5;
     lusha.phasesLeft = 3;
     lusha.DrawHpGauge();
-    std::set<Rect> motes, icons;
     for (const StageQuad& q : Drawn()) {
-        if (q.slot == 52) motes.insert(RectOf("img/genzanspr.png", q.src));
+        if (q.slot == Boss_Lusha::kAuraSheet || q.slot == Boss_Lusha::kCircleSheet)
+            effects.insert(RectOf("img/addeffect.png", q.src));
         if (q.slot == 29 && q.src.x >= 293.0f) icons.insert(RectOf("img/system/boss_system.png", q.src));
     }
     ASSERT_EQ(motes.size(), 1u);
+    ASSERT_EQ(effects.size(), 5u) << "the circle, three aura frames and the ring";
     ASSERT_EQ(icons.size(), 2u) << "the socket and the gem";
     std::map<Rect, int> opaque;
-    for (const std::set<Rect>* rects : {&motes, &icons}) {
+    for (const std::set<Rect>* rects : {&motes, &effects, &icons}) {
         for (const Rect& r : *rects) {
             const auto& [file, x, y, w, h] = r;
             SCOPED_TRACE(testing::Message() << file << " cell " << x << "," << y);
@@ -215,7 +224,7 @@ TEST_F(BossArt, TheAurasMotesAndTheGaugesPhaseIconsAreDrawn) {
                     clear += a == 0;
                 }
             }
-            EXPECT_GT(opaque[r], w * h / 6);
+            EXPECT_GT(opaque[r], w * h / (rects == &effects ? 20 : 6));  // the circle and ring are lines
             // Round pictures: the corners are clear.
             EXPECT_EQ(sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) >> 24, 0u);
             EXPECT_EQ(sheet.At(static_cast<uint32_t>(x + w - 1), static_cast<uint32_t>(y + h - 1)) >> 24, 0u);
