@@ -96,14 +96,17 @@ void Triangle(Picture& p, double ax, double ay, double bx, double by, double cx,
 
 // A skirt or gown: a trapezoid between rows y0 and y1 centred on cx (the hem shifted by `sway`),
 // with an ink rim.
-void Skirt(Picture& p, double cx, double y0, double y1, double topHalf, double bottomHalf, double sway, uint32_t c) {
+void Skirt(Picture& p, double cx, double y0, double y1, double topHalf, double bottomHalf, double sway,
+           uint32_t c) {
     for (int pass = 0; pass < 2; ++pass) {
         const double grow = pass == 0 ? 1.0 : 0.0;
-        for (int y = static_cast<int>(std::floor(y0 - grow)); y <= static_cast<int>(std::ceil(y1 + grow)); ++y) {
+        for (int y = static_cast<int>(std::floor(y0 - grow)); y <= static_cast<int>(std::ceil(y1 + grow));
+             ++y) {
             const double t = std::clamp((y + 0.5 - y0) / std::max(1.0, y1 - y0), 0.0, 1.0);
             const double half = topHalf + (bottomHalf - topHalf) * t + grow;
             const double mid = cx + sway * t;
-            for (int x = static_cast<int>(std::floor(mid - half)); x <= static_cast<int>(std::ceil(mid + half)); ++x) {
+            for (int x = static_cast<int>(std::floor(mid - half));
+                 x <= static_cast<int>(std::ceil(mid + half)); ++x) {
                 if (x + 0.5 < mid - half || x + 0.5 > mid + half) continue;
                 Blend(p, x, y, pass == 0 ? kInk : c);
             }
@@ -129,8 +132,10 @@ void Halo(Picture& p, uint32_t c) {
             for (int dy = -2; dy <= 2 && !near; ++dy) {
                 for (int dx = -2; dx <= 2 && !near; ++dx) {
                     const int i = static_cast<int>(x) + dx, j = static_cast<int>(y) + dy;
-                    if (i < 0 || j < 0 || i >= static_cast<int>(p.width) || j >= static_cast<int>(p.height)) continue;
-                    near = (src.argb[static_cast<size_t>(j) * src.width + static_cast<size_t>(i)] >> 24) >= 128;
+                    if (i < 0 || j < 0 || i >= static_cast<int>(p.width) || j >= static_cast<int>(p.height))
+                        continue;
+                    near =
+                        (src.argb[static_cast<size_t>(j) * src.width + static_cast<size_t>(i)] >> 24) >= 128;
                 }
             }
             if (near) p.At(x, y) = c;
@@ -147,10 +152,10 @@ enum class Headwear { kCamellia, kBow, kTiara, kBeret };
 enum class Held { kFan, kHeartWand, kMoonStaff, kLantern };
 
 struct Style {
-    double height;      // soles (or hem) to the top of the head
-    double hem;         // the dress's hem above the soles, as a share of the height
-    double flare;       // the hem's half width at a height of 60
-    bool floating;      // a gown to the hem and no legs
+    double height;  // soles (or hem) to the top of the head
+    double hem;     // the dress's hem above the soles, as a share of the height
+    double flare;   // the hem's half width at a height of 60
+    bool floating;  // a gown to the hem and no legs
     bool wings;
     bool wideSleeves;
     bool cape;
@@ -160,53 +165,73 @@ struct Style {
     uint32_t skin, hair1, hair2, dress, dress2, trim, legs, shoes, eye, accent, accent2, glow;
 };
 
-const Style kTubaki = {60, 0.07, 12, false, false, true, false, Hair::kLongStraight, Headwear::kCamellia, Held::kFan,
-                       Rgb(252, 224, 204), Rgb(34, 30, 44), Rgb(90, 90, 120), Rgb(40, 110, 80), Rgb(24, 70, 52),
-                       Rgb(200, 40, 60), Rgb(240, 236, 226), Rgb(60, 30, 36), Rgb(150, 30, 50), Rgb(215, 30, 55),
-                       Rgb(255, 210, 80), Rgb(255, 120, 80)};
+// clang-format off
+const Style kTubaki = {.height = 60, .hem = 0.07, .flare = 12, .floating = false, .wings = false,
+                       .wideSleeves = true, .cape = false, .hair = Hair::kLongStraight,
+                       .headwear = Headwear::kCamellia, .held = Held::kFan, .skin = Rgb(252, 224, 204),
+                       .hair1 = Rgb(34, 30, 44), .hair2 = Rgb(90, 90, 120), .dress = Rgb(40, 110, 80),
+                       .dress2 = Rgb(24, 70, 52), .trim = Rgb(200, 40, 60), .legs = Rgb(240, 236, 226),
+                       .shoes = Rgb(60, 30, 36), .eye = Rgb(150, 30, 50), .accent = Rgb(215, 30, 55),
+                       .accent2 = Rgb(255, 210, 80), .glow = Rgb(255, 120, 80)};
 
-const Style kHina = {54, 0.27, 12, false, true, false, false, Hair::kTwinTails, Headwear::kBow, Held::kHeartWand,
-                     Rgb(255, 230, 214), Rgb(240, 190, 90), Rgb(255, 230, 150), Rgb(250, 246, 250), Rgb(245, 150, 190),
-                     Rgb(245, 120, 170), Rgb(255, 255, 255), Rgb(220, 90, 130), Rgb(60, 120, 200),
-                     Rgb(255, 255, 255), Rgb(255, 90, 150), Rgb(255, 170, 210)};
+const Style kHina = {.height = 54, .hem = 0.27, .flare = 12, .floating = false, .wings = true,
+                     .wideSleeves = false, .cape = false, .hair = Hair::kTwinTails, .headwear = Headwear::kBow,
+                     .held = Held::kHeartWand, .skin = Rgb(255, 230, 214), .hair1 = Rgb(240, 190, 90),
+                     .hair2 = Rgb(255, 230, 150), .dress = Rgb(250, 246, 250), .dress2 = Rgb(245, 150, 190),
+                     .trim = Rgb(245, 120, 170), .legs = Rgb(255, 255, 255), .shoes = Rgb(220, 90, 130),
+                     .eye = Rgb(60, 120, 200), .accent = Rgb(255, 255, 255), .accent2 = Rgb(255, 90, 150),
+                     .glow = Rgb(255, 170, 210)};
 
 // Hina in the dark: the same girl, every colour sunk into purple, her eyes red.
-const Style kDarkHina = {54, 0.27, 12, false, true, false, false, Hair::kTwinTails, Headwear::kBow, Held::kHeartWand,
-                         Rgb(214, 184, 206), Rgb(120, 84, 130), Rgb(170, 130, 180), Rgb(70, 46, 96),
-                         Rgb(140, 40, 110), Rgb(190, 60, 140), Rgb(50, 36, 70), Rgb(90, 30, 80), Rgb(230, 30, 60),
-                         Rgb(60, 40, 80), Rgb(200, 40, 120), Rgb(200, 80, 230)};
+const Style kDarkHina = {.height = 54, .hem = 0.27, .flare = 12, .floating = false, .wings = true,
+                         .wideSleeves = false, .cape = false, .hair = Hair::kTwinTails, .headwear = Headwear::kBow,
+                         .held = Held::kHeartWand, .skin = Rgb(214, 184, 206), .hair1 = Rgb(120, 84, 130),
+                         .hair2 = Rgb(170, 130, 180), .dress = Rgb(70, 46, 96), .dress2 = Rgb(140, 40, 110),
+                         .trim = Rgb(190, 60, 140), .legs = Rgb(50, 36, 70), .shoes = Rgb(90, 30, 80),
+                         .eye = Rgb(230, 30, 60), .accent = Rgb(60, 40, 80), .accent2 = Rgb(200, 40, 120),
+                         .glow = Rgb(200, 80, 230)};
 
-const Style kLusha = {84, 0.0, 16, true, false, false, true, Hair::kFlowing, Headwear::kTiara, Held::kMoonStaff,
-                      Rgb(246, 232, 236), Rgb(210, 216, 236), Rgb(250, 250, 255), Rgb(52, 44, 120), Rgb(30, 24, 80),
-                      Rgb(170, 190, 255), Rgb(40, 36, 80), Rgb(40, 36, 80), Rgb(110, 60, 190), Rgb(255, 225, 120),
-                      Rgb(190, 230, 255), Rgb(170, 210, 255)};
+const Style kLusha = {.height = 84, .hem = 0.0, .flare = 16, .floating = true, .wings = false,
+                      .wideSleeves = false, .cape = true, .hair = Hair::kFlowing, .headwear = Headwear::kTiara,
+                      .held = Held::kMoonStaff, .skin = Rgb(246, 232, 236), .hair1 = Rgb(210, 216, 236),
+                      .hair2 = Rgb(250, 250, 255), .dress = Rgb(52, 44, 120), .dress2 = Rgb(30, 24, 80),
+                      .trim = Rgb(170, 190, 255), .legs = Rgb(40, 36, 80), .shoes = Rgb(40, 36, 80),
+                      .eye = Rgb(110, 60, 190), .accent = Rgb(255, 225, 120), .accent2 = Rgb(190, 230, 255),
+                      .glow = Rgb(170, 210, 255)};
 
 // Lusha standing on the ground after the last fight: smaller, her gown short enough to show her shoes.
-const Style kLushaAfoot = {64, 0.05, 12, false, false, false, false, Hair::kFlowing, Headwear::kTiara,
-                           Held::kMoonStaff, kLusha.skin, kLusha.hair1, kLusha.hair2, kLusha.dress, kLusha.dress2,
-                           kLusha.trim, Rgb(230, 230, 245), Rgb(40, 36, 80), kLusha.eye, kLusha.accent,
-                           kLusha.accent2, kLusha.glow};
+const Style kLushaAfoot = {.height = 64, .hem = 0.05, .flare = 12, .floating = false, .wings = false,
+                           .wideSleeves = false, .cape = false, .hair = Hair::kFlowing, .headwear = Headwear::kTiara,
+                           .held = Held::kMoonStaff, .skin = kLusha.skin, .hair1 = kLusha.hair1,
+                           .hair2 = kLusha.hair2, .dress = kLusha.dress, .dress2 = kLusha.dress2,
+                           .trim = kLusha.trim, .legs = Rgb(230, 230, 245), .shoes = Rgb(40, 36, 80),
+                           .eye = kLusha.eye, .accent = kLusha.accent, .accent2 = kLusha.accent2,
+                           .glow = kLusha.glow};
 
-const Style kFalilina = {60, 0.24, 11, false, false, false, true, Hair::kBraids, Headwear::kBeret, Held::kLantern,
-                         Rgb(255, 226, 200), Rgb(70, 160, 90), Rgb(140, 210, 140), Rgb(250, 240, 210),
-                         Rgb(200, 180, 140), Rgb(230, 120, 40), Rgb(110, 80, 60), Rgb(120, 70, 40),
-                         Rgb(60, 120, 60), Rgb(240, 130, 40), Rgb(60, 140, 70), Rgb(255, 230, 120)};
+const Style kFalilina = {.height = 60, .hem = 0.24, .flare = 11, .floating = false, .wings = false,
+                         .wideSleeves = false, .cape = true, .hair = Hair::kBraids, .headwear = Headwear::kBeret,
+                         .held = Held::kLantern, .skin = Rgb(255, 226, 200), .hair1 = Rgb(70, 160, 90),
+                         .hair2 = Rgb(140, 210, 140), .dress = Rgb(250, 240, 210), .dress2 = Rgb(200, 180, 140),
+                         .trim = Rgb(230, 120, 40), .legs = Rgb(110, 80, 60), .shoes = Rgb(120, 70, 40),
+                         .eye = Rgb(60, 120, 60), .accent = Rgb(240, 130, 40), .accent2 = Rgb(60, 140, 70),
+                         .glow = Rgb(255, 230, 120)};
+// clang-format on
 
 // The pose's shape, for a girl 60 pixels tall.
 struct Shape {
-    double lean = 0;        // the upper body's shift ahead
-    double legSpread = 0;   // feet apart along her way
-    double legLift = 0;     // the back foot off the ground
-    double legTrail = 0;    // both feet swept back (flight)
-    double hairLift = 0;    // the hair's ends lifted toward her back
-    double flare = 0;       // extra width of the hem
-    double arm = 0.35;      // the front arm from hanging (0) to straight up (pi)
+    double lean = 0;       // the upper body's shift ahead
+    double legSpread = 0;  // feet apart along her way
+    double legLift = 0;    // the back foot off the ground
+    double legTrail = 0;   // both feet swept back (flight)
+    double hairLift = 0;   // the hair's ends lifted toward her back
+    double flare = 0;      // extra width of the hem
+    double arm = 0.35;     // the front arm from hanging (0) to straight up (pi)
     double backArm = 0.3;
     bool hurt = false;
-    bool front = false;     // seen from the front
-    double magic = -1;      // the glow at her hand: its size, none when negative
-    double orb = -1;        // the orb over her head: its size, none when negative
-    double bob = 0;         // the whole figure raised
+    bool front = false;  // seen from the front
+    double magic = -1;   // the glow at her hand: its size, none when negative
+    double orb = -1;     // the orb over her head: its size, none when negative
+    double bob = 0;      // the whole figure raised
 };
 
 Shape ShapeOf(BossLook look, int k, int frames) {
@@ -276,7 +301,8 @@ Shape ShapeOf(BossLook look, int k, int frames) {
 }
 
 // The thing in her hand, its hand at (hx, hy) pointing `angle` from straight down toward her front.
-void DrawHeld(Picture& p, const Style& st, double hx, double hy, double angle, int d, double u, const Shape& s) {
+void DrawHeld(Picture& p, const Style& st, double hx, double hy, double angle, int d, double u,
+              const Shape& s) {
     const double ux = d * std::sin(angle), uy = std::cos(angle);
     double tipX = hx, tipY = hy;
     switch (st.held) {
@@ -290,7 +316,7 @@ void DrawHeld(Picture& p, const Style& st, double hx, double hy, double angle, i
                     Triangle(p, hx, hy, hx + std::cos(a0) * (r + 1), hy + std::sin(a0) * (r + 1),
                              hx + std::cos(a1) * (r + 1), hy + std::sin(a1) * (r + 1), kInk);
                     Triangle(p, hx, hy, hx + std::cos(a0) * r, hy + std::sin(a0) * r, hx + std::cos(a1) * r,
-                             hy + std::sin(a1) * r, i % 2 ? st.accent : st.legs);
+                             hy + std::sin(a1) * r, i % 2 ? st.accent : Rgb(250, 246, 240));
                 }
                 tipX = hx + ux * r;
                 tipY = hy + uy * r;
@@ -319,7 +345,8 @@ void DrawHeld(Picture& p, const Style& st, double hx, double hy, double angle, i
             const double tilt = std::clamp(angle - 1.2, -0.6, 1.2);
             const double sx = d * std::sin(tilt), sy = -std::cos(tilt);
             const double top = 26 * u, low = 16 * u;
-            InkedLine(p, hx - sx * low, hy - sy * low, hx + sx * top, hy + sy * top, 0.9 * u, Rgb(200, 200, 220));
+            InkedLine(p, hx - sx * low, hy - sy * low, hx + sx * top, hy + sy * top, 0.9 * u,
+                      Rgb(200, 200, 220));
             tipX = hx + sx * (top + 3 * u);
             tipY = hy + sy * (top + 3 * u);
             // The crescent: a bright disc with a bite of the gown's dark out of it.
@@ -333,7 +360,8 @@ void DrawHeld(Picture& p, const Style& st, double hx, double hy, double angle, i
             Line(p, hx, hy, bx, by, 0.5, kInk);
             InkedEllipse(p, bx, by + 4 * u, 3.2 * u, 4.0 * u, st.glow);
             Ellipse(p, bx, by + 4 * u, 1.5 * u, 2.2 * u, Rgb(255, 255, 220));
-            p.Fill(static_cast<int>(bx - 3 * u), static_cast<int>(by), static_cast<int>(6 * u + 1), 1, st.trim);
+            p.Fill(static_cast<int>(bx - 3 * u), static_cast<int>(by), static_cast<int>(6 * u + 1), 1,
+                   st.trim);
             p.Fill(static_cast<int>(bx - 3 * u), static_cast<int>(by + 8 * u), static_cast<int>(6 * u + 1), 1,
                    st.trim);
             tipX = bx;
@@ -372,7 +400,8 @@ void DrawBackHair(Picture& p, const Style& st, double bx, double hy, double wais
         }
         case Hair::kTwinTails:
             for (int tail = 0; tail < 2; ++tail) {
-                const double rootX = bx - d * (tail == 0 ? 5.5 : 2.0) * u, rootY = hy - (tail == 0 ? 3 : 6) * u;
+                const double rootX = bx - d * (tail == 0 ? 5.5 : 2.0) * u,
+                             rootY = hy - (tail == 0 ? 3 : 6) * u;
                 const double endX = rootX - d * (4 * u + lift), endY = hy + (tail == 0 ? 15 : 17) * u - lift;
                 const double midX = rootX - d * (6 * u + lift * 0.5), midY = (rootY + endY) / 2;
                 const uint32_t c = tail == 0 ? st.hair1 : st.hair2;
@@ -484,13 +513,15 @@ void DrawGirl(Picture& p, double cx, double by, const Style& st, BossLook look, 
     if (st.hair == Hair::kBraids) {
         // The front braid over her shoulder.
         for (int i = 0; i < 4; ++i)
-            InkedEllipse(p, bx + d * 3 * u, hy + 6 * u + 3.2 * i * u, 1.9 * u, 1.9 * u, i % 2 ? st.hair1 : st.hair2);
+            InkedEllipse(p, bx + d * 3 * u, hy + 6 * u + 3.2 * i * u, 1.9 * u, 1.9 * u,
+                         i % 2 ? st.hair1 : st.hair2);
     }
 
     // The head: face, fringe, eye and mouth.
     InkedEllipse(p, bx, hy, r, r, st.skin);
     Ellipse(p, bx - fd * 2 * u, hy - 4 * u, r + 0.5, 4.5 * u, st.hair1);
-    if (!s.front) Ellipse(p, bx - fd * 5 * u, hy + 0.5 * u, 3.2 * u, 6 * u, st.hair1);
+    if (!s.front)
+        Ellipse(p, bx - fd * 5 * u, hy + 0.5 * u, 3.2 * u, 6 * u, st.hair1);
     else {
         Ellipse(p, bx - 6 * u, hy + 1 * u, 2.2 * u, 6 * u, st.hair1);
         Ellipse(p, bx + 6 * u, hy + 1 * u, 2.2 * u, 6 * u, st.hair1);
@@ -520,7 +551,8 @@ void DrawGirl(Picture& p, double cx, double by, const Style& st, BossLook look, 
             const double fx = bx - hd * 4 * u, fy = hy - 5 * u;
             for (int i = 0; i < 5; ++i) {
                 const double a = i * 2 * std::numbers::pi / 5;
-                InkedEllipse(p, fx + std::cos(a) * 2.2 * u, fy + std::sin(a) * 2.2 * u, 1.8 * u, 1.8 * u, st.accent);
+                InkedEllipse(p, fx + std::cos(a) * 2.2 * u, fy + std::sin(a) * 2.2 * u, 1.8 * u, 1.8 * u,
+                             st.accent);
             }
             Ellipse(p, fx, fy, 1.3 * u, 1.3 * u, st.accent2);
             InkedLine(p, fx - hd * 3 * u, fy + 2 * u, fx - hd * 6 * u, fy + 5 * u, 0.4, Rgb(60, 130, 70));
@@ -553,7 +585,8 @@ void DrawGirl(Picture& p, double cx, double by, const Style& st, BossLook look, 
     // The front arm with what she holds, or both arms up over the orb.
     const double fx = bx + hd * 2 * u, fy = shoulderY + 1.5 * u;
     const double armLen = 9 * u;
-    const double hx = fx + fd * std::sin(s.arm) * armLen + (s.front ? 5 * u : 0), hyHand = fy + std::cos(s.arm) * armLen;
+    const double hx = fx + fd * std::sin(s.arm) * armLen + (s.front ? 5 * u : 0),
+                 hyHand = fy + std::cos(s.arm) * armLen;
     if (st.wideSleeves) {
         const double mx = (fx + hx) / 2, my = (fy + hyHand) / 2;
         InkedEllipse(p, mx, my + 2.5 * u, 3.2 * u, 4.5 * u, st.dress);
@@ -578,8 +611,8 @@ void DrawGirl(Picture& p, double cx, double by, const Style& st, BossLook look, 
 std::vector<BossCell> MakeCells() {
     std::vector<BossCell> c;
     // A row of `n` cells of w x h from (x, y), stepping `step`.
-    auto row = [&](std::string_view file, int x, int y, int step, int w, int h, int n, BossLook look, int facing,
-                   int feet) {
+    auto row = [&](std::string_view file, int x, int y, int step, int w, int h, int n, BossLook look,
+                   int facing, int feet) {
         for (int i = 0; i < n; ++i) c.push_back({file, x + i * step, y, w, h, look, i, n, facing, feet});
     };
     using L = BossLook;
@@ -615,7 +648,8 @@ std::vector<BossCell> MakeCells() {
     const std::string_view l = kLushaSheet;
     static constexpr int kFloatRows[6] = {100, 0, 300, 200, 500, 400};
     static constexpr BossLook kFloatLooks[6] = {L::kStand, L::kStand, L::kFly, L::kFly, L::kCast, L::kCast};
-    for (int a = 0; a < 6; ++a) row(l, 0, kFloatRows[a], 100, 100, 100, 9, kFloatLooks[a], a % 2 ? -1 : 1, 94);
+    for (int a = 0; a < 6; ++a)
+        row(l, 0, kFloatRows[a], 100, 100, 100, 9, kFloatLooks[a], a % 2 ? -1 : 1, 94);
     row(l, 420, 600, 70, 70, 120, 7, L::kVanish, 0, 104);
     row(l, 420, 720, 70, 70, 120, 7, L::kAppear, 0, 104);
     row(l, 0, 940, 100, 100, 100, 9, L::kBurst, 1, 96);
@@ -663,10 +697,12 @@ Picture DrawCell(const BossCell& cell) {
         const double glow = std::sin(std::numbers::pi * (0.15 + 0.85 * gone) / 2);
         const double rx = 3 + 9 * (1.0 - gone);
         Ellipse(one, cx, cell.feet - 45, rx + 4, 58, WithAlpha(st.glow, static_cast<int>(90 + 60 * glow)));
-        Ellipse(one, cx, cell.feet - 45, rx, 56, WithAlpha(Rgb(240, 248, 255), static_cast<int>(120 + 110 * glow)));
+        Ellipse(one, cx, cell.feet - 45, rx, 56,
+                WithAlpha(Rgb(240, 248, 255), static_cast<int>(120 + 110 * glow)));
         for (int i = 0; i < 4; ++i)
-            Sparkle(one, cx + ((i * 13 + cell.frame * 7) % 30) - 15, cell.feet - 10 - ((i * 29 + cell.frame * 11) % 90),
-                    2 + (i + cell.frame) % 3, Rgb(255, 255, 255, 220));
+            Sparkle(one, cx + ((i * 13 + cell.frame * 7) % 30) - 15,
+                    cell.feet - 10 - ((i * 29 + cell.frame * 11) % 90), 2 + (i + cell.frame) % 3,
+                    Rgb(255, 255, 255, 220));
         return one;
     }
     DrawGirl(one, cx, cell.feet, st, cell.look, cell.facing, cell.frame, cell.frames);
@@ -694,7 +730,8 @@ void PaintBossMotes(Picture& p) {
                 }
                 const double core = std::max(0.0, 1.0 - std::hypot(i + 0.5 - cx, j + 0.5 - cy) / 35.0);
                 const int alpha = static_cast<int>(std::min(1.0, density) * 255 * std::sqrt(core));
-                if (alpha > 0) p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(150, 200, 90, alpha);
+                if (alpha > 0)
+                    p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(150, 200, 90, alpha);
             }
         }
     }
@@ -734,7 +771,8 @@ void PaintBossEffects(Picture& p) {
         auto ring = [&](double radius, double width) {
             for (int j = r.y; j < r.y + r.h; ++j) {
                 for (int i = r.x + 1; i < r.x + r.w; ++i) {
-                    if (std::abs(std::hypot(i + 0.5 - cx, j + 0.5 - cy) - radius) <= width / 2) Blend(p, i, j, line);
+                    if (std::abs(std::hypot(i + 0.5 - cx, j + 0.5 - cy) - radius) <= width / 2)
+                        Blend(p, i, j, line);
                 }
             }
         };
@@ -747,16 +785,17 @@ void PaintBossEffects(Picture& p) {
             if (k % 3 == 0) {
                 Ellipse(p, mx, my, 2.5, 2.5, line);
             } else {
-                Line(p, mx - std::sin(a) * 3, my + std::cos(a) * 3, mx + std::sin(a) * 3, my - std::cos(a) * 3, 0.7,
-                     line);
+                Line(p, mx - std::sin(a) * 3, my + std::cos(a) * 3, mx + std::sin(a) * 3,
+                     my - std::cos(a) * 3, 0.7, line);
             }
         }
         for (int tri = 0; tri < 2; ++tri) {
             for (int k = 0; k < 3; ++k) {
-                const double a0 = tri * std::numbers::pi / 3 + k * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+                const double a0 =
+                    tri * std::numbers::pi / 3 + k * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
                 const double a1 = a0 + 2 * std::numbers::pi / 3;
-                Line(p, cx + std::cos(a0) * 92, cy + std::sin(a0) * 92, cx + std::cos(a1) * 92, cy + std::sin(a1) * 92,
-                     1.0, line);
+                Line(p, cx + std::cos(a0) * 92, cy + std::sin(a0) * 92, cx + std::cos(a1) * 92,
+                     cy + std::sin(a1) * 92, 1.0, line);
             }
         }
         Ellipse(p, cx, cy, 10, 10, Rgb(200, 210, 255, 160));
@@ -772,7 +811,8 @@ void PaintBossEffects(Picture& p) {
         for (int k = 0; k < 6; ++k) {
             const double x = cx - 40 + k * 16 + ((k * 7 + frame * 5) % 9) - 4;
             const double height = 10 + ((k * 11 + frame * 13) % 14);
-            Triangle(p, x - 4, base, x + 4, base, x + ((frame + k) % 3 - 1) * 3, base - height, Rgb(180, 110, 255, 190));
+            Triangle(p, x - 4, base, x + 4, base, x + ((frame + k) % 3 - 1) * 3, base - height,
+                     Rgb(180, 110, 255, 190));
         }
     }
     // Hina's ring: a flat band seen nearly edge-on (the game tints it yellow).
@@ -784,15 +824,16 @@ void PaintBossEffects(Picture& p) {
             for (int i = r.x; i < r.x + r.w; ++i) {
                 const double dx = (i + 0.5 - cx) / 47.5, dy = (j + 0.5 - cy) / 6.0;
                 const double d = std::sqrt(dx * dx + dy * dy);
-                if (d <= 1.0 && d >= 0.72) p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(255, 255, 255, 235);
+                if (d <= 1.0 && d >= 0.72)
+                    p.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = Rgb(255, 255, 255, 235);
             }
         }
     }
 }
 
 const std::vector<std::string_view>& BossSheets() {
-    static const std::vector<std::string_view> sheets = {kTubakiSheet, kHinaSheet, kDarkHinaSheet, kLushaSheet,
-                                                         kFalilinaSheet};
+    static const std::vector<std::string_view> sheets = {kTubakiSheet, kHinaSheet, kDarkHinaSheet,
+                                                         kLushaSheet, kFalilinaSheet};
     return sheets;
 }
 
@@ -825,12 +866,14 @@ Picture BossSheet(std::string_view file, uint32_t width, uint32_t height) {
 bool BuildBossArt(DataTree& tree, std::string* error) {
     for (std::string_view file : BossSheets()) {
         const auto& files = ImageFiles();
-        const auto spec = std::find_if(files.begin(), files.end(), [&](const ImageSpec& s) { return file == s.name; });
+        const auto spec =
+            std::find_if(files.begin(), files.end(), [&](const ImageSpec& s) { return file == s.name; });
         if (spec == files.end()) {
             *error = "no image entry for " + std::string(file);
             return false;
         }
-        if (!AddCompactPng(tree, std::string(file), BossSheet(file, spec->width, spec->height), error)) return false;
+        if (!AddCompactPng(tree, std::string(file), BossSheet(file, spec->width, spec->height), error))
+            return false;
     }
     return true;
 }

@@ -40,11 +40,11 @@ bool BuildBossArt(DataTree& tree, std::string* error);
 // What a boss cell shows.
 enum class BossLook {
     kStand,
-    kWalk,    // on the ground, legs striding
-    kFly,     // in the air, upright
-    kGlide,   // in the air, leaning into the flight
-    kCast,    // the arm with the wand, fan or staff held out, magic at its tip
-    kBurst,   // both arms raised over a growing orb
+    kWalk,   // on the ground, legs striding
+    kFly,    // in the air, upright
+    kGlide,  // in the air, leaning into the flight
+    kCast,   // the arm with the wand, fan or staff held out, magic at its tip
+    kBurst,  // both arms raised over a growing orb
     kHurt,
     kVanish,  // the figure thinning into a column of light (frame 0 whole, the last gone)
     kAppear,  // the reverse
@@ -82,7 +82,8 @@ void PaintBossEffects(Picture& effectSheet);
 struct SheetRect {
     int32_t x, y, w, h;
 };
-inline constexpr SheetRect kMoteCells[4] = {{0, 0, 72, 72}, {72, 0, 72, 72}, {144, 0, 72, 72}, {216, 0, 72, 72}};
+inline constexpr SheetRect kMoteCells[4] = {
+    {0, 0, 72, 72}, {72, 0, 72, 72}, {144, 0, 72, 72}, {216, 0, 72, 72}};
 inline constexpr SheetRect kPhaseSocket = {293, 16, 27, 28};
 inline constexpr SheetRect kPhaseGem = {320, 16, 27, 28};
 inline constexpr SheetRect kMagicCircle = {726, 158, 216, 216};

@@ -50,7 +50,8 @@ class BossArt : public ObjectWorld {
         const std::vector<uint8_t>* png = Tree().Find(name);
         EXPECT_NE(png, nullptr) << name;
         if (png != nullptr) {
-            EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image)) << name;
+            EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image))
+                << name;
         }
         return image;
     }
@@ -93,7 +94,8 @@ class BossArt : public ObjectWorld {
                 }
             }
         }
-        const std::map<int32_t, std::string> slots = {{41, kTubaki}, {42, kHina}, {43, kLusha}, {44, kFalilina}};
+        const std::map<int32_t, std::string> slots = {
+            {41, kTubaki}, {42, kHina}, {43, kLusha}, {44, kFalilina}};
         for (const StageQuad& q : Drawn()) {
             const auto slot = slots.find(q.slot);
             if (slot != slots.end()) read.insert(RectOf(slot->second, q.src));
