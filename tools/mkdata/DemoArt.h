@@ -16,6 +16,8 @@
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
 //     columns), each a shape on a clear ground.
+//   - "img/addeffect.png" and "img/particle.png": the effects, the heroine's magic, the HUD's shine,
+//     the stage clear's band and the bosses' circle and aura (EffectArt.h).
 //   - "img/usagi.png": the small rabbits' walk cycles, a row per colour (left-facing cells 0-4,
 //     right-facing 6-10, the yellow one's discharge in 5 and 11), the big rolling rabbit's turns and
 //     the heavy rabbit.
