@@ -192,8 +192,9 @@ void Crescent(const Canvas& cv, double ox, double oy, double r, double shift, do
     });
     cv.Each(0, top, cv.w, bottom, edge, [&](double u, double v) {
         const double outer = r - std::hypot(u - ox, v - oy);
+        const double inner = std::hypot(u - ox + shift, v - oy) - r;
         const double along = Clamp01(std::min(v - top, bottom - v) / std::max(1.0, (bottom - top) * 0.3));
-        return peak * std::exp(-Sq((outer - 1.5) / 1.6)) * along;
+        return peak * std::exp(-Sq((outer - 1.5) / 1.6)) * Clamp01(inner + 1.0) * along;
     });
 }
 
@@ -313,7 +314,7 @@ void EdgeLight(const Canvas& cv, int, int) {
     const double cx = cv.Cx(), cy = cv.Cy();
     cv.Each(0, 0, cv.w, cv.h, kPaleBlue, [&](double u, double v) {
         const double q = std::sqrt(Sq((u - cx) / cx) + Sq((v - cy) / cy));
-        return 0.5 * std::pow(Clamp01((q - 0.6) / 0.8), 1.5) + 0.18 * std::exp(-Sq((q - 0.78) / 0.02));
+        return 0.4 * std::pow(Clamp01((q - 0.6) / 0.8), 1.5) + 0.12 * std::exp(-Sq((q - 0.78) / 0.02));
     });
 }
 
@@ -322,8 +323,8 @@ void Cut(const Canvas& cv, int k, int) {
     const double h = cv.h;
     const double top = k == 0 ? h * 0.45 : 0.0, bottom = k == 0 ? h : h;
     const double fade = k < 3 ? 1.0 : (k == 3 ? 0.7 : 0.35);
-    const double shift = k < 3 ? 13.0 : (k == 3 ? 8.0 : 5.0);
-    Crescent(cv, 28.0, h / 2.0, 74.0, shift, top, bottom, kWhite, kPaleBlue, fade);
+    const double shift = k < 3 ? 18.0 : (k == 3 ? 11.0 : 6.0);
+    Crescent(cv, 58.0, h / 2.0, 44.0, shift, top, bottom, kWhite, kPaleBlue, fade);
 }
 
 // The sword's second cut: a tall crescent swung upward at her side (kind 23, both ways).
@@ -331,7 +332,7 @@ void RisingCut(const Canvas& cv, int k, int) {
     const double h = cv.h;
     const double top = k == 0 ? h * 0.6 : (k == 1 ? h * 0.25 : 0.0);
     const double fade = k < 3 ? 1.0 : (k == 3 ? 0.7 : 0.35);
-    const double shift = k < 3 ? 15.0 : (k == 3 ? 10.0 : 6.0);
+    const double shift = k < 3 ? 20.0 : (k == 3 ? 12.0 : 7.0);
     Crescent(cv, -60.0, h / 2.0, 130.0, shift, top, h, kWhite, kPaleBlue, fade);
 }
 
@@ -518,7 +519,8 @@ void Burst(const Canvas& cv, int, int) {
 
 // A ring broken in three, each piece with a bright head, so it is seen turning (kind 48).
 void BrokenRing(const Canvas& cv, int, int) {
-    const double cx = cv.Cx(), cy = cv.Cy(), r = 28.0;
+    // Kept below the ray that shares the cell's top rows.
+    const double cx = cv.Cx(), cy = cv.Cy() + 3.0, r = 21.0;
     for (int s = 0; s < 3; ++s) {
         const double a0 = s * 2.0 * kPi / 3.0;
         for (int q = 0; q < 8; ++q) {
@@ -530,9 +532,11 @@ void BrokenRing(const Canvas& cv, int, int) {
     }
 }
 
-// A thin ray (kind 49).
+// A thin ray (kind 49). Its right part is under the electric ball's sparks, painted later: the ray
+// is whole in its left 72 pixels.
 void Ray(const Canvas& cv, int, int) {
-    Streak(cv, 2.0, cv.Cy(), cv.w - 2.0, cv.Cy(), 2.5, kWhite, 0.95, 0.2, 0.2);
+    Streak(cv, 2.0, cv.Cy(), 70.0, cv.Cy(), 2.5, kWhite, 0.95, 0.2, 0.3);
+    Streak(cv, 70.0, cv.Cy(), cv.w - 2.0, cv.Cy(), 1.5, kWhite, 0.6, 0.5, 0.1);
 }
 
 // A round light of magic (kinds 51, 52 and 63: the staff's arcs).
@@ -686,8 +690,9 @@ void Bomb(const Canvas& cv, int k, int n) {
 
 // ---------------------------------------------------------------------------------------------
 // The table: strips of `count` cells `dx` apart, with their painter. Painted in this order, so where
-// cells lie across each other the later ones are the better seen (an effect no code starts comes
-// first).
+// cells lie across each other the later one wins: the effects no code starts come first, the
+// pictures seen longest (the HUD's shine, the bosses' circle, the time-stop light) after what they
+// cover.
 
 struct Strip {
     const char* file;
@@ -785,14 +790,12 @@ const std::vector<EffectCell>& EffectCells() {
 }
 
 void PaintEffectCells(Picture& sheet, std::string_view file) {
-    // Every painted cell starts clear, so cells lying across each other add their light together.
-    for (const Strip& s : kStrips) {
-        if (s.paint == nullptr || file != s.file) continue;
-        for (int32_t k = 0; k < s.count; ++k) sheet.Fill(s.x + s.dx * k, s.y, s.w, s.h, 0);
-    }
+    // Each cell is cleared just before it is painted: where cells lie across each other, the later
+    // one is whole, and nothing of an earlier one shows through it.
     for (const Strip& s : kStrips) {
         if (s.paint == nullptr || file != s.file) continue;
         for (int32_t k = 0; k < s.count; ++k) {
+            sheet.Fill(s.x + s.dx * k, s.y, s.w, s.h, 0);
             const Canvas cv{sheet, s.x + s.dx * k, s.y, s.w, s.h, s.flip};
             s.paint(cv, k, s.count);
         }

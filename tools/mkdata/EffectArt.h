@@ -4,9 +4,9 @@
 //
 // The effect sheet is drawn with additive blending (sprite slots 34, 35 and 36), so black adds
 // nothing: each picture is light on a clear ground, bright at its core. Some cells lie across each
-// other on the sheet; where they do, their light is added together. The enemy shots' cells
-// (DemoArt.h) and the other families' cells on these sheets are painted after this art and stay as
-// they are. The small-shot sheet is drawn with plain alpha blending: its debris and the bomb are
+// other on the sheet; where they do, the one painted later (the one seen more) is whole. The enemy
+// shots' cells (DemoArt.h) and the other families' cells on these sheets are painted after this art
+// and stay as they are. The small-shot sheet is drawn with plain alpha blending: its debris and the bomb are
 // opaque pictures with a dark rim.
 #pragma once
 
