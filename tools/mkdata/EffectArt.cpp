@@ -584,15 +584,17 @@ void Aura(const Canvas& cv, int k, int) {
     Glow(cv, cx, 28.0, 30.0, 5.0, kWhite, 0.5);
 }
 
-// The shine behind the HUD's magic icon: rays turning slowly (slot 34). It covers three of the
-// bubble's cells, which no code starts.
+// The shine over the HUD's magic icon: rays turning slowly around it (slot 34), clear in the middle
+// so the icon's letter stays readable. Its long rays also cover three of the bubble's cells, which
+// no code starts.
 void Shine(const Canvas& cv, int, int) {
     const double cx = cv.Cx(), cy = cv.Cy();
     for (int s = 0; s < 12; ++s) {
-        const double a = s * kPi / 6.0, len = s % 2 == 1 ? 62.0 : 44.0;
-        Streak(cv, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, 4.0, kPaleGold, 0.55, 1.0, 0.1);
+        const double a = s * kPi / 6.0, len = s % 2 == 1 ? 62.0 : 46.0;
+        Streak(cv, cx + std::cos(a) * 16.0, cy + std::sin(a) * 16.0, cx + std::cos(a) * len, cy + std::sin(a) * len,
+               3.0, kPaleGold, 0.45, 0.4, 0.1);
     }
-    Glow(cv, cx, cy, 40.0, 40.0, kPaleGold, 0.45, 1.5);
+    Ring(cv, cx, cy, 44.0, 44.0, 3.0, kPaleGold, 0.3);
 }
 
 // The stage clear's band, stretched across the screen: a bright line, a soft body, thin rims.
