@@ -76,7 +76,8 @@ struct Canvas {
             const double old = ((*d >> shift) & 255) / 255.0;
             return static_cast<int>(std::lround(255.0 * Clamp01((old * da + v * a) / na)));
         };
-        *d = Rgb(channel(16, c.r), channel(8, c.g), channel(0, c.b), static_cast<int>(std::lround(255.0 * na)));
+        *d = Rgb(channel(16, c.r), channel(8, c.g), channel(0, c.b),
+                 static_cast<int>(std::lround(255.0 * na)));
     }
     // Source-over painting, for the sheet drawn with plain alpha blending.
     void Paint(int i, int j, uint32_t c) const {
@@ -96,8 +97,10 @@ struct Canvas {
     // Calls f(u, v) at the centre of every pixel within [l, r] x [t, b] and adds the light it gives.
     template <typename F>
     void Each(double l, double t, double r, double b, const Light& c, F&& f) const {
-        const int i0 = std::max(0, static_cast<int>(std::floor(l))), i1 = std::min(w - 1, static_cast<int>(std::ceil(r)));
-        const int j0 = std::max(0, static_cast<int>(std::floor(t))), j1 = std::min(h - 1, static_cast<int>(std::ceil(b)));
+        const int i0 = std::max(0, static_cast<int>(std::floor(l))),
+                  i1 = std::min(w - 1, static_cast<int>(std::ceil(r)));
+        const int j0 = std::max(0, static_cast<int>(std::floor(t))),
+                  j1 = std::min(h - 1, static_cast<int>(std::ceil(b)));
         for (int j = j0; j <= j1; ++j)
             for (int i = i0; i <= i1; ++i) Add(i, j, c, f(i + 0.5, j + 0.5));
     }
@@ -120,7 +123,8 @@ void Glow(const Canvas& cv, double cx, double cy, double rx, double ry, const Li
 }
 
 // A ring of light `width` pixels soft on each side of the ellipse (rx, ry).
-void Ring(const Canvas& cv, double cx, double cy, double rx, double ry, double width, const Light& c, double peak) {
+void Ring(const Canvas& cv, double cx, double cy, double rx, double ry, double width, const Light& c,
+          double peak) {
     const double rm = std::min(rx, ry);
     cv.Each(cx - rx - 3 * width, cy - ry - 3 * width, cx + rx + 3 * width, cy + ry + 3 * width, c,
             [&](double u, double v) {
@@ -131,8 +135,8 @@ void Ring(const Canvas& cv, double cx, double cy, double rx, double ry, double w
 
 // A line of light from (x0, y0) to (x1, y1), `hw` pixels soft at its middle; its width runs from
 // `w0` times that at the start to `w1` times at the end.
-void Streak(const Canvas& cv, double x0, double y0, double x1, double y1, double hw, const Light& c, double peak,
-            double w0 = 1.0, double w1 = 1.0) {
+void Streak(const Canvas& cv, double x0, double y0, double x1, double y1, double hw, const Light& c,
+            double peak, double w0 = 1.0, double w1 = 1.0) {
     const double dx = x1 - x0, dy = y1 - y0;
     const double len2 = std::max(dx * dx + dy * dy, 1e-9);
     const double m = 3.0 * hw * std::max({w0, w1, 1.0});
@@ -146,8 +150,8 @@ void Streak(const Canvas& cv, double x0, double y0, double x1, double y1, double
 }
 
 // A sparkle: `n` rays of length `len` from the centre, tapering to points, over a small glow.
-void Sparkle(const Canvas& cv, double cx, double cy, double len, double hw, const Light& c, double peak, int n = 4,
-             double turn = 0.0) {
+void Sparkle(const Canvas& cv, double cx, double cy, double len, double hw, const Light& c, double peak,
+             int n = 4, double turn = 0.0) {
     for (int k = 0; k < n; ++k) {
         const double a = turn + 2.0 * kPi * k / n;
         Streak(cv, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, hw, c, peak, 1.0, 0.1);
@@ -274,8 +278,8 @@ void RisingSpark(const Canvas& cv, int k, int n) {
     Ring(cv, cx, cy, 12.0 + 22.0 * t, 12.0 + 22.0 * t, 1.8, kPaleGold, 0.65 * (1.0 - 0.7 * t));
     for (int s = 0; s < 4; ++s) {
         const double a = 0.5 + s * kPi / 2.0 + 0.35 * k;
-        Sparkle(cv, cx + std::cos(a) * (18.0 + 12.0 * t), cy + std::sin(a) * (18.0 + 12.0 * t), 4.5, 1.0, kWhite,
-                0.8 * (1.0 - 0.5 * t));
+        Sparkle(cv, cx + std::cos(a) * (18.0 + 12.0 * t), cy + std::sin(a) * (18.0 + 12.0 * t), 4.5, 1.0,
+                kWhite, 0.8 * (1.0 - 0.5 * t));
     }
 }
 
@@ -291,8 +295,8 @@ void MagicCircle(const Canvas& cv, int, int) {
     for (int tri = 0; tri < 2; ++tri) {
         for (int s = 0; s < 3; ++s) {
             const double a0 = -kPi / 2 + tri * kPi / 3 + s * 2 * kPi / 3, a1 = a0 + 2 * kPi / 3;
-            Streak(cv, cx + 94 * std::cos(a0), cy + 94 * std::sin(a0), cx + 94 * std::cos(a1), cy + 94 * std::sin(a1),
-                   1.2, kViolet, 0.85);
+            Streak(cv, cx + 94 * std::cos(a0), cy + 94 * std::sin(a0), cx + 94 * std::cos(a1),
+                   cy + 94 * std::sin(a1), 1.2, kViolet, 0.85);
         }
     }
     for (int s = 0; s < 6; ++s) {
@@ -303,8 +307,8 @@ void MagicCircle(const Canvas& cv, int, int) {
     for (int s = 0; s < 36; ++s) {
         const double a = s * kPi / 18 + kPi / 36;
         const double r0 = s % 3 == 0 ? 95.5 : 97.5;
-        Streak(cv, cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + 101.5 * std::cos(a), cy + 101.5 * std::sin(a),
-               0.8, kPaleBlue, 0.8);
+        Streak(cv, cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + 101.5 * std::cos(a),
+               cy + 101.5 * std::sin(a), 0.8, kPaleBlue, 0.8);
     }
 }
 
@@ -423,8 +427,8 @@ void ShockRing(const Canvas& cv, int, int) {
     Ring(cv, cx, cy, 47.0, 47.0, 2.0, kWhite, 0.45);
     static constexpr double kAt[] = {0.2, 1.1, 1.7, 2.9, 3.6, 4.4, 5.0, 5.9};
     for (size_t s = 0; s < std::size(kAt); ++s) {
-        Sparkle(cv, cx + 56.0 * std::cos(kAt[s]), cy + 56.0 * std::sin(kAt[s]), s % 2 == 0 ? 8.0 : 5.0, 1.2, kWhite,
-                0.95);
+        Sparkle(cv, cx + 56.0 * std::cos(kAt[s]), cy + 56.0 * std::sin(kAt[s]), s % 2 == 0 ? 8.0 : 5.0, 1.2,
+                kWhite, 0.95);
     }
 }
 
@@ -525,8 +529,8 @@ void BrokenRing(const Canvas& cv, int, int) {
         const double a0 = s * 2.0 * kPi / 3.0;
         for (int q = 0; q < 8; ++q) {
             const double a = a0 + q * 0.18, b = a0 + (q + 1) * 0.18;
-            Streak(cv, cx + std::cos(a) * r, cy + std::sin(a) * r, cx + std::cos(b) * r, cy + std::sin(b) * r, 2.0,
-                   kWhite, 0.35 + 0.6 * q / 8.0);
+            Streak(cv, cx + std::cos(a) * r, cy + std::sin(a) * r, cx + std::cos(b) * r, cy + std::sin(b) * r,
+                   2.0, kWhite, 0.35 + 0.6 * q / 8.0);
         }
         Glow(cv, cx + std::cos(a0 + 1.5) * r, cy + std::sin(a0 + 1.5) * r, 5.0, 5.0, kWhite, 0.9);
     }
@@ -591,8 +595,8 @@ void Shine(const Canvas& cv, int, int) {
     const double cx = cv.Cx(), cy = cv.Cy();
     for (int s = 0; s < 12; ++s) {
         const double a = s * kPi / 6.0, len = s % 2 == 1 ? 62.0 : 46.0;
-        Streak(cv, cx + std::cos(a) * 16.0, cy + std::sin(a) * 16.0, cx + std::cos(a) * len, cy + std::sin(a) * len,
-               3.0, kPaleGold, 0.45, 0.4, 0.1);
+        Streak(cv, cx + std::cos(a) * 16.0, cy + std::sin(a) * 16.0, cx + std::cos(a) * len,
+               cy + std::sin(a) * len, 3.0, kPaleGold, 0.45, 0.4, 0.1);
     }
     Ring(cv, cx, cy, 44.0, 44.0, 3.0, kPaleGold, 0.3);
 }
@@ -610,15 +614,15 @@ void Band(const Canvas& cv, int, int) {
 // left-facing ones are drawn mirrored).
 void Wave(const Canvas& cv, int k, int) {
     Crescent(cv, 34.0 - 4.0 * k, cv.h / 2.0, 60.0, 16.0 + 4.0 * k, 0.0, cv.h, kWhite, kAqua, 0.95);
-    for (int s = 0; s < 3; ++s) Sparkle(cv, 70.0 + 6.0 * k - 10.0 * s, 14.0 + 16.0 * s, 4.0, 0.9, kWhite, 0.8);
+    for (int s = 0; s < 3; ++s)
+        Sparkle(cv, 70.0 + 6.0 * k - 10.0 * s, 14.0 + 16.0 * s, 4.0, 0.9, kWhite, 0.8);
 }
 
 // The soft gold halo behind the moon shard (slot 36): kept close to the star, with a cross of light.
 void StarHalo(const Canvas& cv, int, int) {
     const double cx = cv.Cx(), cy = cv.Cy();
-    cv.Each(0, 0, cv.w, cv.h, kGold, [&](double u, double v) {
-        return 0.95 * std::exp(-Sq(std::hypot(u - cx, v - cy) / 19.0));
-    });
+    cv.Each(0, 0, cv.w, cv.h, kGold,
+            [&](double u, double v) { return 0.95 * std::exp(-Sq(std::hypot(u - cx, v - cy) / 19.0)); });
     Streak(cv, cx - 50.0, cy, cx + 50.0, cy, 1.6, kPaleGold, 0.7, 0.1, 0.1);
     Streak(cv, cx, cy - 50.0, cx, cy + 50.0, 1.6, kPaleGold, 0.7, 0.1, 0.1);
 }
@@ -645,7 +649,8 @@ void Blob(const Canvas& cv, double cx, double cy, R&& radius, uint32_t fill, uin
 // A chip of brick (kind 37).
 void BrickChip(const Canvas& cv, int, int) {
     Blob(
-        cv, 10.0, 10.0, [](double a) { return 7.0 + 2.2 * std::cos(3.0 * a + 0.7) + 0.8 * std::sin(5.0 * a); },
+        cv, 10.0, 10.0,
+        [](double a) { return 7.0 + 2.2 * std::cos(3.0 * a + 0.7) + 0.8 * std::sin(5.0 * a); },
         Rgb(200, 110, 70), Rgb(150, 75, 50));
 }
 
@@ -667,26 +672,32 @@ void Bomb(const Canvas& cv, int k, int n) {
             const double d = std::hypot(i + 0.5 - cx, j + 0.5 - cy);
             if (d > r) continue;
             const int base = static_cast<int>(50 + 150 * heat);
-            cv.Paint(i, j, d > r - 1.2 ? kInk : Rgb(base, 45 - static_cast<int>(20 * heat), 60 - static_cast<int>(40 * heat)));
+            cv.Paint(i, j,
+                     d > r - 1.2
+                         ? kInk
+                         : Rgb(base, 45 - static_cast<int>(20 * heat), 60 - static_cast<int>(40 * heat)));
         }
     }
     for (int j = 31; j < 36; ++j)
         for (int i = 8; i < 12; ++i) cv.Paint(i, j, Rgb(255, 255, 255, 150));  // the shine
     for (int j = 21; j < 25; ++j)
-        for (int i = 10; i < 17; ++i) cv.Paint(i, j, i == 10 || i == 16 || j == 21 ? kInk : Rgb(150, 150, 160));
+        for (int i = 10; i < 17; ++i)
+            cv.Paint(i, j, i == 10 || i == 16 || j == 21 ? kInk : Rgb(150, 150, 160));
     // The fuse: from the cap upward and bending right, shorter each frame.
     const double top = 3.0 + 1.7 * k;
     double ex = 13.5, ey = 21.0;
     for (double y = 21.0; y >= top; y -= 0.25) {
         ex = 13.5 + 3.0 * std::sin((21.0 - y) / 5.0);
         ey = y;
-        for (int dx = -1; dx <= 0; ++dx) cv.Paint(static_cast<int>(ex) + dx, static_cast<int>(ey), Rgb(120, 95, 60));
+        for (int dx = -1; dx <= 0; ++dx)
+            cv.Paint(static_cast<int>(ex) + dx, static_cast<int>(ey), Rgb(120, 95, 60));
     }
     // The spark at its end.
     for (int s = 0; s < 4; ++s) {
         const double a = s * kPi / 2.0 + k * 0.6;
         for (double t = 0.0; t <= 3.5; t += 0.5)
-            cv.Paint(static_cast<int>(ex + std::cos(a) * t), static_cast<int>(ey + std::sin(a) * t), Rgb(255, 200, 60));
+            cv.Paint(static_cast<int>(ex + std::cos(a) * t), static_cast<int>(ey + std::sin(a) * t),
+                     Rgb(255, 200, 60));
     }
     cv.Paint(static_cast<int>(ex), static_cast<int>(ey), Rgb(255, 255, 230));
 }
@@ -780,7 +791,8 @@ const Strip kStrips[] = {
 std::vector<EffectCell> MakeCells() {
     std::vector<EffectCell> cells;
     for (const Strip& s : kStrips) {
-        for (int32_t k = 0; k < s.count; ++k) cells.push_back({s.file, s.x + s.dx * k, s.y, s.w, s.h, s.what, s.paint != nullptr});
+        for (int32_t k = 0; k < s.count; ++k)
+            cells.push_back({s.file, s.x + s.dx * k, s.y, s.w, s.h, s.what, s.paint != nullptr});
     }
     return cells;
 }

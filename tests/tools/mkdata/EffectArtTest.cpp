@@ -52,8 +52,8 @@ class EffectArt : public ObjectWorld {
         for (const StageQuad& q : Drawn()) {
             const std::string sheet = SheetOf(q.slot);
             if (sheet.empty()) continue;
-            read->insert({sheet, static_cast<int>(q.src.x), static_cast<int>(q.src.y), static_cast<int>(q.src.w),
-                          static_cast<int>(q.src.h)});
+            read->insert({sheet, static_cast<int>(q.src.x), static_cast<int>(q.src.y),
+                          static_cast<int>(q.src.w), static_cast<int>(q.src.h)});
         }
         Drawn().clear();
     }
@@ -132,8 +132,8 @@ TEST_F(EffectArt, EveryCellTheEffectsReadIsDrawn) {
     for (const Rect& r : read) {
         const auto& [file, x, y, w, h] = r;
         // The sword's column is read growing from its top.
-        const bool inTable = table.count(r) != 0 || (file == "img/addeffect.png" && x == 0 && y == 562 && w == 61 &&
-                                                      h > 0 && h <= 165);
+        const bool inTable = table.count(r) != 0 || (file == "img/addeffect.png" && x == 0 && y == 562 &&
+                                                     w == 61 && h > 0 && h <= 165);
         EXPECT_TRUE(inTable) << file << " cell " << x << "," << y << " " << w << "x" << h;
     }
 
@@ -157,7 +157,8 @@ TEST_F(EffectArt, EveryCellTheEffectsReadIsDrawn) {
                 lit += (px >> 24) >= 64 && (px & 0x00FFFFFFu) != 0;
                 // Opaque white is also the cores of light; the placeholder's checker and label ink
                 // are other colours.
-                left += px != 0xFFFFFFFFu && px == base.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+                left +=
+                    px != 0xFFFFFFFFu && px == base.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
             }
         }
         EXPECT_EQ(left, 0) << c.what << ": placeholder pixels at " << c.x << "," << c.y;
