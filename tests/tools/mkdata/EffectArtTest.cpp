@@ -57,12 +57,25 @@ class EffectArt : public ObjectWorld {
         }
         Drawn().clear();
     }
+    // Switches off every effect and shot of the fixture's pools.
+    static void ClearPools() {
+        for (cEffectObjectBase* e : objectManager.effects) {
+            e->active = 0;
+            e->kind = 0;
+        }
+        for (cPlayerBullet* b : objectManager.playerBullets) b->active = 0;
+    }
+    // Runs the effects for up to `frames` frames, or until none is left.
     void RunEffects(int32_t frames, std::set<Rect>* read) {
         for (int32_t f = 0; f < frames; ++f) {
+            bool any = false;
             for (cEffectObjectBase* e : objectManager.effects) {
-                if (e->active) e->Update();
+                if (!e->active) continue;
+                e->Update();
+                any = true;
             }
             Collect(read);
+            if (!any) return;
         }
     }
 
@@ -75,7 +88,7 @@ class EffectArt : public ObjectWorld {
         // of the HUD gains), through its whole life and the effects it starts.
         for (int32_t kind = 1; kind <= cEffectObjectBase::kKindCount; ++kind) {
             for (int32_t sub : {0, 1, 2}) {
-                objectManager.BuildEffectPool();
+                ClearPools();
                 objectManager.CreateEffect(5000.0f, 5000.0f, kind, sub, 0);
                 RunEffects(320, &read);
             }
@@ -88,8 +101,7 @@ class EffectArt : public ObjectWorld {
                                                       {23, 100}, {50, 100}, {51, 100}, {53, 100}, {54, 100}};
         for (const auto& [style, life] : styles) {
             for (float vx : {2.0f, -2.0f}) {
-                objectManager.BuildEffectPool();
-                objectManager.BuildPlayerBulletPool();
+                ClearPools();
                 objectManager.CreatePlayerBullet(5000.0f, 5000.0f, 0, style, 0, 1);
                 cPlayerBullet* shot = nullptr;
                 for (cPlayerBullet* b : objectManager.playerBullets) {
