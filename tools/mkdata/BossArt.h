@@ -75,10 +75,7 @@ void PaintBossMotes(Picture& genzanSheet);
 // Paints the phase icons over the boss gauge's sheet.
 void PaintBossPhaseIcons(Picture& gaugeSheet);
 
-// Paints Lusha's circle, the auras and Hina's ring over the additive effect sheet.
-void PaintBossEffects(Picture& effectSheet);
-
-// The cells those three paint: (x, y, w, h) on their sheets.
+// The cells those two paint: (x, y, w, h) on their sheets.
 struct SheetRect {
     int32_t x, y, w, h;
 };
@@ -86,8 +83,5 @@ inline constexpr SheetRect kMoteCells[4] = {
     {0, 0, 72, 72}, {72, 0, 72, 72}, {144, 0, 72, 72}, {216, 0, 72, 72}};
 inline constexpr SheetRect kPhaseSocket = {293, 16, 27, 28};
 inline constexpr SheetRect kPhaseGem = {320, 16, 27, 28};
-inline constexpr SheetRect kMagicCircle = {726, 158, 216, 216};
-inline constexpr SheetRect kAuraCells[3] = {{64, 815, 110, 40}, {174, 815, 110, 40}, {284, 815, 110, 40}};
-inline constexpr SheetRect kHinaRing = {79, 392, 97, 13};
 
 }  // namespace mkdata

@@ -9,6 +9,7 @@
 #include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/DesertSnowArt.h"
+#include "tools/mkdata/EffectArt.h"
 #include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
@@ -1619,12 +1620,12 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
     for (const char* sheet :
          {"img/addeffect.png", "img/particle.png", "img/asuka_ball.png", "img/genzanspr.png"}) {
         if (!base(sheet, &p)) return false;
+        PaintEffectCells(p, sheet);  // under the shots, which keep their cells
         Picture shots = ShotSheet(p, sheet);
         PaintFieldEnemyCells(shots, sheet);  // the flying dog's glow
         PaintCastleCells(shots, sheet);      // the electric ball's sparks
         PaintSpawnedCells(shots, sheet);     // the crystal
         if (std::string_view(sheet) == "img/genzanspr.png") PaintBossMotes(shots);    // the auras' motes
-        if (std::string_view(sheet) == "img/addeffect.png") PaintBossEffects(shots);  // circle, auras, ring
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
     }
     // Wizards and jumping rabbits.

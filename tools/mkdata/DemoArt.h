@@ -15,8 +15,10 @@
 //     with a star), large and small, and a panel per magic with its name and keys.
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
-//     columns), each a shape on a clear ground; the bosses' circle, auras, ring and motes on
-//     "img/addeffect.png" and "img/genzanspr.png" (BossArt.h).
+//     columns), each a shape on a clear ground.
+//   - "img/addeffect.png" and "img/particle.png": the effects, the heroine's magic, the HUD's shine,
+//     the stage clear's band and the bosses' circle, auras and ring (EffectArt.h); the auras' motes on
+//     "img/genzanspr.png" (BossArt.h).
 //   - "img/usagi.png": the small rabbits' walk cycles, a row per colour (left-facing cells 0-4,
 //     right-facing 6-10, the yellow one's discharge in 5 and 11), the big rolling rabbit's turns and
 //     the heavy rabbit.

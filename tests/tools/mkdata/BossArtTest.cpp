@@ -187,32 +187,27 @@ TEST_F(BossArt, DarkHinaIsHinaInShadow) {
     EXPECT_GT(mean(dark, 0), mean(dark, 8) + 15);
 }
 
-TEST_F(BossArt, TheAurasMotesTheCircleAndTheGaugesPhaseIconsAreDrawn) {
+TEST_F(BossArt, TheAurasMotesAndTheGaugesPhaseIconsAreDrawn) {
     // A mote of the auras through its whole life.
     objectManager.CreateEffect(500.0f, 500.0f, 58, 2, -16384);
     for (int f = 0; f < 70; ++f) RunFrame();
-    std::set<Rect> motes, effects, icons;
+    std::set<Rect> motes, icons;
     for (const StageQuad& q : Drawn()) {
         if (q.slot == 52) motes.insert(RectOf("img/genzanspr.png", q.src));
     }
-    // Lusha with her circle, her aura through its three frames and Hina's ring; a boss's gauge
-    // with three of five phases left.
+    // A boss's gauge with three of five phases left.
     Drawn().clear();
     Boss_Lusha lusha;
-    for (int f = 0; f < 12; ++f) lusha.DrawSprite();
     lusha.phaseCount = 5;
     lusha.phasesLeft = 3;
     lusha.DrawHpGauge();
     for (const StageQuad& q : Drawn()) {
-        if (q.slot == Boss_Lusha::kAuraSheet || q.slot == Boss_Lusha::kCircleSheet)
-            effects.insert(RectOf("img/addeffect.png", q.src));
         if (q.slot == 29 && q.src.x >= 293.0f) icons.insert(RectOf("img/system/boss_system.png", q.src));
     }
     ASSERT_EQ(motes.size(), 1u);
-    ASSERT_EQ(effects.size(), 5u) << "the circle, three aura frames and the ring";
     ASSERT_EQ(icons.size(), 2u) << "the socket and the gem";
     std::map<Rect, int> opaque;
-    for (const std::set<Rect>* rects : {&motes, &effects, &icons}) {
+    for (const std::set<Rect>* rects : {&motes, &icons}) {
         for (const Rect& r : *rects) {
             const auto& [file, x, y, w, h] = r;
             SCOPED_TRACE(testing::Message() << file << " cell " << x << "," << y);
@@ -226,7 +221,7 @@ TEST_F(BossArt, TheAurasMotesTheCircleAndTheGaugesPhaseIconsAreDrawn) {
                     clear += a == 0;
                 }
             }
-            EXPECT_GT(opaque[r], w * h / (rects == &effects ? 20 : 6));  // the circle and ring are lines
+            EXPECT_GT(opaque[r], w * h / 6);
             // Round pictures: the corners are clear.
             EXPECT_EQ(sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) >> 24, 0u);
             EXPECT_EQ(sheet.At(static_cast<uint32_t>(x + w - 1), static_cast<uint32_t>(y + h - 1)) >> 24, 0u);
