@@ -20,7 +20,7 @@
 
 namespace {
 
-int saves = 0;
+int falilinaSaves = 0;
 
 struct Text {
     std::string text;
@@ -34,9 +34,9 @@ class Falilina : public GoalsWorld {
     void SetUp() override {
         GoalsWorld::SetUp();
         eventImages = cEventImages{};
-        saves = 0;
+        falilinaSaves = 0;
         texts.clear();
-        Boss_Falilina::saveSlot = [] { ++saves; };
+        Boss_Falilina::saveSlot = [] { ++falilinaSaves; };
         stageServices.queueText = [](int32_t, const char* t, int32_t x, int32_t y, uint32_t) {
             texts.push_back({t, x, y});
         };
@@ -169,10 +169,10 @@ TEST_F(Falilina, OnlyMagicOrJumpLeavesTheResults) {
         boss_->DrawFrame();
         EXPECT_EQ(boss_->state, Boss_Falilina::kResults) << b;
     }
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(falilinaSaves, 0);
     for (uint16_t b : {kButtonMagic, kButtonJump}) {
         SCOPED_TRACE(b);
-        saves = 0;
+        falilinaSaves = 0;
         wipeMode = -1;
         stagePlay.toTitle = 0;
         stagePlay.exitTimer = 30;
@@ -180,14 +180,14 @@ TEST_F(Falilina, OnlyMagicOrJumpLeavesTheResults) {
         pressedButtons = b;
         boss_->DrawFrame();
         EXPECT_EQ(boss_->state, Boss_Falilina::kGone);
-        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(falilinaSaves, 1);
         EXPECT_EQ(stagePlay.toTitle, 1);
         EXPECT_EQ(stagePlay.exitTimer, 0);
         EXPECT_EQ(stagePlay.eventLock, 0);
         EXPECT_EQ(wipeMode, kWipeSecondPicture);
         EXPECT_EQ(player.anim, 45);
         boss_->DrawFrame();
-        EXPECT_EQ(saves, 1) << "saved once";
+        EXPECT_EQ(falilinaSaves, 1) << "saved once";
     }
 }
 

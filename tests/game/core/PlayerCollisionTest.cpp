@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::StageHarness;
 
-constexpr float kEps = 1e-3f;
+constexpr float kCollisionEps = 1e-3f;
 
 // A stage object with only the flags the tests give it; it stays where it is put.
 cEnemyObjectBase* MakeObject(float x, float y, int halfWidth, int halfHeight) {
@@ -69,7 +69,7 @@ TEST(PlayerCollision, StopsAtAWall) {
                 EXPECT_EQ(player.blockedLeft, c.right ? 0 : 1);
             }
             // Never inside the wall.
-            ASSERT_TRUE(c.right ? player.x <= c.stopX + kEps : player.x >= c.stopX - kEps) << player.x;
+            ASSERT_TRUE(c.right ? player.x <= c.stopX + kCollisionEps : player.x >= c.stopX - kCollisionEps) << player.x;
         }
         EXPECT_TRUE(stopped);
         EXPECT_FLOAT_EQ(player.x, c.stopX);
@@ -115,15 +115,15 @@ TEST(PlayerCollision, WalksOverAHillOfSlopesBothWays) {
                 if (climbSpeed == 0.0f && player.y < 110.0f) climbSpeed = std::fabs(player.vx);
             }
             if (right ? player.onSlopeUpLeft : player.onSlopeUpRight) descended = true;
-            ASSERT_LE(player.y, 170.0f + kEps) << "below the floor at x " << player.x;
+            ASSERT_LE(player.y, 170.0f + kCollisionEps) << "below the floor at x " << player.x;
             if (right ? player.x > c.endPastX : player.x < c.endPastX) break;
         }
         EXPECT_TRUE(climbed);
         EXPECT_TRUE(descended);
         EXPECT_FLOAT_EQ(highest, 50.0f);  // standing on the plateau
         // Uphill the walk is held under 0.6 of the level limit: 2.1.
-        EXPECT_LE(climbSpeed, 2.1f + kEps);
-        EXPECT_GE(climbSpeed, 1.8f - kEps);
+        EXPECT_LE(climbSpeed, 2.1f + kCollisionEps);
+        EXPECT_GE(climbSpeed, 1.8f - kCollisionEps);
         EXPECT_TRUE(right ? player.x > c.endPastX : player.x < c.endPastX);
         h.Run(10);
         EXPECT_TRUE(player.onGround);
@@ -209,7 +209,7 @@ TEST(PlayerCollision, FallingOutOfTheStageIsFatalWhateverTheLife) {
         h.Run(55);
         EXPECT_EQ(player.life, life);
         EXPECT_FALSE(player.hurt);
-        EXPECT_NEAR(player.hitBottom, 432.8f, kEps);
+        EXPECT_NEAR(player.hitBottom, 432.8f, kCollisionEps);
         h.Frame();
         EXPECT_EQ(player.life, life - cPlayer::kFatalDamage);
         EXPECT_TRUE(player.hurt);
@@ -313,10 +313,10 @@ TEST(PlayerCollision, BallBouncesOffFloors) {
     player.magic = cPlayer::kMagicRolling;
     // The same fall as the normal body: 9.0 a frame when it meets the floor (top 160) on frame 25.
     h.Run(24);
-    ASSERT_NEAR(player.vy, 9.0f, kEps);
+    ASSERT_NEAR(player.vy, 9.0f, kCollisionEps);
     h.Frame();
     EXPECT_FLOAT_EQ(player.y, 130.0f);
-    EXPECT_NEAR(player.vy, -7.2f, kEps);  // 80 percent back up
+    EXPECT_NEAR(player.vy, -7.2f, kCollisionEps);  // 80 percent back up
     // Each bounce lower than the one before, until it rests.
     float lastPeak = 0.0f;
     int bounces = 0;
@@ -428,7 +428,7 @@ TEST(PlayerCollision, ClimbsAndJumpsOffALadder) {
     const float y1 = player.y;
     h.Frame(kButtonJump);
     EXPECT_FALSE(player.onLadder);
-    EXPECT_NEAR(player.y, y1 - 5.5f, kEps);  // -6.0 and a frame of gravity
+    EXPECT_NEAR(player.y, y1 - 5.5f, kCollisionEps);  // -6.0 and a frame of gravity
 }
 
 }  // namespace
@@ -455,7 +455,7 @@ TEST(PlayerCollision, AutoScrollPushesHerAlongAndSqueezesHerAgainstAWall) {
         h.Run(200);
         EXPECT_EQ(stagePlay.miss, 0);
         EXPECT_GT(player.x, 180.0f);
-        EXPECT_LE(player.hitLeft, gameCamera.x + 4.0f + kEps);  // held at the view's edge
+        EXPECT_LE(player.hitLeft, gameCamera.x + 4.0f + kCollisionEps);  // held at the view's edge
         EXPECT_GE(player.x, gameCamera.x);
     }
     struct Case {
