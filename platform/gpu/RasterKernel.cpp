@@ -93,12 +93,11 @@ RK_INLINE __m256i Mul255(__m256i a, __m256i b) {
     return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
-// (a * (256 - w) + b * w + 128) >> 8 for 8-bit a, b and w: the sum is a * 256 + (b - a) * w, at
-// most 65408, so 16-bit lanes that wrap in between end on it exactly, with one product in place of
-// two. (`iw`, 256 - w, is what the other form would take.)
-RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w, __m256i /*iw*/) {
-    const __m256i s = _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w));
-    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(128)), 8);
+// (a * (256 - w) + b * w + 128) >> 8 for 8-bit a, b and w, taking w128 = w * 128: that is
+// a + floor(((b - a) * w + 128) / 256), and the rounding high product of (b - a) and w * 128 is
+// floor(((b - a) * w * 128 + 2^14) / 2^15), the same quotient: one product and two sums.
+RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
 }
 
 RK_INLINE __m256i AlphaBroadcast(__m256i v) {
@@ -322,7 +321,7 @@ enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
 // What a column of eight pixels of a filtered rectangle reads in every row: the texel window and the
 // horizontal weights. base < 0: the texels are not in one window (gathered instead).
 struct alignas(32) Column {
-    __m256i idx, idx1, wuLo, wuHi, iwuLo, iwuHi;
+    __m256i idx, idx1, wuLo, wuHi;  // weights times 128
     int base;
 };
 
@@ -337,7 +336,7 @@ struct Across {
     __m256i iu0;        // the texel left of each sample
     int windowShift, texW;
     bool wrapU;
-    __m256i wuLo, wuHi, iwuLo, iwuHi;
+    __m256i wuLo, wuHi;
 };
 
 // One texture row filtered across: a window of sixteen texels when the eight samples fit one,
@@ -366,8 +365,8 @@ RK_INLINE Halves FilterAcross(const Across& a, const uint8_t* texRow) {
         }
     }
     const __m256i zero = _mm256_setzero_si256();
-    return Halves{Lerp8(_mm256_unpacklo_epi8(ta, zero), _mm256_unpacklo_epi8(tb, zero), a.wuLo, a.iwuLo),
-                  Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), a.wuHi, a.iwuHi)};
+    return Halves{Lerp8(_mm256_unpacklo_epi8(ta, zero), _mm256_unpacklo_epi8(tb, zero), a.wuLo),
+                  Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), a.wuHi)};
 }
 
 // Filter: 0 no texture (transparent black), 1 point, 2 linear.
@@ -400,11 +399,13 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const bool t565 = k.target565;
     const int bpp = t565 ? 2 : 4;
     const __m256i texForce = k.textureX8 ? alphaBits : zero;
-    const __m256i bcastLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
-                                             -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
-    const __m256i bcastHi = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8,
-                                             -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
-    const __m256i w256 = _mm256_set1_epi16(256);
+    // A lane's 8-bit fraction times 128 (bits 7..14 of the low half) to the 16-bit lanes of its
+    // four channels, for the low and the high four pixels.
+    const __m256i bcastLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
+                                             1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i bcastHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
+                                             8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i frac128 = _mm256_set1_epi32(0xFF << 7);
     const __m256i pitch = _mm256_set1_epi32(texPitch);
     const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
     const __m256i alphaRef = _mm256_set1_epi32(static_cast<int32_t>(p.alphaRef));
@@ -445,7 +446,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
         for (size_t g = 0; g < columns.size(); ++g) {
             const __m256i uu = LanesAt(pu, cx0 + 8 * static_cast<int>(g), y0);
             const __m256i iu0 = _mm256_srai_epi32(uu, 16);
-            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 8), _mm256_set1_epi32(255));
+            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 1), frac128);
             Column& c = columns[g];
             const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
             c.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
@@ -453,8 +454,6 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
             c.idx1 = _mm256_add_epi32(c.idx, _mm256_set1_epi32(1));
             c.wuLo = _mm256_shuffle_epi8(fu, bcastLo);
             c.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-            c.iwuLo = _mm256_sub_epi16(w256, c.wuLo);
-            c.iwuHi = _mm256_sub_epi16(w256, c.wuHi);
         }
     }
     // Read once: thread-local storage is not something to look up per pixel.
@@ -548,7 +547,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
             if constexpr (kFilter == 2) {
                 row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
                 const int fv = (vv >> 8) & 0xFF;
-                rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv));
+                rowWv = _mm256_set1_epi16(static_cast<int16_t>(fv << 7));
                 rowWhole = fv == 0;
             }
         }
@@ -621,21 +620,17 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                     } else {
                         const size_t group = static_cast<size_t>((x - x0) >> 3);
                         const Column* col = useColumns ? columnTable + group : nullptr;
-                        __m256i wvLo, wvHi, wuLo, wuHi, iwuLo, iwuHi;
+                        __m256i wvLo, wvHi, wuLo, wuHi;
                         if (col) {
                             wuLo = col->wuLo;
                             wuHi = col->wuHi;
-                            iwuLo = col->iwuLo;
-                            iwuHi = col->iwuHi;
                         } else {
-                            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 8), _mm256_set1_epi32(255));
+                            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(u, 1), frac128);
                             wuLo = _mm256_shuffle_epi8(fu, bcastLo);
                             wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-                            iwuLo = _mm256_sub_epi16(w256, wuLo);
-                            iwuHi = _mm256_sub_epi16(w256, wuHi);
                         }
                         const __m256i iu0 = _mm256_srai_epi32(u, 16);
-                        const Across across{col, iu0, windowShift, texW, wrapU, wuLo, wuHi, iwuLo, iwuHi};
+                        const Across across{col, iu0, windowShift, texW, wrapU, wuLo, wuHi};
                         __m256i h0lo, h0hi, h1lo, h1hi;
                         if (rowV) {
                             wvLo = wvHi = rowWv;
@@ -652,7 +647,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                             if (useColumns) rowCache[group] = bottom;
                         } else {
                             const __m256i iv0 = _mm256_srai_epi32(v, 16);
-                            const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(255));
+                            const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(v, 1), frac128);
                             const __m256i iu1 = Address(_mm256_add_epi32(iu0, _mm256_set1_epi32(1)), wrapU, texW);
                             const __m256i iv1 = Address(_mm256_add_epi32(iv0, _mm256_set1_epi32(1)), wrapV, texH);
                             const __m256i row0v = _mm256_mullo_epi32(Address(iv0, wrapV, texH), pitch);
@@ -666,13 +661,13 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                             const __m256i t11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1v, c1), 1);
                             wvLo = _mm256_shuffle_epi8(fv, bcastLo);
                             wvHi = _mm256_shuffle_epi8(fv, bcastHi);
-                            h0lo = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo, iwuLo);
-                            h1lo = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo, iwuLo);
-                            h0hi = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi, iwuHi);
-                            h1hi = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi, iwuHi);
+                            h0lo = Lerp8(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLo);
+                            h1lo = Lerp8(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLo);
+                            h0hi = Lerp8(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHi);
+                            h1hi = Lerp8(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHi);
                         }
-                        const __m256i lo = Lerp8(h0lo, h1lo, wvLo, zero);
-                        const __m256i hi = Lerp8(h0hi, h1hi, wvHi, zero);
+                        const __m256i lo = Lerp8(h0lo, h1lo, wvLo);
+                        const __m256i hi = Lerp8(h0hi, h1hi, wvHi);
                         // Alpha 255 at all four texels of an X8 texture filters to 255.
                         tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), texForce);
                     }
@@ -789,6 +784,294 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
             }
         }
         cachedRow = useColumns && complete ? row1 : nullptr;
+    }
+}
+
+// Upright rectangles filtered linearly with one diffuse colour (sprites, map chips, glyphs,
+// full-screen layers) into a 32-bit target, at one depth when depth is on: the general kernel's
+// arithmetic with everything that is the same over the rectangle worked out before the first row.
+// Every row reads the same columns of one or two texture rows, so what is left for eight pixels
+// is the window loads, the filtering, the tests and the stores. A rectangle whose columns do not
+// all fit a window of sixteen texels takes the general kernel.
+struct RectState {
+    __m256i zNew;    // the rectangle's depth
+    __m128i zNew16;  // and as the buffer stores it
+    CompareSel zCmp, alphaCmp;
+    __m256i alphaRef, texForce, targetForce;
+    __m256i diffuse, diffuseLo, diffuseHi, selDiffuse, selTexture, selModulate;
+    uint32_t srcBlend, dstBlend, blendOp;
+    bool zLessEqual, zWrite, alphaTest, alphaGreater, needModulate;
+};
+
+// Where a row's upper and lower texture rows, filtered across, come from.
+enum RowSource : uint8_t { kFromTexture, kFromCache, kSameAsTop, kUnused };
+
+struct RectRow {
+    const uint8_t* row0;
+    const uint8_t* row1;
+    __m256i wv;  // the vertical weight times 128
+    RowSource top, bottom;
+};
+
+RK_INLINE Halves FilterWindow(const uint8_t* texRow, const Column& col) {
+    const __m256i* w = reinterpret_cast<const __m256i*>(texRow + col.base * 4);
+    const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
+    const __m256i ta = Pick16(wl, wh, col.idx), tb = Pick16(wl, wh, col.idx1);
+    const __m256i zero = _mm256_setzero_si256();
+    return Halves{Lerp8(_mm256_unpacklo_epi8(ta, zero), _mm256_unpacklo_epi8(tb, zero), col.wuLo),
+                  Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), col.wuHi)};
+}
+
+// Eight pixels (the first n when not kFull; `pass` holds those lanes); false when depth hid them all
+// before the column was filtered, which leaves `cache` stale.
+template <bool kFull, int kBlend, bool kDepth, bool kTexOnly>
+RK_INLINE bool RectGroup(const RectState& c, const RectRow& r, const Column& col, Halves& cache, uint8_t* dst,
+                         uint16_t* zrow, int n, __m256i pass) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i zOld = zero;
+    if constexpr (kDepth) {
+        if constexpr (kFull) {
+            zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
+        } else {
+            uint16_t tmp[8] = {};
+            std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
+            zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
+        }
+        pass = c.zLessEqual ? _mm256_andnot_si256(_mm256_cmpgt_epi32(c.zNew, zOld), pass)
+                            : _mm256_and_si256(pass, CompareAny(c.zCmp, c.zNew, zOld));
+        if (_mm256_testz_si256(pass, pass)) return false;
+    }
+    const Halves top = r.top == kFromCache ? cache : FilterWindow(r.row0, col);
+    __m256i lo = top.lo, hi = top.hi;
+    if (r.bottom == kUnused) {
+        // On a texel row: filtering down with weight 0 gives the upper row itself.
+        cache = top;
+    } else {
+        const Halves bottom = r.bottom == kFromCache ? cache : r.bottom == kSameAsTop ? top : FilterWindow(r.row1, col);
+        cache = bottom;
+        lo = Lerp8(top.lo, bottom.lo, r.wv);
+        hi = Lerp8(top.hi, bottom.hi, r.wv);
+    }
+    const __m256i tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), c.texForce);
+    __m256i src = tex;
+    if constexpr (!kTexOnly) {
+        src = _mm256_or_si256(_mm256_and_si256(c.diffuse, c.selDiffuse), _mm256_and_si256(tex, c.selTexture));
+        if (c.needModulate) {
+            const __m256i mlo = Mul255(_mm256_unpacklo_epi8(tex, zero), c.diffuseLo);
+            const __m256i mhi = Mul255(_mm256_unpackhi_epi8(tex, zero), c.diffuseHi);
+            src = _mm256_or_si256(src, _mm256_and_si256(_mm256_packus_epi16(mlo, mhi), c.selModulate));
+        }
+    }
+    if (c.alphaTest) {
+        const __m256i a = _mm256_srli_epi32(src, 24);
+        pass = c.alphaGreater ? _mm256_and_si256(pass, _mm256_cmpgt_epi32(a, c.alphaRef))
+                              : _mm256_and_si256(pass, CompareAny(c.alphaCmp, a, c.alphaRef));
+    }
+    const int passBits = _mm256_movemask_ps(_mm256_castsi256_ps(pass));
+    if (passBits == 0) return true;
+    if constexpr (kDepth) {
+        if (c.zWrite) {
+            const __m128i z16 =
+                passBits == 0xFF
+                    ? c.zNew16
+                    : _mm256_castsi256_si128(_mm256_permute4x64_epi64(
+                          _mm256_packus_epi32(_mm256_blendv_epi8(zOld, c.zNew, pass), zero), 0x08));
+            if constexpr (kFull) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), z16);
+            } else {
+                uint16_t tmp[8];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), z16);
+                std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
+            }
+        }
+    }
+    __m256i out = src;
+    if constexpr (kBlend != kNoBlend) {
+        const __m256i srcAlpha = _mm256_srai_epi32(src, 24);
+        const bool opaque = kBlend == kPreset1 && (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
+                                                       srcAlpha, _mm256_set1_epi32(-1)))) &
+                                                   passBits) == passBits;
+        if (!opaque) {
+            __m256i d = kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                              : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), pass);
+            d = _mm256_or_si256(d, c.targetForce);
+            const __m256i sLo = _mm256_unpacklo_epi8(src, zero), sHi = _mm256_unpackhi_epi8(src, zero);
+            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+            __m256i blo, bhi;
+            if constexpr (kBlend == kPreset1) {
+                const __m256i aLo = AlphaBroadcast(sLo), aHi = AlphaBroadcast(sHi);
+                blo = _mm256_adds_epu16(Mul255(sLo, aLo), Mul255(dLo, Inv(aLo)));
+                bhi = _mm256_adds_epu16(Mul255(sHi, aHi), Mul255(dHi, Inv(aHi)));
+            } else {
+                blo = BlendHalf(c.srcBlend, c.dstBlend, c.blendOp, sLo, dLo);
+                bhi = BlendHalf(c.srcBlend, c.dstBlend, c.blendOp, sHi, dHi);
+            }
+            out = _mm256_packus_epi16(blo, bhi);
+        }
+    }
+    out = _mm256_or_si256(out, c.targetForce);
+    if (passBits == 0xFF) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+    } else if constexpr (kFull) {
+        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(old, out, pass));
+    } else {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), pass, out);
+    }
+    return true;
+}
+
+template <int kBlend, bool kDepth, bool kTexOnly>
+RK_TARGET void RectLinearAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
+    const Pipeline& p = *k.pipeline;
+    const Triangle& t = *kt.t;
+    const int x0 = spans[0].x0, x1 = spans[0].x1;
+    if (rows <= 0 || x0 >= x1) return;
+    const RasterImage& texture = *k.texture;
+    const uint8_t* const texBits = texture.bits;
+    const int texPitch = texture.pitch, texW = texture.width, texH = texture.height;
+    const bool wrapU = k.wrapU, wrapV = k.wrapV;
+
+    const LanePlane pu = MakeLanePlane(t.tex[0][0]), pv = MakeLanePlane(t.tex[0][1]);
+    const int windowShift = t.tex[0][0].a < 0 ? 8 : 0;
+    const int groups = (x1 - x0 + 7) / 8, fullGroups = (x1 - x0) / 8, tail = (x1 - x0) % 8;
+    static thread_local std::vector<Column> columnStore;
+    static thread_local std::vector<Halves> cacheStore;
+    columnStore.resize(static_cast<size_t>(groups));
+    cacheStore.resize(static_cast<size_t>(groups));
+    Column* const columns = columnStore.data();
+    Halves* const cache = cacheStore.data();
+    const __m256i bcastLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
+                                             1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i bcastHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
+                                             8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    for (int g = 0; g < groups; ++g) {
+        const __m256i uu = LanesAt(pu, x0 + 8 * g, y0);
+        const __m256i iu0 = _mm256_srai_epi32(uu, 16);
+        const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 1), _mm256_set1_epi32(0xFF << 7));
+        Column& col = columns[g];
+        const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
+        col.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
+        if (base < 0 || !InWindow(col.idx, 14)) {
+            SpansAvx2<2, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
+            return;
+        }
+        col.base = base;
+        col.idx1 = _mm256_add_epi32(col.idx, _mm256_set1_epi32(1));
+        col.wuLo = _mm256_shuffle_epi8(fu, bcastLo);
+        col.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
+    }
+
+    RectState c;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    uint8_t* const targetBits = p.target->bits;
+    const int targetPitch = p.target->pitch;
+    uint8_t* const depthBits = kDepth ? p.depth->bits : nullptr;
+    const int depthPitch = kDepth ? p.depth->pitch : 0;
+    c.zNew = zero;
+    c.zNew16 = _mm_setzero_si128();
+    if constexpr (kDepth) {
+        const int32_t z = static_cast<int32_t>(ValueAt(MakeLanePlane(t.z), x0, y0)) >> 15;
+        const int zc = z < 0 ? 0 : z > 65535 ? 65535 : z;
+        c.zNew = _mm256_set1_epi32(zc);
+        c.zNew16 = _mm_set1_epi16(static_cast<int16_t>(zc));
+    }
+    c.zCmp = MakeCompare(p.zFunc);
+    c.alphaCmp = MakeCompare(p.alphaFunc);
+    c.alphaRef = _mm256_set1_epi32(static_cast<int32_t>(p.alphaRef));
+    c.texForce = k.textureX8 ? alphaBits : zero;
+    c.targetForce = k.targetX8 ? alphaBits : zero;
+    c.diffuse = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
+    c.diffuseLo = _mm256_unpacklo_epi8(c.diffuse, zero);
+    c.diffuseHi = _mm256_unpackhi_epi8(c.diffuse, zero);
+    // The stage result as byte masks over diffuse, texture and their product.
+    auto select = [&kt](StageMode want) {
+        return static_cast<int32_t>((kt.colorMode == want ? 0x00FFFFFFu : 0u) |
+                                    (kt.alphaMode == want ? 0xFF000000u : 0u));
+    };
+    c.selDiffuse = _mm256_set1_epi32(select(StageMode::kDiffuse));
+    c.selTexture = _mm256_set1_epi32(select(StageMode::kTexture));
+    c.selModulate = _mm256_set1_epi32(select(StageMode::kModulate));
+    c.needModulate = kt.colorMode == StageMode::kModulate || kt.alphaMode == StageMode::kModulate;
+    c.srcBlend = p.srcBlend;
+    c.dstBlend = p.dstBlend;
+    c.blendOp = p.blendOp;
+    c.zLessEqual = p.zFunc == kCmpLessEqual;
+    c.zWrite = p.zWrite;
+    c.alphaTest = p.alphaTest;
+    c.alphaGreater = p.alphaFunc == kCmpGreater;
+    const __m256i allLanes = _mm256_set1_epi32(-1);
+    const __m256i tailLanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(tail), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+
+    // As the general kernel: target and depth lines a few rows on, and for a large texture the
+    // texels of the next row.
+    const bool prefetchTexture = int64_t(texPitch) * texH > 64 * 1024;
+    const int iuFirst = static_cast<int32_t>(ValueAt(pu, x0, y0)) >> 16;
+    const int iuLast = static_cast<int32_t>(ValueAt(pu, x1 - 1, y0)) >> 16;
+    constexpr int kRowsAhead = 3;
+    auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
+        const uintptr_t end = reinterpret_cast<uintptr_t>(to);
+        for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+    };
+    auto prefetchRow = [&](int k) {
+        const uint8_t* d = targetBits + static_cast<intptr_t>(y0 + k) * targetPitch;
+        prefetchLines(d + x0 * 4, d + x1 * 4);
+        if constexpr (kDepth) {
+            const uint8_t* zr = depthBits + static_cast<intptr_t>(y0 + k) * depthPitch;
+            prefetchLines(zr + x0 * 2, zr + x1 * 2);
+        }
+    };
+    for (int r = 0; r < kRowsAhead && r < rows; ++r) prefetchRow(r);
+
+    const uint8_t* cachedRow = nullptr;  // the texture row `cache` holds filtered across
+    for (int r = 0; r < rows; ++r) {
+        const int py = y0 + r;
+        if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
+        if (prefetchTexture && r + 1 < rows)
+            PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, 2,
+                           static_cast<int32_t>(ValueAt(pv, x0, py + 1)) >> 16, iuFirst, iuLast);
+        const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
+        const int iv0 = vv >> 16, fv = (vv >> 8) & 0xFF;
+        RectRow row;
+        row.row0 = texBits + static_cast<intptr_t>(AddressScalar(iv0, wrapV, texH)) * texPitch;
+        row.row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
+        row.wv = _mm256_set1_epi16(static_cast<int16_t>(fv << 7));
+        row.top = cachedRow == row.row0 ? kFromCache : kFromTexture;
+        row.bottom = fv == 0                                              ? kUnused
+                     : row.top != kFromCache && cachedRow == row.row1 ? kFromCache
+                     : row.row1 == row.row0                             ? kSameAsTop
+                                                                        : kFromTexture;
+        uint8_t* dst = targetBits + static_cast<intptr_t>(py) * targetPitch + x0 * 4;
+        uint16_t* zrow = nullptr;
+        if constexpr (kDepth)
+            zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
+        bool complete = true;
+        for (int g = 0; g < fullGroups; ++g)
+            complete &= RectGroup<true, kBlend, kDepth, kTexOnly>(c, row, columns[g], cache[g], dst + 32 * g,
+                                                                   zrow + 8 * g, 8, allLanes);
+        if (tail)
+            complete &= RectGroup<false, kBlend, kDepth, kTexOnly>(c, row, columns[fullGroups], cache[fullGroups],
+                                                                    dst + 32 * fullGroups, zrow + 8 * fullGroups,
+                                                                    tail, tailLanes);
+        cachedRow = !complete ? nullptr : row.bottom == kUnused ? row.row0 : row.row1;
+    }
+}
+
+template <int kBlend, bool kDepth>
+SpanKernel PickRectTexOnly(bool texOnly) {
+    return texOnly ? &RectLinearAvx2<kBlend, kDepth, true> : &RectLinearAvx2<kBlend, kDepth, false>;
+}
+
+SpanKernel PickRect(int blend, bool depth, bool texOnly) {
+    switch (blend) {
+        case kPreset1:
+            return depth ? PickRectTexOnly<kPreset1, true>(texOnly) : PickRectTexOnly<kPreset1, false>(texOnly);
+        case kAnyBlend:
+            return depth ? PickRectTexOnly<kAnyBlend, true>(texOnly) : PickRectTexOnly<kAnyBlend, false>(texOnly);
+        default:
+            return depth ? PickRectTexOnly<kNoBlend, true>(texOnly) : PickRectTexOnly<kNoBlend, false>(texOnly);
     }
 }
 
@@ -930,6 +1213,9 @@ SpanKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* 
             : kAnyBlend;
     const bool depth = p.depth != nullptr;
     const bool texOnly = out->colorMode == StageMode::kTexture && out->alphaMode == StageMode::kTexture;
+    if (textured && t.filter[0] == kTexfLinear && (!out->gouraud || texOnly) && t.rect && t.tex[0][1].a == 0 &&
+        t.tex[0][0].b == 0 && !k.target565 && (!depth || (t.z.a == 0 && t.z.b == 0)))
+        return PickRect(blend, depth, texOnly);
     switch (textured ? (t.filter[0] == kTexfLinear ? 2 : 1) : 0) {
         case 1:
             return PickGouraud<1>(out->gouraud, blend, depth, texOnly);
