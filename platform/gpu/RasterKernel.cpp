@@ -323,6 +323,7 @@ enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
 struct alignas(32) Column {
     __m256i idx, idx1, wuLo, wuHi;  // weights times 128
     int base;
+    bool contiguous;  // (point sampling in a rectangle) texels base .. base + 7 in order
 };
 
 // Eight pixels' texels as 16-bit channels: the low and the high four.
@@ -787,12 +788,12 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     }
 }
 
-// Upright rectangles filtered linearly with one diffuse colour (sprites, map chips, glyphs,
-// full-screen layers) into a 32-bit target, at one depth when depth is on: the general kernel's
-// arithmetic with everything that is the same over the rectangle worked out before the first row.
-// Every row reads the same columns of one or two texture rows, so what is left for eight pixels
-// is the window loads, the filtering, the tests and the stores. A rectangle whose columns do not
-// all fit a window of sixteen texels takes the general kernel.
+// Upright textured rectangles with one diffuse colour (sprites, map chips, glyphs, full-screen
+// layers) into a 32-bit target, at one depth when depth is on: the general kernel's arithmetic with
+// everything that is the same over the rectangle worked out before the first row. Every row reads
+// the same columns of one (point) or two (linear) texture rows, so what is left for eight pixels is
+// the window loads, the filtering, the tests and the stores. A rectangle whose columns do not all
+// fit a window of sixteen texels takes the general kernel.
 struct RectState {
     __m256i zNew;    // the rectangle's depth
     __m128i zNew16;  // and as the buffer stores it
@@ -824,7 +825,7 @@ RK_INLINE Halves FilterWindow(const uint8_t* texRow, const Column& col) {
 
 // Eight pixels (the first n when not kFull; `pass` holds those lanes); false when depth hid them all
 // before the column was filtered, which leaves `cache` stale.
-template <bool kFull, int kBlend, bool kDepth, bool kTexOnly>
+template <bool kFull, int kFilter, int kBlend, bool kDepth, bool kTexOnly>
 RK_INLINE bool RectGroup(const RectState& c, const RectRow& r, const Column& col, Halves& cache, uint8_t* dst,
                          uint16_t* zrow, int n, __m256i pass) {
     const __m256i zero = _mm256_setzero_si256();
@@ -841,18 +842,28 @@ RK_INLINE bool RectGroup(const RectState& c, const RectRow& r, const Column& col
                             : _mm256_and_si256(pass, CompareAny(c.zCmp, c.zNew, zOld));
         if (_mm256_testz_si256(pass, pass)) return false;
     }
-    const Halves top = r.top == kFromCache ? cache : FilterWindow(r.row0, col);
-    __m256i lo = top.lo, hi = top.hi;
-    if (r.bottom == kUnused) {
-        // On a texel row: filtering down with weight 0 gives the upper row itself.
-        cache = top;
+    __m256i tex;
+    if constexpr (kFilter == 2) {
+        const Halves top = r.top == kFromCache ? cache : FilterWindow(r.row0, col);
+        __m256i lo = top.lo, hi = top.hi;
+        if (r.bottom == kUnused) {
+            // On a texel row: filtering down with weight 0 gives the upper row itself.
+            cache = top;
+        } else {
+            const Halves bottom = r.bottom == kFromCache   ? cache
+                                  : r.bottom == kSameAsTop ? top
+                                                           : FilterWindow(r.row1, col);
+            cache = bottom;
+            lo = Lerp8(top.lo, bottom.lo, r.wv);
+            hi = Lerp8(top.hi, bottom.hi, r.wv);
+        }
+        tex = _mm256_packus_epi16(lo, hi);
     } else {
-        const Halves bottom = r.bottom == kFromCache ? cache : r.bottom == kSameAsTop ? top : FilterWindow(r.row1, col);
-        cache = bottom;
-        lo = Lerp8(top.lo, bottom.lo, r.wv);
-        hi = Lerp8(top.hi, bottom.hi, r.wv);
+        (void)cache;
+        const __m256i* w = reinterpret_cast<const __m256i*>(r.row0 + col.base * 4);
+        tex = col.contiguous ? _mm256_loadu_si256(w) : Pick16(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), col.idx);
     }
-    const __m256i tex = _mm256_or_si256(_mm256_packus_epi16(lo, hi), c.texForce);
+    tex = _mm256_or_si256(tex, c.texForce);
     __m256i src = tex;
     if constexpr (!kTexOnly) {
         src = _mm256_or_si256(_mm256_and_si256(c.diffuse, c.selDiffuse), _mm256_and_si256(tex, c.selTexture));
@@ -921,8 +932,8 @@ RK_INLINE bool RectGroup(const RectState& c, const RectRow& r, const Column& col
     return true;
 }
 
-template <int kBlend, bool kDepth, bool kTexOnly>
-RK_TARGET void RectLinearAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
+template <int kFilter, int kBlend, bool kDepth, bool kTexOnly>
+RK_TARGET void RectAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
     const Pipeline& p = *k.pipeline;
     const Triangle& t = *kt.t;
     const int x0 = spans[0].x0, x1 = spans[0].x1;
@@ -950,13 +961,19 @@ RK_TARGET void RectLinearAvx2(const KernelPlan& k, const KernelTriangle& kt, int
         const __m256i iu0 = _mm256_srai_epi32(uu, 16);
         const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 1), _mm256_set1_epi32(0xFF << 7));
         Column& col = columns[g];
-        const int base = WindowBase(_mm256_cvtsi256_si32(iu0), windowShift, texW);
+        const int first = _mm256_cvtsi256_si32(iu0);
+        const int base = WindowBase(first, windowShift, texW);
         col.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-        if (base < 0 || !InWindow(col.idx, 14)) {
-            SpansAvx2<2, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
+        if (base < 0 || !InWindow(col.idx, kFilter == 2 ? 14 : 15)) {
+            SpansAvx2<kFilter, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
             return;
         }
         col.base = base;
+        // One texel a pixel, in order (unscaled point sampling): eight texels in a row.
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        col.contiguous = kFilter == 1 && first >= 0 && first + 8 <= texW &&
+                         _mm256_movemask_epi8(_mm256_cmpeq_epi32(iu0, _mm256_add_epi32(_mm256_set1_epi32(first), lanes))) == -1;
+        if (col.contiguous) col.base = first;
         col.idx1 = _mm256_add_epi32(col.idx, _mm256_set1_epi32(1));
         col.wuLo = _mm256_shuffle_epi8(fu, bcastLo);
         col.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
@@ -1030,7 +1047,7 @@ RK_TARGET void RectLinearAvx2(const KernelPlan& k, const KernelTriangle& kt, int
         const int py = y0 + r;
         if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
         if (prefetchTexture && r + 1 < rows)
-            PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, 2,
+            PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, kFilter,
                            static_cast<int32_t>(ValueAt(pv, x0, py + 1)) >> 16, iuFirst, iuLast);
         const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
         const int iv0 = vv >> 16, fv = (vv >> 8) & 0xFF;
@@ -1049,29 +1066,33 @@ RK_TARGET void RectLinearAvx2(const KernelPlan& k, const KernelTriangle& kt, int
             zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
         bool complete = true;
         for (int g = 0; g < fullGroups; ++g)
-            complete &= RectGroup<true, kBlend, kDepth, kTexOnly>(c, row, columns[g], cache[g], dst + 32 * g,
+            complete &= RectGroup<true, kFilter, kBlend, kDepth, kTexOnly>(c, row, columns[g], cache[g], dst + 32 * g,
                                                                    zrow + 8 * g, 8, allLanes);
         if (tail)
-            complete &= RectGroup<false, kBlend, kDepth, kTexOnly>(c, row, columns[fullGroups], cache[fullGroups],
+            complete &= RectGroup<false, kFilter, kBlend, kDepth, kTexOnly>(c, row, columns[fullGroups], cache[fullGroups],
                                                                     dst + 32 * fullGroups, zrow + 8 * fullGroups,
                                                                     tail, tailLanes);
         cachedRow = !complete ? nullptr : row.bottom == kUnused ? row.row0 : row.row1;
     }
 }
 
-template <int kBlend, bool kDepth>
+template <int kFilter, int kBlend, bool kDepth>
 SpanKernel PickRectTexOnly(bool texOnly) {
-    return texOnly ? &RectLinearAvx2<kBlend, kDepth, true> : &RectLinearAvx2<kBlend, kDepth, false>;
+    return texOnly ? &RectAvx2<kFilter, kBlend, kDepth, true> : &RectAvx2<kFilter, kBlend, kDepth, false>;
 }
 
+template <int kFilter>
 SpanKernel PickRect(int blend, bool depth, bool texOnly) {
     switch (blend) {
         case kPreset1:
-            return depth ? PickRectTexOnly<kPreset1, true>(texOnly) : PickRectTexOnly<kPreset1, false>(texOnly);
+            return depth ? PickRectTexOnly<kFilter, kPreset1, true>(texOnly)
+                         : PickRectTexOnly<kFilter, kPreset1, false>(texOnly);
         case kAnyBlend:
-            return depth ? PickRectTexOnly<kAnyBlend, true>(texOnly) : PickRectTexOnly<kAnyBlend, false>(texOnly);
+            return depth ? PickRectTexOnly<kFilter, kAnyBlend, true>(texOnly)
+                         : PickRectTexOnly<kFilter, kAnyBlend, false>(texOnly);
         default:
-            return depth ? PickRectTexOnly<kNoBlend, true>(texOnly) : PickRectTexOnly<kNoBlend, false>(texOnly);
+            return depth ? PickRectTexOnly<kFilter, kNoBlend, true>(texOnly)
+                         : PickRectTexOnly<kFilter, kNoBlend, false>(texOnly);
     }
 }
 
@@ -1213,9 +1234,9 @@ SpanKernel SelectKernel(const KernelPlan& k, const Triangle& t, KernelTriangle* 
             : kAnyBlend;
     const bool depth = p.depth != nullptr;
     const bool texOnly = out->colorMode == StageMode::kTexture && out->alphaMode == StageMode::kTexture;
-    if (textured && t.filter[0] == kTexfLinear && (!out->gouraud || texOnly) && t.rect && t.tex[0][1].a == 0 &&
-        t.tex[0][0].b == 0 && !k.target565 && (!depth || (t.z.a == 0 && t.z.b == 0)))
-        return PickRect(blend, depth, texOnly);
+    if (textured && (!out->gouraud || texOnly) && t.rect && t.tex[0][1].a == 0 && t.tex[0][0].b == 0 &&
+        !k.target565 && (!depth || (t.z.a == 0 && t.z.b == 0)))
+        return t.filter[0] == kTexfLinear ? PickRect<2>(blend, depth, texOnly) : PickRect<1>(blend, depth, texOnly);
     switch (textured ? (t.filter[0] == kTexfLinear ? 2 : 1) : 0) {
         case 1:
             return PickGouraud<1>(out->gouraud, blend, depth, texOnly);
