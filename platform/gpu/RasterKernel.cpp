@@ -20,6 +20,8 @@ namespace {
 
 bool IsPow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+thread_local uint64_t rectangleDraws = 0;
+
 // The stage-0 argument as a kernel source, or false when it is one the kernels don't compute.
 bool ArgSource(uint32_t arg, bool* texture) {
     if (arg == kTaTexture) {
@@ -979,6 +981,7 @@ RK_TARGET void RectAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, i
         col.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
     }
 
+    ++rectangleDraws;
     RectState c;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
@@ -1140,6 +1143,8 @@ bool KernelsSupported() {
     return false;
 #endif
 }
+
+uint64_t RectangleKernelDraws() { return rectangleDraws; }
 
 KernelPlan PlanKernels(const Pipeline& p) {
     KernelPlan k;

@@ -49,6 +49,10 @@ using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, i
 // True when this processor runs the kernels.
 bool KernelsSupported();
 
+// Rectangles the rectangle kernels (upright textured rectangles of one colour) have drawn on the
+// calling thread: tests check with it that their draws reach those kernels.
+uint64_t RectangleKernelDraws();
+
 KernelPlan PlanKernels(const Pipeline& p);
 
 // The kernel for a triangle, or null when its values leave the range the kernels step in.
