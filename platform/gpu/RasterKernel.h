@@ -50,8 +50,16 @@ using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, i
 bool KernelsSupported();
 
 // Rectangles the rectangle kernels (upright textured rectangles of one colour) have drawn on the
-// calling thread: tests check with it that their draws reach those kernels.
+// calling thread, and those of them drawn sixteen pixels at a time: tests check with them that their
+// draws reach those kernels.
 uint64_t RectangleKernelDraws();
+uint64_t WideRectangleKernelDraws();
+
+// True when this processor runs the sixteen-pixel rectangle kernel (512-bit instructions).
+bool WideKernelsSupported();
+// Whether draws may take it where supported (the default); tests turn it off to check the
+// eight-pixel kernels on such processors too. Takes effect from the next draw.
+void AllowWideKernels(bool allow);
 
 KernelPlan PlanKernels(const Pipeline& p);
 

@@ -13,6 +13,8 @@
 namespace rastertest {
 namespace {
 
+namespace raster = plat::gpu::raster;
+
 TEST(RasterRandom, FastPathEqualsReferenceOverSeededDraws) {
     // RASTER_RANDOM_CASES raises the count for a longer hunt.
     const char* env = std::getenv("RASTER_RANDOM_CASES");
@@ -56,9 +58,18 @@ TEST(RasterRandom, FastPathEqualsReferenceOverSeededDraws) {
 // which the rectangle kernels take: scales either side of one texel a pixel, one to one, mirrored
 // and offset cells, rows on texel centres, every tail width, textures large enough to be
 // prefetched, depth buffers that hide whole groups, and the blend, alpha and depth states the
-// engine uses. Byte for byte against the reference, and most of them must reach those kernels.
-TEST(RasterRandom, UprightRectanglesEqualReferenceOverSeededDraws) {
-    const uint64_t kernelDrawsBefore = plat::gpu::raster::RectangleKernelDraws();
+// engine uses. Byte for byte against the reference, and most of them must reach those kernels: the
+// sixteen-pixel one where the processor has it, and the eight-pixel one with it turned off.
+class RasterRectangles : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { raster::AllowWideKernels(GetParam()); }
+    void TearDown() override { raster::AllowWideKernels(true); }
+};
+
+TEST_P(RasterRectangles, UprightRectanglesEqualReferenceOverSeededDraws) {
+    const bool wide = GetParam() && raster::WideKernelsSupported();
+    const uint64_t kernelDrawsBefore = raster::RectangleKernelDraws();
+    const uint64_t wideDrawsBefore = raster::WideRectangleKernelDraws();
     uint64_t rectangles = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         RandomDraw r(seed);
@@ -141,11 +152,21 @@ TEST(RasterRandom, UprightRectanglesEqualReferenceOverSeededDraws) {
         ASSERT_TRUE(target.store == targetRef.store) << "seed " << seed << " " << FirstDifference(target, targetRef, 4);
         ASSERT_TRUE(depth.store == depthRef.store) << "seed " << seed << " depth " << FirstDifference(depth, depthRef, 2);
     }
-    if (plat::gpu::raster::KernelsSupported()) {
-        const uint64_t reached = plat::gpu::raster::RectangleKernelDraws() - kernelDrawsBefore;
+    if (raster::KernelsSupported()) {
+        const uint64_t reached = raster::RectangleKernelDraws() - kernelDrawsBefore;
         EXPECT_GT(reached * 3, rectangles) << reached << " of " << rectangles << " rectangles";
     }
+    const uint64_t reachedWide = raster::WideRectangleKernelDraws() - wideDrawsBefore;
+    if (wide)
+        EXPECT_GT(reachedWide * 4, rectangles) << reachedWide << " of " << rectangles << " rectangles";
+    else
+        EXPECT_EQ(reachedWide, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, RasterRectangles, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WideWhereSupported" : "EightPixels";
+                         });
 
 }  // namespace
 }  // namespace rastertest
