@@ -2,6 +2,9 @@
 // engine draws with (one texture stage of modulate / select, 32-bit textures and targets, point or
 // linear filtering, wrap or clamp, alpha test, D16 depth, blending with the common factors). Each
 // kernel gives exactly the bytes of the reference path; anything else goes to the generic spans.
+// Upright textured rectangles of one colour (sprites, chips, glyphs, layers), most of what the
+// engine draws, have kernels of their own that work out per rectangle what the general one works
+// out per row or per eight pixels; with 512-bit instructions they take sixteen pixels at a time.
 #pragma once
 
 #include <cstdint>
