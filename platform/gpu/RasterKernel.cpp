@@ -968,7 +968,14 @@ RK_TARGET void RectAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, i
         const int first = _mm256_cvtsi256_si32(iu0);
         const int base = WindowBase(first, windowShift, texW);
         col.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-        if (base < 0 || !InWindow(col.idx, kFilter == 2 ? 14 : 15)) {
+        // Only the lanes of pixels in the rectangle must find their texels: the last group's others
+        // pick any texel of the window and are never stored.
+        const int limit = kFilter == 2 ? 14 : 15;
+        const int inside = g < fullGroups ? 0xFF : (1 << tail) - 1;
+        const __m256i lim = _mm256_set1_epi32(limit);
+        const int fits = _mm256_movemask_ps(
+            _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(col.idx, lim), lim)));
+        if (base < 0 || (fits & inside) != inside) {
             SpansAvx2<kFilter, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
             return;
         }
@@ -1353,7 +1360,9 @@ RW_TARGET void RectAvx512(const KernelPlan& k, const KernelTriangle& kt, int y0,
         col.idx = _mm512_sub_epi32(iu0, _mm512_set1_epi32(base));
         // Every lane's texel (and the one right of it when filtering) inside the window.
         const int limit = kFilter == 2 ? 30 : 31;
-        if (base < 0 || _mm512_cmpgt_epu32_mask(col.idx, _mm512_set1_epi32(limit)) != 0) {
+        // Only the lanes of pixels in the rectangle must find their texels (see RectAvx2).
+        const __mmask16 inside = static_cast<__mmask16>(g < fullGroups ? 0xFFFF : (1u << tail) - 1);
+        if (base < 0 || _mm512_mask_cmpgt_epu32_mask(inside, col.idx, _mm512_set1_epi32(limit)) != 0) {
             RectAvx2<kFilter, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
             return;
         }
