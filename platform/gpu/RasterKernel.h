@@ -2,6 +2,9 @@
 // engine draws with (one texture stage of modulate / select, 32-bit textures and targets, point or
 // linear filtering, wrap or clamp, alpha test, D16 depth, blending with the common factors). Each
 // kernel gives exactly the bytes of the reference path; anything else goes to the generic spans.
+// Upright textured rectangles of one colour (sprites, chips, glyphs, layers), most of what the
+// engine draws, have kernels of their own that work out per rectangle what the general one works
+// out per row or per eight pixels; with 512-bit instructions they take sixteen pixels at a time.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +51,18 @@ using SpanKernel = void (*)(const KernelPlan& plan, const KernelTriangle& tri, i
 
 // True when this processor runs the kernels.
 bool KernelsSupported();
+
+// Rectangles the rectangle kernels (upright textured rectangles of one colour) have drawn on the
+// calling thread, and those of them drawn sixteen pixels at a time: tests check with them that their
+// draws reach those kernels.
+uint64_t RectangleKernelDraws();
+uint64_t WideRectangleKernelDraws();
+
+// True when this processor runs the sixteen-pixel rectangle kernel (512-bit instructions).
+bool WideKernelsSupported();
+// Whether draws may take it where supported (the default); tests turn it off to check the
+// eight-pixel kernels on such processors too. Takes effect from the next draw.
+void AllowWideKernels(bool allow);
 
 KernelPlan PlanKernels(const Pipeline& p);
 

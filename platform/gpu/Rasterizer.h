@@ -4,7 +4,8 @@
 //
 // The picture is defined by a scalar reference path (RasterReference); the fast path (rows walked
 // from the edges by integer steps, upright sprite rectangles drawn whole, AVX2 kernels over eight
-// pixels, texel windows in place of gathers) gives the same bytes, which a randomized test checks.
+// pixels, sixteen for upright rectangles where 512-bit instructions exist, texel windows in place of
+// gathers) gives the same bytes, which randomized tests check.
 // Choices where the device model leaves room:
 // - A texture stage whose texture is null samples transparent black (0, 0, 0, 0), so a sprite whose
 //   image failed to load draws nothing under alpha blending or alpha test.
