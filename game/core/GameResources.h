@@ -67,6 +67,11 @@ void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity,
 void loadSpriteById(const char* name, int32_t slot, int32_t capacity, SheetDecode decode = SheetDecode::kAtLoad);
 // Releases the slot's texture and sprite and logs "【releaseSprite】"; an empty slot only logs.
 void releaseSprite(int32_t slot);
+// Whether the slot's image still waits for its decode (false for an empty slot or one outside the
+// table).
+bool SpriteWaiting(int32_t slot);
+// Decodes the slot's waiting image now, as its first draw would; nothing when none waits.
+void DecodeSpriteNow(int32_t slot);
 
 // One quad from the slot's sprite, turned by `angle` (16-bit) about the destination's centre moved
 // by the pivot offset. An empty slot draws nothing.
