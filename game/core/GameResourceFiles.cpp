@@ -39,7 +39,7 @@ const SpriteFile kStageSprites[29] = {
     {37, "img/mapname.png", 600, kFirstDraw},  // drawn by no scene yet
     {45, "img/asuka_ball.png", 600},
     {48, "img/boss/cutin01.png", 600, kFirstDraw},  // drawn by no scene yet
-    {29, "img/system/boss_system.png", 600},  // also a mid-boss's gauge, in play
+    {29, "img/system/boss_system.png", 600, kForStage},  // the gauges of bosses and mid-bosses
     {49, "img/reversespr.png", 600, kForStage},  // the darkness's masks
     {52, "img/genzanspr.png", 1500},
 };

@@ -25,6 +25,7 @@ constexpr SlotSet kLake = Slot(19);           // "img/mizuumienemy.png": the ang
 constexpr SlotSet kSheep = Slot(20);          // "img/enemy_panic.png"
 constexpr SlotSet kObjects = Slot(22);        // "img/commonobj.png": lifts, items, signs, the goal's pole
 constexpr SlotSet kFront = Slot(23);          // "img/frontobj.png": quicksand, the goal's gate
+constexpr SlotSet kBossGauge = Slot(29);      // "img/system/boss_system.png": bosses' and mid-bosses' gauges
 constexpr SlotSet kDarkMasks = Slot(49);      // "img/reversespr.png"
 constexpr SlotSet kNone = 0;
 
@@ -127,26 +128,26 @@ constexpr KindSheets kRows[] = {
     {214, 216, kObjects, None()},                    // signs
     {225, 225, kDarkMasks, None()},                  // darkness
     {228, 230, kNone, None(), K},                    // the credits' pictures
-    {250, 250, kRabbits, kRabbitBossMakes, K},       // mid-bosses
-    {251, 251, kCommonEnemies, kMidBossMakes, K},
-    {252, 252, kDesert, kMidBossMakes, K},
-    {253, 253, kRabbits, kRabbitBoss2Makes, K},
-    {254, 254, kDesert, kMidBossMakes, K},
-    {255, 255, kSnow, kSnowBossMakes, K},
-    {256, 256, kCastle, kMaidBossMakes, K},
-    {257, 257, kWizards, kMidBossMakes, K},
-    {258, 258, kRabbits, kRabbitBoss3Makes, K},
-    {259, 259, kLake, kMidBossMakes, K},
+    {250, 250, kRabbits | kBossGauge, kRabbitBossMakes, K},       // mid-bosses
+    {251, 251, kCommonEnemies | kBossGauge, kMidBossMakes, K},
+    {252, 252, kDesert | kBossGauge, kMidBossMakes, K},
+    {253, 253, kRabbits | kBossGauge, kRabbitBoss2Makes, K},
+    {254, 254, kDesert | kBossGauge, kMidBossMakes, K},
+    {255, 255, kSnow | kBossGauge, kSnowBossMakes, K},
+    {256, 256, kCastle | kBossGauge, kMaidBossMakes, K},
+    {257, 257, kWizards | kBossGauge, kMidBossMakes, K},
+    {258, 258, kRabbits | kBossGauge, kRabbitBoss3Makes, K},
+    {259, 259, kLake | kBossGauge, kMidBossMakes, K},
     {270, 270, kNone, kTalkMakes},                   // talk (a mid-boss may join after it)
-    {301, 301, kNone, kAsukaMakes},                  // bosses
-    {302, 302, kNone, kTubakiMakes},
-    {303, 303, kNone, kHinaMakes},
-    {304, 304, kNone, kAsuka2Makes},
-    {305, 305, kNone, kTubaki2Makes},
-    {306, 306, kNone, kHina2Makes},
-    {307, 307, kNone, kLushaMakes},
-    {308, 308, kNone, kBossMakes},
-    {309, 309, kNone, kFalilinaMakes},
+    {301, 301, kBossGauge, kAsukaMakes},                  // bosses
+    {302, 302, kBossGauge, kTubakiMakes},
+    {303, 303, kBossGauge, kHinaMakes},
+    {304, 304, kBossGauge, kAsuka2Makes},
+    {305, 305, kBossGauge, kTubaki2Makes},
+    {306, 306, kBossGauge, kHina2Makes},
+    {307, 307, kBossGauge, kLushaMakes},
+    {308, 308, kBossGauge, kBossMakes},
+    {309, 309, kBossGauge, kFalilinaMakes},
     {402, 402, kNone, kShot},                        // sniper cursor
     {404, 405, kNone, None(), K},                    // balls
     {406, 406, kCastle, None(), K},                  // thrown armour
@@ -155,10 +156,10 @@ constexpr KindSheets kRows[] = {
     {413, 413, kNone, kShot},                        // spear
     {415, 415, kNone, kShot},                        // chain maker
     {417, 417, kNone, kCrystalMakes, K},             // crystal
-    {421, 421, kNone, kShot, K},                     // dark copies
-    {422, 422, kNone, kDarkTubakiMakes, K},
-    {423, 423, kNone, kDarkHinaMakes, K},
-    {424, 424, kNone, kDarkLushaMakes, K},
+    {421, 421, kBossGauge, kShot, K},                     // dark copies
+    {422, 422, kBossGauge, kDarkTubakiMakes, K},
+    {423, 423, kBossGauge, kDarkHinaMakes, K},
+    {424, 424, kBossGauge, kDarkLushaMakes, K},
 };
 // clang-format on
 

@@ -200,17 +200,19 @@ TEST_F(StageSheetsTest, TheTableNamesOnlyStageObjectSheetsAndEverySheetHasAKind)
         named |= row.sheets;
     }
     EXPECT_EQ(named, StageSheets::ObjectSheets());
-    EXPECT_EQ(StageSheets::ObjectSheets(), Slot(12) | Slot(13) | Slot(14) | Slot(15) | Slot(16) | Slot(17) |
-                                               Slot(18) | Slot(19) | Slot(20) | Slot(22) | Slot(23) |
-                                               Slot(49));
+    SlotSet expected = 0;
+    for (int32_t slot : {12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 29, 49}) expected |= Slot(slot);
+    EXPECT_EQ(StageSheets::ObjectSheets(), expected);
     // What is made is followed: a boss that sends the bat brings its sheet, a spawner the kind of its
     // line, the rabbit mid-boss the rabbits and the coin it drops.
     Needs tubaki;
     tubaki.Place(302, 0);
-    EXPECT_EQ(tubaki.Sheets(), Slot(12) | Slot(18) | Slot(22)) << "the bat, the thrown armour, their coins";
+    EXPECT_EQ(tubaki.Sheets(), Slot(12) | Slot(18) | Slot(22) | Slot(29))
+        << "the bat, the thrown armour, their coins, the gauge";
     Needs rabbits;
     rabbits.Place(250, 0);
-    EXPECT_EQ(rabbits.Sheets(), Slot(12) | Slot(13) | Slot(22)) << "the rabbits, the coins, the ice block";
+    EXPECT_EQ(rabbits.Sheets(), Slot(12) | Slot(13) | Slot(22) | Slot(29))
+        << "the rabbits, the coins, the ice block, the gauge";
     Needs spawner;
     spawner.Place(133, 150);
     EXPECT_EQ(spawner.Sheets(), Slot(12) | Slot(19) | Slot(22)) << "an angel rabbit";
