@@ -1,5 +1,6 @@
 #include "platform/win/PageMemory.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -49,6 +50,11 @@ int SharedClass(size_t bytes) {
     return -1;
 }
 
+// Under the address sanitizer a waiting block is out of bounds, so a surface written past its end
+// into a neighbour that waits, or used after it was freed, is reported as with the C library's blocks.
+void Waiting(uint8_t* at, size_t bytes) { ASAN_POISON_MEMORY_REGION(at, bytes); }
+void Taken(uint8_t* at, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(at, bytes); }
+
 struct FreeBlock {
     uint8_t* at;
     bool written;  // held before: zeroed when taken again
@@ -72,11 +78,16 @@ struct SharedPages {
             } else {
                 auto* page = static_cast<uint8_t*>(MapLarge(kLargePage));
                 if (page == nullptr) return nullptr;
+                Waiting(page + kSharedSizes[kSharedClasses - 1], kSharedSizes[kSharedClasses - 1]);
                 free[kSharedClasses - 1].push_back({page + kSharedSizes[kSharedClasses - 1], false});
                 got = {page, false};
                 from = kSharedClasses - 1;
             }
-            for (int c = from - 1; c >= cls; --c) free[c].push_back({got.at + kSharedSizes[c], got.written});
+            for (int c = from - 1; c >= cls; --c) {
+                Waiting(got.at + kSharedSizes[c], kSharedSizes[c]);
+                free[c].push_back({got.at + kSharedSizes[c], got.written});
+            }
+            Taken(got.at, kSharedSizes[cls]);
         }
         if (got.written) std::memset(got.at, 0, kSharedSizes[cls]);
         return got.at;
@@ -84,6 +95,7 @@ struct SharedPages {
 
     void Give(void* block, int cls) {
         std::lock_guard<std::mutex> hold(lock);
+        Waiting(static_cast<uint8_t*>(block), kSharedSizes[cls]);
         free[cls].push_back({static_cast<uint8_t*>(block), true});
     }
 };
