@@ -2,6 +2,7 @@
 
 namespace {
 constexpr SheetDecode kFirstDraw = SheetDecode::kOnFirstDraw;
+constexpr SheetDecode kForStage = SheetDecode::kForStage;
 }  // namespace
 
 const SpriteFile kCommonSprites[4] = {
@@ -13,15 +14,15 @@ const SpriteFile kCommonSprites[4] = {
 
 const SpriteFile kStageSprites[29] = {
     {11, "img/mapchip/comon_mapchip.png", 2800},
-    {12, "img/commonenemy01.png", 1200},
-    {13, "img/usagi.png", 1200},
-    {14, "img/mahoutukai.png", 900},
-    {16, "img/sabakuenemy.png", 900},
-    {17, "img/yukienemy.png", 900},
-    {18, "img/shiroenemy.png", 900},
-    {19, "img/mizuumienemy.png", 900},
-    {20, "img/enemy_panic.png", 1800},
-    {15, "img/tobiusa.png", 900},
+    {12, "img/commonenemy01.png", 1200, kForStage},
+    {13, "img/usagi.png", 1200, kForStage},
+    {14, "img/mahoutukai.png", 900, kForStage},
+    {16, "img/sabakuenemy.png", 900, kForStage},
+    {17, "img/yukienemy.png", 900, kForStage},
+    {18, "img/shiroenemy.png", 900, kForStage},
+    {19, "img/mizuumienemy.png", 900, kForStage},
+    {20, "img/enemy_panic.png", 1800, kForStage},
+    {15, "img/tobiusa.png", 900, kForStage},
     {46, "img/particle.png", 1500},
     {25, "img/Nurihaitem.png", 600},
     {21, "img/system/magic.png", 600},
@@ -31,15 +32,15 @@ const SpriteFile kStageSprites[29] = {
     {28, "img/system/magic_explain.png", 600, kFirstDraw},  // the pause menu's
     {31, "img/system/gameover.png", 300, kFirstDraw},
     {33, "img/system/itemselect.png", 600, kFirstDraw},  // drawn by no scene yet
-    {22, "img/commonobj.png", 1600},
-    {23, "img/frontobj.png", 1800},
+    {22, "img/commonobj.png", 1600, kForStage},
+    {23, "img/frontobj.png", 1800, kForStage},
     {34, "img/addeffect.png", 1000},
     {36, "img/addeffect.png", 1500},
     {37, "img/mapname.png", 600, kFirstDraw},  // drawn by no scene yet
     {45, "img/asuka_ball.png", 600},
     {48, "img/boss/cutin01.png", 600, kFirstDraw},  // drawn by no scene yet
-    {29, "img/system/boss_system.png", 600},  // also a mid-boss's gauge, in play
-    {49, "img/reversespr.png", 600},
+    {29, "img/system/boss_system.png", 600, kForStage},  // the gauges of bosses and mid-bosses
+    {49, "img/reversespr.png", 600, kForStage},  // the darkness's masks
     {52, "img/genzanspr.png", 1500},
 };
 

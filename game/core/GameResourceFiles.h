@@ -14,8 +14,10 @@ constexpr int32_t kVoiceCount = 116;
 // read and checked at load, its sizes known at once; only the decode waits). A picture becomes texture
 // memory on its first write, which is most of what loading costs, so sheets that only a menu or a
 // scene's moment draws (the shop, the pause menu's explanations, the game over) wait for it; sheets
-// drawn in play load at once, as a decode in a play frame would be felt.
-enum class SheetDecode : uint8_t { kAtLoad, kOnFirstDraw };
+// drawn in play load at once, as a decode in a play frame would be felt. The stage objects' own sheets
+// (kForStage) wait as well, and a stage's start decodes those its objects draw from (StageSheets.h),
+// so that a stage of one world does not pay for every world's enemies.
+enum class SheetDecode : uint8_t { kAtLoad, kOnFirstDraw, kForStage };
 
 // One sprite slot loaded from a file: the slot id, the image, the quad capacity of its sprite and
 // when its image is decoded.

@@ -72,9 +72,9 @@ void CreateResourceTables() {
 void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity, SheetDecode decode) {
     std::printf("【loadSprite】 filename: %s\n\n", name.c_str());
     CTexture* texture = VelaTexture::CreateFromFile(name.c_str(), kImageFormatKind, 0,
-                                                    decode == SheetDecode::kOnFirstDraw
-                                                        ? CTextureManager::Decode::kOnFirstUse
-                                                        : CTextureManager::Decode::kAtOnce);
+                                                    decode == SheetDecode::kAtLoad
+                                                        ? CTextureManager::Decode::kAtOnce
+                                                        : CTextureManager::Decode::kOnFirstUse);
     CSprite2D* sprite = VelaSprite::Create(static_cast<uint32_t>(capacity), 1, false);
     if (!texture) std::printf("【 ! loadSprite Failed】");
     VelaSprite::SetTexture(sprite, 0, texture);
@@ -105,6 +105,24 @@ void releaseSprite(int32_t slot) {
         }
     }
     std::printf("【releaseSprite】\n");
+}
+
+namespace {
+
+CTexture* SlotTexture(int32_t slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= spriteTable.size()) return nullptr;
+    return spriteTable[static_cast<size_t>(slot)].texture;
+}
+
+}  // namespace
+
+bool SpriteWaiting(int32_t slot) {
+    const CTexture* texture = SlotTexture(slot);
+    return texture != nullptr && texture->IsDecodePending();
+}
+
+void DecodeSpriteNow(int32_t slot) {
+    if (CTexture* texture = SlotTexture(slot)) texture->DecodeNow();
 }
 
 void DrawSpriteRotate(int32_t slot, const SpriteRect* dst, float z, const SpriteRect* src, uint32_t color,

@@ -59,14 +59,20 @@ void CreateResourceTables();
 // Loads an image into a slot: its texture (format kind 14, no colour key) and a sprite of `capacity`
 // quads with one texture stage, the texture on it. A missing image leaves a sprite without texture,
 // which draws nothing. Logs "【loadSprite】 filename: %s" (and "【 ! loadSprite Failed】").
-// With `decode` kOnFirstDraw the image's pixels are made when the slot is first drawn; a file another
-// slot holds is shared, and decoded now when either asks for it at load.
+// With `decode` kOnFirstDraw or kForStage the image's pixels are made when the slot is first drawn (or
+// a stage's start decodes it); a file another slot holds is shared, and decoded now when either asks for
+// it at load.
 void loadSprite(const std::string& name, SpriteSlot& slot, int32_t capacity,
                 SheetDecode decode = SheetDecode::kAtLoad);
 // The same for the sprite-table entry `slot`; ids outside the table are ignored.
 void loadSpriteById(const char* name, int32_t slot, int32_t capacity, SheetDecode decode = SheetDecode::kAtLoad);
 // Releases the slot's texture and sprite and logs "【releaseSprite】"; an empty slot only logs.
 void releaseSprite(int32_t slot);
+// Whether the slot's image still waits for its decode (false for an empty slot or one outside the
+// table).
+bool SpriteWaiting(int32_t slot);
+// Decodes the slot's waiting image now, as its first draw would; nothing when none waits.
+void DecodeSpriteNow(int32_t slot);
 
 // One quad from the slot's sprite, turned by `angle` (16-bit) about the destination's centre moved
 // by the pivot offset. An empty slot draws nothing.

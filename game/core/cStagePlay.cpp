@@ -2,6 +2,7 @@
 
 #include "game/core/Wipe.h"
 #include "game/core/StageServices.h"
+#include "game/core/StageSheets.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cGameData.h"
@@ -205,6 +206,8 @@ void cStagePlay::StartStage() {
         player.unhurt = 1;
     }
 
+    // The stage's object sheets are decoded before its first area is built, not in its play frames.
+    StageSheets::Prepare(areaInfo.world, areaInfo.stage);
     s.cameraReset();
     s.loadArea();
     if (cp.set) s.placePlayer(static_cast<int32_t>(cp.x), static_cast<int32_t>(cp.y));

@@ -64,6 +64,11 @@ const uint8_t* cStageRoot::FindArea(const cStageRoot* entry, int32_t area) {
     return nullptr;
 }
 
+int32_t cStageRoot::AreaNumberAt(int32_t index) const {
+    if (index < 0 || index >= areaCount_) return -1;
+    return ReadI32(areas_.data() + static_cast<size_t>(index) * kAreaSize + kAreaNumberAt);
+}
+
 int32_t cStageRoot::AreaField(const cStageRoot* entry, int32_t area, uint32_t offset) {
     const uint8_t* record = FindArea(entry, area);
     return record ? ReadI32(record + offset) : -1;

@@ -64,6 +64,8 @@ class cStageRoot {
     int32_t WorldNumber() const;
     // The area records held: the header's count cut to the whole records the file holds.
     int32_t AreaCount() const { return areaCount_; }
+    // The area number of the record at `index` (file order); -1 outside 0..AreaCount()-1.
+    int32_t AreaNumberAt(int32_t index) const;
 
   private:
     // The first record with that area number, or null.

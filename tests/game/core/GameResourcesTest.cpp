@@ -323,9 +323,10 @@ TEST_F(GameResourcesTest, MenuSheetsWaitForTheirFirstDrawAndThenShowTheSamePixel
     std::string log = GetCapturedStdout();
     EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
     // The sheets only the shop, the pause menu, the game over (and no scene yet) draw wait for their
-    // first draw; every sheet drawn in play (enemies of every world, the checkpoint's and the mid-boss
-    // gauge's sheets) and every start-up sheet the title shows is decoded at load.
-    const std::vector<int32_t> waiting = {10, 28, 31, 33, 37, 48};
+    // first draw, and the stage objects' sheets (with the bosses' gauges) for the start of a stage that
+    // needs them; every other sheet drawn in play (the checkpoint's sheet, the shots' and effects')
+    // and every start-up sheet the title shows is decoded at load.
+    const std::vector<int32_t> waiting = {10, 28, 31, 33, 37, 48, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 29, 49};
     auto waits = [&](int32_t slot) { return std::find(waiting.begin(), waiting.end(), slot) != waiting.end(); };
     for (const auto& table : {std::vector<SpriteFile>(std::begin(kCommonSprites), std::end(kCommonSprites)),
                               std::vector<SpriteFile>(std::begin(kStageSprites), std::end(kStageSprites))}) {

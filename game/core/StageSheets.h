@@ -1,0 +1,72 @@
+// Which of the stage objects' own sheets (the kForStage slots of kStageSprites: every world's enemies,
+// the gimmicks, the goal) a stage needs. A table gives each object kind of the factory the sheets it
+// draws from and the kinds it can make in play (shots, summons, drops, the spawner's kind), so that a
+// stage's start decodes exactly the sheets of the kinds placed in its areas and of everything those can
+// make: no placed object's sheet is decoded in a play frame, and the sheets of other worlds stay
+// waiting. A kind the table missed would still draw; its sheet decodes at its first draw.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <span>
+
+#include "game/core/ObjectKindTable.h"
+
+namespace StageSheets {
+
+// Sprite slots below 64, one bit each.
+using SlotSet = uint64_t;
+constexpr SlotSet Slot(int32_t slot) { return slot >= 0 && slot < 64 ? SlotSet{1} << slot : 0; }
+
+constexpr int32_t kLastKind = ObjectKindTable::kLastKind;
+
+// A defeated enemy leaves coins (kind 100) and, frozen by the heroine's ice shot, an ice block
+// (kind 34), whatever the stage: a kind that can be defeated makes both.
+constexpr int32_t kCoinKind = 100;
+constexpr int32_t kIceBlockKind = 34;
+
+enum KindFlags : uint8_t {
+    kKillable = 1,     // the heroine can defeat it
+    kMakesParam3 = 2,  // it makes the kind its object line gives as p3 (the spawner; 0 makes kind 1)
+};
+
+struct KindSheets {
+    int32_t first;  // the row covers the kinds first..last
+    int32_t last;
+    SlotSet sheets;                  // the stage objects' sheets the kind draws from
+    std::span<const int32_t> makes;  // the kinds it can make in play, besides what kKillable adds
+    uint8_t flags = 0;
+};
+
+// Rows in ascending kind order, none overlapping; kinds without a row draw from none of the sheets and
+// make nothing.
+std::span<const KindSheets> Table();
+// The row of a kind, or null.
+const KindSheets* Find(int32_t kind);
+
+// The stage objects' sheets: the kForStage slots of kStageSprites.
+SlotSet ObjectSheets();
+
+// The kinds a stage can hold in play: those placed and everything they can make.
+class Needs {
+  public:
+    // An object placed with this kind and p3 (a spawner's kind).
+    void Place(int32_t kind, int32_t p3);
+    // The placed kinds and what they make, and what that makes.
+    std::bitset<kLastKind + 1> Kinds() const;
+    // The stage objects' sheets those kinds draw from.
+    SlotSet Sheets() const;
+
+  private:
+    std::bitset<kLastKind + 1> placed_;
+};
+
+// The needs of every area of the stage (world, stage), read from the areas' object files: the areas
+// the stage's root lists, and those of stage 1-1's root, where the area loader looks for an area the
+// stage's root lacks.
+Needs StageNeeds(int32_t world, int32_t stage);
+
+// At a stage's start: decodes the waiting sheets the stage needs; the others keep waiting.
+void Prepare(int32_t world, int32_t stage);
+
+}  // namespace StageSheets
