@@ -4,6 +4,7 @@
 
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/Images.h"
+#include "tools/mkdata/PortraitArt.h"
 
 namespace mkdata {
 namespace {
@@ -16,8 +17,7 @@ constexpr const char* kWindowName = "img/talk/talksystem.png";
 // (e - first + firstColumn), all in the row at y.
 struct CellRange {
     const char* file;
-    const char* who;
-    uint32_t colour;
+    PortraitWho who;
     int32_t first;
     int32_t last;
     int32_t cellW;
@@ -28,43 +28,43 @@ struct CellRange {
 
 // clang-format off
 constexpr CellRange kCells[] = {
-    {"img/talk/st_nuriha.png", "Nuriha", 0xFFE07090, 0, 5, 310, 570, 0, 0},
-    {"img/talk/st_nuriha.png", "Nuriha", 0xFFE07090, 6, 11, 310, 570, 570, 0},
-    {"img/talk/st_nuriha.png", "Nuriha", 0xFFE07090, 12, 16, 310, 570, 1140, 0},
-    {"img/talk/st_nuriha2.png", "Nuriha", 0xFFE07090, 20, 23, 405, 562, 0, 0},
-    {"img/talk/st_nuriha2.png", "Nuriha", 0xFFE07090, 30, 34, 310, 570, 1123, 0},
-    {"img/talk/st_asuka.png", "Asuka", 0xFFD05040, 0, 7, 240, 520, 0, 0},
-    {"img/talk/st_asuka.png", "Asuka", 0xFFD05040, 8, 10, 240, 520, 520, 0},
-    {"img/talk/st_asuka.png", "Asuka", 0xFFD05040, 20, 23, 371, 573, 1040, 0},
-    {"img/talk/st_tubaki.png", "Tubaki", 0xFF5060C0, 0, 3, 460, 450, 0, 0},
-    {"img/talk/st_tubaki.png", "Tubaki", 0xFF5060C0, 4, 7, 460, 450, 450, 0},
-    {"img/talk/st_tubaki.png", "Tubaki", 0xFF5060C0, 8, 9, 460, 450, 900, 0},
-    {"img/talk/st_tubaki2.png", "Tubaki", 0xFF5060C0, 20, 22, 559, 507, 0, 0},
-    {"img/talk/st_tubaki2.png", "Tubaki", 0xFF5060C0, 23, 24, 559, 507, 507, 0},
-    {"img/talk/st_hina.png", "Hina", 0xFF60A050, 0, 6, 270, 480, 0, 0},
-    {"img/talk/st_hina.png", "Hina", 0xFF60A050, 7, 13, 270, 480, 480, 0},
-    {"img/talk/st_hina.png", "Hina", 0xFF60A050, 14, 15, 270, 480, 960, 0},
-    {"img/talk/st_hina_l.png", "Hina", 0xFF60A050, 0, 6, 270, 480, 0, 0},
-    {"img/talk/st_hina_l.png", "Hina", 0xFF60A050, 7, 13, 270, 480, 480, 0},
-    {"img/talk/st_hina_l.png", "Hina", 0xFF60A050, 14, 15, 270, 480, 960, 0},
-    {"img/talk/st_hina2.png", "Hina", 0xFF60A050, 20, 24, 328, 478, 0, 0},
-    {"img/talk/st_hina2.png", "Hina", 0xFF60A050, 30, 32, 450, 492, 956, 0},
-    {"img/talk/st_hina2_l.png", "Hina", 0xFF60A050, 20, 24, 328, 478, 0, 0},
-    {"img/talk/st_hina2_l.png", "Hina", 0xFF60A050, 30, 32, 450, 492, 956, 0},
-    {"img/talk/st_falilina.png", "Falilina", 0xFFB070D0, 0, 3, 477, 516, 0, 0},
-    {"img/talk/st_falilina.png", "Falilina", 0xFFB070D0, 4, 7, 477, 516, 516, 0},
-    {"img/talk/st_falilina.png", "Falilina", 0xFFB070D0, 8, 11, 477, 516, 1032, 0},
-    {"img/talk/st_falilina.png", "Falilina", 0xFFB070D0, 12, 15, 477, 516, 1548, 0},
-    {"img/talk/st_falilina_l.png", "Falilina", 0xFFB070D0, 0, 3, 477, 516, 0, 0},
-    {"img/talk/st_falilina_l.png", "Falilina", 0xFFB070D0, 4, 7, 477, 516, 516, 0},
-    {"img/talk/st_falilina_l.png", "Falilina", 0xFFB070D0, 8, 11, 477, 516, 1032, 0},
-    {"img/talk/st_falilina_l.png", "Falilina", 0xFFB070D0, 12, 15, 477, 516, 1548, 0},
-    {"img/talk/st_lusha.png", "Lusha", 0xFFD0B040, 0, 9, 289, 480, 0, 0},
-    {"img/talk/st_lusha.png", "Lusha", 0xFFD0B040, 10, 19, 443, 600, 960, 0},
-    {"img/talk/st_lusha2.png", "Lusha", 0xFFD0B040, 20, 29, 581, 600, 0, 0},
-    {"img/talk/st_hituji.png", "Hituji", 0xFFE0E0D0, 0, 0, 402, 341, 0, 0},
-    {"img/talk/st_hituji.png", "Hituji", 0xFFE0E0D0, 1, 1, 402, 341, 341, 0},
-    {"img/talk/st_hituji.png", "Hituji", 0xFFE0E0D0, 2, 5, 402, 600, 0, 1},
+    {"img/talk/st_nuriha.png", PortraitWho::kNuriha, 0, 5, 310, 570, 0, 0},
+    {"img/talk/st_nuriha.png", PortraitWho::kNuriha, 6, 11, 310, 570, 570, 0},
+    {"img/talk/st_nuriha.png", PortraitWho::kNuriha, 12, 16, 310, 570, 1140, 0},
+    {"img/talk/st_nuriha2.png", PortraitWho::kNuriha, 20, 23, 405, 562, 0, 0},
+    {"img/talk/st_nuriha2.png", PortraitWho::kNuriha, 30, 34, 310, 570, 1123, 0},
+    {"img/talk/st_asuka.png", PortraitWho::kAsuka, 0, 7, 240, 520, 0, 0},
+    {"img/talk/st_asuka.png", PortraitWho::kAsuka, 8, 10, 240, 520, 520, 0},
+    {"img/talk/st_asuka.png", PortraitWho::kAsuka, 20, 23, 371, 573, 1040, 0},
+    {"img/talk/st_tubaki.png", PortraitWho::kTubaki, 0, 3, 460, 450, 0, 0},
+    {"img/talk/st_tubaki.png", PortraitWho::kTubaki, 4, 7, 460, 450, 450, 0},
+    {"img/talk/st_tubaki.png", PortraitWho::kTubaki, 8, 9, 460, 450, 900, 0},
+    {"img/talk/st_tubaki2.png", PortraitWho::kTubaki, 20, 22, 559, 507, 0, 0},
+    {"img/talk/st_tubaki2.png", PortraitWho::kTubaki, 23, 24, 559, 507, 507, 0},
+    {"img/talk/st_hina.png", PortraitWho::kHina, 0, 6, 270, 480, 0, 0},
+    {"img/talk/st_hina.png", PortraitWho::kHina, 7, 13, 270, 480, 480, 0},
+    {"img/talk/st_hina.png", PortraitWho::kHina, 14, 15, 270, 480, 960, 0},
+    {"img/talk/st_hina_l.png", PortraitWho::kHina, 0, 6, 270, 480, 0, 0},
+    {"img/talk/st_hina_l.png", PortraitWho::kHina, 7, 13, 270, 480, 480, 0},
+    {"img/talk/st_hina_l.png", PortraitWho::kHina, 14, 15, 270, 480, 960, 0},
+    {"img/talk/st_hina2.png", PortraitWho::kHina, 20, 24, 328, 478, 0, 0},
+    {"img/talk/st_hina2.png", PortraitWho::kHina, 30, 32, 450, 492, 956, 0},
+    {"img/talk/st_hina2_l.png", PortraitWho::kHina, 20, 24, 328, 478, 0, 0},
+    {"img/talk/st_hina2_l.png", PortraitWho::kHina, 30, 32, 450, 492, 956, 0},
+    {"img/talk/st_falilina.png", PortraitWho::kFalilina, 0, 3, 477, 516, 0, 0},
+    {"img/talk/st_falilina.png", PortraitWho::kFalilina, 4, 7, 477, 516, 516, 0},
+    {"img/talk/st_falilina.png", PortraitWho::kFalilina, 8, 11, 477, 516, 1032, 0},
+    {"img/talk/st_falilina.png", PortraitWho::kFalilina, 12, 15, 477, 516, 1548, 0},
+    {"img/talk/st_falilina_l.png", PortraitWho::kFalilina, 0, 3, 477, 516, 0, 0},
+    {"img/talk/st_falilina_l.png", PortraitWho::kFalilina, 4, 7, 477, 516, 516, 0},
+    {"img/talk/st_falilina_l.png", PortraitWho::kFalilina, 8, 11, 477, 516, 1032, 0},
+    {"img/talk/st_falilina_l.png", PortraitWho::kFalilina, 12, 15, 477, 516, 1548, 0},
+    {"img/talk/st_lusha.png", PortraitWho::kLusha, 0, 9, 289, 480, 0, 0},
+    {"img/talk/st_lusha.png", PortraitWho::kLusha, 10, 19, 443, 600, 960, 0},
+    {"img/talk/st_lusha2.png", PortraitWho::kLusha, 20, 29, 581, 600, 0, 0},
+    {"img/talk/st_hituji.png", PortraitWho::kHituji, 0, 0, 402, 341, 0, 0},
+    {"img/talk/st_hituji.png", PortraitWho::kHituji, 1, 1, 402, 341, 341, 0},
+    {"img/talk/st_hituji.png", PortraitWho::kHituji, 2, 5, 402, 600, 0, 1},
 };
 // clang-format on
 
@@ -86,8 +86,6 @@ void Frame(Picture& p, int32_t x, int32_t y, int32_t w, int32_t h, int32_t thick
     p.Fill(x, y, thickness, h, colour);
     p.Fill(x + w - thickness, y, thickness, h, colour);
 }
-
-uint32_t Darker(uint32_t c) { return 0xFF000000u | ((c >> 1) & 0x007F7F7Fu); }
 
 }  // namespace
 
@@ -121,6 +119,7 @@ Picture TalkWindowSheet(const PictureText& label, const PictureText& small) {
 
 Picture TalkPortraitSheet(const std::string& name, const PictureText& label, const PictureText& small) {
     Picture p = Placeholder(name, label, small);
+    const bool moonlit = name.ends_with("_l.png");
     for (const CellRange& r : kCells) {
         if (name != r.file) continue;
         for (int32_t e = r.first; e <= r.last; ++e) {
@@ -128,16 +127,14 @@ Picture TalkPortraitSheet(const std::string& name, const PictureText& label, con
             const int32_t y = r.rowY;
             // The sheets hold the cells the talks show; the ranges' further cells are never drawn.
             if (x + r.cellW > static_cast<int32_t>(p.width) || y + r.cellH > static_cast<int32_t>(p.height)) continue;
-            // A card: the character's colour, a figure (head and body) and the label.
-            p.Fill(x, y, r.cellW, r.cellH, 0xFFF8F4F0);
-            Frame(p, x, y, r.cellW, r.cellH, 4, Darker(r.colour));
-            const int32_t head = std::min(r.cellW, r.cellH) / 4;
-            p.Fill(x + r.cellW / 2 - head / 2, y + r.cellH / 6, head, head, r.colour);
-            p.Fill(x + r.cellW / 4, y + r.cellH / 6 + head + 8, r.cellW / 2, r.cellH / 2, r.colour);
-            const std::string text = std::string(r.who) + " " + std::to_string(e);
-            label.Draw(p, x + 12, y + 12, text, kInk, kHalo);
-            small.Draw(p, x + 12, y + 14 + label.LineHeight(), std::to_string(r.cellW) + "x" + std::to_string(r.cellH),
-                       kInk, kHalo);
+            // The portrait drawn alone, so nothing spills into the next cell; the "_l" sheets in
+            // their night light.
+            Picture cell(static_cast<uint32_t>(r.cellW), static_cast<uint32_t>(r.cellH));
+            DrawPortrait(cell, r.who, e, moonlit);
+            for (int32_t j = 0; j < r.cellH; ++j) {
+                std::copy_n(cell.argb.begin() + static_cast<ptrdiff_t>(j) * r.cellW, r.cellW,
+                            p.argb.begin() + static_cast<ptrdiff_t>(y + j) * p.width + x);
+            }
         }
     }
     return p;

@@ -1,11 +1,11 @@
 // The talk family: the talk window's sheet "img/talk/talksystem.png" and the portrait sheets
 // "img/talk/st_*.png", replacing the images family's placeholders at the same sizes.
 //
-// Placeholder art a person can read: the window (and the shop's message window below it) is a dark
-// translucent panel with a light border, the
-// eleven name plates carry the characters' names, and every portrait cell the talk window draws is
-// a coloured figure card labelled with the character and the expression number, at the cell sizes of
-// the talk window's layout. What no talk draws keeps the images family's checker.
+// The window (and the shop's message window below it) is a dark translucent panel with a light
+// border, and the eleven name plates carry the characters' names. Every portrait cell the talk window
+// draws holds the character's portrait with the face of its expression (PortraitArt), at the cell
+// sizes of the talk window's layout; the "_l" sheets hold the same portraits in night light. What no
+// talk draws keeps the images family's checker.
 #pragma once
 
 #include <cstdint>

@@ -139,11 +139,12 @@ TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {
     EXPECT_EQ(player.lastX, heldX) << "play is held during the talk";
 
     // The window (its lower right, clear of portrait and text), the plate, the portrait above the
-    // window and the text of the line (right of the portrait, in the first row).
+    // window (below the HUD, whose icons go on turning behind the portrait's clear ground) and the
+    // text of the line (right of the portrait, in the first row).
     EXPECT_GT(DiffersIn(first, hidden, 600, 540, 150, 40), 3000) << "the window";
     EXPECT_GT(DiffersIn(first, hidden, 40, 381, 118, 27), 1000) << "the plate";
-    EXPECT_EQ(DiffersIn(second, hidden, 60, 40, 280, 300), 0) << "hiding keeps the portrait";
-    EXPECT_GT(DiffersIn(first, second, 60, 40, 280, 300), 1000) << "another face on line 2";
+    EXPECT_EQ(DiffersIn(second, hidden, 60, 130, 280, 210), 0) << "hiding keeps the portrait";
+    EXPECT_GT(DiffersIn(first, second, 60, 130, 280, 210), 300) << "another face on line 2";
     EXPECT_GT(DiffersIn(first, second, 370, 440, 180, 26), 50) << "the two lines' texts";
 
     // The rest of the monologue; its end sets the seen flag and lets her go.

@@ -38,7 +38,7 @@ TEST(TalkFamily, ReplacesThePlaceholdersAtTheirSizes) {
     }
 }
 
-TEST(TalkFamily, WindowPlatesAndPortraitCellsSitWhereTheTalkWindowReadsThem) {
+TEST(TalkFamily, WindowAndPlatesSitWhereTheTalkWindowReadsThem) {
     mkdata::PictureText label, small;
     std::string error;
     ASSERT_TRUE(label.Open(24, &error) && small.Open(14, &error)) << error;
@@ -51,14 +51,6 @@ TEST(TalkFamily, WindowPlatesAndPortraitCellsSitWhereTheTalkWindowReadsThem) {
         EXPECT_EQ(window.At(749, plate * 31 + 4), 0xFFF4E8C8u) << "plate " << plate + 1;
     }
     EXPECT_NE(window.At(760, 11 * 31 + 4), 0xFFF4E8C8u) << "eleven plates and no more";
-
-    // The heroine's expression 7: column 1 of the second row, 310 x 570 from (310, 570).
-    mkdata::Picture nuriha = mkdata::TalkPortraitSheet("img/talk/st_nuriha.png", label, small);
-    EXPECT_EQ(nuriha.At(310 + 1, 570 + 1), 0xFF703848u) << "the card's frame";
-    EXPECT_EQ(nuriha.At(310 + 155, 570 + 95 + 20), 0xFFE07090u) << "the figure's head";
-    // Hituji's large picture 2 sits at column 1 (x 402), 600 high.
-    mkdata::Picture hituji = mkdata::TalkPortraitSheet("img/talk/st_hituji.png", label, small);
-    EXPECT_EQ(hituji.At(402 + 1, 598), 0xFF707068u);
 }
 
 // One line of an object file: x y kind p1 p2 p3 p4.
