@@ -5,7 +5,7 @@
 //   startup_ms.wall, startup_ms.cpu   the program's boot to the title's first presented frame
 //   load_stage_ms.1-1, load_stage_ms.1-2, load_map_ms (.wall, .cpu)   the frames that load a stage
 //       (the title's start, the map's entry) or the map (the clear's exit)
-// CPU figures are the main thread's, on which the program loads and runs its frames.
+// CPU figures are the whole process's (pictures are decoded on several threads).
 //   frame_update_ms.<scene>.median|p99, frame_draw_ms.<scene>.median|p99   per scene (title, stage1-1,
 //       map, stage1-2): drawing is the time in clears, scenes and presents, update the rest of the frame
 //   frame_allocs.<scene>.median|max   the heap allocations of the main thread in a frame of the scene
@@ -51,11 +51,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-// The CPU time of the calling thread: the program loads and runs its frame on its main thread, and the
-// other threads (audio, music streams) would only blur the figure.
+// The CPU time of the whole process: a scene's pictures are decoded on the render threads as well as
+// the main thread. The audio and music threads' share of a load is small (under a millisecond).
 double CpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 

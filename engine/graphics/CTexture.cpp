@@ -7,6 +7,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
 #include "engine/graphics/CLagFile.h"
+#include "engine/graphics/CTextureManager.h"
 #include "platform/d3dx/ImageFile.h"
 
 using plat::gpu::Device;
@@ -86,33 +87,100 @@ void CTexture::ReleaseResources() {
     pendingImage_.clear();
     pendingImage_.shrink_to_fit();
     pendingFile_.clear();
+    batched_ = false;
 }
 
 void CTexture::Realize() {
-    if (pendingImage_.empty()) return;
+    Decoding d;
+    if (!BeginDecode(&d)) return;
+    for (size_t level = 0; level < d.levels.size(); ++level) DecodeLevel(&d, level);
+    EndDecode(&d);
+}
+
+void CTexture::DecodeSoon() {
+    auto* manager = static_cast<CTextureManager*>(GetManager());
+    if (manager && manager->DecodeBatchOpen()) {
+        batched_ = IsDecodePending();
+        return;
+    }
+    Realize();
+}
+
+bool CTexture::BeginDecode(Decoding* d) {
+    batched_ = false;
+    if (pendingImage_.empty()) return false;
     // Taken out first: a failed decode is not tried again on every draw.
-    const std::vector<uint8_t> image = std::move(pendingImage_);
+    d->image = std::move(pendingImage_);
     pendingImage_.clear();
     const std::string file = std::move(pendingFile_);
     pendingFile_.clear();
-    FileBuffer whole;
-    const void* data = image.data();
-    auto size = static_cast<uint32_t>(image.size());
     if (!file.empty()) {
+        FileBuffer whole;
         if (!VelaFile::Load(file.c_str(), &whole.data, &whole.size)) {
             VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
             VelaLog::NewLine();
-            return;
+            return false;
         }
-        data = whole.data;
-        size = whole.size;
+        const auto* p = static_cast<const uint8_t*>(whole.data);
+        d->image.assign(p, p + whole.size);
     }
-    if (!CreateFromImageInMemory(data, size, pendingKind_, pendingColorKey_)) {
+    ReleaseResource(&texture_);
+    DescribeFromImage(pendingKind_);
+    if (!MakeLevels(&d->levels)) {
+        VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
+        VelaLog::NewLine();
+        return false;
+    }
+    d->results.assign(d->levels.size(), plat::gpu::kOk);
+    return true;
+}
+
+void CTexture::DecodeLevel(Decoding* d, size_t level) {
+    d->results[level] = DecodeInto(d->levels[level], d->image.data(), static_cast<uint32_t>(d->image.size()),
+                                   pendingColorKey_);
+}
+
+void CTexture::EndDecode(Decoding* d) {
+    Result failure = plat::gpu::kOk;
+    for (size_t level = 0; level < d->levels.size(); ++level) {
+        d->levels[level]->Release();
+        if (Failed(d->results[level]) && !Failed(failure)) failure = d->results[level];
+    }
+    d->levels.clear();
+    if (Failed(failure)) {
+        VelaLog::PrintRed("画像の読み込みに失敗しました [ %s ]", GetErrorText(failure));
+        VelaLog::NewLine();
+        ReleaseResource(&texture_);
         VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
         VelaLog::NewLine();
         return;
     }
     UpdateTexture();
+}
+
+bool CTexture::MakeLevels(std::vector<DeviceSurface*>* levels) {
+    levels->clear();
+    if (!ReportCreate(MakeDeviceTexture(0, pool_, &texture_), "テクスチャの生成に失敗しました")) return false;
+    for (uint32_t level = 0; level < texture_->GetLevelCount(); ++level) {
+        DeviceSurface* surface = nullptr;
+        const Result r = texture_->GetSurfaceLevel(level, &surface);
+        if (Failed(r)) {
+            VelaLog::PrintRed("サーフェイスの取得に失敗しました [ %s ]", GetErrorText(r));
+            VelaLog::NewLine();
+            for (DeviceSurface* got : *levels) got->Release();
+            levels->clear();
+            ReleaseResource(&texture_);
+            return false;
+        }
+        levels->push_back(surface);
+    }
+    return true;
+}
+
+Result CTexture::DecodeInto(DeviceSurface* level, const void* data, uint32_t size, uint32_t colorKey) {
+    plat::gpu::SurfaceDesc desc;
+    level->GetDesc(&desc);
+    return LoadSurfaceFromImageInMemory(level, data, size, desc.width, desc.height, colorKey);
 }
 
 void CTexture::SetImage(uint32_t width, uint32_t height, uint32_t format) {
@@ -270,8 +338,10 @@ bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, ui
         VelaLog::NewLine();
         return false;
     }
-    if (decodeOnFirstUse_) {
+    if (decodeOnFirstUse_ || decodeInBatch_) {
         KeepForFirstUse(data, size, kind, colorKey, nullptr);
+        batched_ = decodeInBatch_ && !decodeOnFirstUse_;
+        decodeInBatch_ = false;
         return true;
     }
     if (!CreateFromImageInMemory(data, size, kind, colorKey)) {
@@ -307,26 +377,18 @@ void CTexture::KeepForFirstUse(const void* bytes, uint32_t size, uint32_t kind, 
 bool CTexture::CreateFromImageInMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {
     ReleaseResource(&texture_);
     DescribeFromImage(kind);
-    if (!ReportCreate(MakeDeviceTexture(0, pool_, &texture_), "テクスチャの生成に失敗しました")) return false;
-    for (uint32_t level = 0; level < texture_->GetLevelCount(); ++level) {
-        DeviceSurface* surface = nullptr;
-        Result r = texture_->GetSurfaceLevel(level, &surface);
-        if (Failed(r)) {
-            VelaLog::PrintRed("サーフェイスの取得に失敗しました [ %s ]", GetErrorText(r));
-            VelaLog::NewLine();
-            ReleaseResource(&texture_);
-            return false;
-        }
-        plat::gpu::SurfaceDesc desc;
-        surface->GetDesc(&desc);
-        r = LoadSurfaceFromImageInMemory(surface, data, size, desc.width, desc.height, colorKey);
-        surface->Release();
-        if (Failed(r)) {
-            VelaLog::PrintRed("画像の読み込みに失敗しました [ %s ]", GetErrorText(r));
-            VelaLog::NewLine();
-            ReleaseResource(&texture_);
-            return false;
-        }
+    std::vector<DeviceSurface*> levels;
+    if (!MakeLevels(&levels)) return false;
+    Result failure = plat::gpu::kOk;
+    for (DeviceSurface* level : levels) {
+        if (!Failed(failure)) failure = DecodeInto(level, data, size, colorKey);
+        level->Release();
+    }
+    if (Failed(failure)) {
+        VelaLog::PrintRed("画像の読み込みに失敗しました [ %s ]", GetErrorText(failure));
+        VelaLog::NewLine();
+        ReleaseResource(&texture_);
+        return false;
     }
     return true;
 }

@@ -53,6 +53,9 @@ class CTexture : public CBaseImage {
     // Decodes a waiting image now, as its first use would (a bad body is logged and leaves no device
     // texture); nothing when none waits.
     void DecodeNow() { Realize(); }
+    // As DecodeNow, but while the manager has a decode batch open the image is decoded with the
+    // batch's when it closes (CTextureManager::OpenDecodeBatch).
+    void DecodeSoon();
 
     // Locks level 0 (of the system-memory copy for default-pool textures, after reading a render
     // target back) over `rect` (null = whole). Every output is optional. False when the device
@@ -98,6 +101,25 @@ class CTexture : public CBaseImage {
     ~CTexture() override;
 
   private:
+    friend class CTextureManager;
+    // A waiting image's decoding in three steps, so that a batch runs the middle one for many textures
+    // at once on several threads: BeginDecode on the loading thread (the file read whole, the device
+    // texture and its levels made), DecodeLevel on any thread (one level's pixels; touches nothing
+    // but that level and the kept image), EndDecode on the loading thread again.
+    struct Decoding {
+        std::vector<uint8_t> image;
+        std::vector<plat::gpu::DeviceSurface*> levels;  // one reference each until EndDecode
+        std::vector<plat::gpu::Result> results;
+    };
+    bool BeginDecode(Decoding* d);
+    void DecodeLevel(Decoding* d, size_t level);
+    void EndDecode(Decoding* d);
+    // The device texture for the described image and one reference to each of its levels; false
+    // (logged, no device texture) when either cannot be made.
+    bool MakeLevels(std::vector<plat::gpu::DeviceSurface*>* levels);
+    plat::gpu::Result DecodeInto(plat::gpu::DeviceSurface* level, const void* data, uint32_t size,
+                                 uint32_t colorKey);
+
     plat::gpu::Result MakeDeviceTexture(uint32_t usage, uint32_t pool, plat::gpu::DeviceTexture** out);
     bool ReportCreate(plat::gpu::Result r, const char* what);
     void SetImage(uint32_t width, uint32_t height, uint32_t format);
@@ -113,6 +135,8 @@ class CTexture : public CBaseImage {
     uint32_t usage_ = 0;
     plat::gpu::DeviceTexture* lockedTexture_ = nullptr;
     bool decodeOnFirstUse_ = false;
+    bool decodeInBatch_ = false;  // the next load keeps its image for the manager's open batch
+    bool batched_ = false;        // the open batch decodes the waiting image
     // The format, sizes and kind of a plain texture made from the image `imageInfo_` describes.
     void DescribeFromImage(uint32_t kind);
     // Sets the sizes and format the decode will give and keeps `bytes` (the image, or the head of

@@ -1,12 +1,15 @@
 #include "engine/graphics/CTextureManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "platform/gpu/Device.h"
 
 namespace {
 
@@ -49,11 +52,51 @@ CTexture* Make(CTextureManager* m, const char* title, Step step) {
 // decodes in a play frame because a menu's slot happened to load the same file first.
 CTexture* Share(CTexture* t, CTextureManager::Decode decode) {
     t->AddRef();
-    if (decode == CTextureManager::Decode::kAtOnce) t->DecodeNow();
+    if (decode == CTextureManager::Decode::kAtOnce) t->DecodeSoon();
     return t;
 }
 
 }  // namespace
+
+void CTextureManager::CloseDecodeBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    struct Job {
+        CTexture* texture;
+        CTexture::Decoding* decoding;
+        size_t level;
+        uint64_t pixels;
+    };
+    std::vector<CTexture*> textures;
+    for (CBaseObject* o = Top(); o; o = Next(o)) {
+        auto* t = static_cast<CTexture*>(o);
+        if (t->batched_ && t->IsDecodePending()) textures.push_back(t);
+    }
+    if (textures.empty()) return;
+    std::vector<CTexture::Decoding> decodings(textures.size());
+    std::vector<Job> jobs;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i]->BeginDecode(&decodings[i])) continue;
+        for (size_t level = 0; level < decodings[i].levels.size(); ++level) {
+            plat::gpu::SurfaceDesc desc;
+            decodings[i].levels[level]->GetDesc(&desc);
+            jobs.push_back({textures[i], &decodings[i], level, uint64_t{desc.width} * desc.height});
+        }
+    }
+    // Largest first: the threads take jobs in turn, so the big backgrounds do not end the run alone.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
+    auto run = [](void* context, int index) {
+        const Job& job = (*static_cast<std::vector<Job>*>(context))[static_cast<size_t>(index)];
+        job.texture->DecodeLevel(job.decoding, job.level);
+    };
+    if (plat::gpu::Device* device = Vela3D::GetDevice(); device && jobs.size() > 1) {
+        device->RunOnRenderThreads(static_cast<int>(jobs.size()), run, &jobs);
+    } else {
+        for (size_t i = 0; i < jobs.size(); ++i) run(&jobs, static_cast<int>(i));
+    }
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!decodings[i].levels.empty()) textures[i]->EndDecode(&decodings[i]);
+    }
+}
 
 CTexture* CTextureManager::Find(const char* name) const {
     if (!name) return nullptr;
@@ -99,6 +142,7 @@ CTexture* CTextureManager::CreateFromFile(const char* fileName, uint32_t kind, u
     CTexture* t = Make(this, "CTexture::CreateFromFile",
                        [&](CTexture* x) {
                            if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();
+                           if (decode == Decode::kAtOnce && DecodeBatchOpen()) x->decodeInBatch_ = true;
                            return x->CreateFromFile(fileName, kind, colorKey);
                        });
     if (t) t->SetName(path);
@@ -114,6 +158,7 @@ CTexture* CTextureManager::CreateFromLAG(const char* archive, const char* entry,
     CTexture* t = Make(this, "CTexture::CreateFromLAG",
                        [&](CTexture* x) {
                            if (decode == Decode::kOnFirstUse) x->DecodeOnFirstUse();
+                           if (decode == Decode::kAtOnce && DecodeBatchOpen()) x->decodeInBatch_ = true;
                            return x->CreateFromLAG(path, entry, kind);
                        });
     if (t) t->SetName(key.c_str());

@@ -39,6 +39,16 @@ class CTextureManager : public CDeviceObjectManager {
     // Never shared; no name.
     virtual CTexture* CreateFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey);
 
+    // A scene's pictures decoded together: while a batch is open, files and archive entries loaded
+    // with kAtOnce (and shared textures still waiting that are asked for at once, and DecodeSoon)
+    // keep their images, checked as far as their headers; when the outermost batch closes they are
+    // all decoded, spread over the threads the device draws with, largest first. A texture drawn,
+    // locked or read before that decodes then, as a waiting one does. Batches nest; a bad body is
+    // logged when the batch closes and leaves no device texture.
+    void OpenDecodeBatch() { ++batchDepth_; }
+    void CloseDecodeBatch();
+    bool DecodeBatchOpen() const { return batchDepth_ > 0; }
+
     // The first listed texture of that name (without regard to case), no reference added.
     CTexture* Find(const char* name) const;
 
@@ -47,4 +57,5 @@ class CTextureManager : public CDeviceObjectManager {
     float GetTexelOffset() const { return Vela3D::GetTexelOffset(); }
 
   private:
+    int batchDepth_ = 0;
 };

@@ -55,6 +55,16 @@ float PixelToTexelV(CTexture* texture, float pixels) {
     return texture ? texture->PixelToTexelV(pixels) : 0.0f;
 }
 
+void OpenDecodeBatch() {
+    CCriticalSectionLock hold(module.Lock());
+    if (CTextureManager* m = module.Get()) m->OpenDecodeBatch();
+}
+
+void CloseDecodeBatch() {
+    CCriticalSectionLock hold(module.Lock());
+    if (CTextureManager* m = module.Get()) m->CloseDecodeBatch();
+}
+
 CTextureManager* GetManager() { return module.Get(); }
 
 }  // namespace VelaTexture

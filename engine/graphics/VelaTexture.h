@@ -34,6 +34,18 @@ float GetTexelOffset();
 // Image pixels to texel coordinates; 0 for a null texture.
 float PixelToTexelU(CTexture* texture, float pixels);
 float PixelToTexelV(CTexture* texture, float pixels);
+// The manager's decode batch (CTextureManager::OpenDecodeBatch), under the lock; nothing without a
+// manager. DecodeBatch opens one for its scope: a scene's loader holds one while it loads, so its
+// pictures are decoded together on several threads before its first frame is drawn.
+void OpenDecodeBatch();
+void CloseDecodeBatch();
+class DecodeBatch {
+  public:
+    DecodeBatch() { OpenDecodeBatch(); }
+    ~DecodeBatch() { CloseDecodeBatch(); }
+    DecodeBatch(const DecodeBatch&) = delete;
+    DecodeBatch& operator=(const DecodeBatch&) = delete;
+};
 // The manager (null while absent); other modules create through it under Lock.
 CTextureManager* GetManager();
 

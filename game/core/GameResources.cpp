@@ -121,8 +121,8 @@ bool SpriteWaiting(int32_t slot) {
     return texture != nullptr && texture->IsDecodePending();
 }
 
-void DecodeSpriteNow(int32_t slot) {
-    if (CTexture* texture = SlotTexture(slot)) texture->DecodeNow();
+void DecodeSpriteSoon(int32_t slot) {
+    if (CTexture* texture = SlotTexture(slot)) texture->DecodeSoon();
 }
 
 void DrawSpriteRotate(int32_t slot, const SpriteRect* dst, float z, const SpriteRect* src, uint32_t color,
@@ -167,6 +167,8 @@ bool ApplySoundVolumes() {
 }
 
 bool LoadGameResources() {
+    // The title's pictures and the shared sheets are decoded together, on several threads.
+    VelaTexture::DecodeBatch batch;
     // Every stage root is read once and kept for the whole run.
     cStageList::Create();
     stageList->Load();

@@ -71,8 +71,9 @@ void releaseSprite(int32_t slot);
 // Whether the slot's image still waits for its decode (false for an empty slot or one outside the
 // table).
 bool SpriteWaiting(int32_t slot);
-// Decodes the slot's waiting image now, as its first draw would; nothing when none waits.
-void DecodeSpriteNow(int32_t slot);
+// Decodes the slot's waiting image now, as its first draw would, or with the open decode batch
+// (VelaTexture::DecodeBatch); nothing when none waits.
+void DecodeSpriteSoon(int32_t slot);
 
 // One quad from the slot's sprite, turned by `angle` (16-bit) about the destination's centre moved
 // by the pivot offset. An empty slot draws nothing.

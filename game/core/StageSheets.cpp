@@ -260,7 +260,7 @@ Needs StageNeeds(int32_t world, int32_t stage) {
 void Prepare(int32_t world, int32_t stage) {
     const SlotSet needed = StageNeeds(world, stage).Sheets() & ObjectSheets();
     for (int32_t slot = 0; slot < 64; ++slot) {
-        if ((needed & Slot(slot)) != 0) DecodeSpriteNow(slot);
+        if ((needed & Slot(slot)) != 0) DecodeSpriteSoon(slot);
     }
 }
 

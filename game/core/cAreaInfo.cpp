@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/VelaTexture.h"
+
 #include "game/core/AreaFiles.h"
 #include "game/core/Bgm.h"
 #include "game/core/StageServices.h"
@@ -63,6 +65,9 @@ const cStageRoot* cAreaInfo::FindAreaRoot() const {
 
 void cAreaInfo::Load() {
     stagePlay.bossPresent = 0;
+    // The background layers and the sheets the area's objects load are decoded together before the
+    // area's first frame is drawn.
+    VelaTexture::DecodeBatch batch;
 
     const cStageRoot* root = FindAreaRoot();
     const bool hasRecord = cStageRoot::HasArea(root, area);

@@ -1,5 +1,6 @@
 #include "game/core/cStagePlay.h"
 
+#include "engine/graphics/VelaTexture.h"
 #include "game/core/Wipe.h"
 #include "game/core/StageServices.h"
 #include "game/core/StageSheets.h"
@@ -206,10 +207,14 @@ void cStagePlay::StartStage() {
         player.unhurt = 1;
     }
 
-    // The stage's object sheets are decoded before its first area is built, not in its play frames.
-    StageSheets::Prepare(areaInfo.world, areaInfo.stage);
-    s.cameraReset();
-    s.loadArea();
+    // The stage's object sheets are decoded before its first area is built, not in its play frames,
+    // together with the area's pictures.
+    {
+        VelaTexture::DecodeBatch batch;
+        StageSheets::Prepare(areaInfo.world, areaInfo.stage);
+        s.cameraReset();
+        s.loadArea();
+    }
     if (cp.set) s.placePlayer(static_cast<int32_t>(cp.x), static_cast<int32_t>(cp.y));
 
     timeStopFrames = slowDivisor = slowFrames = 0;

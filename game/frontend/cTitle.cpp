@@ -5,6 +5,7 @@
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
+#include "engine/graphics/VelaTexture.h"
 #include "game/core/GameInput.h"
 #include "game/core/Scene.h"
 #include "game/core/GameRandom.h"
@@ -136,6 +137,7 @@ void cTitle::MoveCursor(int32_t to) {
 }
 
 void cTitle::LoadSprites() {
+    VelaTexture::DecodeBatch batch;
     loadSpriteById(gameData.highestWorld > 7 ? "img/system/title02.png" : "img/system/title.png",
                    kPictureSlot, kCapacity);
     loadSpriteById("img/system/title.png", kGlowSlot, kCapacity);
@@ -203,6 +205,9 @@ void cTitle::StartGame() {
     // Set every frame without restarting: the shape keeps growing until the stage starts.
     wipeMode = kWipeGrow;
     if (frameCounter < kStartFrames) return;
+    // Every picture the stage's start loads (the stage sheets, the map's, the first area's) is
+    // decoded in one batch.
+    VelaTexture::DecodeBatch batch;
     ReleaseSprites();
     LoadStageSprites();
     titleServices.loadWorldMapSprites();

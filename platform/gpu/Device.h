@@ -174,6 +174,11 @@ class Device {
     // NURIHA_RENDER_THREADS, else the machine's processors.
     void SetRenderThreads(int threads) { rasterizer_.SetThreads(threads); }
     int RenderThreads() const { return rasterizer_.Threads(); }
+    // Calls job(context, i) for every i in [0, count) on the threads the device draws with (what is
+    // queued is drawn first) and returns when all have returned.
+    void RunOnRenderThreads(int count, void (*job)(void* context, int index), void* context) {
+        rasterizer_.RunJobs(count, job, context);
+    }
     bool DrawingPending() const { return rasterizer_.Pending(); }
     // The state the next draw would use.
     const RasterState& CurrentRasterState() const { return raster_; }

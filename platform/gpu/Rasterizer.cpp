@@ -814,6 +814,15 @@ void Rasterizer::Finish() {
     queue_->Run();
 }
 
+void Rasterizer::RunJobs(int count, void (*job)(void* context, int index), void* context) {
+    if (!queue_) {
+        for (int i = 0; i < count; ++i) job(context, i);
+        return;
+    }
+    queue_->Run();
+    queue_->workers.Run(count, job, context);
+}
+
 void Rasterizer::Draw(const RasterState& state, const RasterImage& target, RasterImage* depth,
                       const DrawCall& call) {
     if (!queue_) {

@@ -65,6 +65,10 @@ class Rasterizer {
     int Threads() const { return threads_; }
     // Draws what is recorded; afterwards every pixel is in place. Cheap when nothing is.
     void Finish();
+    // Calls job(context, i) once for every i in [0, count) on the threads it draws with, after
+    // drawing what is recorded, and returns when every call has returned. For work outside drawing
+    // that splits into independent pieces (decoding a scene's pictures).
+    void RunJobs(int count, void (*job)(void* context, int index), void* context);
     bool Pending() const;
 
     // Draws `call` into `target` (and `depth`, a D16 image of at least the drawn area, or null).

@@ -7,3 +7,7 @@ nuriha_fuzzer(NAME image_device_fuzzer LABEL textures
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageDeviceFuzzer.cpp
   LIBS engine_runtime test_support
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/image_device)
+# A scene's pictures decoded together on the render threads.
+nuriha_test(NAME texture_batch_tests LABEL perf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextureBatchTest.cpp
+  LIBS engine_runtime packlib)
