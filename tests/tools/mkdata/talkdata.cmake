@@ -3,6 +3,6 @@ nuriha_test(NAME talk_data_tests LABEL talk
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkDataTest.cpp
   LIBS mkdatalib)
 # The talk portraits in every cell the talk window reads.
-nuriha_test(NAME talk_portrait_tests LABEL images
+nuriha_test(NAME talk_portrait_tests LABEL images ONE_PROCESS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PortraitArtTest.cpp
   LIBS mkdatalib test_support game_app)
