@@ -1,8 +1,10 @@
 #include "tools/mkdata/AreaData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/Families.h"
 
 namespace mkdata {
@@ -31,9 +33,13 @@ constexpr int32_t kHeart = 102;
 constexpr int32_t kMagicOrb = 200;  // p1 = the magic
 constexpr int32_t kCheckpoint = 209;
 constexpr int32_t kGoal = 210;
+constexpr int32_t kSecretGoal = 211;
+constexpr int32_t kMoonShard = 212;
 constexpr int32_t kShopEntrance = 213;  // p3 = the shop
 constexpr int32_t kDoor = 220;
+constexpr int32_t kCameraStart = 222;
 constexpr int32_t kCameraStop = 223;
+constexpr int32_t kScrollUp = 49152;
 constexpr int32_t kScrollChange = 224;  // p4 the new direction
 constexpr int32_t kDarkness = 225;
 constexpr int32_t kResults = 226;
@@ -76,7 +82,7 @@ constexpr int32_t kBlockEmpty = 7;
 constexpr int32_t kBlockFireOrb = 11;
 
 // Gimmicks: lifts, rails, switches, blocks, springs and spikes.
-constexpr int32_t kSwingLift = 20;     // p2 the top speed
+constexpr int32_t kSwingLift = 20;  // p2 the top speed
 constexpr int32_t kFallLift = 21;
 constexpr int32_t kRailLift = 24;      // p2 the rail speed
 constexpr int32_t kAppearSwitch = 26;  // p3 the frames it adds
@@ -84,7 +90,7 @@ constexpr int32_t kAppearBlock = 27;
 constexpr int32_t kHiddenSwitch = 28;  // p3 the frames it adds
 constexpr int32_t kHiddenBlock = 29;
 constexpr int32_t kCrumblingFloor = 32;
-constexpr int32_t kRailLowerLeft = 50;   // the corner pieces by their keypad codes 1, 3, 7, 9
+constexpr int32_t kRailLowerLeft = 50;  // the corner pieces by their keypad codes 1, 3, 7, 9
 constexpr int32_t kRailLowerRight = 51;
 constexpr int32_t kRailUpperLeft = 52;
 constexpr int32_t kRailUpperRight = 53;
@@ -107,13 +113,13 @@ constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
 constexpr int32_t kMagicFire = 1;
 
 // Desert and snow enemies.
-constexpr int32_t kSandMonster = 83;       // p4 0 spits sideways, 1 aimed
+constexpr int32_t kSandMonster = 83;  // p4 0 spits sideways, 1 aimed
 constexpr int32_t kAntlion = 86;
-constexpr int32_t kCactusDown = 87;        // 87-90: the arm grows down, left, right, up
-constexpr int32_t kDesertBird = 82;        // p2 its top speed
-constexpr int32_t kSnowman = 98;           // p2 its walk, p4 0 walks and stands by turns
-constexpr int32_t kSnowChild = 105;        // p2 its top speed, p4 1 throws rings
-constexpr int32_t kSnowMonster = 107;      // p4 0 throws sideways
+constexpr int32_t kCactusDown = 87;    // 87-90: the arm grows down, left, right, up
+constexpr int32_t kDesertBird = 82;    // p2 its top speed
+constexpr int32_t kSnowman = 98;       // p2 its walk, p4 0 walks and stands by turns
+constexpr int32_t kSnowChild = 105;    // p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowMonster = 107;  // p4 0 throws sideways
 constexpr int32_t kHangingIcicle = 110;
 constexpr int32_t kFallingIcicle = 111;
 constexpr int32_t kSnowball = 112;
@@ -128,28 +134,11 @@ constexpr int32_t kRightHand = 0;
 constexpr int32_t kLeftHand = 1;
 constexpr int32_t kLeftward = 32768;
 
-int32_t GroundRow(const DemoArea& a) { return a.height - 2; }
-int32_t GapColumn(const DemoArea& a) { return a.width / 2 - 1; }
-
 const FamilyRegistration kRegistration{"area", &BuildAreaData};
 
 std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suffix) {
     return "stage/" + std::to_string(world) + "_" + std::to_string(stage) + "_" + std::to_string(area) +
            suffix;
-}
-
-void ObjectLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1 = 0, int32_t p3 = 0,
-                int32_t p4 = 0) {
-    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " " +
-           std::to_string(p1) + " 0 " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
-}
-
-// A shot line: p2 is the speed.
-void ShotLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1, float speed, int32_t p3,
-              int32_t p4) {
-    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " " +
-           std::to_string(p1) + " " + std::to_string(speed) + " " + std::to_string(p3) + " " +
-           std::to_string(p4) + "\n";
 }
 
 // Stage 1-3: wall crawlers on the floor and round the lowest ladder platform, and a wind. Shots are
@@ -181,12 +170,6 @@ void ScrollShots(std::string& out, const DemoArea& area) {
     out += "\n# a ball rolling left along the ground and one bouncing left\n";
     ShotLine(out, 27, floor, kRollingBall, 0, -1.5f, 0, 0);
     ShotLine(out, 22, floor - 3, kBouncingBall, 1, 1.0f, 0, 0);
-}
-
-// An object line with a speed (p2).
-void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, int32_t p3 = 0, int32_t p4 = 0) {
-    out += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(kind) + " 0 " + std::to_string(p2) +
-           " " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
 }
 
 // Stage 1-2, area 1 (the breezy hill): a swinging lift across the wide gap, its top level with the
@@ -420,68 +403,67 @@ void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitP
     ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
 }
 
-// The road through every stage: a door from each area but the last into the next, and the talks.
+// The road through every stage: a door from each road area into the next one, doors into the side rooms,
+// and the talks. An arena has no door of its own: the boss's clear (or Lusha's epilogue door) leads on.
 void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area) {
     for (const DemoTalk& t : kDemoTalks) {
-        if (stage.world == 1 && stage.stage == t.stage && area.number == t.area) {
+        if (stage.world == t.world && stage.stage == t.stage && area.number == t.area) {
             out += "\n# a talk event: p1 the event type\n";
             ObjectLine(out, kDemoTalkColumn, GroundRow(area) - 1, kTalkEvent, t.type);
         }
     }
-    if (stage.world == 1 && stage.stage == 6 && area.number == 1) {
-        for (const DemoArea& hall : stage.areas) {
-            if (hall.number != kDemoHallArea) continue;
-            const CellPoint start = DemoDoorExit(hall);
-            out += "\n# the door to the boss hall\n";
-            ObjectLine(out, kDemoHallDoorColumn, GroundRow(area) - 1, kDoor, kDemoHallArea, start.x, start.y);
-        }
-    }
-    // The boss hall and the arenas lie off the road: the hall's doors lead to the arenas, and a won
-    // fight ends the stage.
-    if (stage.world == 1 && stage.stage == 6 && area.number >= kDemoHallArea) return;
+    if (area.arena || area.side) return;
+    // Stage 1-1's first area has its tour door; the mid-boss's defeat leaves the hall's door on.
     const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
-    // Stage 1-6 area 2 has the staff roll's own door instead.
-    const bool staffRollDoor = stage.world == 1 && stage.stage == kDemoStaffRollStage &&
-                               area.number == kDemoStaffRollArea - 1;
-    // The mid-boss's hall: its defeat leaves the door on.
-    const bool midBossHall = stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall;
-    if (tourDoor || staffRollDoor || midBossHall || area.number == stage.areas.back().number) return;
-    for (const DemoArea& next : stage.areas) {
-        if (next.number != area.number + 1) continue;
-        // The boss hall has its own door near the stage's start.
-        if (stage.world == 1 && stage.stage == 6 && next.number == kDemoHallArea) continue;
+    const bool midBossHall =
+        stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall;
+    if (tourDoor || midBossHall) return;
+    bool past = false;
+    bool roadDone = false;
+    for (size_t i = 0; i < stage.areas.size(); ++i) {
+        const DemoArea& next = stage.areas[i];
+        if (next.number == area.number) {
+            past = true;
+            continue;
+        }
         // A door puts her centre at 40 pixels times its cell: the row above the start's, as any door.
         const CellPoint start = DemoDoorExit(next);
-        out += "\n# the door to area " + std::to_string(next.number) + (next.side ? ", a side room" : "") +
+        if (next.side) {
+            const bool fromHere = next.from == area.number ||
+                                  (next.from == 0 && i > 0 && stage.areas[i - 1].number == area.number);
+            if (!fromHere) continue;
+            if (next.secretRoom) {
+                // On the platform over the gap, where a player who climbs it finds it.
+                out += "\n# the door to the secret goal's room, on the platform over the gap\n";
+                ObjectLine(out, GapColumn(area) + 1, GroundRow(area) - 4, kDoor, next.number, start.x,
+                           start.y);
+            } else {
+                out += "\n# the door to area " + std::to_string(next.number) + ", a side room\n";
+                ObjectLine(out, kDemoSideDoorColumn, GroundRow(area) - 1, kDoor, next.number, start.x,
+                           start.y);
+            }
+            continue;
+        }
+        if (!past || roadDone) continue;
+        roadDone = true;
+        out += "\n# the door to area " + std::to_string(next.number) +
                " (column and row where she comes out there)\n";
-        ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x, start.y);
+        ObjectLine(out, DemoRoadDoorColumn(area, next), GroundRow(area) - 1, kDoor, next.number, start.x,
+                   start.y);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Bosses.
 
-// Stage 1-6, area 4 (the boss hall): a door to each boss's arena.
-void BossHallDoors(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    for (const DemoBossDoor& door : kDemoBossDoors) {
-        for (const DemoArea& arena : stage.areas) {
-            if (arena.number != door.area) continue;
-            const CellPoint start = DemoDoorExit(arena);
-            out += "\n# the door to a boss's arena (area " + std::to_string(arena.number) + ")\n";
-            ObjectLine(out, door.column, floor, kDoor, arena.number, start.x, start.y);
-        }
-    }
-}
-
 // Stage 1-6, areas 5 and 6: Asuka waits in the first arena, her rematch in the second.
 void AsukaArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.number == kDemoAsukaArena) {
+    if (area.boss == kBossAsuka) {
         out += "\n# Asuka\n";
         ObjectLine(out, kDemoAsukaColumn, floor, kBossAsuka);
     }
-    if (area.number == kDemoAsuka02Arena) {
+    if (area.boss == kBossAsuka02) {
         out += "\n# Asuka's rematch\n";
         ObjectLine(out, kDemoAsuka02Column, floor, kBossAsuka02);
     }
@@ -489,12 +471,12 @@ void AsukaArenas(std::string& out, const DemoArea& area) {
 
 // Stage 1-6, areas 12 and 13: Lusha floats high over her arena; the road her door leads to ends in a
 // goal a few cells past the door's target.
-void LushaArenas(std::string& out, const DemoArea& area) {
-    if (area.number == kDemoLushaArena) {
+void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (area.boss == kBossLusha) {
         out += "\n# Lusha, floating over the middle of her arena\n";
         ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, kBossLusha);
     }
-    if (area.number == kDemoLushaRoad) {
+    if (IsPlace(stage, area, kDemoLushaRoadPlace)) {
         out += "\n# the goal of Lusha's road\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
     }
@@ -503,11 +485,11 @@ void LushaArenas(std::string& out, const DemoArea& area) {
 // Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
 void TubakiArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.number == kDemoTubakiArena) {
+    if (area.boss == kBossTubaki) {
         out += "\n# Tubaki\n";
         ObjectLine(out, kDemoTubakiColumn, floor, kBossTubaki);
     }
-    if (area.number == kDemoTubaki02Arena) {
+    if (area.boss == kBossTubaki02) {
         out += "\n# Tubaki's rematch\n";
         ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, kBossTubaki02);
     }
@@ -515,7 +497,7 @@ void TubakiArenas(std::string& out, const DemoArea& area) {
 
 // Stage 1-6, area kDemoHinaChase: Hina waits on the floor near the start.
 void HinaChase(std::string& out, const DemoArea& area) {
-    if (area.number != kDemoHinaChase) return;
+    if (area.boss != kBossHina) return;
     out += "\n# Hina, who leads the chase\n";
     ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, kBossHina);
 }
@@ -523,11 +505,11 @@ void HinaChase(std::string& out, const DemoArea& area) {
 // Stage 1-6, areas 10 and 11: the dark Hina, then Falilina with her dark copies.
 void EndingArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.number == kDemoHina02Arena) {
+    if (area.boss == kBossHina02) {
         out += "\n# the dark Hina (Falilina stands by her)\n";
         ObjectLine(out, kDemoHina02Column, floor, kBossHina02);
     }
-    if (area.number == kDemoFalilinaArena) {
+    if (area.boss == kBossFalilina) {
         out += "\n# Falilina, who releases the dark copies\n";
         ObjectLine(out, kDemoFalilinaColumn, floor, kBossFalilina);
     }
@@ -535,7 +517,7 @@ void EndingArenas(std::string& out, const DemoArea& area) {
 
 // Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
 void HitujiArena(std::string& out, const DemoArea& area) {
-    if (area.number != kDemoHitujiArena) return;
+    if (area.boss != kBossHituji) return;
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# the sheep butler\n";
     ObjectLine(out, kDemoHitujiColumn, floor, kBossHituji);
@@ -560,7 +542,8 @@ void WizardRuins(std::string& out, const DemoArea& area) {
 void LakeFlyers(std::string& out, const DemoArea& area) {
     (void)area;
     out += "\n# jumping rabbits flying left over the lake\n";
-    for (const DemoCaster& r : kDemoFlyers) ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
+    for (const DemoCaster& r : kDemoFlyers)
+        ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -587,14 +570,16 @@ void CastleHall(std::string& out, const DemoArea& area) {
     out += "\n# a ladder from the floor up through the ledge\n";
     for (int32_t r = kDemoLedgeRow; r <= floor; ++r) ObjectLine(out, kDemoLadderColumn, r, kLadder);
     out += "\n# a chain ladder from the ledge up through the upper ledge\n";
-    for (int32_t r = kDemoUpperLedgeRow; r < kDemoLedgeRow; ++r) ObjectLine(out, kDemoChainColumn, r, kChainLadder);
+    for (int32_t r = kDemoUpperLedgeRow; r < kDemoLedgeRow; ++r)
+        ObjectLine(out, kDemoChainColumn, r, kChainLadder);
     out += "\n# a chandelier beside the upper ledge\n";
     ObjectLine(out, kDemoChandelierColumn, kDemoChandelierRow, kChandelier);
     out += "\n# a knight's statue (harmless)\n";
     ObjectLine(out, kDemoStatueColumn, floor, kStatue);
     out += "\n# a conveyor belt running right (p2 its speed): left end, middle, right end\n";
     SpeedLine(out, kDemoBeltFrom, floor, kBeltLeftEnd, kDemoBeltSpeed);
-    for (int32_t c = kDemoBeltFrom + 1; c < kDemoBeltTo; ++c) SpeedLine(out, c, floor, kBeltMiddle, kDemoBeltSpeed);
+    for (int32_t c = kDemoBeltFrom + 1; c < kDemoBeltTo; ++c)
+        SpeedLine(out, c, floor, kBeltMiddle, kDemoBeltSpeed);
     SpeedLine(out, kDemoBeltTo, floor, kBeltRightEnd, kDemoBeltSpeed);
     out += "\n# a wall hand that grabs down (p3 0)\n";
     ObjectLine(out, kDemoWallHandColumn, kDemoWallHandRow, kWallHand);
@@ -613,7 +598,8 @@ void CastleHall(std::string& out, const DemoArea& area) {
 // the interval, p4 the first frame).
 void SheepPen(std::string& out, const DemoArea& area) {
     out += "\n# a sheep pen\n";
-    ShotLine(out, kDemoPenColumn, GroundRow(area) - 1, kSheepPen, 0, kDemoSheepSpeed, kDemoPenInterval, kDemoPenStart);
+    ShotLine(out, kDemoPenColumn, GroundRow(area) - 1, kSheepPen, 0, kDemoSheepSpeed, kDemoPenInterval,
+             kDemoPenStart);
 }
 
 // Stage 1-4 area 2 (the upward scroll): angels on the way up.
@@ -628,8 +614,10 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
         if (c >= 0 && c < a.width && r >= 0 && r < a.height) tiles[static_cast<size_t>(r) * a.width + c] = v;
     };
     for (int32_t c = kDemoLedgeFrom; c <= kDemoLedgeTo; ++c) set(c, kDemoLedgeRow, kThinPlatform + c % 4);
-    for (int32_t c = kDemoUpperLedgeFrom; c <= kDemoUpperLedgeTo; ++c) set(c, kDemoUpperLedgeRow, kThinPlatform + c % 4);
-    for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c) set(c, kDemoBallCeilingRow, kWall);
+    for (int32_t c = kDemoUpperLedgeFrom; c <= kDemoUpperLedgeTo; ++c)
+        set(c, kDemoUpperLedgeRow, kThinPlatform + c % 4);
+    for (int32_t c = kDemoElectricBallColumn - 1; c <= kDemoElectricBallColumn + 1; ++c)
+        set(c, kDemoBallCeilingRow, kWall);
 }
 
 // Field enemies.
@@ -691,15 +679,36 @@ void PastTheHall(std::string& out, const DemoArea& area) {
     SpeedLine(out, kDemoBatColumn, kDemoBatRow, kBat, kDemoBatSpeed);
 }
 
+// What every stage has: the moon shard over the first area's gap (unless the world's plan places it), and
+// in an auto-scrolling area a camera start where the view begins, so that the view holds her from the
+// area's first frame.
+void CommonScene(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (!stage.castShard && stage.stage != kDemoWorldSelectStage && area.number == 1 && !area.arena) {
+        out += "\n# the moon shard, over the platform across the gap\n";
+        ObjectLine(out, GapColumn(area) + area.gapCells, GroundRow(area) - 4, kMoonShard);
+    }
+    if (area.scrollSpeed > 0.0f) {
+        // The camera's corner goes to the object's point: the bottom of the map for an upward scroll,
+        // its left end otherwise; her start lies inside that view.
+        const int32_t row = area.scrollAngle == kScrollUp ? area.height - 15 : std::max(1, area.height - 15);
+        out += "\n# the camera start: where the scrolling view begins\n";
+        ObjectLine(out, 1, row, kCameraStart);
+    }
+}
+
 }  // namespace
 
 int32_t DemoGoalArea(const DemoStage& stage) {
-    if (stage.world == 1 && stage.stage == kDemoStaffRollStage) return kDemoStaffRollArea - 1;
+    if (stage.noGoal) return 0;
+    // A boss's stage ends with the boss's clear (Lusha's road has its own goal).
+    for (const DemoArea& a : stage.areas) {
+        if (a.boss != 0) return 0;
+    }
     // The stage's last area that is not a side room.
     for (auto a = stage.areas.rbegin(); a != stage.areas.rend(); ++a) {
         if (!a->side) return a->number;
     }
-    return stage.areas.back().number;
+    return 0;
 }
 
 int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next) {
@@ -743,7 +752,9 @@ void HinaChaseTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
         if (c >= 0 && c < w && r >= 0 && r < h) tiles[static_cast<size_t>(r) * w + c] = v;
     };
     // Column c covers the map pixels (c - 1) x 40 .. c x 40, row r from (r - 1) x 40.
-    auto topRow = [](int32_t c) { return DemoHinaChaseGroundTop(40.0f * static_cast<float>(c) - 20.0f) / 40 + 1; };
+    auto topRow = [](int32_t c) {
+        return DemoHinaChaseGroundTop(40.0f * static_cast<float>(c) - 20.0f) / 40 + 1;
+    };
     for (int32_t c = 1; c < w - 1; ++c) {
         const int32_t top = topRow(c);
         for (int32_t r = 0; r < h; ++r) {
@@ -786,7 +797,7 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
 
     if (a.arena) {
         // A boss's arena: the floor between its walls; the chase's ground climbs and falls.
-        if (a.number == kDemoHinaChase) HinaChaseTiles(a, tiles);
+        if (a.boss == kBossHina) HinaChaseTiles(a, tiles);
         return tiles;
     }
 
@@ -835,7 +846,7 @@ CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1};
 
 CellPoint DemoDoorExit(const DemoArea& area) {
     // The dark Hina's fight opens with a fixed view: the heroine comes out inside it.
-    if (area.number == kDemoHina02Arena && area.arena) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
+    if (area.boss == kBossHina02) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
     return {3, GroundRow(area) - 2};
 }
 
@@ -901,24 +912,31 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);
     if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
     // Field enemies.
-    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea) FieldMeadow(out, area);
+    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea)
+        FieldMeadow(out, area);
     // Bosses.
-    if (stage.world == 1 && stage.stage == 6 && area.number == kDemoHallArea) BossHallDoors(out, stage, area);
-    if (stage.world == 1 && stage.stage == 6) AsukaArenas(out, area);
-    if (stage.world == 1 && stage.stage == 6) EndingArenas(out, area);
-    if (stage.world == 1 && stage.stage == 6) LushaArenas(out, area);
-    if (stage.world == 1 && stage.stage == 6) TubakiArenas(out, area);
-    if (stage.world == 1 && stage.stage == 6) HinaChase(out, area);
+    AsukaArenas(out, area);
+    EndingArenas(out, area);
+    LushaArenas(out, stage, area);
+    TubakiArenas(out, area);
+    HinaChase(out, area);
     // Mid-bosses.
-    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall) MidBossHall(out, area);
+    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall)
+        MidBossHall(out, area);
     if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall + 1) {
         PastTheHall(out, area);
     }
-    if (stage.world == 1 && stage.stage == 6) HitujiArena(out, area);
+    HitujiArena(out, area);
+    CommonScene(out, stage, area);
+    if (stage.cast != nullptr) stage.cast(stage, area, out);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
         ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
+    }
+    if (area.secretRoom) {
+        out += "\n# the secret goal\n";
+        ObjectLine(out, area.width - 4, GroundRow(area) - 1, kSecretGoal);
     }
     return out;
 }

@@ -6,8 +6,8 @@
 // chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
 // platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds a shop
 // entrance, coins on the ground, a checkpoint, an extra life, a heart three cells up and a door into
-// area 2; the first area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two item blocks
-// and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
+// area 2; the first area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two
+// item blocks and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
 // rabbits past its orbs. The scene objects (camera triggers, darkness, staff roll) are placed as
 // described below.
 #pragma once
@@ -64,7 +64,7 @@ constexpr float kDemoWindSpeed = 4.0f;
 
 // Stage 1-2, area 1: the magics of its row of orbs, west to east, and the column of each. The first
 // nine lie before the area's wide gap (columns 39-45), the rest beyond it.
-constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3, 19, 25, 4, 8, 9, 21, 26,  //
+constexpr std::array<int32_t, 18> kDemoOrbMagics = {1, 3,  19, 25, 4,  8,  9,  21, 26,  //
                                                     6, 13, 14, 15, 16, 18, 24, 11, 10};
 constexpr int32_t DemoOrbColumn(size_t index) {
     return 13 + 3 * static_cast<int32_t>(index) + (index >= 9 ? 10 : 0);
@@ -92,7 +92,8 @@ constexpr int32_t kDemoFirstCreditColumn = 14;
 constexpr int32_t kDemoFirstCreditRow = 10;
 constexpr float kDemoCreditDrift = -0.25f;
 constexpr int32_t kDemoResultsColumn = 20;
-// The area that holds a stage's goal: its last, but in stage 1-6 the one before the staff roll.
+// The area that holds a stage's goal: its last that is not a side room; 0 in a boss's stage, which the
+// boss's clear ends.
 int32_t DemoGoalArea(const DemoStage& stage);
 
 // Stage 1-1, area 1: a hint sign near the start (its text explains the magic keys), an item block with
@@ -147,43 +148,15 @@ constexpr int32_t kDemoCarriedBlockColumn = 43;
 constexpr int32_t kDemoInvisibleBlockColumn = 30;
 constexpr int32_t kDemoInvisibleBlockRow = 11;
 
-// The road and the story talks: every area of a stage but its last gets a door to the next area on
-// the ground, near its end (a door to a side room near the start), letting her out at that area's
-// start (stage 1-1 area 1 keeps its tour door). Talk events (kind 270, p1 the event type) stand at
-// kDemoTalkColumn on the ground: the desert monologue (type 3) in 1-3 area 1, whose door leads to the
-// side room 1-3 area 2 with the moon arrival (type 10), the meeting with Asuka (type 1) in 1-4 area 1
-// and the sheep butlers (type 7) in 1-5 area 1.
+// The road and the story talks: every road area but a stage's last gets a door to the next road area on
+// the ground, near its end, letting her out at that area's start (stage 1-1 area 1 keeps its tour door);
+// a side room's door stands near the start of the area it opens from (the secret goal's room's on the
+// platform over the gap). Talk events (kind 270, p1 the event type) stand at kDemoTalkColumn on the
+// ground (kDemoTalks).
 int32_t DemoRoadDoorColumn(const DemoArea& area, const DemoArea& next);
 constexpr int32_t kDemoSideDoorColumn = 4;
 constexpr int32_t kDemoTalkColumn = 6;
-// Stage 1-6: a door near the start of area 1 leads to the boss hall, area 4, whose doors lead to the
-// bosses' arenas.
-constexpr int32_t kDemoHallArea = 4;
-constexpr int32_t kDemoHallDoorColumn = 5;
-// The boss hall's doors to the arenas, and where each boss waits in its arena (on the floor, on the
-// right, so that she is walked in from the left).
-constexpr int32_t kDemoAsukaDoorColumn = 12;
-constexpr int32_t kDemoAsuka02DoorColumn = 15;
-constexpr int32_t kDemoTubakiDoorColumn = 18;
-constexpr int32_t kDemoTubaki02DoorColumn = 21;
-constexpr int32_t kDemoHinaChaseDoorColumn = 24;
-constexpr int32_t kDemoHina02DoorColumn = 27;
-constexpr int32_t kDemoFalilinaDoorColumn = 30;
-constexpr int32_t kDemoLushaDoorColumn = 33;
-constexpr int32_t kDemoHitujiDoorColumn = 36;
-struct DemoBossDoor {
-    int32_t area;
-    int32_t column;
-};
-constexpr std::array<DemoBossDoor, 9> kDemoBossDoors = {{{kDemoAsukaArena, kDemoAsukaDoorColumn},
-                                                         {kDemoAsuka02Arena, kDemoAsuka02DoorColumn},
-                                                         {kDemoTubakiArena, kDemoTubakiDoorColumn},
-                                                         {kDemoTubaki02Arena, kDemoTubaki02DoorColumn},
-                                                         {kDemoHinaChase, kDemoHinaChaseDoorColumn},
-                                                         {kDemoHina02Arena, kDemoHina02DoorColumn},
-                                                         {kDemoFalilinaArena, kDemoFalilinaDoorColumn},
-                                                         {kDemoLushaArena, kDemoLushaDoorColumn},
-                                                         {kDemoHitujiArena, kDemoHitujiDoorColumn}}};
+// Where each boss waits in its arena (on the floor, on the right, so that she is walked in from the left).
 constexpr int32_t kDemoAsukaColumn = 22;
 constexpr int32_t kDemoAsuka02Column = 24;
 // The dark Hina stands at the right of her arena, Falilina 120 pixels to her left; the heroine comes
@@ -218,11 +191,24 @@ constexpr int32_t kDemoHitujiPenInterval = 24;
 constexpr int32_t kDemoHitujiPenStart = 60;
 constexpr float kDemoHitujiSheepSpeed = -0.5f;
 struct DemoTalk {
+    int32_t world;
     int32_t stage;
     int32_t area;
     int32_t type;
 };
-constexpr std::array<DemoTalk, 4> kDemoTalks = {{{3, 1, 3}, {3, 2, 10}, {4, 1, 1}, {5, 1, 7}}};
+// The story's talks: the first stage's monologue, the meetings with Asuka (world 1) and Tubaki (world 2),
+// the sheep butlers by their tower, the heroine's thoughts on entering the desert (world 3), the snow
+// forest (4), the lake (5) and the castle (6), and the arrival on the moon at the top of the moon tower
+// (6-7), which ends that stage and opens world 7.
+constexpr std::array<DemoTalk, 9> kDemoTalks = {{{1, 1, 1, 0},
+                                                 {1, 4, 1, 1},
+                                                 {2, 3, 1, 2},
+                                                 {3, 1, 1, 3},
+                                                 {4, 1, 1, 4},
+                                                 {6, 1, 1, 5},
+                                                 {5, 1, 1, 6},
+                                                 {1, 5, 1, 7},
+                                                 {6, 7, 2, 10}}};
 
 // Hazards and field gimmicks.
 // Stage 1-3: a timed burner on the floor beyond the spikes; wall spikes hanging under the right-hand
@@ -258,8 +244,8 @@ constexpr int32_t kDemoFlyerRow = 6;
 
 // Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
 // (the ruins' desert-like room before the mid-boss's hall): a sand monster spitting sideways on the
-// floor before the gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down past her head,
-// and a desert bird high up on the right that dives at where she stood when it woke.
+// floor before the gap, an antlion in the floor past it, a cactus hanging from above whose arm grows down
+// past her head, and a desert bird high up on the right that dives at where she stood when it woke.
 constexpr int32_t kDemoSandMonsterColumn = 12;
 constexpr int32_t kDemoAntlionColumn = 19;
 constexpr int32_t kDemoCactusColumn = 22;
@@ -334,10 +320,10 @@ constexpr std::array<DemoAngel, 9> kDemoAngels = {{{150, 20, 36, 1.0f, 32768},
                                                    {158, 21, 4, 0.5f, 32768}}};
 
 // Field enemies. Stage 1-2, area 3 (the meadow, on the road after the scrolling run): an archer
-// on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog spitting its balls up, a
-// dwarf on the gap's platform, a flying dog swinging and dropping iron balls, a big bird high up
-// releasing diving birds, a sword hanging in the air, a dwarf and a snake on the floor, and a boxing
-// rabbit facing left before the goal. Columns as the object file counts them.
+// on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog
+// spitting its balls up, a dwarf on the gap's platform, a flying dog swinging and dropping iron balls, a big
+// bird high up releasing diving birds, a sword hanging in the air, a dwarf and a snake on the floor, and a
+// boxing rabbit facing left before the goal. Columns as the object file counts them.
 constexpr int32_t kDemoFieldStage = 2;
 constexpr int32_t kDemoFieldArea = 3;
 constexpr int32_t kDemoArcherColumn = 14;
