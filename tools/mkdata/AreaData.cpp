@@ -770,7 +770,7 @@ void HinaChaseTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
 
 }  // namespace
 
-std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
+std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& a) {
     const int32_t w = a.width;
     const int32_t h = a.height;
     std::vector<int32_t> tiles(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
@@ -798,6 +798,7 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
     if (a.arena) {
         // A boss's arena: the floor between its walls; the chase's ground climbs and falls.
         if (a.boss == kBossHina) HinaChaseTiles(a, tiles);
+        if (stage.shape != nullptr) stage.shape(stage, a, tiles);
         return tiles;
     }
 
@@ -839,6 +840,7 @@ std::vector<int32_t> DemoAreaTiles(const DemoArea& a) {
         const int32_t first = step % 2 == 0 ? 2 : w - 6;
         for (int32_t i = 0; i < 4; ++i) set(first + i, r, step == 1 ? kIcyThinPlatform : kThinPlatform + i);
     }
+    if (stage.shape != nullptr) stage.shape(stage, a, tiles);
     return tiles;
 }
 
@@ -850,8 +852,8 @@ CellPoint DemoDoorExit(const DemoArea& area) {
     return {3, GroundRow(area) - 2};
 }
 
-std::string EncodeAreaMap(const DemoArea& area) {
-    const std::vector<int32_t> tiles = DemoAreaTiles(area);
+std::string EncodeAreaMap(const DemoStage& stage, const DemoArea& area) {
+    const std::vector<int32_t> tiles = DemoAreaTiles(stage, area);
     std::string out;
     for (int32_t r = 0; r < area.height; ++r) {
         for (int32_t c = 0; c < area.width; ++c) {
@@ -945,7 +947,7 @@ bool BuildAreaData(DataTree& tree, std::string* error) {
     for (const DemoStage& stage : DemoStages()) {
         for (const DemoArea& area : stage.areas) {
             const std::string objects = EncodeAreaObjects(stage, area);
-            const std::string map = EncodeAreaMap(area);
+            const std::string map = EncodeAreaMap(stage, area);
             if (!tree.Add(AreaObjectFileName(stage.world, stage.stage, area.number),
                           std::vector<uint8_t>(objects.begin(), objects.end()), error) ||
                 !tree.Add(AreaMapFileName(stage.world, stage.stage, area.number),

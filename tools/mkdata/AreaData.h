@@ -29,8 +29,9 @@ bool BuildAreaData(DataTree& tree, std::string* error);
 std::string AreaObjectFileName(int32_t world, int32_t stage, int32_t area);
 std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area);
 
-// The tile values of an area, row after row (area.height rows of area.width values).
-std::vector<int32_t> DemoAreaTiles(const DemoArea& area);
+// The tile values of an area, row after row (area.height rows of area.width values), with the changes
+// its world's plan makes.
+std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& area);
 
 // Where the player starts, in cells counted from 1 (the map column and row it stands in).
 struct CellPoint {
@@ -357,7 +358,7 @@ constexpr int32_t kDemoBatRow = 10;
 constexpr float kDemoBatSpeed = 1.5f;
 
 // The files' text.
-std::string EncodeAreaMap(const DemoArea& area);
+std::string EncodeAreaMap(const DemoStage& stage, const DemoArea& area);
 std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area);
 
 }  // namespace mkdata

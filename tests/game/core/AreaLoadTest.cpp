@@ -293,7 +293,7 @@ TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
             areaInfo.Load();
 
             // Every chip of the demo's tile grid, at its place, and nothing else.
-            const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(area);
+            const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(stage, area);
             std::vector<std::pair<int32_t, std::pair<float, float>>> expected;
             for (int32_t r = 0; r < area.height; ++r) {
                 for (int32_t c = 0; c < area.width; ++c) {
