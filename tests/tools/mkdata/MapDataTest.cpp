@@ -8,6 +8,7 @@
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
+#include "tools/mkdata/Images.h"
 
 namespace {
 
@@ -31,6 +32,33 @@ TEST(MapImagesFamily, ReplacesThePlaceholdersAtTheirSizes) {
         EXPECT_NE(*own, *generic) << name;
         // The PNG header's width and height (IHDR right after the signature).
         ASSERT_GT(own->size(), 24u);
+        EXPECT_EQ(BigEndian(*own, 16), BigEndian(*generic, 16)) << name;
+        EXPECT_EQ(BigEndian(*own, 20), BigEndian(*generic, 20)) << name;
+    }
+}
+
+TEST(WorldSceneryFamily, EveryBackgroundLayerAndTheWorldsChipSheetsAreDrawnAtTheirSizes) {
+    mkdata::DataTree placeholders, all;
+    std::string error;
+    ASSERT_TRUE(mkdata::BuildFamilies(placeholders, {"images"}, &error)) << error;
+    ASSERT_TRUE(mkdata::BuildFamilies(all, {"images", "mapimages", "worldscenery"}, &error)) << error;
+    int layers = 0;
+    for (const mkdata::ImageSpec& spec : mkdata::ImageFiles()) {
+        const std::string name = spec.name;
+        if (name.rfind("img/bg/", 0) != 0) continue;
+        ++layers;
+        EXPECT_FALSE(all.IsPlaceholder(name)) << name << " is still the labelled placeholder";
+    }
+    EXPECT_GT(layers, 30);
+    // The sheets the background sets of the worlds' areas use.
+    for (const char* name :
+         {"img/mapchip/chipset_02.png", "img/mapchip/chipset_04.png", "img/mapchip/chipset_05.png",
+          "img/mapchip/chipset_06.png", "img/mapchip/chipset_16.png", "img/mapchip/chipset_19.png"}) {
+        const std::vector<uint8_t>* generic = placeholders.Find(name);
+        const std::vector<uint8_t>* own = all.Find(name);
+        ASSERT_NE(own, nullptr) << name;
+        ASSERT_NE(generic, nullptr) << name;
+        EXPECT_FALSE(all.IsPlaceholder(name)) << name;
         EXPECT_EQ(BigEndian(*own, 16), BigEndian(*generic, 16)) << name;
         EXPECT_EQ(BigEndian(*own, 20), BigEndian(*generic, 20)) << name;
     }
