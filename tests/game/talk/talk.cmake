@@ -9,3 +9,7 @@ nuriha_test(NAME talk_tests LABEL talk DEMO_DATA
 nuriha_test(NAME talk_demo_tests LABEL talk DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkDemoRunTest.cpp
   LIBS gamehost test_support game_app)
+# Every talk script's lines against one table of speaker, face, character and colour.
+nuriha_test(NAME talk_faces_tests LABEL review
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkFacesTest.cpp
+  LIBS test_support game_app)
