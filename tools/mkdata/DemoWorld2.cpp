@@ -74,42 +74,30 @@ constexpr int32_t kLoopSpeed = 4;
 
 // The first clerk's shops 1-4, one by the start of each of the first four stages.
 void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "
-# a shop by the start (p3 the shop)
-";
+    out += "\n# a shop by the start (p3 the shop)\n";
     ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, stage.stage);
 }
 
 // 2-1 area 1: a sign by the shop, the moon hint, rabbits that climb walls and jump with her, a spring.
 void StarHillMeadow(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a sign about the shop (p3 the text) and the moon-shard hint before the gap
-";
+    out += "\n# a sign about the shop (p3 the text) and the moon-shard hint before the gap\n";
     ObjectLine(out, 5, floor, kSignLook1, 0, kShopText);
     ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardHereHint);
-    out += "
-# a rabbit that climbs walls and one that jumps when she jumps (p2 the walk)
-";
+    out += "\n# a rabbit that climbs walls and one that jumps when she jumps (p2 the walk)\n";
     SpeedLine(out, 20, floor, kWallRabbit, -1.0f);
     SpeedLine(out, 42, floor, kRibbonRabbit, -1.0f);
-    out += "
-# a spring past the hill
-";
+    out += "\n# a spring past the hill\n";
     ObjectLine(out, 16, floor, kSpring);
 }
 
 // 2-1 area 2: wizards of wind and dark fire, a bird flying straight at her.
 void StarHillWizards(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a wind wizard and a dark wizard (p2 the facing)
-";
+    out += "\n# a wind wizard and a dark wizard (p2 the facing)\n";
     SpeedLine(out, 18, floor, kGreenWizard, -1.0f);
     SpeedLine(out, 36, floor, kBlackWizard, -1.0f);
-    out += "
-# a bird flying left, diving to her height
-";
+    out += "\n# a bird flying left, diving to her height\n";
     SpeedLine(out, 40, 6, kStraightBird, -2.0f);
 }
 
@@ -121,54 +109,36 @@ void ShootingStarRail(std::string& out) {
     const int32_t right = left + kLoopCells;
     const int32_t bottom = kLoopRow;
     const int32_t top = bottom - kLoopCells;
-    out += "
-# a rail lift (p2 its speed) waiting on a start that sends it right
-";
+    out += "\n# a rail lift (p2 its speed) waiting on a start that sends it right\n";
     SpeedLine(out, left + 1, bottom, kRailLift, static_cast<float>(kLoopSpeed));
     ObjectLine(out, left, bottom, kRailStartRight);
-    out += "
-# the lower side: plain straights, up at the lower right start
-";
+    out += "\n# the lower side: plain straights, up at the lower right start\n";
     ObjectLine(out, left + 2, bottom, kRailPlain);
     ObjectLine(out, left + 3, bottom, kRailPiece, 5);
     ObjectLine(out, right, bottom + 1, kRailStartUp);
-    out += "
-# the right side, left at the upper right start
-";
+    out += "\n# the right side, left at the upper right start\n";
     ObjectLine(out, right, bottom - 2, kRailDown);
     ObjectLine(out, right + 1, top, kRailStartLeft);
-    out += "
-# the upper side, down at the upper left start
-";
+    out += "\n# the upper side, down at the upper left start\n";
     ObjectLine(out, left + 2, top, kRailAcross);
     ObjectLine(out, left, top - 1, kRailStartDown);
-    out += "
-# the left side, right again at the lower left corner
-";
+    out += "\n# the left side, right again at the lower left corner\n";
     ObjectLine(out, left, bottom - 2, kRailDown);
     ObjectLine(out, left, bottom, kRailCorner9);
-    out += "
-# a heart over the loop's top
-";
+    out += "\n# a heart over the loop's top\n";
     ObjectLine(out, left + 2, top - 3, kHeart);
 }
 
 // 2-2 area 2 (tall): an up-down lift beside the ladder, spikes on the walls and under the platforms.
 void ShootingStarTower(std::string& out, const DemoArea& area) {
     const int32_t ground = GroundRow(area);
-    out += "
-# an up-down lift (p2 its top speed)
-";
+    out += "\n# an up-down lift (p2 its top speed)\n";
     SpeedLine(out, 20, ground - 5, kUpDownLift, 4.0f);
-    out += "
-# spikes on the walls beside the ladder's platforms, and under the right one
-";
+    out += "\n# spikes on the walls beside the ladder's platforms, and under the right one\n";
     ObjectLine(out, area.width - 2, ground - 9, kSpikesLeft);
     ObjectLine(out, 1, ground - 5, kSpikesRight);
     ObjectLine(out, area.width - 4, ground - 7, kSpikesDown);
-    out += "
-# deadly spikes under the topmost platform
-";
+    out += "\n# deadly spikes under the topmost platform\n";
     ObjectLine(out, area.width - 4, ground - 15, kDeadlySpikesDown);
 }
 
@@ -177,27 +147,17 @@ void ShootingStarTower(std::string& out, const DemoArea& area) {
 void CometFieldLifts(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     const int32_t gap = GapColumn(area);
-    out += "
-# a lift that sinks while she stands on it and rises back, and one that sinks slowly
-";
+    out += "\n# a lift that sinks while she stands on it and rises back, and one that sinks slowly\n";
     ObjectLine(out, gap + 8, floor - 3, kTimedFallLift);
     ObjectLine(out, gap + 14, floor - 3, kSlowFallLift);
-    out += "
-# a block of ice on the floor: a step up
-";
+    out += "\n# a block of ice on the floor: a step up\n";
     ObjectLine(out, 14, floor, kIceBlock);
-    out += "
-# deadly spikes at the bottom of the gap
-";
+    out += "\n# deadly spikes at the bottom of the gap\n";
     ObjectLine(out, gap + 1, area.height - 1, kDeadlySpikesUp);
-    out += "
-# switches (hit them) that set the blocks in the sky drifting (p1 the way, p2 the speed)
-";
+    out += "\n# switches (hit them) that set the blocks in the sky drifting (p1 the way, p2 the speed)\n";
     SpeedLine(out, 20, floor - 1, kMoveSwitch, 0.5f);
     ShotLine(out, 46, floor - 1, kMoveSwitchToo, 16384 * 3, 0.5f, 0, 0);
-    out += "
-# a small iron ball dropping from the sky
-";
+    out += "\n# a small iron ball dropping from the sky\n";
     ObjectLine(out, 40, 2, kIronBall);
 }
 
@@ -205,26 +165,16 @@ void CometFieldLifts(std::string& out, const DemoArea& area) {
 // on the walls, and the markers of the map's moving.
 void CometFieldRain(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# the white wizard (p2 the facing)
-";
+    out += "\n# the white wizard (p2 the facing)\n";
     SpeedLine(out, 36, floor, kWhiteWizard, -1.0f);
-    out += "
-# a flying dog bobbing up and down (p2 its top speed)
-";
+    out += "\n# a flying dog bobbing up and down (p2 its top speed)\n";
     SpeedLine(out, 24, floor - 4, kFlyingDogUpDown, 2.0f);
-    out += "
-# a big prairie dog: hidden for p3 frames, spitting up at p2
-";
+    out += "\n# a big prairie dog: hidden for p3 frames, spitting up at p2\n";
     ShotLine(out, 30, floor, kBigPrairieDog, 0, 7.0f, 90, 0);
-    out += "
-# deadly spikes high on the end walls
-";
+    out += "\n# deadly spikes high on the end walls\n";
     ObjectLine(out, area.width - 2, 4, kDeadlySpikesLeft);
     ObjectLine(out, 1, 4, kDeadlySpikesRight);
-    out += "
-# the map-move markers
-";
+    out += "\n# the map-move markers\n";
     ObjectLine(out, 10, 3, kMapMoveAcross);
     ObjectLine(out, 12, 3, kMapMoveUpDown);
 }
@@ -232,9 +182,7 @@ void CometFieldRain(std::string& out, const DemoArea& area) {
 // 2-4 area 1: a sign and a high spring.
 void NightBridge(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a sign (p3 the text) and a high spring
-";
+    out += "\n# a sign (p3 the text) and a high spring\n";
     ObjectLine(out, 5, floor, kSignLook2, 0, kWaysText);
     ObjectLine(out, 16, floor, kHighSpring);
 }
@@ -242,9 +190,7 @@ void NightBridge(std::string& out, const DemoArea& area) {
 // 2-5 area 1: rabbits again, with the wind wizard.
 void MilkyWayShore(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# rabbits and a wind wizard (p2 the walk or facing)
-";
+    out += "\n# rabbits and a wind wizard (p2 the walk or facing)\n";
     SpeedLine(out, 18, floor, kRibbonRabbit, -1.0f);
     SpeedLine(out, 42, floor, kWallRabbit, 1.0f);
     SpeedLine(out, 46, floor, kGreenWizard, -1.0f);
@@ -264,9 +210,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 41: NightBridge(out, area); break;
         case 51: MilkyWayShore(out, area); break;
         case 61:
-            out += "
-# a sign before the temple (p3 the text)
-";
+            out += "\n# a sign before the temple (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);
             break;
         default: break;

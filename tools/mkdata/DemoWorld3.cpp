@@ -40,27 +40,19 @@ constexpr int32_t kFirstShop = 5;
 constexpr int32_t kPitColumn = 46;
 
 void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "
-# a shop by the start (p3 the shop)
-";
+    out += "\n# a shop by the start (p3 the shop)\n";
     ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
 }
 
 // 3-1 area 1: the moon hint, sand monsters and cactuses whose arms grow up and left.
 void SandSea(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# the moon-shard hint before the gap (p3 the hint)
-";
+    out += "\n# the moon-shard hint before the gap (p3 the hint)\n";
     ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardAboveHint);
-    out += "
-# sand monsters: one spitting sideways, one aiming (p4 1)
-";
+    out += "\n# sand monsters: one spitting sideways, one aiming (p4 1)\n";
     ObjectLine(out, 18, floor, kSandMonsterB);
     ObjectLine(out, 44, floor, kSandMonsterC, 0, 0, 1);
-    out += "
-# cactuses, their arms growing up and to the left
-";
+    out += "\n# cactuses, their arms growing up and to the left\n";
     ObjectLine(out, 24, floor, kCactusUp);
     ObjectLine(out, 50, floor, kCactusLeft);
 }
@@ -68,9 +60,7 @@ void SandSea(std::string& out, const DemoArea& area) {
 // 3-1 area 2: a desert bird and an antlion.
 void SandSeaDunes(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a desert bird high up (p2 its top speed) and an antlion
-";
+    out += "\n# a desert bird high up (p2 its top speed) and an antlion\n";
     SpeedLine(out, 30, 5, kDesertBird, 3.0f);
     ObjectLine(out, 40, floor, kAntlion);
 }
@@ -78,13 +68,9 @@ void SandSeaDunes(std::string& out, const DemoArea& area) {
 // 3-2 area 1: a sign about the quicksand before its pit, spikes growing from the floor and the walls.
 void MirageRoad(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a sign about the sand (p3 the text)
-";
+    out += "\n# a sign about the sand (p3 the text)\n";
     ObjectLine(out, kPitColumn - 4, floor, kSignLook3, 0, kSandText);
-    out += "
-# spikes growing up from the floor, and from the end walls high up
-";
+    out += "\n# spikes growing up from the floor, and from the end walls high up\n";
     ObjectLine(out, 22, floor, kGrowingSpikesUp);
     ObjectLine(out, area.width - 2, floor - 5, kGrowingSpikesLeft);
     ObjectLine(out, 1, floor - 5, kGrowingSpikesRight);
@@ -93,17 +79,11 @@ void MirageRoad(std::string& out, const DemoArea& area) {
 // 3-3 area 1: a rabbit at tea, a sword block on the gap's platform, a cactus reaching right.
 void CactusStreet(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a rabbit at tea
-";
+    out += "\n# a rabbit at tea\n";
     ObjectLine(out, 20, floor, kTeaRabbit);
-    out += "
-# a block only the sword breaks, at the left end of the gap's platform
-";
+    out += "\n# a block only the sword breaks, at the left end of the gap's platform\n";
     ObjectLine(out, GapColumn(area) - 1, GroundRow(area) - 4, kSwordBlock);
-    out += "
-# a cactus whose arm grows right, and one hanging from the sky
-";
+    out += "\n# a cactus whose arm grows right, and one hanging from the sky\n";
     ObjectLine(out, 44, floor, kCactusRight);
     ObjectLine(out, 50, 6, kCactusDown);
 }
@@ -111,22 +91,16 @@ void CactusStreet(std::string& out, const DemoArea& area) {
 // 3-4 area 1: a block only the accessory's shot breaks, on the gap's platform, and a sand monster.
 void QuicksandValley(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a block broken by the accessory's shot, at the left end of the gap's platform
-";
+    out += "\n# a block broken by the accessory's shot, at the left end of the gap's platform\n";
     ObjectLine(out, GapColumn(area) - 1, GroundRow(area) - 4, kAccessBlock);
-    out += "
-# a sand monster
-";
+    out += "\n# a sand monster\n";
     ObjectLine(out, 40, floor, kSandMonster);
 }
 
 // 3-5 and 3-6 area 1: the desert's enemies in other mixes.
 void WindRidge(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# an antlion, a desert bird and a cactus
-";
+    out += "\n# an antlion, a desert bird and a cactus\n";
     ObjectLine(out, 20, floor, kAntlion);
     SpeedLine(out, 44, 5, kDesertBird, 2.5f);
     ObjectLine(out, 52, floor, kCactusUp);
@@ -134,9 +108,7 @@ void WindRidge(std::string& out, const DemoArea& area) {
 
 void StormRuins(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a sand monster aiming (p4 1) and a rabbit at tea
-";
+    out += "\n# a sand monster aiming (p4 1) and a rabbit at tea\n";
     ObjectLine(out, 22, floor, kSandMonsterB, 0, 0, 1);
     ObjectLine(out, 44, floor, kTeaRabbit);
 }
@@ -153,9 +125,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 51: WindRidge(out, area); break;
         case 61: StormRuins(out, area); break;
         case 71:
-            out += "
-# a sign before the chase (p3 the text)
-";
+            out += "\n# a sign before the chase (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kFearText);
             break;
         default: break;

@@ -45,27 +45,19 @@ constexpr int32_t kMidBossColumn = 20;
 constexpr float kMidBossDrift = -0.8f;
 
 void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "
-# a shop by the start (p3 the shop)
-";
+    out += "\n# a shop by the start (p3 the shop)\n";
     ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
 }
 
 // 4-1 area 1: snowfall, a sign about the ice, the moon hint, a snowman and a snow child.
 void SnowWoods(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# snowfall (p3 frames between flakes)
-";
+    out += "\n# snowfall (p3 frames between flakes)\n";
     ObjectLine(out, 2, 2, kSnowMaker, 0, kSnowFrames);
-    out += "
-# a sign about the ice (p3 the text) and the moon-shard hint before the gap
-";
+    out += "\n# a sign about the ice (p3 the text) and the moon-shard hint before the gap\n";
     ObjectLine(out, 5, floor, kSign, 0, kSlipperyText);
     ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardAboveHint);
-    out += "
-# a snowman walking left (p2) and a snow child (p2 its top speed)
-";
+    out += "\n# a snowman walking left (p2) and a snow child (p2 its top speed)\n";
     SpeedLine(out, 20, floor, kSnowmanB, -0.5f);
     SpeedLine(out, 44, floor, kSnowChildB, -1.0f);
 }
@@ -74,13 +66,9 @@ void SnowWoods(std::string& out, const DemoArea& area) {
 void IcicleCave(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     const int32_t underPlatform = GroundRow(area) - 7;
-    out += "
-# a sign about the icicles (p3 the text)
-";
+    out += "\n# a sign about the icicles (p3 the text)\n";
     ObjectLine(out, 20, floor, kSign, 0, kIcicleText);
-    out += "
-# an icicle that only hangs and one that falls, under the platform
-";
+    out += "\n# an icicle that only hangs and one that falls, under the platform\n";
     ObjectLine(out, area.width - 5, underPlatform, kHangingIcicle);
     ObjectLine(out, area.width - 6, underPlatform, kFallingIcicle);
 }
@@ -88,9 +76,7 @@ void IcicleCave(std::string& out, const DemoArea& area) {
 // 4-3 area 1: a snowball, a snow monster, a ring-throwing snow child.
 void SnowmanSquare(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a snowball, a snow monster, a snow child throwing rings (p4 1)
-";
+    out += "\n# a snowball, a snow monster, a snow child throwing rings (p4 1)\n";
     ObjectLine(out, 16, floor, kSnowball);
     ObjectLine(out, 44, floor, kSnowMonster);
     SpeedLine(out, 54, floor, kSnowChild, -1.0f, 0, 1);
@@ -99,9 +85,7 @@ void SnowmanSquare(std::string& out, const DemoArea& area) {
 // 4-4 area 1 and 4-5 area 1: snowmen and snow children in other mixes.
 void BlizzardPass(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# snowfall, a snowman and a snow monster
-";
+    out += "\n# snowfall, a snowman and a snow monster\n";
     ObjectLine(out, 2, 2, kSnowMaker, 0, kSnowFrames);
     SpeedLine(out, 22, floor, kSnowman, -0.5f);
     ObjectLine(out, 44, floor, kSnowMonster);
@@ -109,18 +93,14 @@ void BlizzardPass(std::string& out, const DemoArea& area) {
 
 void IceLake(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "
-# a snow child and a snowman on the ice
-";
+    out += "\n# a snow child and a snowman on the ice\n";
     SpeedLine(out, 24, floor, kSnowChildB, -1.5f);
     SpeedLine(out, 46, floor, kSnowmanB, -0.5f);
 }
 
 // 4-6 area 2: the snow mid-boss floating over the hall's floor (p2 its drift).
 void MidBossHall(std::string& out, const DemoArea& area) {
-    out += "
-# the snow mid-boss; its defeat leaves the door to the next area
-";
+    out += "\n# the snow mid-boss; its defeat leaves the door to the next area\n";
     SpeedLine(out, kMidBossColumn, GroundRow(area) - 2, kSnowMidBoss, kMidBossDrift);
 }
 
