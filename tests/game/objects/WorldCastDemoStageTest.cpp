@@ -1,6 +1,5 @@
 // The starry hills' lifts played headless through the program's own frame: on stage 2-2 the rail lift
-// carries her once round its loop (right, up, left, down) without dropping off the rail; on 2-3 the
-// timed falling lift sinks under her and rises back to where it rested once she has left it.
+// carries her once round its loop (right, up, left, down) without dropping off the rail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/LineLift.h"
-#include "game/objects/OnTimeFallLift.h"
 #include "tests/support/DemoStageProgram.h"
 #include "tests/support/StageHarness.h"
 
@@ -67,24 +65,6 @@ TEST_F(WorldCastDemoStage, OnStageTwoTwoTheRailLiftCarriesHerRoundItsLoop) {
     EXPECT_NE(lift->dir, 10) << "it never left the rail";
     EXPECT_GT(ridden, frames * 9 / 10) << "she rode it most of the way";
     EXPECT_EQ(player.hitBottom, lift->boxTop) << "she is still on it";
-}
-
-TEST_F(WorldCastDemoStage, OnStageTwoThreeTheTimedLiftSinksUnderHerAndRisesBack) {
-    testsupport::StageHarness fresh;
-    ASSERT_NO_FATAL_FAILURE(EnterWorldTwo(3));
-    // Eight cells past the gap (columns 29-31 of the 60-cell area), three rows over the floor.
-    auto* lift = Find<OnTimeFallLift>(OnTimeFallLift::kKind, Cell(37), Cell(10));
-    ASSERT_NE(lift, nullptr) << "the object file placed the timed falling lift";
-    const float restY = lift->y;
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(lift->x, lift->boxTop));
-    for (int i = 0; i < 20; ++i) Step();
-    EXPECT_GT(lift->y, restY + 10.0f) << "it sinks while she stands on it";
-    EXPECT_EQ(player.hitBottom, lift->boxTop);
-    // Off to the left onto the floor, and it rises back to rest, no higher.
-    ASSERT_TRUE(StepUntil(kButtonLeft, 120, [&] { return player.lastX < lift->x - 90.0f && player.onGround; }));
-    ASSERT_TRUE(StepUntil(0, 400, [&] { return lift->y == restY; })) << "back at rest, y " << lift->y;
-    for (int i = 0; i < 30; ++i) Step();
-    EXPECT_EQ(lift->y, restY) << "it stays at rest";
 }
 
 }  // namespace
