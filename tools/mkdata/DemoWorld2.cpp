@@ -1,6 +1,7 @@
 #include "tools/mkdata/DemoWorld2.h"
 
 #include <string>
+#include <vector>
 
 #include "tools/mkdata/AreaLines.h"
 
@@ -10,11 +11,216 @@ namespace {
 constexpr int32_t kBack = 20;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 2;
 
+// Object kinds this world places.
+constexpr int32_t kWallRabbit = 3;      // jumps up the walls it meets
+constexpr int32_t kRibbonRabbit = 7;    // jumps when she jumps
+constexpr int32_t kUpDownLift = 22;     // p2 its top speed (the swing's reach grows with it)
+constexpr int32_t kTimedFallLift = 23;  // sinks while stood on, rises back when left
+constexpr int32_t kRailLift = 24;       // p2 the rail speed
+constexpr int32_t kRailPiece = 25;      // p1 the direction code
+constexpr int32_t kMoveSwitch = 30;     // p1 the way the chips move, p2 their speed
+constexpr int32_t kMoveSwitchToo = 31;
+constexpr int32_t kIceBlock = 34;
+constexpr int32_t kIronBall = 38;
+constexpr int32_t kGreenWizard = 45;
+constexpr int32_t kBlackWizard = 47;
+constexpr int32_t kWhiteWizard = 48;
+// Rail corners (keypad codes 1 3 7 9 for 50-53), straights (54 2, 55 4, 60 5) and the rail starts
+// (56 down, 57 left, 58 right, 59 up), a start placed one cell before where it lies.
+constexpr int32_t kRailCorner9 = 53;
+constexpr int32_t kRailDown = 54;
+constexpr int32_t kRailAcross = 55;
+constexpr int32_t kRailStartDown = 56;
+constexpr int32_t kRailStartLeft = 57;
+constexpr int32_t kRailStartRight = 58;
+constexpr int32_t kRailStartUp = 59;
+constexpr int32_t kRailPlain = 60;
+constexpr int32_t kSpring = 61;
+constexpr int32_t kHighSpring = 62;
+constexpr int32_t kSpikesLeft = 65;  // pointing left, against a wall on their right
+constexpr int32_t kSpikesRight = 66;
+constexpr int32_t kSpikesDown = 67;  // hanging under a ceiling
+constexpr int32_t kDeadlySpikesUp = 68;
+constexpr int32_t kDeadlySpikesLeft = 69;
+constexpr int32_t kDeadlySpikesRight = 70;
+constexpr int32_t kDeadlySpikesDown = 71;
+constexpr int32_t kStraightBird = 75;
+constexpr int32_t kFlyingDogUpDown = 125;  // p2 its top speed
+constexpr int32_t kBigPrairieDog = 129;    // p2 its shots' speed, p3 the frames it hides
+constexpr int32_t kSlowFallLift = 131;
+constexpr int32_t kMapMoveAcross = 201;
+constexpr int32_t kMapMoveUpDown = 202;
+constexpr int32_t kHeart = 102;
+constexpr int32_t kSignLook1 = 204;  // p3 the text
+constexpr int32_t kSignLook2 = 205;
+constexpr int32_t kSign = 203;
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kShopEntrance = 213;  // p3 the shop
+// The sign texts: the shop, the many ways, the shops before the boss; the moon hint: a shard here.
+constexpr int32_t kShopText = 7;
+constexpr int32_t kWaysText = 32;
+constexpr int32_t kBeforeBossText = 38;
+constexpr int32_t kShardHereHint = 0;
+// The chip the move switch sets moving.
+constexpr int32_t kMovingChip = 28;
+constexpr int32_t kShopColumn = 11;
+
+// The rail loop of 2-2: its lower left corner, its side in cells and the lift's speed (a divisor of
+// the 40-pixel cell, so that the lift meets every piece exactly).
+constexpr int32_t kLoopColumn = 48;
+constexpr int32_t kLoopRow = 11;
+constexpr int32_t kLoopCells = 4;
+constexpr int32_t kLoopSpeed = 4;
+
+// The first clerk's shops 1-4, one by the start of each of the first four stages.
+void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, stage.stage);
+}
+
+// 2-1 area 1: a sign by the shop, the moon hint, rabbits that climb walls and jump with her, a spring.
+void StarHillMeadow(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign about the shop (p3 the text) and the moon-shard hint before the gap\n";
+    ObjectLine(out, 5, floor, kSignLook1, 0, kShopText);
+    ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardHereHint);
+    out += "\n# a rabbit that climbs walls and one that jumps when she jumps (p2 the walk)\n";
+    SpeedLine(out, 20, floor, kWallRabbit, -1.0f);
+    SpeedLine(out, 42, floor, kRibbonRabbit, -1.0f);
+    out += "\n# a spring past the hill\n";
+    ObjectLine(out, 16, floor, kSpring);
+}
+
+// 2-1 area 2: wizards of wind and dark fire, a bird flying straight at her.
+void StarHillWizards(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a wind wizard and a dark wizard (p2 the facing)\n";
+    SpeedLine(out, 18, floor, kGreenWizard, -1.0f);
+    SpeedLine(out, 36, floor, kBlackWizard, -1.0f);
+    out += "\n# a bird flying left, diving to her height\n";
+    SpeedLine(out, 40, 6, kStraightBird, -2.0f);
+}
+
+// 2-2 area 1: a rail lift on a loop run the other way round from 1-2's, waiting at the middle of its
+// lower side: right to a start that sends it up, left at the top, down at the upper left start, right
+// again at the lower left corner; straights between them renew its hold on the rail.
+void ShootingStarRail(std::string& out) {
+    const int32_t left = kLoopColumn;
+    const int32_t right = left + kLoopCells;
+    const int32_t bottom = kLoopRow;
+    const int32_t top = bottom - kLoopCells;
+    out += "\n# a rail lift (p2 its speed) waiting on a start that sends it right\n";
+    SpeedLine(out, left + 1, bottom, kRailLift, static_cast<float>(kLoopSpeed));
+    ObjectLine(out, left, bottom, kRailStartRight);
+    out += "\n# the lower side: plain straights, up at the lower right start\n";
+    ObjectLine(out, left + 2, bottom, kRailPlain);
+    ObjectLine(out, left + 3, bottom, kRailPiece, 5);
+    ObjectLine(out, right, bottom + 1, kRailStartUp);
+    out += "\n# the right side, left at the upper right start\n";
+    ObjectLine(out, right, bottom - 2, kRailDown);
+    ObjectLine(out, right + 1, top, kRailStartLeft);
+    out += "\n# the upper side, down at the upper left start\n";
+    ObjectLine(out, left + 2, top, kRailAcross);
+    ObjectLine(out, left, top - 1, kRailStartDown);
+    out += "\n# the left side, right again at the lower left corner\n";
+    ObjectLine(out, left, bottom - 2, kRailDown);
+    ObjectLine(out, left, bottom, kRailCorner9);
+    out += "\n# a heart over the loop's top\n";
+    ObjectLine(out, left + 2, top - 3, kHeart);
+}
+
+// 2-2 area 2 (tall): an up-down lift beside the ladder, spikes on the walls and under the platforms.
+void ShootingStarTower(std::string& out, const DemoArea& area) {
+    const int32_t ground = GroundRow(area);
+    out += "\n# an up-down lift (p2 its top speed)\n";
+    SpeedLine(out, 20, ground - 5, kUpDownLift, 4.0f);
+    out += "\n# spikes on the walls beside the ladder's platforms, and under the right one\n";
+    ObjectLine(out, area.width - 2, ground - 9, kSpikesLeft);
+    ObjectLine(out, 1, ground - 5, kSpikesRight);
+    ObjectLine(out, area.width - 4, ground - 7, kSpikesDown);
+    out += "\n# deadly spikes under the topmost platform\n";
+    ObjectLine(out, area.width - 4, ground - 15, kDeadlySpikesDown);
+}
+
+// 2-3 area 1: lifts that sink under her, an ice block to climb, a switch that sets the sky's blocks
+// drifting, deadly spikes at the bottom of the gap.
+void CometFieldLifts(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    const int32_t gap = GapColumn(area);
+    out += "\n# a lift that sinks while she stands on it and rises back, and one that sinks slowly\n";
+    ObjectLine(out, gap + 8, floor - 3, kTimedFallLift);
+    ObjectLine(out, gap + 14, floor - 3, kSlowFallLift);
+    out += "\n# a block of ice on the floor: a step up\n";
+    ObjectLine(out, 14, floor, kIceBlock);
+    out += "\n# deadly spikes at the bottom of the gap\n";
+    ObjectLine(out, gap + 1, area.height - 1, kDeadlySpikesUp);
+    out += "\n# switches (hit them) that set the blocks in the sky drifting (p1 the way, p2 the speed)\n";
+    SpeedLine(out, 20, floor - 1, kMoveSwitch, 0.5f);
+    ShotLine(out, 46, floor - 1, kMoveSwitchToo, 16384 * 3, 0.5f, 0, 0);
+    out += "\n# a small iron ball dropping from the sky\n";
+    ObjectLine(out, 40, 2, kIronBall);
+}
+
+// 2-3 area 2: the white wizard's rain, a flying dog bobbing, a big prairie dog, deadly spikes high
+// on the walls, and the markers of the map's moving.
+void CometFieldRain(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# the white wizard (p2 the facing)\n";
+    SpeedLine(out, 36, floor, kWhiteWizard, -1.0f);
+    out += "\n# a flying dog bobbing up and down (p2 its top speed)\n";
+    SpeedLine(out, 24, floor - 4, kFlyingDogUpDown, 2.0f);
+    out += "\n# a big prairie dog: hidden for p3 frames, spitting up at p2\n";
+    ShotLine(out, 30, floor, kBigPrairieDog, 0, 7.0f, 90, 0);
+    out += "\n# deadly spikes high on the end walls\n";
+    ObjectLine(out, area.width - 2, 4, kDeadlySpikesLeft);
+    ObjectLine(out, 1, 4, kDeadlySpikesRight);
+    out += "\n# the map-move markers\n";
+    ObjectLine(out, 10, 3, kMapMoveAcross);
+    ObjectLine(out, 12, 3, kMapMoveUpDown);
+}
+
+// 2-4 area 1: a sign and a high spring.
+void NightBridge(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign (p3 the text) and a high spring\n";
+    ObjectLine(out, 5, floor, kSignLook2, 0, kWaysText);
+    ObjectLine(out, 16, floor, kHighSpring);
+}
+
+// 2-5 area 1: rabbits again, with the wind wizard.
+void MilkyWayShore(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# rabbits and a wind wizard (p2 the walk or facing)\n";
+    SpeedLine(out, 18, floor, kRibbonRabbit, -1.0f);
+    SpeedLine(out, 42, floor, kWallRabbit, 1.0f);
+    SpeedLine(out, 46, floor, kGreenWizard, -1.0f);
+}
+
 // What world 2's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    const int32_t at = stage.stage * 10 + area.number;
+    switch (at) {
+        case 11: StarHillMeadow(out, area); break;
+        case 12: StarHillWizards(out, area); break;
+        case 21: ShootingStarRail(out); break;
+        case 22: ShootingStarTower(out, area); break;
+        case 31: CometFieldLifts(out, area); break;
+        case 32: CometFieldRain(out, area); break;
+        case 41: NightBridge(out, area); break;
+        case 51: MilkyWayShore(out, area); break;
+        case 61:
+            out += "\n# a sign before the temple (p3 the text)\n";
+            ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);
+            break;
+        default: break;
+    }
+}
+
+// 2-3 area 1: three blocks of the moving chip high in the sky, for the switches to set drifting.
+void Shape(const DemoStage& stage, const DemoArea& area, std::vector<int32_t>& tiles) {
+    if (stage.stage != 3 || area.number != 1) return;
+    for (int32_t c = 24; c < 27; ++c) tiles[static_cast<size_t>(3) * area.width + c] = kMovingChip;
 }
 
 }  // namespace
@@ -25,34 +231,40 @@ std::vector<DemoStage> WorldTwoStages() {
          .stage = 1,
          .caption = "星見の丘",
          .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 50)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
         {.world = 2,
          .stage = 2,
          .caption = "流れ星の小道",
          .areas = {RoadArea(1, kBack, kMusic, 70), RoadArea(2, kBack, kMusic, 40, 24)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
         {.world = 2,
          .stage = 3,
          .caption = "ほうき星の原",
          .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 50)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
         {.world = 2,
          .stage = 4,
          .caption = "夜風の吊り橋",
          .areas = {RoadArea(1, kBack, kMusic, 70), ScrollArea(2, kBack, kMusic, 120, 16, 0, 1.5f),
                    RoadArea(3, kBack, kMusic, 40)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
         {.world = 2,
          .stage = 5,
          .caption = "天の川の岸",
          .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 50),
                    SecretRoom(3, kBack, kMusic)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
         {.world = 2,
          .stage = 6,
          .caption = "星の神殿",
          .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoTubakiArena, kBack, kMusic, 32, 16, 302)},
-         .cast = &Cast},
+         .cast = &Cast,
+         .shape = &Shape},
     };
 }
 

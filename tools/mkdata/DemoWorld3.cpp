@@ -10,11 +10,133 @@ namespace {
 constexpr int32_t kBack = 30;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 3;
 
+// Object kinds this world places.
+constexpr int32_t kDesertBird = 82;      // p2 its top speed
+constexpr int32_t kSandMonster = 83;     // 83-85 the same monster; p4 1 aims its spit
+constexpr int32_t kSandMonsterB = 84;
+constexpr int32_t kSandMonsterC = 85;
+constexpr int32_t kAntlion = 86;
+constexpr int32_t kCactusDown = 87;  // 87-90: its arm grows down, left, right, up
+constexpr int32_t kCactusLeft = 88;
+constexpr int32_t kCactusRight = 89;
+constexpr int32_t kCactusUp = 90;
+constexpr int32_t kGrowingSpikesLeft = 92;  // 92-94: growing spikes pointing left, right, up
+constexpr int32_t kGrowingSpikesRight = 93;
+constexpr int32_t kGrowingSpikesUp = 94;
+constexpr int32_t kSwordBlock = 132;   // broken only by the sword
+constexpr int32_t kTeaRabbit = 137;    // a rabbit at tea, carrying its magic
+constexpr int32_t kAccessBlock = 138;  // broken only by the accessory's shot
+constexpr int32_t kSignLook3 = 214;    // p3 the text
+constexpr int32_t kSign = 203;
+constexpr int32_t kMoonSign = 215;      // p3 the moon-shard hint
+constexpr int32_t kShopEntrance = 213;  // p3 the shop
+constexpr int32_t kSandText = 10;
+constexpr int32_t kFearText = 26;
+constexpr int32_t kShardAboveHint = 1;
+constexpr int32_t kShopColumn = 11;
+// The first clerk's shops 5-8 stand by the starts of stages 3-1 to 3-4.
+constexpr int32_t kFirstShop = 5;
+// Stage 3-2 area 1: its quicksand pit's first column.
+constexpr int32_t kPitColumn = 46;
+
+void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
+}
+
+// 3-1 area 1: the moon hint, sand monsters and cactuses whose arms grow up and left.
+void SandSea(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# the moon-shard hint before the gap (p3 the hint)\n";
+    ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardAboveHint);
+    out += "\n# sand monsters: one spitting sideways, one aiming (p4 1)\n";
+    ObjectLine(out, 18, floor, kSandMonsterB);
+    ObjectLine(out, 44, floor, kSandMonsterC, 0, 0, 1);
+    out += "\n# cactuses, their arms growing up and to the left\n";
+    ObjectLine(out, 24, floor, kCactusUp);
+    ObjectLine(out, 50, floor, kCactusLeft);
+}
+
+// 3-1 area 2: a desert bird and an antlion.
+void SandSeaDunes(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a desert bird high up (p2 its top speed) and an antlion\n";
+    SpeedLine(out, 30, 5, kDesertBird, 3.0f);
+    ObjectLine(out, 40, floor, kAntlion);
+}
+
+// 3-2 area 1: a sign about the quicksand before its pit, spikes growing from the floor and the walls.
+void MirageRoad(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign about the sand (p3 the text)\n";
+    ObjectLine(out, kPitColumn - 4, floor, kSignLook3, 0, kSandText);
+    out += "\n# spikes growing up from the floor, and from the end walls high up\n";
+    ObjectLine(out, 22, floor, kGrowingSpikesUp);
+    ObjectLine(out, area.width - 2, floor - 5, kGrowingSpikesLeft);
+    ObjectLine(out, 1, floor - 5, kGrowingSpikesRight);
+}
+
+// 3-3 area 1: a rabbit at tea, a sword block on the gap's platform, a cactus reaching right.
+void CactusStreet(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a rabbit at tea\n";
+    ObjectLine(out, 20, floor, kTeaRabbit);
+    out += "\n# a block only the sword breaks, at the left end of the gap's platform\n";
+    ObjectLine(out, GapColumn(area) - 1, GroundRow(area) - 4, kSwordBlock);
+    out += "\n# a cactus whose arm grows right, and one hanging from the sky\n";
+    ObjectLine(out, 44, floor, kCactusRight);
+    ObjectLine(out, 50, 6, kCactusDown);
+}
+
+// 3-4 area 1: a block only the accessory's shot breaks, on the gap's platform, and a sand monster.
+void QuicksandValley(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a block broken by the accessory's shot, at the left end of the gap's platform\n";
+    ObjectLine(out, GapColumn(area) - 1, GroundRow(area) - 4, kAccessBlock);
+    out += "\n# a sand monster\n";
+    ObjectLine(out, 40, floor, kSandMonster);
+}
+
+// 3-5 and 3-6 area 1: the desert's enemies in other mixes.
+void WindRidge(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# an antlion, a desert bird and a cactus\n";
+    ObjectLine(out, 20, floor, kAntlion);
+    SpeedLine(out, 44, 5, kDesertBird, 2.5f);
+    ObjectLine(out, 52, floor, kCactusUp);
+}
+
+void StormRuins(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sand monster aiming (p4 1) and a rabbit at tea\n";
+    ObjectLine(out, 22, floor, kSandMonsterB, 0, 0, 1);
+    ObjectLine(out, 44, floor, kTeaRabbit);
+}
+
 // What world 3's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    switch (stage.stage * 10 + area.number) {
+        case 11: SandSea(out, area); break;
+        case 12: SandSeaDunes(out, area); break;
+        case 21: MirageRoad(out, area); break;
+        case 31: CactusStreet(out, area); break;
+        case 41: QuicksandValley(out, area); break;
+        case 51: WindRidge(out, area); break;
+        case 61: StormRuins(out, area); break;
+        case 71:
+            out += "\n# a sign before the chase (p3 the text)\n";
+            ObjectLine(out, 5, FloorRow(area), kSign, 0, kFearText);
+            break;
+        default: break;
+    }
+}
+
+// A road area with a quicksand pit in its floor.
+DemoArea PitArea(int32_t number, int32_t width) {
+    DemoArea a = RoadArea(number, kBack, kMusic, width);
+    a.pitColumn = kPitColumn;
+    return a;
 }
 
 }  // namespace
@@ -29,7 +151,7 @@ std::vector<DemoStage> WorldThreeStages() {
         {.world = 3,
          .stage = 2,
          .caption = "蜃気楼の道",
-         .areas = {RoadArea(1, kBack, kMusic, 70), RoadArea(2, kBack, kMusic, 50)},
+         .areas = {PitArea(1, 70), RoadArea(2, kBack, kMusic, 50)},
          .cast = &Cast},
         {.world = 3,
          .stage = 3,

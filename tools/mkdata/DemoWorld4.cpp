@@ -10,12 +10,117 @@ namespace {
 constexpr int32_t kBack = 40;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 4;
 
+// Object kinds this world places.
+constexpr int32_t kSnowman = 98;     // 98-99 the same snowman; p2 its walk
+constexpr int32_t kSnowmanB = 99;
+constexpr int32_t kSnowChild = 105;  // 105-106 the same child; p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowChildB = 106;
+constexpr int32_t kSnowMonster = 107;
+constexpr int32_t kHangingIcicle = 110;
+constexpr int32_t kFallingIcicle = 111;
+constexpr int32_t kSnowball = 112;
+constexpr int32_t kSnowMaker = 113;  // p3 frames between flakes
+constexpr int32_t kSnowMidBoss = 255;  // p2 its first drift
+constexpr int32_t kSign = 203;          // p3 the text
+constexpr int32_t kMoonSign = 215;      // p3 the moon-shard hint
+constexpr int32_t kShopEntrance = 213;  // p3 the shop
+constexpr int32_t kSlipperyText = 34;
+constexpr int32_t kIcicleText = 35;
+constexpr int32_t kShardAboveHint = 1;
+constexpr int32_t kShopColumn = 11;
+constexpr int32_t kSnowFrames = 12;
+// The first clerk's shops 9-12 stand by the starts of stages 4-1 to 4-4.
+constexpr int32_t kFirstShop = 9;
+
+// Stage 4-6: the snow mid-boss's hall. Its defeat leaves a door at map point (1120, 580) into area 3,
+// letting her out at cell (1, 20): the hall's floor top lies at y 600 (the door's foot, row 16), and
+// the room beyond has its floor two rows under that cell. The mid-boss drifts between x 200 and 1000,
+// turning gently, so it starts mid-hall drifting slowly enough to turn short of her arrival.
+constexpr int32_t kMidBossStage = 6;
+constexpr int32_t kHall = 2;
+constexpr int32_t kHallWidth = 32;
+constexpr int32_t kHallHeight = 18;
+constexpr int32_t kPastHallHeight = 24;
+constexpr int32_t kMidBossColumn = 20;
+constexpr float kMidBossDrift = -0.8f;
+
+void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
+}
+
+// 4-1 area 1: snowfall, a sign about the ice, the moon hint, a snowman and a snow child.
+void SnowWoods(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# snowfall (p3 frames between flakes)\n";
+    ObjectLine(out, 2, 2, kSnowMaker, 0, kSnowFrames);
+    out += "\n# a sign about the ice (p3 the text) and the moon-shard hint before the gap\n";
+    ObjectLine(out, 5, floor, kSign, 0, kSlipperyText);
+    ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardAboveHint);
+    out += "\n# a snowman walking left (p2) and a snow child (p2 its top speed)\n";
+    SpeedLine(out, 20, floor, kSnowmanB, -0.5f);
+    SpeedLine(out, 44, floor, kSnowChildB, -1.0f);
+}
+
+// 4-2 area 2 (tall): icicles under the right-hand platform by the goal, a sign about them.
+void IcicleCave(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    const int32_t underPlatform = GroundRow(area) - 7;
+    out += "\n# a sign about the icicles (p3 the text)\n";
+    ObjectLine(out, 20, floor, kSign, 0, kIcicleText);
+    out += "\n# an icicle that only hangs and one that falls, under the platform\n";
+    ObjectLine(out, area.width - 5, underPlatform, kHangingIcicle);
+    ObjectLine(out, area.width - 6, underPlatform, kFallingIcicle);
+}
+
+// 4-3 area 1: a snowball, a snow monster, a ring-throwing snow child.
+void SnowmanSquare(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a snowball, a snow monster, a snow child throwing rings (p4 1)\n";
+    ObjectLine(out, 16, floor, kSnowball);
+    ObjectLine(out, 44, floor, kSnowMonster);
+    SpeedLine(out, 54, floor, kSnowChild, -1.0f, 0, 1);
+}
+
+// 4-4 area 1 and 4-5 area 1: snowmen and snow children in other mixes.
+void BlizzardPass(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# snowfall, a snowman and a snow monster\n";
+    ObjectLine(out, 2, 2, kSnowMaker, 0, kSnowFrames);
+    SpeedLine(out, 22, floor, kSnowman, -0.5f);
+    ObjectLine(out, 44, floor, kSnowMonster);
+}
+
+void IceLake(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a snow child and a snowman on the ice\n";
+    SpeedLine(out, 24, floor, kSnowChildB, -1.5f);
+    SpeedLine(out, 46, floor, kSnowmanB, -0.5f);
+}
+
+// 4-6 area 2: the snow mid-boss floating over the hall's floor (p2 its drift).
+void MidBossHall(std::string& out, const DemoArea& area) {
+    out += "\n# the snow mid-boss; its defeat leaves the door to the next area\n";
+    SpeedLine(out, kMidBossColumn, GroundRow(area) - 2, kSnowMidBoss, kMidBossDrift);
+}
+
 // What world 4's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    switch (stage.stage * 10 + area.number) {
+        case 11: SnowWoods(out, area); break;
+        case 22: IcicleCave(out, area); break;
+        case 31: SnowmanSquare(out, area); break;
+        case 41: BlizzardPass(out, area); break;
+        case 51: IceLake(out, area); break;
+        case kMidBossStage * 10 + kHall: MidBossHall(out, area); break;
+        default: break;
+    }
 }
+
+// The mid-boss's hall: a flat floor between walls with no road door of its own (the mid-boss's defeat
+// leaves it), like an arena with no boss.
+DemoArea MidBossHallArea() { return ArenaArea(kHall, kBack, kMusic, kHallWidth, kHallHeight, 0); }
 
 }  // namespace
 
@@ -50,7 +155,8 @@ std::vector<DemoStage> WorldFourStages() {
         {.world = 4,
          .stage = 6,
          .caption = "白銀の丘",
-         .areas = {RoadArea(1, kBack, kMusic, 70), RoadArea(2, kBack, kMusic, 50)},
+         .areas = {RoadArea(1, kBack, kMusic, 70), MidBossHallArea(),
+                   RoadArea(kHall + 1, kBack, kMusic, 50, kPastHallHeight)},
          .cast = &Cast},
         {.world = 4,
          .stage = 7,
