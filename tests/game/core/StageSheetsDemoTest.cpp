@@ -73,8 +73,9 @@ TEST_F(StageSheetsDemo, AStageStartDecodesTheSheetsItsObjectsNeedAndPlayDecodesN
     plat::input::ClearScript();
 
     // 1-1: rabbits (usagi), items, signs, the checkpoint and the goal's pole (commonobj), the goal's
-    // gate (frontobj), and the ice block a rabbit turns into under the ice shot (commonenemy01).
-    const SlotSet oneOne = Slot(12) | Slot(13) | Slot(22) | Slot(23);
+    // gate (frontobj), the ice block a rabbit turns into under the ice shot (commonenemy01), and the
+    // gauges of the mid-bosses a talk event makes (the first stage's monologue stands in 1-1).
+    const SlotSet oneOne = Slot(12) | Slot(13) | Slot(22) | Slot(23) | Slot(29);
     EXPECT_EQ(Waiting(), all & ~oneOne);
     gamehost::StageOnePlayer one;
     while (sceneId == 5 && frame_ < 3000 && !HasFatalFailure()) {
@@ -108,7 +109,7 @@ TEST_F(StageSheetsDemo, AStagesNeedsComeFromTheObjectFilesOfAllItsAreas) {
               Slot(17) | Slot(19) | Slot(49));
     EXPECT_EQ(StageSheets::StageNeeds(1, 6).Sheets() & (Slot(18) | Slot(20)), Slot(18) | Slot(20));
     // A stage without a root or object files needs nothing.
-    EXPECT_EQ(StageSheets::StageNeeds(7, 9).Sheets(), 0u);
+    EXPECT_EQ(StageSheets::StageNeeds(9, 1).Sheets(), 0u);
 }
 
 }  // namespace

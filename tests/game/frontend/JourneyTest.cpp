@@ -209,7 +209,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         ASSERT_GT(lines.size(), 8u);
         EXPECT_EQ(lines[0], "1") << "world 1";
-        EXPECT_EQ(lines[7], "1 0 0") << "stage 1-1 cleared";
+        EXPECT_EQ(lines[7], "1 0 1") << "stage 1-1 cleared, its moon shard taken over the gap";
         EXPECT_EQ(lines[8], "0 0 0") << "stage 1-2 not yet";
     }
 

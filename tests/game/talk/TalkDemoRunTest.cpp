@@ -1,9 +1,10 @@
-// Stage 1-3 of the demo world played headless through the program's own frame, with the demo data's
-// talk events: the desert monologue starts as she lands, its window, plate, portrait and text show in
-// the frames read back as PNG, MAGIC advances it and JUMP hides the window; afterwards she takes the
-// side door into the small room of the moon arrival, whose talk ends the stage: the slot file holds
-// world 7, the stage cleared and the monologue seen, and the world map opens on world 7. The frames
-// are left beside the test as "talk_demo_*.png" for a person to look at.
+// Stages 3-1 and 6-7 of the demo game played headless through the program's own frame, with the demo
+// data's talk events: the desert monologue starts as she lands in 3-1, its window, plate, portrait and
+// text show in the frames read back as PNG, MAGIC advances it and JUMP hides the window; then, at the
+// moon tower (6-7), she takes the door at the top of its climb into the room of the moon arrival, whose
+// talk ends the stage: the slot file holds world 7, the tower cleared and the monologue seen, and the
+// world map opens on world 7. The frames are left beside the test as "talk_demo_*.png" for a person to
+// look at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +23,8 @@
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameData.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
@@ -112,8 +115,8 @@ TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {
     LoadStageSprites();
     worldMap.LoadSprites();  // the talk window's sheet comes with the world map's
     player.lives = 999;
-    areaInfo.world = 1;
-    areaInfo.stage = 3;
+    areaInfo.world = 3;
+    areaInfo.stage = 1;
     stagePlay.StartStage();
     sceneId = 5;
     ASSERT_EQ(areaInfo.area, 1);
@@ -153,28 +156,33 @@ TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {
     EXPECT_EQ(gameData.eventSeen[1], 1);
     EXPECT_EQ(stagePlay.eventLock, 0);
 
-    // The side door stands a column right of her start (the stage's wind may blow her past it): she
-    // walks to it slowly, stands still and presses UP.
-    const float doorX = 40.0f * mkdata::kDemoSideDoorColumn - 20.0f;
-    for (int i = 0; i < 400 && areaInfo.area == 1 && stagePlay.enterDoor == 0 && !HasFatalFailure(); ++i) {
-        const float dx = doorX - player.lastX;
-        if (std::fabs(dx) > 8.0f) {
-            Step((dx > 0.0f ? kButtonRight : kButtonLeft) | kButtonDash);
-        } else if (player.vx != 0.0f || !player.onGround) {
-            Step();
-        } else {
-            Press(kButtonUp);
-        }
+    // The moon tower, entered as the world map enters a stage; the door of its first area is set
+    // beside her, as a player who climbed to it stands, and she presses UP.
+    areaInfo.world = 6;
+    areaInfo.stage = 7;
+    areaInfo.area = 1;
+    stagePlay.StartStage();
+    ASSERT_EQ(areaInfo.area, 1);
+    Step();
+    const cEnemyObjectBase* door = nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o != nullptr && o->kind == 220) door = o;
+    }
+    ASSERT_NE(door, nullptr) << "the tower's door to its top";
+    player.SetPosition(static_cast<int32_t>(door->x), static_cast<int32_t>(door->y) - 20);
+    ASSERT_TRUE(StepUntil(0, 120, [] { return player.onGround == 1 && player.vx == 0.0f; }));
+    for (int i = 0; i < 20 && stagePlay.enterDoor == 0 && areaInfo.area == 1 && !HasFatalFailure(); ++i) {
+        Press(kButtonUp);
     }
     ASSERT_TRUE(StepUntil(0, 200, [] { return areaInfo.area == 2; }))
-        << "through the side door at " << doorX << ", from " << player.lastX << ", " << player.lastY;
+        << "through the tower's door at " << door->x << ", from " << player.lastX << ", " << player.lastY;
 
     // The moon arrival plays when she lands in the room, and ends the stage.
     ASSERT_TRUE(StepUntil(0, 200, [] { return stagePlay.talkMode != 0; }));
     ASSERT_TRUE(StepUntil(0, 60, [] { return talkSystem.windowFade == 20; }));
     Shot("talk_demo_moon.png");
     ASSERT_TRUE(StepUntil(kButtonChangeF, 60, [] { return stagePlay.toWorldMap != 0; }));
-    EXPECT_EQ(gameData.stageCleared[3], 1);
+    EXPECT_EQ(gameData.stageCleared[cGameData::StageIndex(6, 7)], 1);
     EXPECT_EQ(worldMap.currentWorld, 7);
 
     std::ifstream save(GetSaveFolder() + "save00.dat");
@@ -184,7 +192,7 @@ TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {
     ASSERT_GE(lines.size(), 100u);
     EXPECT_EQ(lines[0], "7") << "world 7";
     EXPECT_EQ(lines[1], "0 0") << "the cursor";
-    EXPECT_EQ(lines[6 + 3], "1 0 0") << "1-3 cleared";
+    EXPECT_EQ(lines[6 + cGameData::StageIndex(6, 7)], "1 0 0") << "6-7 cleared";
     EXPECT_EQ(lines[6 + 90 + 1], "1") << "the desert monologue seen";
 
     ASSERT_TRUE(StepUntil(0, 120, [] { return sceneId == 3; })) << "on to the world map";
