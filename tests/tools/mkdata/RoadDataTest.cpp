@@ -138,6 +138,8 @@ class AreaCells {
         }
         return 0;
     }
+    // A door puts her centre on the right edge of its exit column: a wall there leaves her in the next.
+    int32_t ExitColumn(int32_t c, int32_t r) const { return Body(c, r) ? c : c + 1; }
     // A jump from (c, r) to (tc, tr): up in her column to one row over the higher of the two (at most
     // kMaxRise over her start), across at that height, and down onto the target; every cell her body
     // passes is open. A real jump arcs, so this is the stricter of the two.
@@ -163,6 +165,18 @@ class AreaCells {
     int32_t w_, h_;
     std::vector<int32_t> tiles_;
     std::vector<uint8_t> block_, carry_;
+};
+
+// Doors the game makes during play, not read from an object file: a defeated mid-boss's door out of
+// its hall, and Lusha's epilogue door onto her road. Reaching the area they stand in reaches their
+// target cell.
+struct PlayDoor {
+    mkdata::DemoPlace from;
+    int32_t target, exitX, exitY;
+};
+constexpr PlayDoor kPlayDoors[] = {
+    {{1, mkdata::kDemoMidBossStage, mkdata::kDemoMidBossHall}, mkdata::kDemoMidBossHall + 1, 1, 17},
+    {mkdata::kDemoLushaPlace, mkdata::kDemoLushaRoad, 9360 / 40, 640 / 40},
 };
 
 struct StageWalk {
@@ -208,8 +222,17 @@ struct StageWalk {
                 if (o.kind != kDoor || std::abs(o.x - c) > 1 || std::abs(o.y - r) > 1) continue;
                 const auto target = cells.find(o.p1);
                 if (target == cells.end()) continue;
-                const int32_t landing = target->second.Land(o.p3, o.p4);
-                if (landing != 0) visit(o.p1, o.p3, landing);
+                const int32_t column = target->second.ExitColumn(o.p3, o.p4);
+                const int32_t landing = target->second.Land(column, o.p4);
+                if (landing != 0) visit(o.p1, column, landing);
+            }
+            for (const PlayDoor& d : kPlayDoors) {
+                if (d.from.world != stage.world || d.from.stage != stage.stage || d.from.area != area) continue;
+                const auto target = cells.find(d.target);
+                if (target == cells.end()) continue;
+                const int32_t column = target->second.ExitColumn(d.exitX, d.exitY);
+                const int32_t landing = target->second.Land(column, d.exitY);
+                if (landing != 0) visit(d.target, column, landing);
             }
         }
     }
@@ -248,8 +271,9 @@ TEST(RoadDoors, EveryDoorLeadsIntoAnAreaOfItsStageOverGround) {
                 EXPECT_TRUE(m.Inside(o.p3, o.p4))
                     << Where(s, a.number) << ": door lets her out at " << o.p3 << "," << o.p4 << " outside "
                     << Where(s, o.p1);
-                EXPECT_TRUE(m.Body(o.p3, o.p4)) << Where(s, a.number) << ": door lets her out into a wall";
-                EXPECT_NE(m.Land(o.p3, o.p4), 0)
+                const int32_t column = m.ExitColumn(o.p3, o.p4);
+                EXPECT_TRUE(m.Body(column, o.p4)) << Where(s, a.number) << ": door lets her out into a wall";
+                EXPECT_NE(m.Land(column, o.p4), 0)
                     << Where(s, a.number) << ": door lets her out over no ground at " << o.p3 << "," << o.p4;
             }
         }
@@ -406,14 +430,19 @@ TEST(RoadCoverage, EveryTalkShopAndSignIsPlaced) {
 
 TEST(RoadCoverage, MoonShardsAndSecretGoalsStandWhereTheyBelong) {
     const Census c = Count();
-    std::vector<int32_t> noShard;
+    std::vector<int32_t> noShard, counts;
     int32_t counted = 0;
     for (const DemoStage& s : mkdata::DemoStages()) {
-        if (s.world > 7 || s.stage == mkdata::kDemoWorldSelectStage) continue;
-        if (s.world <= 6) ++counted;
+        // The world-select hall and the moon arrival (which a talk ends, not a goal) are no stages of
+        // the count.
+        if (s.world > 7 || s.stage == mkdata::kDemoWorldSelectStage || s.noGoal) continue;
+        if (s.world <= 6) {
+            ++counted;
+            counts.push_back(s.world * 100 + s.stage);
+        }
         if (c.shardStages.count(s.world * 100 + s.stage) == 0) noShard.push_back(s.world * 100 + s.stage);
     }
-    EXPECT_EQ(counted, 39) << "stages of worlds 1-6";
+    EXPECT_EQ(counted, 39) << "stages of worlds 1-6: " << List(counts);
     EXPECT_TRUE(noShard.empty()) << "stages without a moon shard (world*100+stage): " << List(noShard);
     const std::set<int32_t> secret = {104, 205, 304, 405, 504, 605, 707, 804};
     std::vector<int32_t> noSecret, extra;
