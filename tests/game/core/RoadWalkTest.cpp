@@ -1,0 +1,203 @@
+// A walk of the demo game's road through the program's own frame: every area of every stage entered
+// the way play enters it (the stage's start as the world map starts it, or the door that leads there
+// walked through with UP), and in the frames after each arrival she stands alive on ground inside the
+// map, in the camera's view. One program on the shared demo data runs all stages; a case per stage.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <queue>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vela.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameInput.h"
+#include "game/core/GameResources.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cGameData.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "platform/input/Input.h"
+#include "tests/support/InProcessProgram.h"
+#include "tests/support/SharedDemoData.h"
+#include "tests/support/TempDir.h"
+#include "tools/gamehost/DemoJourney.h"
+#include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/DemoWorld.h"
+
+namespace {
+
+constexpr int32_t kStagePlayScene = 5;
+constexpr int32_t kDoor = 220;
+constexpr int kSettleFrames = 45;
+constexpr float kViewWidth = 800.0f;
+constexpr float kViewHeight = 600.0f;
+
+struct DoorLine {
+    int32_t x, y, target, exitX, exitY;
+};
+
+std::vector<DoorLine> DoorsOf(const mkdata::DemoStage& stage, const mkdata::DemoArea& area) {
+    std::vector<DoorLine> out;
+    std::istringstream in(mkdata::EncodeAreaObjects(stage, area));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        int32_t x = 0, y = 0, kind = 0, p1 = 0, p3 = 0, p4 = 0;
+        float p2 = 0.0f;
+        if ((f >> x >> y >> kind >> p1 >> p2 >> p3 >> p4) && kind == kDoor) out.push_back({x, y, p1, p3, p4});
+    }
+    return out;
+}
+
+struct StageCase {
+    int32_t world, stage;
+};
+
+std::vector<StageCase> AllStages() {
+    std::vector<StageCase> out;
+    for (const mkdata::DemoStage& s : mkdata::DemoStages()) out.push_back({s.world, s.stage});
+    return out;
+}
+
+class RoadWalk : public ::testing::TestWithParam<StageCase> {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<testsupport::TempFolder>();
+        program_ = std::make_unique<testsupport::InProcessProgram>();
+        testsupport::LinkSharedDemoData(dir_->Path());
+        const std::string script = *dir_ / "input.txt";
+        std::ofstream(script) << "0\n";
+        program_->Start(dir_->Path(), script);
+        plat::input::ClearScript();
+    }
+    static void TearDownTestSuite() {
+        gamehost::HoldButtons(0);
+        program_->Stop();
+        program_.reset();
+        dir_.reset();
+        gameData = cGameData{};
+    }
+    void Step(uint16_t buttons = 0) {
+        gamehost::HoldButtons(buttons);
+        ASSERT_TRUE(Vela::MessageLoop(false));
+        GameFrame();
+    }
+
+    // The stage from its start as the world map starts it, its story talks counted as seen.
+    void Enter(int32_t world, int32_t stage) {
+        gamehost::HoldButtons(0);
+        gameData = cGameData{};
+        LoadStageSprites();
+        player.lives = 9;
+        areaInfo.world = world;
+        areaInfo.stage = stage;
+        for (int32_t& seen : gameData.eventSeen) seen = 1;
+        stagePlay.StartStage();
+        sceneId = kStagePlayScene;
+        ASSERT_EQ(areaInfo.area, 1);
+    }
+
+    // Standing still after an arrival: no miss, inside the map, in the camera's view, and at the end on
+    // the ground.
+    void Settle(const std::string& where) {
+        for (int i = 0; i < kSettleFrames && !HasFatalFailure(); ++i) {
+            Step();
+            ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss " << i << " frames after arriving";
+            const float x = player.lastX, y = player.lastY;
+            ASSERT_TRUE(x >= 0.0f && x <= static_cast<float>(mapBase.width) && y >= 0.0f &&
+                        y <= static_cast<float>(mapBase.height))
+                << where << ": out of the map at " << x << "," << y << " frame " << i;
+            ASSERT_TRUE(x >= gameCamera.x && x <= gameCamera.x + kViewWidth && y >= gameCamera.y &&
+                        y <= gameCamera.y + kViewHeight)
+                << where << ": out of the view at " << x << "," << y << ", the view at " << gameCamera.x << ","
+                << gameCamera.y << " frame " << i;
+        }
+        EXPECT_NE(player.onGround, 0) << where << ": not on the ground " << kSettleFrames << " frames after arriving";
+    }
+
+    // Stands her on the floor at the door, presses UP as play does and waits for the next area.
+    void WalkThrough(const DoorLine& door, const std::string& where) {
+        const float cx = 40.0f * static_cast<float>(door.x) - 20.0f;
+        const float cy = 40.0f * static_cast<float>(door.y) - 20.0f;
+        player.SetPosition(static_cast<int32_t>(cx), static_cast<int32_t>(cy - 10.0f));
+        int frames = 0;
+        while (player.onGround == 0 && frames < 60 && !HasFatalFailure()) {
+            Step();
+            ++frames;
+        }
+        ASSERT_NE(player.onGround, 0) << where << ": she finds no floor at the door";
+        ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss at the door";
+        for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Step());
+        for (frames = 0; frames < 240 && areaInfo.area != door.target && !HasFatalFailure(); ++frames) {
+            ASSERT_NO_FATAL_FAILURE(Step(frames < 2 ? kButtonUp : 0));
+            ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss while going through";
+        }
+        ASSERT_EQ(areaInfo.area, door.target) << where << ": the door does not take her there";
+    }
+
+    static std::unique_ptr<testsupport::TempFolder> dir_;
+    static std::unique_ptr<testsupport::InProcessProgram> program_;
+};
+
+std::unique_ptr<testsupport::TempFolder> RoadWalk::dir_;
+std::unique_ptr<testsupport::InProcessProgram> RoadWalk::program_;
+
+TEST_P(RoadWalk, EveryAreaIsEnteredAliveOnGroundInView) {
+    const mkdata::DemoStage* stage = mkdata::FindDemoStage(GetParam().world, GetParam().stage);
+    ASSERT_NE(stage, nullptr);
+    const std::string name = std::to_string(stage->world) + "-" + std::to_string(stage->stage);
+    // The doors from area to area, and for each area the way there from the start: its door path.
+    std::map<int32_t, std::vector<DoorLine>> doors;
+    for (const mkdata::DemoArea& a : stage->areas) doors[a.number] = DoorsOf(*stage, a);
+    std::map<int32_t, std::vector<DoorLine>> way;
+    std::queue<int32_t> open;
+    const int32_t first = stage->areas.front().number;
+    way[first] = {};
+    open.push(first);
+    while (!open.empty()) {
+        const int32_t a = open.front();
+        open.pop();
+        for (const DoorLine& d : doors[a]) {
+            if (way.count(d.target) != 0 || doors.count(d.target) == 0) continue;
+            way[d.target] = way[a];
+            way[d.target].push_back(d);
+            open.push(d.target);
+        }
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Enter(stage->world, stage->stage));
+    Settle(name + " start");
+    for (const mkdata::DemoArea& a : stage->areas) {
+        if (a.number == first) continue;
+        const auto it = way.find(a.number);
+        if (it == way.end()) {
+            // Entered by a door a defeated mid-boss leaves, not by a door of the object files.
+            std::cout << "[ note ] " << name << " area " << a.number << " has no door in the data leading there\n";
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(Enter(stage->world, stage->stage));
+        for (size_t i = 0; i < it->second.size() && !HasFatalFailure(); ++i) {
+            const std::string where =
+                name + " door " + std::to_string(i + 1) + " of the way to area " + std::to_string(a.number);
+            ASSERT_NO_FATAL_FAILURE(WalkThrough(it->second[i], where));
+        }
+        Settle(name + " area " + std::to_string(a.number));
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<StageCase>& info) {
+    return "World" + std::to_string(info.param.world) + "_Stage" + std::to_string(info.param.stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RoadWalk, ::testing::ValuesIn(AllStages()), CaseName);
+
+}  // namespace
