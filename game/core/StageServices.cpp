@@ -124,8 +124,10 @@ void StageServices::Reset() {
         gameCamera.savedScrollAngle = 0;
         gameCamera.scrollTimer = 0;
         gameCamera.startX = gameCamera.startY = 0.0f;
+        gameCamera.startPlaced = 0;
         gameCamera.stopped = 0;
     };
+    cameraSettle = [] { gameCamera.SettleOnArrival(player.lastX, player.lastY); };
     cameraShake = [](float amount, int32_t frames) {
         gameCamera.shakeAmount = amount;
         gameCamera.shakeFrames = frames;

@@ -62,6 +62,8 @@ struct StageServices {
     // Game camera.
     std::function<void()> cameraUpdate;
     std::function<void()> cameraReset;
+    // The new area's corner for its first collision, once the player stands at her arrival point.
+    std::function<void()> cameraSettle;
     std::function<void(float amount, int32_t frames)> cameraShake;
     std::function<float()> cameraX;
     std::function<float()> cameraY;

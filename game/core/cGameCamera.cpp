@@ -15,12 +15,25 @@ float Sin(int32_t angle) { return VelaMath::Sin(static_cast<uint16_t>(angle)); }
 
 int32_t RandomAngle() { return GameRandom::Next() * 2; }
 
+// Where an arrival without a camera start puts her in the view: the map move's own offsets.
+constexpr float kArrivalLeft = 320.0f;
+constexpr float kArrivalTop = 240.0f;
+
 }  // namespace
 
 void cGameCamera::Update() {
     if (mode == kFollow) Follow();
     if (mode == kAutoScroll) AutoScroll();
     Shake();
+}
+
+void cGameCamera::SettleOnArrival(float playerX, float playerY) {
+    if (mode != kAutoScroll) return;
+    if (startPlaced == 0) {
+        x = playerX - kArrivalLeft;
+        y = playerY - kArrivalTop;
+    }
+    ClampAutoScroll();
 }
 
 void cGameCamera::Follow() {

@@ -15,6 +15,13 @@ class cGameCamera {
 
     // Once a frame from stage play, after the player's collision.
     void Update();
+    // After an area is built and the player placed in it (stage start, checkpoint, door), before the
+    // area's first collision. The auto-scroll's kill tests measure her against this corner, and the
+    // area loader leaves it where the previous area had it unless a camera-start object stood in the
+    // new area: without a start the corner is put on her arrival point as the map move puts it; with
+    // one it is kept. Either way it is clamped as the scroll's first step would clamp it. A following
+    // camera is left alone: its first step places it from her position anyway.
+    void SettleOnArrival(float playerX, float playerY);
 
     float x = 0.0f;  // the view's top-left corner, map pixels
     float y = 0.0f;
@@ -27,6 +34,7 @@ class cGameCamera {
     int32_t savedScrollAngle = 0;
     float startX = 0.0f;  // the last camera-start object
     float startY = 0.0f;
+    uint8_t startPlaced = 0;   // a camera-start object was created since the last camera reset
     uint8_t stopped = 0;       // a camera-stop object halted the auto-scroll
     float shakeAmount = 0.0f;  // pixels
     int32_t shakeFrames = 0;

@@ -123,6 +123,7 @@ void Adjust(cEnemyObjectBase* o, int32_t kind, float& x, float& y, int32_t& p1, 
             gameCamera.y = y;
             gameCamera.startX = x;
             gameCamera.startY = y;
+            gameCamera.startPlaced = 1;
             break;
         case 227: ReloadSlot(68, "img/system/exstaffroll.png"); break;
         case 230: ReloadSlot(42, "img/hina.png"); break;

@@ -216,6 +216,8 @@ void cStagePlay::StartStage() {
         s.loadArea();
     }
     if (cp.set) s.placePlayer(static_cast<int32_t>(cp.x), static_cast<int32_t>(cp.y));
+    // Her first collision here must measure her against this area's view, not the last one's.
+    s.cameraSettle();
 
     timeStopFrames = slowDivisor = slowFrames = 0;
     appearBlockTimer = hiddenBlockTimer = 0;

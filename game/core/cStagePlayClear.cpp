@@ -326,6 +326,9 @@ void cStagePlay::EnterDoor() {
     areaInfo.area = areaInfo.targetArea;
     s.loadArea();
     s.placePlayer(areaInfo.targetX, areaInfo.targetY);
+    // An auto-scrolling area would otherwise judge her first frame by the corner the previous area
+    // left: she would be crushed or dropped out of a view she is not in.
+    s.cameraSettle();
     enterDoor = 0;
     StartWipe(kWipeFadeIn);
 }

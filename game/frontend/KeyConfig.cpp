@@ -8,6 +8,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
+#include "game/frontend/ConfigSheet.h"
 #include "game/frontend/cTitle.h"
 
 KeyConfig keyConfig;
@@ -369,7 +370,9 @@ bool UpdateKeyConfig() {
 
 void DrawKeyConfig() {
     KeyConfig& k = keyConfig;
-    Quad(0, 0, 603, 485, 70, 11);
+    // Its own panel: the options' one carries the option names, not the action labels.
+    constexpr ConfigSheet::Cell panel = ConfigSheet::kKeyConfigPanel;
+    Quad(panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft, ConfigSheet::kPanelTop);
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
     Quad(842, 0, 29, 57, static_cast<int32_t>(titleScreen.subScreenSlide), 69);
     k.listAlpha = k.mode == 1 ? 20 : 255;

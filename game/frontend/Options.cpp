@@ -12,6 +12,7 @@
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
+#include "game/frontend/ConfigSheet.h"
 #include "game/frontend/cTitle.h"
 
 int32_t optionsCursor = 0;
@@ -136,7 +137,8 @@ void UpdateOptions() {
 }
 
 void DrawOptions() {
-    Quad(0, 0, 603, 485, 70, 11);
+    constexpr ConfigSheet::Cell panel = ConfigSheet::kOptionsPanel;
+    Quad(panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft, ConfigSheet::kPanelTop);
     Volume(gameData.bgmVolume, 143);
     Volume(gameData.seVolume, 196);
     Volume(gameData.voiceVolume, 250);

@@ -183,3 +183,34 @@ TEST_F(GameCameraTest, AFollowShakeMovesByItsAmountAndDoesNotBuildUp) {
 }
 
 }  // namespace
+
+TEST_F(GameCameraTest, AnArrivalPutsTheScrollingViewOnHerOrKeepsTheCameraStart) {
+    struct Case {
+        const char* what;
+        int32_t mode;
+        bool startPlaced;
+        float cornerX, cornerY;  // before: the last area's corner, or a camera start's
+        float px, py;            // her arrival point
+        float x, y;              // after
+    };
+    // Map 2400 x 1200: a scrolling view's corner stays within -40 .. 1720 and 0 .. 720.
+    const Case cases[] = {
+        {"scrolling, no start: on her as a map move", 1, false, 2000, -40, 1000, 600, 680, 360},
+        {"near the bottom-left corner: clamped", 1, false, 2000, -40, 120, 1160, -40, 720},
+        {"near the top-right corner: clamped", 1, false, -40, 700, 2380, 40, 1720, 0},
+        {"a camera start is kept", 1, true, 400, 300, 1000, 600, 400, 300},
+        {"a camera start is clamped as the first step would", 1, true, 2000, 900, 1000, 600, 1720, 720},
+        {"a following camera is left to its own first step", 0, false, 2000, -40, 1000, 600, 2000, -40},
+    };
+    for (const Case& c : cases) {
+        gameCamera = cGameCamera{};
+        gameCamera.mode = c.mode;
+        gameCamera.startPlaced = c.startPlaced ? 1 : 0;
+        gameCamera.x = c.cornerX;
+        gameCamera.y = c.cornerY;
+        gameCamera.SettleOnArrival(c.px, c.py);
+        EXPECT_FLOAT_EQ(gameCamera.x, c.x) << c.what;
+        EXPECT_FLOAT_EQ(gameCamera.y, c.y) << c.what;
+        EXPECT_EQ(gameCamera.scrollTimer, 0) << c.what << ": the scroll still waits its frames";
+    }
+}

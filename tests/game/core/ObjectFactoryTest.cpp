@@ -247,6 +247,7 @@ TEST_F(Factory, AdjustmentsOfFields) {
     EXPECT_EQ(gameCamera.y, 620.0f);
     EXPECT_EQ(gameCamera.startX, 340.0f);
     EXPECT_EQ(gameCamera.startY, 620.0f);
+    EXPECT_EQ(gameCamera.startPlaced, 1) << "an arrival keeps the start's corner";
 }
 
 TEST_F(Factory, MapMoveMarkersArePlainObjects) {

@@ -490,7 +490,14 @@ TEST_F(StageClear, ADoorLeadsIntoItsAreaAt54Frames) {
     int updates = 0;
     stageServices.playerUpdate = [&] { ++updates; };
     std::vector<std::pair<int32_t, int32_t>> placed;
-    stageServices.placePlayer = [&](int32_t x, int32_t y) { placed.emplace_back(x, y); };
+    std::vector<std::string> order;
+    stageServices.placePlayer = [&](int32_t x, int32_t y) {
+        placed.emplace_back(x, y);
+        order.emplace_back("place");
+    };
+    // The new area's camera is settled on her only once she stands at her arrival point.
+    stageServices.cameraReset = [&] { order.emplace_back("reset"); };
+    stageServices.cameraSettle = [&] { order.emplace_back("settle"); };
     StartWipe(kWipeStripes);
     stagePlay.enterDoor = 1;
     stagePlay.doorTimer = 0;
@@ -505,6 +512,7 @@ TEST_F(StageClear, ADoorLeadsIntoItsAreaAt54Frames) {
     EXPECT_EQ(areaInfo.area, 3);
     EXPECT_EQ(loads_, 1);
     EXPECT_EQ(placed, (std::vector<std::pair<int32_t, int32_t>>{{420, 260}}));
+    EXPECT_EQ(order, (std::vector<std::string>{"reset", "place", "settle"}));
     EXPECT_EQ(player.magic, 0);
     EXPECT_EQ(player.invincible, 0);
     EXPECT_EQ(stagePlay.slowFrames, 0);

@@ -70,6 +70,7 @@ class StagePlayTest : public ::testing::Test {
         s.exitToTitle = rec("exitToTitle");
         s.enterDoor = rec("enterDoor");
         s.loadArea = rec("loadArea");
+        s.cameraSettle = rec("cameraSettle");
         s.clearStageObjects = rec("clearStageObjects");
         s.placePlayer = [this](int32_t x, int32_t y) { placed.emplace_back(x, y); };
         s.beginBatch = [this](int32_t b) { begun.push_back(b); };
@@ -788,7 +789,8 @@ TEST_F(StagePlayTest, StartStageKeepsTheChosenStageAndClearsEveryState) {
     player.hurt = 1;
     wipeMode = 5;
     stagePlay.StartStage();
-    EXPECT_EQ(log, (std::vector<std::string>{"clearStageObjects", "loadArea"}));
+    // The camera settles on the area only after the load has placed her at its start.
+    EXPECT_EQ(log, (std::vector<std::string>{"clearStageObjects", "loadArea", "cameraSettle"}));
     EXPECT_EQ(areaInfo.world, 3);
     EXPECT_EQ(areaInfo.stage, 5);
     EXPECT_EQ(areaInfo.area, 1);
