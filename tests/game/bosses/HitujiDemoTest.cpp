@@ -57,9 +57,7 @@ class HitujiArena : public BossArenaRun {
 };
 
 TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchievements) {
-    EnterStage(6);
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHitujiDoorColumn, mkdata::kDemoHitujiArena));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHitujiPlace));
     auto* boss = dynamic_cast<Boss_Hituji*>(currentBoss);
     ASSERT_NE(boss, nullptr);
     // The thousand sheep drop two thousand coins: with few lives and no money to start from, the save's
@@ -124,7 +122,7 @@ TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchieve
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHitujiPlace)], 1) << "save00.dat: 8-6 cleared";
     for (int32_t i = 0; i < kAchievementCount; ++i) {
         EXPECT_EQ(achievementStates[i], achievementsBefore[i]) << "globalsave.dat: achievement " << i;
     }

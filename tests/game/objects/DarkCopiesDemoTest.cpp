@@ -80,9 +80,7 @@ class DarkCopiesDemo : public BossArenaRun {
 };
 
 TEST_F(DarkCopiesDemo, CopiesShowStackedBarsAndTheBossWaitsUntilAllAreGone) {
-    ASSERT_NO_FATAL_FAILURE(EnterStage(6));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoAsukaDoorColumn, mkdata::kDemoAsukaArena));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoAsukaPlace));
     ASSERT_NE(currentBoss, nullptr);
     auto* boss = new StandInFinalBoss;
     boss->SetPosition(static_cast<int32_t>(currentBoss->x), static_cast<int32_t>(currentBoss->y));
