@@ -1,5 +1,5 @@
 // Asuka's two fights played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into her arena, the walk-in, the talk read with MAGIC (her
+// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
 // music starting on its line), the fill, both phases (all three for the rematch) ended by the
 // heroine's staff, the defeat, the talk after it (over its event pictures for the rematch) and the
 // clear, with the stage saved as cleared and her achievements at 2. A talk frame and the gauge are
@@ -22,7 +22,7 @@ using testsupport::BossArenaRun;
 
 class AsukaArena : public BossArenaRun {
   protected:
-    // The way to the arena behind the hall's door in `doorColumn`; the boss waiting there.
+    // The way along the road of the boss's stage into its arena at `place`; the boss waiting there.
     template <class Boss>
     Boss* Meet(const mkdata::DemoPlace& place) {
         EnterArena(place);

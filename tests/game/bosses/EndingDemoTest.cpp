@@ -1,5 +1,5 @@
 // The last fights played headless through the program's own frame from the title's start, in the
-// arenas behind the boss hall of stage 1-6: the dark Hina's two talks read with MAGIC (the heroine
+// arenas at the end of their stages' roads: the dark Hina's two talks read with MAGIC (the heroine
 // walked up to her, the dark sheet and the fight's music), the fill, four phases fought with the
 // staff, the white flash, the normal ending with its staff roll and the way back to the title with
 // the achievements saved; with all 39 moon shards the moon-tower talk and the stage clear; and

@@ -1,5 +1,5 @@
 // The chase after Hina played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into the chase area, the walk-in, the talk over the picture
+// her boss stage's start along the road into the chase area, the walk-in, the talk over the picture
 // of Hina read with MAGIC, the start of the scrolling view, the heroine running after her over the
 // ground to each of the view's three thresholds (the view brought on to a little short of each once
 // Hina waits there, which spares the run most of the way; each mid-boss left there beaten by the test

@@ -1,5 +1,5 @@
 // The sheep butler's game played headless through the program's own frame from the title's start:
-// from stage 1-6's start through the boss hall into his arena, the walk-in to 120 pixels, the talk read
+// from her boss stage's start along the road into his arena, the walk-in to 120 pixels, the talk read
 // with MAGIC (no counter yet, the game's music as it ends), then his pens' sheep knocked out - by her
 // shots where they reach, the rest by a test hook that hits one sheep a frame as a shot would - while
 // the counter at the top of the screen counts them with a chime at each hundred, the closing talk at

@@ -1,5 +1,5 @@
 // Lusha's fight played headless through the program's own frame from the title's start: from stage
-// 1-6's start through the boss hall into her arena, the walk-in, the arrival talk read with MAGIC (the
+// 7-8's start along the road into her arena, the walk-in, the arrival talk read with MAGIC (the
 // fight's music starting), the fills, her phases ended by the heroine's staff (each phase's gauge set
 // down to its last point first, so the run stays short), the capture ended by a hurt, the first scene
 // and the middle talk (Hina and Falilina joining), the life items of the later phase ends, the second
@@ -48,7 +48,7 @@ class LushaArena : public BossArenaRun {
     }
 };
 
-TEST_F(LushaArena, FromTheHallThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
+TEST_F(LushaArena, FromHerStagesRoadThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr) << "she waits in her arena";

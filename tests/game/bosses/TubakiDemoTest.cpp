@@ -1,5 +1,5 @@
 // Tubaki's two fights played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into her arena, the walk-in, the talk read with MAGIC (her
+// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
 // music starting on its line), the fill, every phase ended by the heroine's fire, the defeat, the
 // talk after it (over its event picture for the rematch) and the clear, with the stage saved as
 // cleared and her achievements as the unhurt flag says. A talk frame and the gauge are left beside

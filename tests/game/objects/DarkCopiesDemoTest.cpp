@@ -1,4 +1,4 @@
-// The dark copies through the program's own frame: in an arena of the demo world's last stage, a
+// The dark copies through the program's own frame: in Asuka's arena at the end of world 1, a
 // stand-in for the final boss loads the four copy sheets into their slots and releases three copies
 // the way the last boss does; they show in grey with their bars stacked under one panel, and once
 // all three are beaten and gone the stand-in moves on, once. The frame looked at is left beside the
