@@ -158,7 +158,8 @@ class BossArenaRun : public ::testing::Test {
             Step(b);
         }
         player.invincible = wasInvincible;
-        ASSERT_EQ(areaInfo.area, to) << "through the door in column " << column;
+        ASSERT_EQ(areaInfo.area, to) << "through the door in column " << column << "; she stands at (" << player.x
+                                     << ", " << player.y << "), miss " << stagePlay.miss;
         // The way in ends once she stands in the new area.
         for (int i = 0; i < 120 && !HasFatalFailure() && (stagePlay.enterDoor != 0 || !player.onGround); ++i) Step();
     }
