@@ -145,7 +145,8 @@ class BossArenaRun : public ::testing::Test {
             } else if (player.x > doorX + 12.0f) {
                 b = kButtonLeft;
                 if (hole(here - 1) || hole(here - 2)) b |= kButtonJump;
-            } else if (player.vx == 0.0f && player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
+            } else if (player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
+                // The road's doors stand on the ice before an area's end: she may still be sliding.
                 b = kButtonUp;
             }
             // A jump starts on a press: let go once she is down again, and hold it while she rises.
