@@ -1,5 +1,5 @@
 // Asuka's two fights played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into her arena, the walk-in, the talk read with MAGIC (her
+// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
 // music starting on its line), the fill, both phases (all three for the rematch) ended by the
 // heroine's staff, the defeat, the talk after it (over its event pictures for the rematch) and the
 // clear, with the stage saved as cleared and her achievements at 2. A talk frame and the gauge are
@@ -22,14 +22,10 @@ using testsupport::BossArenaRun;
 
 class AsukaArena : public BossArenaRun {
   protected:
-    // The way to the arena behind the hall's door in `doorColumn`; the boss waiting there.
+    // The way along the road of the boss's stage into its arena at `place`; the boss waiting there.
     template <class Boss>
-    Boss* Meet(int32_t doorColumn, int32_t arena) {
-        EnterStage(6);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(doorColumn, arena);
+    Boss* Meet(const mkdata::DemoPlace& place) {
+        EnterArena(place);
         if (HasFatalFailure()) return nullptr;
         auto* boss = dynamic_cast<Boss*>(currentBoss);
         EXPECT_NE(boss, nullptr);
@@ -104,7 +100,7 @@ class AsukaArena : public BossArenaRun {
 };
 
 TEST_F(AsukaArena, AsukaIsMetTalkedToBeatenAndTheClearIsSaved) {
-    Boss_Asuka* boss = Meet<Boss_Asuka>(mkdata::kDemoAsukaDoorColumn, mkdata::kDemoAsukaArena);
+    Boss_Asuka* boss = Meet<Boss_Asuka>(mkdata::kDemoAsukaPlace);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state == cStandardBoss::kApproach; }, 600));
     EXPECT_LE(boss->x - player.lastX, 200.0f) << "walked in to her distance";
@@ -118,14 +114,15 @@ TEST_F(AsukaArena, AsukaIsMetTalkedToBeatenAndTheClearIsSaved) {
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoAsukaPlace)], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.worldOpen[0], 1) << "world 1's last stage opens world 2";
     EXPECT_EQ(achievementStates[0], 2) << "globalsave.dat: the first world's end";
     EXPECT_EQ(achievementStates[1], 2) << "without damage";
 }
 
 // The rematch leaps high and off the walls: the heroine follows her leaps up.
 TEST_F(AsukaArena, TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSaved) {
-    Boss_Asuka02* boss = Meet<Boss_Asuka02>(mkdata::kDemoAsuka02DoorColumn, mkdata::kDemoAsuka02Arena);
+    Boss_Asuka02* boss = Meet<Boss_Asuka02>(mkdata::kDemoAsuka02Place);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state == cStandardBoss::kApproach; }, 600));
     EXPECT_LE(boss->x - player.lastX, 280.0f);
@@ -148,7 +145,8 @@ TEST_F(AsukaArena, TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSave
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1);
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoAsuka02Place)], 1) << "save00.dat: 4-7 cleared";
+    EXPECT_EQ(gameData.worldOpen[3], 1) << "world 4's last stage opens world 5";
     EXPECT_EQ(achievementStates[12], 2);
     EXPECT_EQ(achievementStates[13], 2);
 }

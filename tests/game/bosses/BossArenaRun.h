@@ -1,7 +1,7 @@
 // The program's own frame, headless on the shared demo data from the title's start, for the boss
-// fights of stage 1-6: the way from the stage's start through the boss hall into an arena, the talks
-// read with MAGIC, a fight with the staff, the stage-clear sequence up to the world map, and the save
-// files read back. Frames looked at are left beside the test as PNG files.
+// fights of the worlds' boss stages: the way from the stage's start along the road's doors into the
+// arena, the talks read with MAGIC, a fight with the staff, the stage-clear sequence up to the world
+// map, and the save files read back. Frames looked at are left beside the test as PNG files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
@@ -33,6 +34,8 @@
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/AreaLines.h"
+#include "tools/mkdata/DemoWorld.h"
 
 namespace testsupport {
 
@@ -40,6 +43,8 @@ class BossArenaRun : public ::testing::Test {
   protected:
     static constexpr int32_t kStagePlayScene = 5;
     static constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+    // The stage's entry in the per-stage flags of the game data.
+    static constexpr int32_t StageIndex(const mkdata::DemoPlace& p) { return (p.world - 1) * 10 + p.stage; }
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LinkSharedDemoData(dir_.Path()));
@@ -67,34 +72,95 @@ class BossArenaRun : public ::testing::Test {
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str())) << path;
     }
 
-    // From the title into stage play, then into stage 1-`stage` as the world map starts it.
-    void EnterStage(int32_t stage) {
+    // From the title into stage play, then into stage `world`-`stage` as the world map starts it.
+    void EnterStage(int32_t world, int32_t stage) {
         while (!HasFatalFailure() && sceneId != kStagePlayScene && frame_ < gamehost::kTitleDecideFrame + 100) {
             Step();
         }
         ASSERT_EQ(sceneId, kStagePlayScene) << "the title's start leads into stage play";
         plat::input::ClearScript();
-        areaInfo.world = 1;
+        areaInfo.world = world;
         areaInfo.stage = stage;
         stagePlay.StartStage();
         ASSERT_EQ(areaInfo.area, 1);
     }
 
-    // Walks her to the door standing in `column` of this area and takes it into area `to`.
+    // Into the boss's stage as the world map starts it, then from its start along the road: through the
+    // road door of each area into the next, up to the arena at `place`.
+    void EnterArena(const mkdata::DemoPlace& place) {
+        ASSERT_NO_FATAL_FAILURE(EnterStage(place.world, place.stage));
+        ASSERT_NO_FATAL_FAILURE(WalkTo(place));
+    }
+
+    // From this area of the stage along the road's doors to the area of `place`.
+    void WalkTo(const mkdata::DemoPlace& place) {
+        const mkdata::DemoStage* stage = mkdata::FindDemoStage(place.world, place.stage);
+        ASSERT_NE(stage, nullptr) << place.world << "-" << place.stage;
+        while (!HasFatalFailure() && areaInfo.area != place.area) {
+            const mkdata::DemoArea* here = nullptr;
+            const mkdata::DemoArea* next = nullptr;
+            for (const mkdata::DemoArea& a : stage->areas) {
+                if (a.number == areaInfo.area) {
+                    here = &a;
+                } else if (here != nullptr && next == nullptr && !a.side) {
+                    next = &a;
+                }
+            }
+            ASSERT_NE(here, nullptr) << "area " << areaInfo.area;
+            ASSERT_NE(next, nullptr) << "the road goes on from area " << here->number;
+            ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::DemoRoadDoorColumn(*here, *next), next->number));
+        }
+    }
+
+    // Walks her to the door standing in `column` of this area and takes it into area `to`, jumping
+    // over the holes in the ground on the way. The road's enemies are the walk tests' concern: here
+    // she is held unhurt so that every fight starts the same.
     void TakeDoor(int32_t column, int32_t to) {
         const float doorX = Cell(column);
-        for (int i = 0; i < 900 && !HasFatalFailure() && areaInfo.area != to; ++i) {
+        const mkdata::DemoStage* stage = mkdata::FindDemoStage(areaInfo.world, areaInfo.stage);
+        ASSERT_NE(stage, nullptr);
+        const mkdata::DemoArea* area = nullptr;
+        for (const mkdata::DemoArea& a : stage->areas) {
+            if (a.number == areaInfo.area) area = &a;
+        }
+        ASSERT_NE(area, nullptr);
+        const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(*stage, *area);
+        const int32_t ground = mkdata::GroundRow(*area);
+        // A hole: no tile in the ground's row, nor in the row under it.
+        auto hole = [&](int32_t c) {
+            if (c < 0 || c >= area->width) return false;
+            const size_t w = static_cast<size_t>(area->width);
+            return tiles[static_cast<size_t>(ground) * w + static_cast<size_t>(c)] == 0 &&
+                   tiles[static_cast<size_t>(ground + 1) * w + static_cast<size_t>(c)] == 0;
+        };
+        const uint8_t wasInvincible = player.invincible;
+        bool jumpHeld = false;
+        for (int i = 0; i < 1800 && !HasFatalFailure() && areaInfo.area != to; ++i) {
+            player.invincible = 1;
             uint16_t b = 0;
+            const int32_t here = static_cast<int32_t>(player.x / 40.0f) + 1;
             if (player.x < doorX - 12.0f) {
                 b = kButtonRight;
+                if (hole(here + 1) || hole(here + 2)) b |= kButtonJump;
             } else if (player.x > doorX + 12.0f) {
                 b = kButtonLeft;
-            } else if (player.vx == 0.0f && player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
+                if (hole(here - 1) || hole(here - 2)) b |= kButtonJump;
+            } else if (player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
+                // The road's doors stand on the ice before an area's end: she may still be sliding.
                 b = kButtonUp;
             }
+            // A jump starts on a press: let go once she is down again, and hold it while she rises.
+            if ((b & kButtonJump) != 0) {
+                if (jumpHeld && player.onGround) b &= static_cast<uint16_t>(~kButtonJump);
+            } else if (!player.onGround && player.vy < 0.0f && jumpHeld) {
+                b |= kButtonJump;
+            }
+            jumpHeld = (b & kButtonJump) != 0;
             Step(b);
         }
-        ASSERT_EQ(areaInfo.area, to) << "through the door in column " << column;
+        player.invincible = wasInvincible;
+        ASSERT_EQ(areaInfo.area, to) << "through the door in column " << column << "; she stands at (" << player.x
+                                     << ", " << player.y << "), miss " << stagePlay.miss;
         // The way in ends once she stands in the new area.
         for (int i = 0; i < 120 && !HasFatalFailure() && (stagePlay.enterDoor != 0 || !player.onGround); ++i) Step();
     }

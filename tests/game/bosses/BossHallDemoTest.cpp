@@ -1,10 +1,20 @@
-// The boss hall of the demo world's last stage, played headless through the program's own frame from
-// the title's start: from stage 1-6's start she takes the door near it into the hall and from there
-// the door into an arena, where a boss waits; and a fake boss of two phases on the standard fight
-// frame, put into that arena, is met with the walk-in, talked to with MAGIC, filled, beaten in both
-// phases by her staff, defeated and talked to again, and the clear saves the stage as cleared.
+// The bosses in their worlds' boss stages, played headless through the program's own frame from the
+// title's start: each boss stage is entered as the world map starts it, no boss waits on its road, and
+// the road's doors lead into the arena, where its boss waits ahead of her; and a fake boss of two
+// phases on the standard fight frame, put into Asuka's arena, is met with the walk-in, talked to with
+// MAGIC, filled, beaten in both phases by her staff, defeated and talked to again, and the clear saves
+// the stage as cleared.
 #include <gtest/gtest.h>
 
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina.h"
+#include "game/bosses/Boss_Hina02.h"
+#include "game/bosses/Boss_Hituji.h"
+#include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/cBossBase.h"
@@ -53,23 +63,50 @@ class StandingBoss : public cStandardBoss {
     StandingBoss() : cStandardBoss(Parameters()) { hp = 1.0f; }
 };
 
-class BossHall : public BossArenaRun {};
+template <class Boss>
+bool Is(const cBossBase* b) {
+    return dynamic_cast<const Boss*>(b) != nullptr;
+}
 
-TEST_F(BossHall, FromTheStartOfTheLastStageThroughTheHallIntoAnArena) {
-    ASSERT_NO_FATAL_FAILURE(EnterStage(6));
-    EXPECT_EQ(currentBoss, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    EXPECT_EQ(stagePlay.bossPresent, 0) << "the hall holds no boss";
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoAsukaDoorColumn, mkdata::kDemoAsukaArena));
+struct BossStage {
+    const char* name;
+    mkdata::DemoPlace place;
+    bool (*is)(const cBossBase*);
+};
+
+const BossStage kBossStages[] = {
+    {"Asuka", mkdata::kDemoAsukaPlace, &Is<Boss_Asuka>},
+    {"Tubaki", mkdata::kDemoTubakiPlace, &Is<Boss_Tubaki>},
+    {"HinaChase", mkdata::kDemoHinaChasePlace, &Is<Boss_Hina>},
+    {"Asuka02", mkdata::kDemoAsuka02Place, &Is<Boss_Asuka02>},
+    {"Tubaki02", mkdata::kDemoTubaki02Place, &Is<Boss_Tubaki02>},
+    {"Hina02", mkdata::kDemoHina02Place, &Is<Boss_Hina02>},
+    {"Lusha", mkdata::kDemoLushaPlace, &Is<Boss_Lusha>},
+    {"Hituji", mkdata::kDemoHitujiPlace, &Is<Boss_Hituji>},
+    {"Falilina", mkdata::kDemoFalilinaPlace, &Is<Boss_Falilina>},
+};
+
+class BossStages : public BossArenaRun, public ::testing::WithParamInterface<BossStage> {};
+
+TEST_P(BossStages, TheRoadsDoorsLeadIntoTheArenaWhereTheBossWaits) {
+    const BossStage& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterStage(c.place.world, c.place.stage));
+    EXPECT_EQ(currentBoss, nullptr) << "no boss on the road";
+    EXPECT_EQ(stagePlay.bossPresent, 0);
+    ASSERT_NO_FATAL_FAILURE(WalkTo(c.place));
     ASSERT_NE(currentBoss, nullptr) << "the boss waits in its arena";
+    EXPECT_TRUE(c.is(currentBoss)) << "the arena's own boss";
     EXPECT_EQ(stagePlay.bossPresent, 1);
     EXPECT_GT(currentBoss->x, player.lastX) << "ahead of her";
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossStages, ::testing::ValuesIn(kBossStages),
+                         [](const ::testing::TestParamInfo<BossStage>& i) { return std::string(i.param.name); });
+
+class BossHall : public BossArenaRun {};
+
 TEST_F(BossHall, AFakeBossIsMetFoughtWithTheStaffAndTheClearIsSaved) {
-    ASSERT_NO_FATAL_FAILURE(EnterStage(6));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoAsukaDoorColumn, mkdata::kDemoAsukaArena));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoAsukaPlace));
     // The arena's own boss gives way to the fake one, standing where it stood.
     ASSERT_NE(currentBoss, nullptr);
     auto* boss = new StandingBoss;
@@ -104,7 +141,7 @@ TEST_F(BossHall, AFakeBossIsMetFoughtWithTheStaffAndTheClearIsSaved) {
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoAsukaPlace)], 1) << "save00.dat: 1-6 cleared";
     EXPECT_EQ(achievementStates[0], 2);
     EXPECT_EQ(achievementStates[1], 2) << "not hurt";
 }

@@ -1,5 +1,5 @@
 // The last fights played headless through the program's own frame from the title's start, in the
-// arenas behind the boss hall of stage 1-6: the dark Hina's two talks read with MAGIC (the heroine
+// arenas at the end of their stages' roads: the dark Hina's two talks read with MAGIC (the heroine
 // walked up to her, the dark sheet and the fight's music), the fill, four phases fought with the
 // staff, the white flash, the normal ending with its staff roll and the way back to the title with
 // the achievements saved; with all 39 moon shards the moon-tower talk and the stage clear; and
@@ -32,12 +32,8 @@ constexpr int32_t kTitleScene = 0;
 class EndingArena : public BossArenaRun {
   protected:
     template <class Boss>
-    Boss* Meet(int32_t doorColumn, int32_t arena) {
-        EnterStage(6);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(doorColumn, arena);
+    Boss* Meet(const mkdata::DemoPlace& place) {
+        EnterArena(place);
         if (HasFatalFailure()) return nullptr;
         auto* boss = dynamic_cast<Boss*>(currentBoss);
         EXPECT_NE(boss, nullptr);
@@ -130,7 +126,7 @@ TEST_F(EndingArena, TheDarkHinaIsFoughtAndTheNormalEndingLeadsToTheTitle) {
     // fight's parts through the boss's own tests.
     GTEST_SKIP() << "the full staff fight runs in the plain build only";
 #endif
-    Boss_Hina02* boss = Meet<Boss_Hina02>(mkdata::kDemoHina02DoorColumn, mkdata::kDemoHina02Arena);
+    Boss_Hina02* boss = Meet<Boss_Hina02>(mkdata::kDemoHina02Place);
     ASSERT_NE(boss, nullptr);
     ASSERT_NO_FATAL_FAILURE(TalksAndFill(*boss));
     Shot("ending_fight.png");
@@ -159,11 +155,11 @@ TEST_F(EndingArena, TheDarkHinaIsFoughtAndTheNormalEndingLeadsToTheTitle) {
     ReadSaves();
     EXPECT_EQ(achievementStates[20], 2) << "globalsave.dat: the story cleared";
     EXPECT_EQ(achievementStates[21], 2) << "held unhurt";
-    EXPECT_EQ(gameData.stageCleared[6], 0) << "the normal ending does not mark the stage";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHina02Place)], 0) << "the normal ending does not mark the stage";
 }
 
 TEST_F(EndingArena, WithAllMoonShardsTheMoonTowerEndsInTheStageClear) {
-    Boss_Hina02* boss = Meet<Boss_Hina02>(mkdata::kDemoHina02DoorColumn, mkdata::kDemoHina02Arena);
+    Boss_Hina02* boss = Meet<Boss_Hina02>(mkdata::kDemoHina02Place);
     ASSERT_NE(boss, nullptr);
     for (int32_t w = 1; w <= 6; ++w) {
         for (int32_t s = 1; s <= Boss_Hina02::kShardStages[w - 1]; ++s) gameData.moonShard[(w - 1) * 10 + s] = 1;
@@ -187,13 +183,14 @@ TEST_F(EndingArena, WithAllMoonShardsTheMoonTowerEndsInTheStageClear) {
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1500));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: the stage cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHina02Place)], 1) << "save00.dat: 6-6 cleared";
+    EXPECT_EQ(gameData.highestWorld, 6) << "6-6 counts as the sixth world's end";
     EXPECT_EQ(gameData.moonShard[56], 1);
     EXPECT_EQ(achievementStates[20], 2);
 }
 
 TEST_F(EndingArena, FalilinasResultsLeadToTheTitleWithTheSlotSaved) {
-    Boss_Falilina* boss = Meet<Boss_Falilina>(mkdata::kDemoFalilinaDoorColumn, mkdata::kDemoFalilinaArena);
+    Boss_Falilina* boss = Meet<Boss_Falilina>(mkdata::kDemoFalilinaPlace);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state != Boss_Falilina::kWaiting; }, 10));
     int copies = 0;

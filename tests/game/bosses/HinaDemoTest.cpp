@@ -1,5 +1,5 @@
 // The chase after Hina played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into the chase area, the walk-in, the talk over the picture
+// her boss stage's start along the road into the chase area, the walk-in, the talk over the picture
 // of Hina read with MAGIC, the start of the scrolling view, the heroine running after her over the
 // ground to each of the view's three thresholds (the view brought on to a little short of each once
 // Hina waits there, which spares the run most of the way; each mid-boss left there beaten by the test
@@ -56,9 +56,7 @@ class HinaChaseRun : public BossArenaRun {
 };
 
 TEST_F(HinaChaseRun, SheIsChasedThroughTheViewsThresholdsToTheMonologueAndTheClearIsSaved) {
-    ASSERT_NO_FATAL_FAILURE(EnterStage(6));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHinaChaseDoorColumn, mkdata::kDemoHinaChase));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHinaChasePlace));
     auto* boss = dynamic_cast<Boss_Hina*>(currentBoss);
     ASSERT_NE(boss, nullptr);
 
@@ -142,7 +140,8 @@ TEST_F(HinaChaseRun, SheIsChasedThroughTheViewsThresholdsToTheMonologueAndTheCle
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHinaChasePlace)], 1) << "save00.dat: 3-7 cleared";
+    EXPECT_EQ(gameData.worldOpen[2], 1) << "world 3's last stage opens world 4";
     EXPECT_EQ(achievementStates[8], 2) << "globalsave.dat: the chase's end";
     EXPECT_EQ(achievementStates[9], 2) << "without damage";
 }

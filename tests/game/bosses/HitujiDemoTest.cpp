@@ -1,5 +1,5 @@
 // The sheep butler's game played headless through the program's own frame from the title's start:
-// from stage 1-6's start through the boss hall into his arena, the walk-in to 120 pixels, the talk read
+// from her boss stage's start along the road into his arena, the walk-in to 120 pixels, the talk read
 // with MAGIC (no counter yet, the game's music as it ends), then his pens' sheep knocked out - by her
 // shots where they reach, the rest by a test hook that hits one sheep a frame as a shot would - while
 // the counter at the top of the screen counts them with a chime at each hundred, the closing talk at
@@ -57,9 +57,7 @@ class HitujiArena : public BossArenaRun {
 };
 
 TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchievements) {
-    EnterStage(6);
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHitujiDoorColumn, mkdata::kDemoHitujiArena));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHitujiPlace));
     auto* boss = dynamic_cast<Boss_Hituji*>(currentBoss);
     ASSERT_NE(boss, nullptr);
     // The thousand sheep drop two thousand coins: with few lives and no money to start from, the save's
@@ -124,7 +122,7 @@ TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchieve
     ASSERT_NO_FATAL_FAILURE(UntilTheMap(1200));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHitujiPlace)], 1) << "save00.dat: 8-6 cleared";
     for (int32_t i = 0; i < kAchievementCount; ++i) {
         EXPECT_EQ(achievementStates[i], achievementsBefore[i]) << "globalsave.dat: achievement " << i;
     }

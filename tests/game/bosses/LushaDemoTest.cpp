@@ -1,5 +1,5 @@
 // Lusha's fight played headless through the program's own frame from the title's start: from stage
-// 1-6's start through the boss hall into her arena, the walk-in, the arrival talk read with MAGIC (the
+// 7-8's start along the road into her arena, the walk-in, the arrival talk read with MAGIC (the
 // fight's music starting), the fills, her phases ended by the heroine's staff (each phase's gauge set
 // down to its last point first, so the run stays short), the capture ended by a hurt, the first scene
 // and the middle talk (Hina and Falilina joining), the life items of the later phase ends, the second
@@ -48,10 +48,8 @@ class LushaArena : public BossArenaRun {
     }
 };
 
-TEST_F(LushaArena, FromTheHallThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
-    EnterStage(6);
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoLushaDoorColumn, mkdata::kDemoLushaArena));
+TEST_F(LushaArena, FromHerStagesRoadThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr) << "she waits in her arena";
     EXPECT_EQ(boss->x, 700.0f);
@@ -122,7 +120,8 @@ TEST_F(LushaArena, FromTheHallThroughHerPhasesScenesAndTalksOutThroughHerDoor) {
     })) << "the road's goal a few steps on";
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
+    EXPECT_EQ(gameData.worldOpen[7], 1) << "the moon's last stage opens the extra world";
     EXPECT_EQ(achievementStates[36], 2) << "globalsave.dat: the extra world's end";
 }
 

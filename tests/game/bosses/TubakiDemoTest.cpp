@@ -1,5 +1,5 @@
 // Tubaki's two fights played headless through the program's own frame from the title's start: from
-// stage 1-6's start through the boss hall into her arena, the walk-in, the talk read with MAGIC (her
+// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
 // music starting on its line), the fill, every phase ended by the heroine's fire, the defeat, the
 // talk after it (over its event picture for the rematch) and the clear, with the stage saved as
 // cleared and her achievements as the unhurt flag says. A talk frame and the gauge are left beside
@@ -26,12 +26,8 @@ class TubakiArena : public BossArenaRun {
     static constexpr int32_t kFireDamage = 5;
 
     template <class Boss>
-    Boss* Meet(int32_t doorColumn, int32_t arena) {
-        EnterStage(6);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea);
-        if (HasFatalFailure()) return nullptr;
-        TakeDoor(doorColumn, arena);
+    Boss* Meet(const mkdata::DemoPlace& place) {
+        EnterArena(place);
         if (HasFatalFailure()) return nullptr;
         auto* boss = dynamic_cast<Boss*>(currentBoss);
         EXPECT_NE(boss, nullptr);
@@ -100,7 +96,7 @@ class TubakiArena : public BossArenaRun {
 };
 
 TEST_F(TubakiArena, TubakiIsMetTalkedToBeatenAndTheClearIsSaved) {
-    Boss_Tubaki* boss = Meet<Boss_Tubaki>(mkdata::kDemoTubakiDoorColumn, mkdata::kDemoTubakiArena);
+    Boss_Tubaki* boss = Meet<Boss_Tubaki>(mkdata::kDemoTubakiPlace);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(TalkBefore(*boss, "tubaki_talk.png"), 35) << "her music starts on its line";
     EXPECT_EQ(player.unhurt, 1);
@@ -110,13 +106,14 @@ TEST_F(TubakiArena, TubakiIsMetTalkedToBeatenAndTheClearIsSaved) {
     ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1) << "save00.dat: 1-6 cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoTubakiPlace)], 1) << "save00.dat: 2-6 cleared";
+    EXPECT_EQ(gameData.worldOpen[1], 1) << "world 2's last stage opens world 3";
     EXPECT_EQ(achievementStates[4], 2) << "globalsave.dat: the second world's end";
     EXPECT_EQ(achievementStates[5], unhurt ? 2 : 1);
 }
 
 TEST_F(TubakiArena, TheRematchIsMetTalkedToBeatenOverItsPictureAndTheClearIsSaved) {
-    Boss_Tubaki02* boss = Meet<Boss_Tubaki02>(mkdata::kDemoTubaki02DoorColumn, mkdata::kDemoTubaki02Arena);
+    Boss_Tubaki02* boss = Meet<Boss_Tubaki02>(mkdata::kDemoTubaki02Place);
     ASSERT_NE(boss, nullptr);
     const float hoverY = boss->y;
     EXPECT_EQ(TalkBefore(*boss, "tubaki02_talk.png"), 60) << "line 50 jumps to 60 and starts her music";
@@ -136,7 +133,8 @@ TEST_F(TubakiArena, TheRematchIsMetTalkedToBeatenOverItsPictureAndTheClearIsSave
     ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[6], 1);
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoTubaki02Place)], 1) << "save00.dat: 5-7 cleared";
+    EXPECT_EQ(gameData.worldOpen[4], 1) << "world 5's last stage opens world 6";
     EXPECT_EQ(achievementStates[16], 2);
     EXPECT_EQ(achievementStates[17], unhurt ? 2 : 1);
 }

@@ -1,4 +1,4 @@
-// The dark copies through the program's own frame: in an arena of the demo world's last stage, a
+// The dark copies through the program's own frame: in Asuka's arena at the end of world 1, a
 // stand-in for the final boss loads the four copy sheets into their slots and releases three copies
 // the way the last boss does; they show in grey with their bars stacked under one panel, and once
 // all three are beaten and gone the stand-in moves on, once. The frame looked at is left beside the
@@ -80,9 +80,7 @@ class DarkCopiesDemo : public BossArenaRun {
 };
 
 TEST_F(DarkCopiesDemo, CopiesShowStackedBarsAndTheBossWaitsUntilAllAreGone) {
-    ASSERT_NO_FATAL_FAILURE(EnterStage(6));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoHallDoorColumn, mkdata::kDemoHallArea));
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoAsukaDoorColumn, mkdata::kDemoAsukaArena));
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoAsukaPlace));
     ASSERT_NE(currentBoss, nullptr);
     auto* boss = new StandInFinalBoss;
     boss->SetPosition(static_cast<int32_t>(currentBoss->x), static_cast<int32_t>(currentBoss->y));

@@ -91,12 +91,13 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
                 if (o.kind == kGoal) {
                     // Lusha's road, reached only through her door after her fight, ends in a goal of
                     // its own.
-                    if (stage.stage == 6 && area.number == mkdata::kDemoLushaRoad) continue;
+                    if (mkdata::IsPlace(stage, area, mkdata::kDemoLushaRoadPlace)) continue;
                     ++goals;
                     EXPECT_FALSE(area.side) << "the goal stands on the road";
                 }
                 if (o.kind == kTalk) {
-                    talks.push_back(std::to_string(stage.stage) + "/" + std::to_string(area.number) + ":" +
+                    talks.push_back(std::to_string(stage.world) + "-" + std::to_string(stage.stage) + "/" +
+                                    std::to_string(area.number) + ":" +
                                     std::to_string(o.p1));
                 }
                 // A mid-boss's defeat leaves its own door on.
@@ -119,22 +120,59 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
                 EXPECT_GE(doors, 1) << "a way on";
             }
         }
-        EXPECT_EQ(goals, 1);
+        // A boss's stage ends with the boss's clear, the moon arrival and the world-select hall otherwise.
+        bool boss = false;
+        for (const mkdata::DemoArea& a : stage.areas) boss = boss || a.boss != 0;
+        EXPECT_EQ(goals, boss || stage.noGoal ? 0 : 1);
     }
-    EXPECT_EQ(talks, (std::vector<std::string>{"3/1:3", "3/2:10", "4/1:1", "5/1:7"}));
+    EXPECT_EQ(talks, (std::vector<std::string>{"1-1/1:0", "1-4/1:1", "1-5/1:7", "2-3/1:2", "3-1/1:3", "4-1/1:4",
+                                               "5-1/1:6", "6-1/1:5", "6-7/2:10"}));
 }
 
-TEST(DemoRoad, TheBossHallOpensNearTheStartOfTheLastStage) {
-    const mkdata::DemoStage& last = mkdata::DemoStages().back();
-    ASSERT_EQ(last.stage, 6);
-    int halls = 0;
-    for (const Placed& o : Objects(last, last.areas.front())) {
-        if (o.kind == 220 && o.p1 == mkdata::kDemoHallArea) {
-            ++halls;
-            EXPECT_EQ(o.x, mkdata::kDemoHallDoorColumn);
+// Each boss waits in the last road area of its world's boss stage, entered by the road door of the
+// area before it.
+TEST(DemoRoad, EachBossWaitsInTheArenaAtTheEndOfItsStagesRoad) {
+    struct Case {
+        mkdata::DemoPlace place;
+        int32_t kind;
+    };
+    const Case cases[] = {{mkdata::kDemoAsukaPlace, 301},    {mkdata::kDemoTubakiPlace, 302},
+                          {mkdata::kDemoHinaChasePlace, 303}, {mkdata::kDemoAsuka02Place, 304},
+                          {mkdata::kDemoTubaki02Place, 305},  {mkdata::kDemoHina02Place, 306},
+                          {mkdata::kDemoLushaPlace, 307},     {mkdata::kDemoHitujiPlace, 308},
+                          {mkdata::kDemoFalilinaPlace, 309}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " in " << c.place.world << "-" << c.place.stage);
+        const mkdata::DemoStage* stage = mkdata::FindDemoStage(c.place.world, c.place.stage);
+        ASSERT_NE(stage, nullptr);
+        const mkdata::DemoArea* before = nullptr;
+        const mkdata::DemoArea* arena = nullptr;
+        for (const mkdata::DemoArea& a : stage->areas) {
+            if (a.side) continue;
+            if (a.number == c.place.area) {
+                arena = &a;
+                break;
+            }
+            before = &a;
         }
+        ASSERT_NE(arena, nullptr) << "the arena is on the road";
+        ASSERT_NE(before, nullptr) << "a road leads to it";
+        EXPECT_TRUE(arena->arena);
+        EXPECT_EQ(arena->boss, c.kind);
+        for (const mkdata::DemoArea& a : stage->areas) {
+            if (!a.side && a.number > arena->number) ADD_FAILURE() << "the road goes on past the arena: " << a.number;
+        }
+        int bosses = 0;
+        for (const Placed& o : Objects(*stage, *arena)) bosses += o.kind == c.kind ? 1 : 0;
+        EXPECT_EQ(bosses, 1) << "the boss waits there";
+        int doors = 0;
+        for (const Placed& o : Objects(*stage, *before)) {
+            if (o.kind != 220 || o.p1 != arena->number) continue;
+            ++doors;
+            EXPECT_EQ(o.x, mkdata::DemoRoadDoorColumn(*before, *arena));
+        }
+        EXPECT_EQ(doors, 1) << "the road door of area " << before->number;
     }
-    EXPECT_EQ(halls, 1);
 }
 
 }  // namespace
