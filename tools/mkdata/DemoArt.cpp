@@ -15,6 +15,7 @@
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/MidBossArt.h"
+#include "tools/mkdata/PassageArt.h"
 #include "tools/mkdata/Picture.h"
 #include "tools/mkdata/SpawnedArt.h"
 
@@ -1603,6 +1604,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintFieldEnemyCells(p, sheet);
         PaintCastleCells(p, sheet);
         PaintSpawnedCells(p, sheet);  // the bat
+        PaintPassageCells(p, sheet);  // the goals, the checkpoint and the moon shard
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     // The castle's, the angels' and the sheep's own sheets.
