@@ -15,6 +15,7 @@
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
 #include "tools/mkdata/MidBossArt.h"
+#include "tools/mkdata/PassageArt.h"
 #include "tools/mkdata/Picture.h"
 #include "tools/mkdata/SpawnedArt.h"
 
@@ -1268,9 +1269,10 @@ Picture ShopSheet(const Picture& base, const PictureText& label, const PictureTe
 // ---------------------------------------------------------------------------------------------
 // The options and key-configuration sheet.
 
-// "img/system/config.png": one panel for both screens (the options' items on the left, the ten
-// actions beside the key column), the digits, the smoothing marks, the cursor and highlight bars, the
-// back arrow and the two panels of the reset question.
+// "img/system/config.png": a panel of its own for each screen (the options' items; below it, the key
+// configuration's three menu words and its ten actions beside the key column), the digits, the
+// smoothing marks, the cursor and highlight bars, the back arrow and the two panels of the reset
+// question. Both panels are drawn at (70, 11) on the screen.
 Picture ConfigSheet(const Picture& base, const PictureText& label, const PictureText& big) {
     Picture p = base;
     Clear(p, 0, 0, 603, 485);
@@ -1281,10 +1283,18 @@ Picture ConfigSheet(const Picture& base, const PictureText& label, const Picture
         const int y = i < 5 ? 124 + 54 * i : 413;
         Centred(p, big, 133, y, 184, 38, items[i], kWhite, kInk);
     }
+    // The key configuration's panel: its menu words where its highlight bar rests (178, 125 + 72 row
+    // on the screen), the actions right-aligned before the key column (x 510 on the screen).
+    constexpr int kKeyPanelY = 512;
+    Clear(p, 0, kKeyPanelY, 603, 485);
+    Panel(p, 0, kKeyPanelY, 603, 485, Rgb(20, 48, 62, 230), Rgb(180, 235, 255));
+    Bold(p, big, 40, kKeyPanelY + 14, "KEYS", kGold, 2);
+    const char* const words[3] = {"SET KEYS", "DEFAULTS", "BACK"};
+    for (int i = 0; i < 3; ++i) Centred(p, label, 108, kKeyPanelY + 114 + 72 * i, 151, 24, words[i], kWhite, kInk);
     const char* const actions[10] = {"UP",   "DOWN", "LEFT",    "RIGHT",  "MAGIC",
                                      "JUMP", "DASH", "CHANGEF", "REMOVE", "MENU"};
     for (int r = 0; r < 10; ++r) {
-        const int y = 109 + 37 * r;
+        const int y = kKeyPanelY + 109 + 37 * r;
         label.Draw(p, 425 - label.Measure(actions[r]), y + 4, actions[r], Rgb(200, 220, 255), kInk);
         p.Fill(440, y + 22, 120, 1, Rgb(190, 200, 255, 120));
     }
@@ -1603,6 +1613,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintFieldEnemyCells(p, sheet);
         PaintCastleCells(p, sheet);
         PaintSpawnedCells(p, sheet);  // the bat
+        PaintPassageCells(p, sheet);  // the goals, the checkpoint and the moon shard
         if (!AddCompactPng(tree, name, p, error)) return false;
     }
     // The castle's, the angels' and the sheep's own sheets.

@@ -25,7 +25,7 @@ const std::vector<ImageSpec> kImages = {
     // Title and front end.
     {"img/system/title.png", 944, 960, S::kPicture},           // play-time digits to x 940, logo to y 947
     {"img/system/title02.png", 944, 960, S::kPicture},         // the same layout
-    {"img/system/config.png", 1024, 496, S::kSheet},           // reset panels (603..1019, 85..465)
+    {"img/system/config.png", 1024, 1024, S::kSheet},          // key configuration's panel to y 997
     {"img/system/collection.png", 896, 544, S::kSheet},        // state icons to x 882, panel to y 530
     {"img/system/special.png", 2048, 960, S::kSheet},          // cursor frame to x 2039, lists to y 956
     {"img/system/shop.png", 1792, 1424, S::kSheet},            // clerks (1183 + 2 x 298, 907 + 508)

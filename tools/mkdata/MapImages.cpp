@@ -7,6 +7,7 @@
 #include "tools/mkdata/CastleArt.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/GimmickArt.h"
+#include "tools/mkdata/PassageArt.h"
 
 namespace mkdata {
 namespace {
@@ -155,7 +156,8 @@ Picture CommonChipSheet() {
     DrawCell(p, 2, 0, Style::kSolid, Rgb(140, 110, 80));
     // The gimmicks' blocks and rails, on cells no chip uses.
     PaintGimmickCells(p, "img/mapchip/comon_mapchip.png");
-    PaintCastleCells(p, "img/mapchip/comon_mapchip.png");  // the ladder
+    PaintCastleCells(p, "img/mapchip/comon_mapchip.png");   // the ladder
+    PaintPassageCells(p, "img/mapchip/comon_mapchip.png");  // the doors and the shop entrance
     return p;
 }
 
