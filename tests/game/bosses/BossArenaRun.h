@@ -135,16 +135,21 @@ class BossArenaRun : public ::testing::Test {
         };
         const uint8_t wasInvincible = player.invincible;
         bool jumpHeld = false;
+        // Frames in which she walked without getting on: something stands in her way, to be jumped.
+        int blocked = 0;
+        float lastX = player.x;
         for (int i = 0; i < 1800 && !HasFatalFailure() && areaInfo.area != to; ++i) {
             player.invincible = 1;
             uint16_t b = 0;
             const int32_t here = static_cast<int32_t>(player.x / 40.0f) + 1;
+            blocked = std::fabs(player.x - lastX) < 0.5f ? blocked + 1 : 0;
+            lastX = player.x;
             if (player.x < doorX - 12.0f) {
                 b = kButtonRight;
-                if (hole(here + 1) || hole(here + 2)) b |= kButtonJump;
+                if (hole(here + 1) || hole(here + 2) || blocked > 4) b |= kButtonJump;
             } else if (player.x > doorX + 12.0f) {
                 b = kButtonLeft;
-                if (hole(here - 1) || hole(here - 2)) b |= kButtonJump;
+                if (hole(here - 1) || hole(here - 2) || blocked > 4) b |= kButtonJump;
             } else if (player.onGround && stagePlay.enterDoor == 0 && i % 2 == 0) {
                 // The road's doors stand on the ice before an area's end: she may still be sliding.
                 b = kButtonUp;
