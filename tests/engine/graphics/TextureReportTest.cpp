@@ -33,7 +33,7 @@ TEST_F(TextureReport, DamagedPicturesAreNamedOnce) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "data file \"cut.png\": its picture data cannot be decoded (damaged)\n"
                     "data file \"text.png\": not a picture this program reads, or its header is damaged\n"
-                    "data file \"" + ResolvedPath("late.png") + "\": its picture data cannot be decoded (damaged)\n");
+                    "data file \"" + (dir / "data2/late.png") + "\": its picture data cannot be decoded (damaged)\n");
     VelaTexture::Release(good);
     VelaTexture::Release(late);
 }
