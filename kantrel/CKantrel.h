@@ -38,6 +38,9 @@ class CKantrel final : public IKantrel {
     bool SetLoopTime(double start, double length) override;
     bool SetLoopStartTime(double start) override;
 
+    // False when the file could not be opened as music (missing, not Ogg Vorbis, or damaged).
+    bool HasDecoder() const { return decoder_ != nullptr; }
+
   private:
     enum FillResult { kFillFull = 0, kFillEmpty = 1, kFillTail = 2 };
 

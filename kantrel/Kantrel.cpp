@@ -2,7 +2,11 @@
 // thread only and take no lock; the players' stream threads never touch this state.
 #include "kantrel/Kantrel.h"
 
+#include <cstdio>
+#include <mutex>
 #include <new>
+#include <set>
+#include <string>
 
 #include "kantrel/CKantrel.h"
 #include "kantrel/FileLookup.h"
@@ -14,6 +18,18 @@ plat::sound::ISoundDevice* g_pDirectSound = nullptr;
 FileLookup& Files() {
     static FileLookup files;
     return files;
+}
+
+// The program keeps the engine's log closed and a silent player looks like any other: one line on
+// standard error, once per file, tells a person why the music is missing.
+void ReportUnplayable(const char* name) {
+    static std::mutex lock;
+    static std::set<std::string> told;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!told.insert(name).second) return;
+    }
+    std::fprintf(stderr, "music file \"%s\": not an Ogg Vorbis stream this library can play, or damaged\n", name);
 }
 
 }  // namespace
@@ -37,8 +53,10 @@ KANTREL_EXPORT IKantrel* BGM_CreateFromFile(const char* name, bool playInBackgro
     try {
         PackIndexEntry located;
         if (!Files().LocateFile(name, &located)) return nullptr;
-        return new CKantrel(located.path.c_str(), located.offset, located.size, playInBackground,
-                            g_pDirectSound);
+        auto* player = new CKantrel(located.path.c_str(), located.offset, located.size, playInBackground,
+                                    g_pDirectSound);
+        if (!player->HasDecoder()) ReportUnplayable(name);
+        return player;
     } catch (...) {
         // Out of memory while building the player: no player.
         return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/VelaChar.h"
 #include "engine/core/VelaLzss.h"
+#include "engine/core/VelaReport.h"
 #include "platform/win/TextCodec.h"
 #include "platform/zlib/Crc32.h"
 
@@ -103,7 +104,11 @@ bool LoadLoose(const char* path, void** buffer, uint32_t* size) {
     uint32_t n = 0;
     const bool ok = plat::win::GetFileSize(h, &bytes) && ReadWhole(h, bytes, buffer, &n);
     plat::win::CloseFile(h);
-    if (!ok || !UnwrapLzss(buffer, &n)) return false;
+    if (!ok) return false;
+    if (!UnwrapLzss(buffer, &n)) {
+        VelaReport::DamagedFile(path, "its LZSS packing is damaged");
+        return false;
+    }
     if (size) *size = n;
     return true;
 }
@@ -144,6 +149,11 @@ bool ReadHead(FileHandle h, uint64_t stored, void* out, uint32_t want, uint32_t*
 }
 
 // The slot's entry for a name; null when absent or when the entry points outside the archive.
+// A member is named with its archive: "data.bin:se/jump.wav".
+void ReportMember(const PackSlot& slot, const char* name, const char* reason) {
+    VelaReport::DamagedFile((std::string(slot.archive) + ":" + name).c_str(), reason);
+}
+
 const PackEntry* LookupEntry(const PackSlot& slot, const char* name) {
     if (slot.handle == kInvalidFileHandle) return nullptr;
     char normalized[kMaxPath];
@@ -152,6 +162,7 @@ const PackEntry* LookupEntry(const PackSlot& slot, const char* name) {
     if (!e) return nullptr;
     if (static_cast<uint64_t>(e->offset) + e->size > slot.archiveSize) {
         VelaLog::PrintRed("　　アーカイブのエントリが壊れています [ %s ]", name);
+        ReportMember(slot, name, "its directory entry points past the end of the archive");
         return nullptr;
     }
     return e;
@@ -163,7 +174,11 @@ bool LoadPacked(const PackSlot& slot, const char* name, void** buffer, uint32_t*
     if (!buffer) return true;
     uint32_t n = 0;
     if (!plat::win::SetFilePointer(slot.handle, e->offset, plat::win::kFileBegin, nullptr) ||
-        !ReadWhole(slot.handle, e->size, buffer, &n) || !UnwrapLzss(buffer, &n)) {
+        !ReadWhole(slot.handle, e->size, buffer, &n)) {
+        return false;
+    }
+    if (!UnwrapLzss(buffer, &n)) {
+        ReportMember(slot, name, "its LZSS packing is damaged");
         return false;
     }
     if (size) *size = n;
@@ -262,6 +277,14 @@ const char* OpenArchive(PackSlot& slot) {
     slot.directory = directory;
     slot.count = count;
     slot.archiveSize = fileSize;
+    // Lookups halve the directory by key: out of order, most members are never found. The slot is
+    // used as it is; the person running the program is told why its files go missing.
+    for (uint32_t i = 1; i < count; ++i) {
+        if (directory[i].key < directory[i - 1].key) {
+            VelaReport::DamagedFile(slot.archive, "its directory is not sorted by key, so its members may not be found");
+            break;
+        }
+    }
     // The slot still serves its sound members; those that point past the end are refused one by one.
     for (uint32_t i = 0; i < count; ++i) {
         if (static_cast<uint64_t>(directory[i].offset) + directory[i].size > fileSize)

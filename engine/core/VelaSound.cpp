@@ -6,6 +6,7 @@
 #include "engine/core/CCriticalSection.h"
 #include "engine/core/Vela.h"
 #include "engine/core/VelaFile.h"
+#include "engine/core/VelaReport.h"
 #include "engine/core/VelaWave.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/win/DynamicLibrary.h"
@@ -139,6 +140,12 @@ bool CreateFromWave(SoundSlot* slot, const char* name, bool allowHardware) {
     }
     const uint32_t got = VelaFile::FileRead(record, size, bytes);
     VelaFile::FileClose(record);
+    VelaWave::Wave wave;
+    if (got != size) {
+        VelaReport::DamagedFile(name, "cannot be read whole");
+    } else if (!VelaWave::Parse(bytes, size, &wave)) {
+        VelaReport::DamagedFile(name, "not a WAV sound this program can play, or damaged");
+    }
     slot->layers[0] = got == size ? LoadWave(bytes, size, allowHardware) : nullptr;
     Vela::MemoryFree(bytes);
     if (!slot->layers[0]) return false;

@@ -9,6 +9,7 @@
 #include "engine/core/VelaChar.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/core/VelaReport.h"
 #include "engine/graphics/CFont.h"
 #include "engine/graphics/CTexture.h"
 #include "engine/graphics/VelaTexture.h"
@@ -227,6 +228,7 @@ bool CBaseFontSprite::LoadLFDFile(const char* fileName, const char* sheetSource,
     }
     const bool ok = LoadLFDMemory(data, size, sheetSource, kind);
     Vela::MemoryFree(data);
+    if (!ok && loadError_ && *loadError_) VelaReport::DamagedFile(fileName, loadError_);
     return ok;
 }
 

@@ -145,7 +145,9 @@ void CLagFile::ConvertPixels(uint32_t width, uint32_t height, uint32_t sourceFor
 }
 
 bool CLagFile::LzssDecode(const void* packed, uint32_t packedSize, void* out, uint32_t imageSize) const {
-    VelaLzss::DecodeStream(static_cast<const uint8_t*>(packed), packedSize, static_cast<uint8_t*>(out), imageSize);
+    const uint32_t written =
+        VelaLzss::DecodeStream(static_cast<const uint8_t*>(packed), packedSize, static_cast<uint8_t*>(out), imageSize);
+    if (written < imageSize) std::memset(static_cast<uint8_t*>(out) + written, 0, imageSize - written);
     return true;
 }
 
@@ -181,8 +183,9 @@ uint32_t CLagFile::FindEntry(const char* archive, const char* entry, uint32_t* w
         if (size == 0 || uint64_t{w} * h * 4 + kDdsHeaderSize > 0xFFFFFFFFu) return 0;
         if (offset + stored > fileSize) return 0;
         if (IsCompressed(f)) {
-            // A stream shorter than the densest one for the image cannot fill it.
-            if (VelaLzss::MaxDecodedSize(stored) < size) return 0;
+            // A stream that runs out early leaves the rest of the image zero; only an image no
+            // real archive holds is refused, so that a few bytes cannot claim gigabytes.
+            if (size > kMaxPackedImageBytes) return 0;
         } else if (stored < size) {
             // Reading the image size would run into the next entries.
             return 0;

@@ -19,6 +19,8 @@ class CLagFile {
     static constexpr uint32_t kDdsHeaderSize = 128;
     // Wider or taller images cannot be described by the DDS header the loaders read.
     static constexpr uint32_t kMaxSide = 65535;
+    // The largest unpacked image of a packed entry (8192 x 8192 at four bytes a pixel).
+    static constexpr uint32_t kMaxPackedImageBytes = 256u << 20;
 
     CLagFile() = default;
     CLagFile(const CLagFile&) = delete;
@@ -39,7 +41,8 @@ class CLagFile {
     // width x height x bytes per pixel; 0 for a format above 7 and for a size beyond 32 bits.
     virtual uint32_t GetImageSize(uint32_t width, uint32_t height, uint32_t format) const;
     virtual bool IsCompressed(uint32_t format) const { return format >= 4 && format <= 7; }
-    // Unpacks a bare LZSS stream until `imageSize` bytes are out or the stream is used up.
+    // Unpacks a bare LZSS stream until `imageSize` bytes are out or the stream is used up; what the
+    // stream does not reach is left zero.
     virtual bool LzssDecode(const void* packed, uint32_t packedSize, void* out, uint32_t imageSize) const;
 
     // Reads the entry into the decoded image: null on success, else the error text (Shift-JIS, a

@@ -28,21 +28,26 @@ void Append(std::string* s, const char* format, ...) {
     if (n > 0) s->append(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
+// The bone indices arrive in a colour element (the model's vertex layout packs them as four bytes):
+// the colour's channels are scaled to 0-1 and come in the order red, green, blue, alpha, so the
+// palette is indexed through the conversion back to the four bytes as stored.
+const char kIndices[] = "\tint4 IndexVector = D3DCOLORtoUBYTE4(Input.Indices);\n";
+
 const char* const kBlend[4] = {
     // One bone: the whole weight on it.
-    "\tfloat4x4 mSkin = mBoneMatrixArray[(int)Input.Indices.x];\n",
+    "\tfloat4x4 mSkin = mBoneMatrixArray[IndexVector.x];\n",
     "\tfloat LastWeight = 1.0 - Input.Weight;\n"
-    "\tfloat4x4 mSkin = mBoneMatrixArray[(int)Input.Indices.x] * Input.Weight\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.y] * LastWeight;\n",
+    "\tfloat4x4 mSkin = mBoneMatrixArray[IndexVector.x] * Input.Weight\n"
+    "\t               + mBoneMatrixArray[IndexVector.y] * LastWeight;\n",
     "\tfloat LastWeight = 1.0 - Input.Weight.x - Input.Weight.y;\n"
-    "\tfloat4x4 mSkin = mBoneMatrixArray[(int)Input.Indices.x] * Input.Weight.x\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.y] * Input.Weight.y\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.z] * LastWeight;\n",
+    "\tfloat4x4 mSkin = mBoneMatrixArray[IndexVector.x] * Input.Weight.x\n"
+    "\t               + mBoneMatrixArray[IndexVector.y] * Input.Weight.y\n"
+    "\t               + mBoneMatrixArray[IndexVector.z] * LastWeight;\n",
     "\tfloat LastWeight = 1.0 - Input.Weight.x - Input.Weight.y - Input.Weight.z;\n"
-    "\tfloat4x4 mSkin = mBoneMatrixArray[(int)Input.Indices.x] * Input.Weight.x\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.y] * Input.Weight.y\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.z] * Input.Weight.z\n"
-    "\t               + mBoneMatrixArray[(int)Input.Indices.w] * LastWeight;\n",
+    "\tfloat4x4 mSkin = mBoneMatrixArray[IndexVector.x] * Input.Weight.x\n"
+    "\t               + mBoneMatrixArray[IndexVector.y] * Input.Weight.y\n"
+    "\t               + mBoneMatrixArray[IndexVector.z] * Input.Weight.z\n"
+    "\t               + mBoneMatrixArray[IndexVector.w] * LastWeight;\n",
 };
 
 }  // namespace
@@ -138,6 +143,7 @@ bool GenerateShaderSource(uint32_t flags, int32_t boneWeights, int32_t boneMatri
         s += "\tfloat3 P = lerp(Input.Position, Input.Position1, MorphWeight);\n"
              "\tfloat3 N = normalize(lerp(Input.Normal, Input.Normal1, MorphWeight));\n";
     } else if (skinned) {
+        s += kIndices;
         s += kBlend[f.weights - 1];
         s += "\tfloat3 P = mul(float4(Input.Position, 1.0), mSkin).xyz;\n"
              "\tfloat3 N = normalize(mul(Input.Normal, (float3x3)mSkin));\n";

@@ -40,6 +40,13 @@ bool CSheet::Load(const void* data, uint32_t size, uint32_t kind, uint32_t color
         VelaLog::NewLine();
         return false;
     }
+    // The picture is decoded once for the whole sheet; every tile takes its square of it.
+    plat::d3dx::ArgbImage image;
+    if (!plat::d3dx::DecodeImage(data, size, &image)) {
+        VelaLog::PrintRed("画像の読み込みに失敗しました [ %s ]", GetErrorText(plat::gpu::kErrXInvalidData));
+        VelaLog::NewLine();
+        return false;
+    }
     width_ = static_cast<int32_t>(info.width);
     height_ = static_cast<int32_t>(info.height);
     const int32_t columns = (width_ + kTileSize - 1) / kTileSize;
@@ -76,8 +83,8 @@ bool CSheet::Load(const void* data, uint32_t size, uint32_t kind, uint32_t color
             const plat::gpu::Rect source{tile.x, tile.y, tile.x + tile.width, tile.y + tile.height};
             const plat::gpu::Rect dest{0, 0, tile.width, tile.height};
             const int32_t loaded =
-                surface ? plat::d3dx::LoadSurfaceFromFileInMemory(surface, nullptr, &dest, data, size, &source,
-                                                                  plat::d3dx::kFilterTriangle, colorKey, nullptr)
+                surface ? plat::d3dx::LoadSurfaceFromImage(surface, &dest, image, &source, plat::d3dx::kFilterTriangle,
+                                                           colorKey)
                         : plat::gpu::kErrInvalidCall;
             if (surface) surface->Release();
             if (plat::gpu::Failed(loaded)) {

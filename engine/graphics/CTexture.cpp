@@ -6,6 +6,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaFile.h"
+#include "engine/core/VelaReport.h"
 #include "engine/graphics/CLagFile.h"
 #include "engine/graphics/CTextureManager.h"
 #include "platform/d3dx/ImageFile.h"
@@ -153,6 +154,8 @@ void CTexture::EndDecode(Decoding* d) {
         ReleaseResource(&texture_);
         VelaLog::PrintRed("テクスチャの生成に失敗 [ %s ]", GetName());
         VelaLog::NewLine();
+        if (failure == plat::gpu::kErrXInvalidData)
+            VelaReport::DamagedFile(GetName(), "its picture data cannot be decoded (damaged)");
         return;
     }
     UpdateTexture();
@@ -328,7 +331,14 @@ bool CTexture::LoadFromFile(const char* fileName, uint32_t kind, uint32_t colorK
         VelaLog::NewLine();
         return false;
     }
-    return LoadFromMemory(file.data, file.size, kind, colorKey);
+    plat::d3dx::ImageInfo info;
+    const bool readable = !Failed(plat::d3dx::GetImageInfoFromFileInMemory(file.data, file.size, &info));
+    const bool made = LoadFromMemory(file.data, file.size, kind, colorKey);
+    if (!made) {
+        VelaReport::DamagedFile(fileName, readable ? "its picture data cannot be decoded (damaged)"
+                                                   : "not a picture this program reads, or its header is damaged");
+    }
+    return made;
 }
 
 bool CTexture::LoadFromMemory(const void* data, uint32_t size, uint32_t kind, uint32_t colorKey) {

@@ -233,9 +233,10 @@ bool CModelLoader::LoadFrame(const XFileData& object, CFrame* frame) {
     ReadName(object, name, "NO_NAME");
     frame->SetName(name);
     for (size_t i = 0; i < object.GetChildren(); ++i) {
-        // A reference names an object that lives elsewhere in the file: it is not part of this frame.
-        if (object.IsReference(i)) continue;
+        // A reference stands for the object it names, as if written in place: a frame that names a
+        // mesh defined elsewhere in the file carries that mesh under its own transform.
         const XFileData* c = object.GetChild(i);
+        if (!c) continue;
         if (c->GetType() == plat::d3dx::kTidFrameTransformMatrix) {
             LoadTransformMatrix(*c, frame);
         } else if (c->GetType() == plat::d3dx::kTidFrame) {

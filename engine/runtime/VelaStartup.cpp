@@ -103,7 +103,6 @@ void End() {
         VelaGridModel::Uninitialize();
         VelaModelEx::Uninitialize();
         VelaHierarchyModel::Uninitialize();
-        VelaShaderFx::Uninitialize();
         VelaCamera::Uninitialize();
         // The graphics managers stop here, in their fixed order, as they exist. World-space font
         // sprites stop before the world-space sprites: a font sprite still held would otherwise give
@@ -115,6 +114,7 @@ void End() {
         VelaLine::Uninitialize();
         VelaLine3D::Uninitialize();
         VelaPrimitive3D::Uninitialize();
+        VelaShaderFx::Uninitialize();
         VelaFontSprite::Uninitialize();
         VelaFont::Uninitialize();
         VelaSprite::Uninitialize();

@@ -177,10 +177,12 @@ std::string SlotFilePath(int32_t slot) { return GetSaveFolder() + "save0" + std:
 
 std::string GlobalFilePath() { return GetSaveFolder() + "globalsave.dat"; }
 
-// A failed write leaves the previous file as it was and the game goes on; only a log line tells.
+// A failed write leaves the previous file as it was and the game goes on; only a line on standard
+// error tells, with the reason.
 void WriteSaveFile(const std::string& path, const std::string& contents) {
-    if (!plat::win::WriteFileAtomic(path, contents)) {
-        std::fprintf(stderr, "save file not written: %s\n", path.c_str());
+    std::string why;
+    if (!plat::win::WriteFileAtomic(path, contents, &why)) {
+        std::fprintf(stderr, "save file not written: %s (%s)\n", path.c_str(), why.c_str());
     }
 }
 

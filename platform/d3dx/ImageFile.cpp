@@ -1,6 +1,8 @@
 #include "platform/d3dx/ImageFile.h"
 
+#include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "platform/d3dx/DdsCodec.h"
 #include "platform/d3dx/ImageResample.h"
@@ -12,6 +14,8 @@ namespace plat::d3dx {
 namespace {
 
 using gpu::Result;
+
+std::atomic<uint64_t> g_decodes{0};
 
 bool ReadPngInfo(const uint8_t* p, uint32_t size, ImageInfo* info) {
     png::PngHeader header;
@@ -124,6 +128,7 @@ class RowFeeder final : public ImageRowSink {
 
 // Every reader hands its rows on in order; PNG and TGA decode row by row, DDS whole first.
 bool DecodeRows(const uint8_t* p, uint32_t size, ImageRowSink* sink) {
+    g_decodes.fetch_add(1, std::memory_order_relaxed);
     if (png::IsPngFile(p, size)) return png::DecodePngRows(p, size, sink);
     if (!IsDdsFile(p, size) && IsTgaFile(p, size)) return DecodeTgaRows(p, size, sink);
     ArgbImage image;
@@ -148,9 +153,48 @@ bool DecodeImage(const void* data, uint32_t size, ArgbImage* image, ImageInfo* i
     if (!data || !image) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     ImageInfo i;
-    if (gpu::Failed(ReadInfo(p, size, &i)) || gpu::Failed(Decode(p, size, image))) return false;
+    if (gpu::Failed(ReadInfo(p, size, &i))) return false;
+    g_decodes.fetch_add(1, std::memory_order_relaxed);
+    if (gpu::Failed(Decode(p, size, image))) return false;
     if (info) *info = i;
     return true;
+}
+
+uint64_t ImageDecodeCount() { return g_decodes.load(std::memory_order_relaxed); }
+
+Result LoadSurfaceFromImage(gpu::DeviceSurface* dest, const gpu::Rect* destRect, const ArgbImage& image,
+                            const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey) {
+    if (!dest || image.width == 0 || image.height == 0 ||
+        image.pixels.size() < size_t{image.width} * image.height) {
+        return gpu::kErrInvalidCall;
+    }
+    gpu::RasterImage& target = dest->Image();
+    if (dest->IsLocked() || !target.bits || !CanWrite(target.format)) return gpu::kErrInvalidCall;
+    const gpu::Rect d = destRect ? *destRect : gpu::Rect{0, 0, target.width, target.height};
+    if (!RectInside(d, static_cast<uint32_t>(target.width), static_cast<uint32_t>(target.height))) {
+        return gpu::kErrInvalidCall;
+    }
+    const gpu::Rect s =
+        srcRect ? *srcRect : gpu::Rect{0, 0, static_cast<int32_t>(image.width), static_cast<int32_t>(image.height)};
+    if (!RectInside(s, image.width, image.height)) return gpu::kErrInvalidCall;
+    if (filter == kFilterDefault) filter = kFilterTriangle;
+    SurfaceSink sink(target, d);
+    Resampler resampler;
+    const auto width = static_cast<uint32_t>(s.right - s.left);
+    if (!resampler.Begin(width, static_cast<uint32_t>(s.bottom - s.top), static_cast<uint32_t>(d.right - d.left),
+                         static_cast<uint32_t>(d.bottom - d.top), filter, &sink)) {
+        return gpu::kErrOutOfMemory;
+    }
+    // The rows go through the colour key on a copy, exactly as the file's decoded rows would.
+    std::vector<uint32_t> row(width);
+    for (int32_t y = s.top; y < s.bottom; ++y) {
+        const uint32_t* from = image.pixels.data() + size_t(y) * image.width + static_cast<size_t>(s.left);
+        std::memcpy(row.data(), from, size_t{width} * 4);
+        ApplyColorKey(row.data(), width, colorKey);
+        resampler.Push(row.data());
+    }
+    resampler.Finish();
+    return gpu::kOk;
 }
 
 Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void*, const gpu::Rect* destRect,

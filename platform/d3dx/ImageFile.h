@@ -26,7 +26,16 @@ gpu::Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void* pa
                                         const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey,
                                         ImageInfo* srcInfo);
 
-// Decodes any image kind the functions above read (for tools and tests that look at image files).
+// As LoadSurfaceFromFileInMemory, from an image already decoded (DecodeImage): a caller that loads
+// many rectangles of one file decodes it once. The image itself is left as it is.
+gpu::Result LoadSurfaceFromImage(gpu::DeviceSurface* dest, const gpu::Rect* destRect, const ArgbImage& image,
+                                 const gpu::Rect* srcRect, uint32_t filter, uint32_t colorKey);
+
+// Decodes any image kind the functions above read.
 bool DecodeImage(const void* data, uint32_t size, ArgbImage* image, ImageInfo* info = nullptr);
+
+// How many times the pixels of an image file have been decoded in this process (both functions that
+// take a file count, whether or not the decode succeeds); for tests that a caller decodes once.
+uint64_t ImageDecodeCount();
 
 }  // namespace plat::d3dx

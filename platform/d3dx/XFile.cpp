@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace plat::d3dx {
@@ -31,6 +32,9 @@ constexpr int kMaxDepth = 64;
 // Most objects a walk over the file may visit, references followed: files whose references would
 // make a walk explode (or loop) are refused.
 constexpr uint64_t kMaxExpandedObjects = 1u << 20;
+// Longest path a walk from a top-level object may take, references followed: the model loader
+// follows a frame's references by recursion.
+constexpr size_t kMaxWalkDepth = 1024;
 // Largest decompressed file accepted.
 constexpr size_t kMaxDecompressed = 256u << 20;
 
@@ -808,29 +812,50 @@ class XParser {
                 if (!c.target) return Fail("reference to an unknown object");
             }
         }
-        // How many objects a walk from each object meets, references followed; a cycle or an
-        // explosion of shared references is refused.
+        // How many objects a walk from each object meets, references followed; a cycle, an explosion
+        // of shared references or a chain deeper than any walker should follow is refused. The walk
+        // keeps its own stack: a file may chain references far deeper than the thread's stack.
+        struct Step {
+            const XFileData* object;
+            size_t next;     // the child to visit next
+            uint64_t total;  // objects met so far under this one, itself included
+        };
         std::unordered_map<const XFileData*, uint64_t> expanded;
-        std::unordered_map<const XFileData*, bool> onPath;
-        std::function<bool(const XFileData*, uint64_t*)> measure = [&](const XFileData* o, uint64_t* n) {
-            auto done = expanded.find(o);
-            if (done != expanded.end()) {
+        std::unordered_set<const XFileData*> onPath;
+        std::vector<Step> path;
+        auto measure = [&](const XFileData* root, uint64_t* n) {
+            if (auto done = expanded.find(root); done != expanded.end()) {
                 *n = done->second;
                 return true;
             }
-            if (onPath[o]) return Fail("references form a cycle");
-            onPath[o] = true;
-            uint64_t total = 1;
-            for (const auto& c : o->children_) {
-                uint64_t sub = 0;
-                if (!measure(c.target, &sub)) return false;
-                total += sub;
-                if (total > kMaxExpandedObjects) return Fail("references expand too far");
+            path.assign(1, Step{root, 0, 1});
+            onPath.insert(root);
+            for (;;) {
+                Step& top = path.back();
+                if (top.next < top.object->children_.size()) {
+                    const XFileData* c = top.object->children_[top.next++].target;
+                    if (auto done = expanded.find(c); done != expanded.end()) {
+                        top.total += done->second;
+                        if (top.total > kMaxExpandedObjects) return Fail("references expand too far");
+                        continue;
+                    }
+                    if (onPath.count(c)) return Fail("references form a cycle");
+                    if (path.size() >= kMaxWalkDepth) return Fail("references chained too deeply");
+                    onPath.insert(c);
+                    path.push_back(Step{c, 0, 1});
+                    continue;
+                }
+                const Step finished = top;
+                path.pop_back();
+                onPath.erase(finished.object);
+                expanded[finished.object] = finished.total;
+                if (path.empty()) {
+                    *n = finished.total;
+                    return true;
+                }
+                path.back().total += finished.total;
+                if (path.back().total > kMaxExpandedObjects) return Fail("references expand too far");
             }
-            onPath[o] = false;
-            expanded[o] = total;
-            *n = total;
-            return true;
         };
         uint64_t sum = 0;
         for (auto& o : objects) {

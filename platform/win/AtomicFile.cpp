@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace plat::win {
@@ -60,17 +61,34 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents) {
-    if (path.empty()) return false;
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* why) {
+    // The step that failed and the system's reason, for the one line that tells a person why.
+    auto fail = [&](const char* step) {
+        if (why) *why = std::string(step) + ": " + std::strerror(errno);
+        return false;
+    };
+    if (path.empty()) {
+        if (why) *why = "no file name";
+        return false;
+    }
     std::string tempPath;
     int fd = OpenTemp(path, tempPath);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (fd < 0) return fail("cannot create a temporary file beside it");
+    const char* step = nullptr;
+    if (!WriteAll(fd, contents)) {
+        step = "cannot write";
+    } else if (::fsync(fd) != 0) {
+        step = "cannot flush to the disk";
+    }
+    const int savedErrno = errno;
+    if (::close(fd) != 0 && !step) step = "cannot close";
+    if (step) errno = savedErrno;
+    if (!step && ::rename(tempPath.c_str(), path.c_str()) != 0) step = "cannot replace the old file";
+    if (step) {
+        const int failedErrno = errno;
         ::unlink(tempPath.c_str());
-        return false;
+        errno = failedErrno;
+        return fail(step);
     }
     SyncFolder(FolderOf(path));
     return true;

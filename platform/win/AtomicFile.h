@@ -10,8 +10,8 @@
 namespace plat::win {
 
 // True when `path` now holds exactly `contents`. On false the file at `path` is unchanged and no
-// temporary file is left behind.
-bool WriteFileAtomic(const std::string& path, std::string_view contents);
+// temporary file is left behind; `why` (optional) then tells the step that failed and the reason.
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* why = nullptr);
 
 // Tests simulate a failing disk: the next WriteFileAtomic writes at most `bytes` bytes of its
 // temporary file and then fails as a full disk would. A negative value (the default) switches the

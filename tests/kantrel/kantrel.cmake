@@ -32,6 +32,10 @@ foreach(t kantrel_ogg_fuzz kantrel_ogg_fuzz_fuzz)
     target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
   endif()
 endforeach()
+# The system's libvorbisfile leaks 8 bytes inside a failed ov_open_callbacks on a damaged stream:
+# suppressed for the sanitizer builds (scripts/run-tests.sh passes the same file to every test).
+set_tests_properties(kantrel_ogg_fuzz PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 
 # Through the real mixer's manual mode, once the sound device is part of the platform layer.
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)

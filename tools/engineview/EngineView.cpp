@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,9 @@
 #include "engine/graphics/VelaSheet.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaLight.h"
+#include "engine/models/CBaseMesh.h"
 #include "engine/models/CFrame.h"
+#include "engine/models/CMaterial.h"
 #include "engine/models/CModel.h"
 #include "engine/models/ModelClassNames.h"
 #include "engine/models/VelaModelEx.h"
@@ -199,8 +202,14 @@ class ShownModel : public Shown {
             *error = "cannot make a model of \"" + o_.args[0] + "\"";
             return false;
         }
+        if (o_.animGiven && o_.anim >= model_->GetAnimationCount()) {
+            *error = "model \"" + o_.args[0] + "\" has " + std::to_string(model_->GetAnimationCount()) +
+                     " animation(s); there is no animation " + std::to_string(o_.anim);
+            return false;
+        }
         model_->CreateEffect(o_.effectMode, -1);
-        // Every frame plays the chosen slot alone; a slot the model lacks leaves the frames as filed.
+        if (!GiveBareMaterialsWhite(error)) return false;
+        // Every frame plays the chosen slot alone.
         for (uint32_t i = 0; i < model_->GetFrameCount(); ++i) {
             CBaseObject* frame = nullptr;
             if (!model_->GetObjectByIndex(i, LibModel::kClassFrame, &frame)) continue;
@@ -237,11 +246,14 @@ class ShownModel : public Shown {
         Vela3D::SetRenderState(plat::gpu::kRsZWriteEnable, 1);
         Vela3D::SetRenderState(plat::gpu::kRsCullMode, plat::gpu::kCullNone);
         Vela3D::SetBlendingType(0);
-        // The lit colour is the vertex colour the programs write; no texture stage changes it.
-        Vela3D::SetTextureStageState(0, 1, 2);
-        Vela3D::SetTextureStageState(0, 2, 0);
-        Vela3D::SetTextureStageState(0, 4, 2);
-        Vela3D::SetTextureStageState(0, 5, 0);
+        // The lit colour the programs write, times the material's texture (white for a bare one).
+        using namespace plat::gpu;
+        Vela3D::SetTextureStageState(0, kTssColorOp, kTopModulate);
+        Vela3D::SetTextureStageState(0, kTssColorArg1, kTaTexture);
+        Vela3D::SetTextureStageState(0, kTssColorArg2, kTaDiffuse);
+        Vela3D::SetTextureStageState(0, kTssAlphaOp, kTopModulate);
+        Vela3D::SetTextureStageState(0, kTssAlphaArg1, kTaTexture);
+        Vela3D::SetTextureStageState(0, kTssAlphaArg2, kTaDiffuse);
         model_->UpdateAnimation(o_.time, o_.time, 1);
         model_->UpdateTransform(turn_);
         model_->Rendering();
@@ -254,15 +266,54 @@ class ShownModel : public Shown {
         depth_ = nullptr;
         if (camera_ != kNoCamera) VelaCamera::Release(camera_);
         camera_ = kNoCamera;
+        VelaTexture::Release(white_);
+        white_ = nullptr;
     }
 
   private:
+    // One stage set-up draws every material: those the file gives no texture get a white one, which
+    // leaves their lit colour as it is.
+    bool GiveBareMaterialsWhite(std::string* error) {
+        for (uint32_t i = 0; i < model_->GetMeshCount(); ++i) {
+            LibModel::CBaseMesh* mesh = model_->GetMesh(i);
+            for (uint32_t k = 0; k < mesh->GetMaterialCount(); ++k) {
+                LibModel::CMaterial* material = nullptr;
+                if (!mesh->GetMaterial(k, LibModel::kClassMaterial, &material)) continue;
+                if (!material->GetTexture(0)) {
+                    if (!white_ && !MakeWhite(error)) {
+                        material->Release();
+                        return false;
+                    }
+                    material->SetTexture(0, white_);
+                }
+                material->Release();
+            }
+        }
+        return true;
+    }
+    bool MakeWhite(std::string* error) {
+        white_ = VelaTexture::Create(1, 1, kImageKind);
+        void* bits = nullptr;
+        uint32_t pitch = 0, width = 0, height = 0;
+        if (!white_ || !white_->Lock(nullptr, &bits, &pitch, &width, &height, nullptr)) {
+            *error = "cannot make the white texture of the bare materials";
+            return false;
+        }
+        for (uint32_t y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch);
+            std::fill(row, row + width, 0xFFFFFFFFu);
+        }
+        white_->Unlock();
+        return true;
+    }
+
     static constexpr float kRadians = 3.14159265f / 180.0f;
     const Options& o_;
     LibModel::CModel* model_ = nullptr;
     CameraHandle camera_ = kNoCamera;
     plat::gpu::DeviceSurface* depth_ = nullptr;
     CMatrix turn_;
+    CTexture* white_ = nullptr;
 };
 
 struct ModeRow {
@@ -378,7 +429,10 @@ bool ParseCommandLine(int argc, char** argv, Options* o, std::string* error) {
                 *error = a + (whole ? " needs a whole number" : " needs a number");
                 return false;
             }
-            if (a == "--anim") o->anim = static_cast<uint32_t>(f);
+            if (a == "--anim") {
+                o->anim = static_cast<uint32_t>(f);
+                o->animGiven = true;
+            }
             if (a == "--time") o->time = f;
             if (a == "--mode") o->effectMode = static_cast<uint32_t>(f);
             if (a == "--yaw") o->yaw = f;

@@ -14,7 +14,9 @@
 //     model FILE [--anim N] [--time T] [--mode M] [--yaw DEG] [--pitch DEG]
 //                             an X-file model with a generated effect of mode M (default 2), its
 //                             animation N at time T, turned by yaw (about y) then pitch (about x),
-//                             depth-tested, seen from (0, 0, -5) with one white light from the camera
+//                             depth-tested, seen from (0, 0, -5) with one white light from the camera;
+//                             materials draw with their textures; an animation N the model lacks is
+//                             refused
 //
 // Exit status: 0 shown, 1 the object could not be made (the reason on standard error), 2 bad
 // command line.
@@ -36,6 +38,7 @@ struct Options {
     std::vector<std::string> flags;  // mode switches ("--antialias", ...)
     // Mode model.
     uint32_t anim = 0;
+    bool animGiven = false;  // a slot the model lacks is then refused
     float time = 0.0f;
     uint32_t effectMode = 2;
     float yaw = 0.0f;    // degrees

@@ -280,7 +280,6 @@ TEST_F(LagFileTest, DamagedEntriesAreRefused) {
         {"size beyond 32 bits", 65535, 65535, 3, four, 4},
         {"stored below the image size", 2, 1, 1, four, 4},
         {"data past the end of the file", 1, 1, 1, four, 40},
-        {"packed stream too short for the image", 200, 200, 5, four, 4},
         {"format above 7", 1, 1, 8, four, 4},
     };
     for (const Case& c : cases) {

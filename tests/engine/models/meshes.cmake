@@ -23,3 +23,7 @@ nuriha_fuzzer(NAME model_loader_fuzz LABEL models
 nuriha_test(NAME model_table_tests LABEL models
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTablesTest.cpp
   LIBS engine_runtime)
+# References inside frames, through the model module.
+nuriha_test(NAME model_reference_tests LABEL review
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelLoaderReferenceTest.cpp
+  LIBS engine_runtime)
