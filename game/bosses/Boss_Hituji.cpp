@@ -80,6 +80,8 @@ void Boss_Hituji::DrawFrame() {
         // The standard frame's walk-in; it begins the talk at this boss's distance.
         cStandardBoss::DrawFrame();
     } else if (state == kTalk) {
+        // The view follows her through the opening talk, as it did through the walk-in.
+        stageServices.cameraUpdate();
         stagePlay.talkMode = 1;
         TalkHitujiBefore(talkSystem);
         if (talkSystem.finished == 1) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "engine/core/VelaSound.h"
+#include "game/bosses/BossWalkIn.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -226,15 +227,13 @@ void Boss_Lusha::Epilogue() {
 // Once she stands on the ground play is held and she is walked in.
 void Boss_Lusha::Approach() {
     if (stagePlay.eventLock != 1) return;
-    player.anim = cPlayer::kPoseRunRight;
-    player.x += 3.0f;
-    player.lastX += 3.0f;
-    stageServices.cameraUpdate();
+    BossWalkIn::Step(x);
     if (std::fabs(x - player.lastX) <= kApproachDistance) {
         talkSystem.Begin();
         frame = 0;
+        const int32_t facing = BossWalkIn::StandingPose();
         player.Stop();
-        player.anim = cPlayer::kPoseStandRight;
+        player.anim = facing;
         player.unhurt = 1;
         state = kArrivalTalk;
     }

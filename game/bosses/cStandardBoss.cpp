@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/bosses/BossWalkIn.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kWalkStep = 3.0f;
 constexpr int32_t kClearStateVictory = 5;
 
 void PlayVoice(const char* file) {
@@ -124,17 +124,15 @@ void cStandardBoss::DrawFrame() {
     if (state == kApproach) {
         // Once she stands on the ground play is held and she is walked in.
         if (stagePlay.eventLock != 1) return;
-        player.anim = cPlayer::kPoseRunRight;
-        player.x += kWalkStep;
-        player.lastX += kWalkStep;
-        stageServices.cameraUpdate();
+        const bool level = BossWalkIn::Step(x);
         const float dx = x - player.lastX;
         const float dy = y - player.lastY;
-        if (std::sqrt(dx * dx + dy * dy) <= params_.approachDistance) {
+        if (std::sqrt(dx * dx + dy * dy) <= params_.approachDistance || level) {
             talkSystem.Begin();
             frame = 0;
+            const int32_t facing = BossWalkIn::StandingPose();
             player.Stop();
-            player.anim = cPlayer::kPoseStandRight;
+            player.anim = facing;
             state = kTalk;
         }
     } else if (state == kTalk) {

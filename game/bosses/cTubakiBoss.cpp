@@ -4,6 +4,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "engine/core/VelaSound.h"
+#include "game/bosses/BossWalkIn.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -23,7 +24,6 @@ const char* const cTubakiBoss::kVoiceFiles[kVoiceCount] = {
 
 namespace {
 
-constexpr float kWalkStep = 3.0f;
 constexpr float kGravityStep = 0.1f;
 constexpr float kPushUp = -3.0f;
 constexpr int32_t kBossMusicTrack = 11;
@@ -144,18 +144,16 @@ void cTubakiBoss::DrawFrame() {
     if (state == kApproach) {
         // Once she stands on the ground play is held and she is walked in.
         if (stagePlay.eventLock == 1) {
-            player.anim = cPlayer::kPoseRunRight;
-            player.x += kWalkStep;
-            player.lastX += kWalkStep;
-            stageServices.cameraUpdate();
+            const bool level = BossWalkIn::Step(x);
             const float dx = x - player.lastX;
             const float dy = flavour_.horizontalApproach ? 0.0f : y - player.lastY;
-            if (std::sqrt(dx * dx + dy * dy) <= kApproachDistance) {
+            if (std::sqrt(dx * dx + dy * dy) <= kApproachDistance || level) {
                 talkSystem.Begin();
                 state = kTalk;
                 frame = 0;
+                const int32_t facing = BossWalkIn::StandingPose();
                 player.Stop();
-                player.anim = cPlayer::kPoseStandRight;
+                player.anim = facing;
             }
         }
     } else if (state == kTalk) {

@@ -403,7 +403,10 @@ void RunInvincible(cPlayer& p, int32_t k) {
 }  // namespace
 
 void StartInvincibilityMusic() {
-    resumeBgmId = bgmId;
+    // With the invincibility's own track current, the track to return to is already the stage's: the
+    // invincibility starts again after `cPlayer::Stop` (it keeps the magic) or a second orb, and taking
+    // track 50 as the one to return to kept the stage's music away for good.
+    if (bgmId != kInvincibleTrack) resumeBgmId = bgmId;
     const bool alreadyPlaying = bgmId == kInvincibleTrack && bgmStream != nullptr && bgmStream->IsPlaying();
     if (!alreadyPlaying && bgmCreateFromFile != nullptr) {
         if (bgmStream != nullptr) {

@@ -1,9 +1,13 @@
 #include "game/core/cGameData.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +19,7 @@
 #include "game/core/EvaluateAchievements.h"
 #include "game/core/cWorldMap.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/Folders.h"
 
 cGameData gameData;
 
@@ -177,6 +182,43 @@ std::string SlotFilePath(int32_t slot) { return GetSaveFolder() + "save0" + std:
 
 std::string GlobalFilePath() { return GetSaveFolder() + "globalsave.dat"; }
 
+// Says once per file on standard error why a save file that is there could not be read.
+void TellUnreadable(const std::string& path, const char* reason) {
+    static std::set<std::string> told;
+    if (!told.insert(path).second) return;
+    std::fprintf(stderr, "save file not read: %s: %s; the defaults are used\n", path.c_str(), reason);
+}
+
+// The whole of a save file, read at once. False when there is none, or when it cannot be read: a
+// folder in its place, no permission, a read error. Such a file once threw out of the line reader and
+// ended the program before the title at every start; it is now taken as missing (the defaults, as for
+// a damaged file), and a line on standard error says why.
+bool ReadSaveFile(const std::string& path, std::string& contents) {
+    contents.clear();
+    if (plat::win::FolderExists(path)) {
+        TellUnreadable(path, "a folder stands in its place");
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno != ENOENT) TellUnreadable(path, std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    char block[4096];
+    for (;;) {
+        in.read(block, sizeof block);
+        contents.append(block, static_cast<size_t>(in.gcount()));
+        if (!in) break;
+    }
+    if (in.bad()) {
+        TellUnreadable(path, std::strerror(errno != 0 ? errno : EIO));
+        contents.clear();
+        return false;
+    }
+    return true;
+}
+
 // A failed write leaves the previous file as it was and the game goes on; only a line on standard
 // error tells, with the reason.
 void WriteSaveFile(const std::string& path, const std::string& contents) {
@@ -194,8 +236,8 @@ int32_t cGameData::StageIndex(int32_t world, int32_t stage) {
 }
 
 void cGameData::LoadGlobal() {
-    std::ifstream in(GlobalFilePath(), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadSaveFile(GlobalFilePath(), text)) {
         seVolume = kDefaultSeVolume;
         bgmVolume = kDefaultBgmVolume;
         voiceVolume = kDefaultVoiceVolume;
@@ -209,6 +251,7 @@ void cGameData::LoadGlobal() {
         for (int32_t& p : secretPhotos) p = 0;
         return;  // snackCount keeps what it has
     }
+    std::istringstream in(text);
     LineSource src(in);
     LineNumbers volumes = src.Next(3);
     if (volumes.count >= 1) SetRanged(bgmVolume, volumes.value[0], 0, 100, kDefaultBgmVolume);
@@ -241,11 +284,12 @@ void cGameData::SaveGlobal() {
 }
 
 void cGameData::LoadSlot() {
-    std::ifstream in(SlotFilePath(currentSlot), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadSaveFile(SlotFilePath(currentSlot), text)) {
         NewGame();
         return;
     }
+    std::istringstream in(text);
     LineSource src(in);
     ReadRanged(src, worldMap.currentWorld, 1, kWorldCount, 1);
     ReadCursorCell(src);
@@ -326,11 +370,12 @@ void cGameData::NewGame() {
 
 void cGameData::LoadSlotHeaders() {
     for (int32_t slot = 0; slot < kSlotCount; ++slot) {
-        std::ifstream in(SlotFilePath(slot), std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!ReadSaveFile(SlotFilePath(slot), text)) {
             slotWorld[slot] = kEmptySlotWorld;
             continue;
         }
+        std::istringstream in(text);
         LineSource src(in);
         ReadRanged(src, slotWorld[slot], 1, kEmptySlotWorld, kEmptySlotWorld);
         // The cursor is overwritten here; LoadSlot sets it again before the world map is used.

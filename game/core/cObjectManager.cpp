@@ -1,6 +1,8 @@
 #include "game/core/cObjectManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/core/cBossBase.h"
 #include "game/core/FloatConvert.h"
@@ -24,6 +26,12 @@ constexpr int32_t kSlotCapacity = 600;
 constexpr int32_t kMagicOrbKind = 200;
 constexpr int32_t kFirstMagic = 1;
 constexpr int32_t kLastMagic = 26;
+
+// A size grown by an object-file number: summed wide and held in the int range, where the plain sum
+// overflowed for numbers near the range's ends.
+int32_t Grown(int32_t size, int32_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{size} + by, INT32_MIN, INT32_MAX));
+}
 
 // Reloading a slot releases what it held first, so nothing stays referenced by nobody.
 void ReloadSlot(int32_t slot, const char* file) {
@@ -129,9 +137,9 @@ void Adjust(cEnemyObjectBase* o, int32_t kind, float& x, float& y, int32_t& p1, 
         case 230: ReloadSlot(42, "img/hina.png"); break;
         case 400: o->active = 1; break;
         case 409:
-            o->hitRadius += p4;
-            o->halfWidth += p4;
-            o->halfHeight += p4;
+            o->hitRadius = Grown(o->hitRadius, p4);
+            o->halfWidth = Grown(o->halfWidth, p4);
+            o->halfHeight = Grown(o->halfHeight, p4);
             break;
         default: break;
     }

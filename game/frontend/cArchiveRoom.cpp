@@ -115,8 +115,10 @@ void cArchiveRoom::UpdateMusicRoom() {
         --musicCursor;
         MoveSound();
     }
-    // Across to the other column, row for row; the left column's rows below the right one's end
-    // stay put going left and go round to the first entry going right.
+    // Across to the other column, row for row. The left column's rows below the right one's end have
+    // no row beside them: there the two numbers are entries to land on, not steps, so RIGHT goes to
+    // the right column's last entry (read as a step it went round to the first entry) and LEFT to the
+    // first entry.
     if (pressed & (kButtonLeft | kButtonRight)) {
         const bool left = (pressed & kButtonLeft) != 0;
         const int32_t c = musicCursor;
@@ -125,7 +127,7 @@ void cArchiveRoom::UpdateMusicRoom() {
         } else if (c >= 8 && c <= 10) {
             musicCursor += 15;
         } else if (c >= 11 && c <= 15) {
-            musicCursor += left ? 0 : 25;
+            musicCursor = left ? 0 : kMusicMax;
         } else if (c >= 16 && c <= 22) {
             musicCursor -= 16;
         } else if (c >= 23 && c <= 25) {

@@ -1,6 +1,7 @@
 #include "game/objects/DarkLusha.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
@@ -55,7 +56,9 @@ void DarkLusha::Move() {
             vx = 2.5f;
             MoveHoming(1000);
             if (Rest(*this, kRestLength)) {
-                ++param4;
+                // p4 comes from the object file; at the int range's top it stays (it is past the
+                // last phase change all the same) instead of overflowing.
+                if (param4 < INT32_MAX) ++param4;
                 dir = ObjectHelpers::Random() % 2 + 1;
                 if (param4 > kLastPhaseChange) {
                     remove = 1;

@@ -1,7 +1,10 @@
 #include "game/objects/EnemyBullet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "game/core/FloatConvert.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
@@ -401,7 +404,9 @@ void EnemyBullet::DrawSprite() {
             spin += 2000;
             const float size = static_cast<float>(3 * animFrame + 10);
             QueueCentred(35, 260, 56, 130, 130, x, y, size, size, Tinted(255, 200, 255, 40), spin);
-            Expire(speed == 0.0f ? 330 : static_cast<int32_t>(speed));
+            // The lifetime came from the object file through a float: beyond the int range a plain
+            // cast is undefined (and gave a shot that vanished at once).
+            Expire(speed == 0.0f ? 330 : FloatConvert::ToInt(speed));
             break;
         }
         case 11:
@@ -441,13 +446,17 @@ void EnemyBullet::DrawSprite() {
             Fade(alpha, frame, 580, 20);
             Expire(600);
             break;
-        case 16:
+        case 16: {
             hitRadius = 20;
             spin += 800;
             QueueCentred(46, 161, 79, 48, 48, x, y, 48, 48, plain, spin);
-            Fade(alpha, frame, param4 == 0 ? 500 : param4 - 20, 20);
+            // p4 comes from the object file: the fade's start is computed wide so that a lifetime near
+            // the int range's low end does not wrap round to a fade that never comes.
+            const int64_t fadeFrom = param4 == 0 ? 500 : int64_t{param4} - 20;
+            Fade(alpha, frame, static_cast<int32_t>(std::max<int64_t>(fadeFrom, INT32_MIN)), 20);
             Expire(param4 == 0 ? 520 : param4);
             break;
+        }
         case 17: {
             hitRadius = 30;
             ++animFrame;

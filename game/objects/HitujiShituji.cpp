@@ -117,7 +117,7 @@ void HitujiShituji::Act() {
 }
 
 void HitujiShituji::FallAway() {
-    look = vx <= 0.0f ? 9 : 8;
+    KnockOutPose();
     bounceTop = 0;
     carriesMagic = 0;
     harmful = 0;
@@ -128,10 +128,25 @@ void HitujiShituji::FallAway() {
     if (frame > 80) remove = 1;
 }
 
+void HitujiShituji::KnockOutPose() { look = vx <= 0.0f ? 9 : 8; }
+
+// A shot-down sheep tags itself as it is drawn, but the hurt blink skips the drawing every third frame
+// while it is invincible; the tag then stayed at its first value for two frames and the sheep boss
+// counted the sheep twice. The tag now moves on in every drawn frame, blinked or not.
+void HitujiShituji::DrawFrame() {
+    drawnThisFrame_ = false;
+    cEnemyObjectBase::DrawFrame();
+    if (!drawnThisFrame_ && hp <= 0.0f) {
+        KnockOutPose();
+        Tag();
+    }
+}
+
 void HitujiShituji::DrawSprite() {
+    drawnThisFrame_ = true;
     if (hp <= 0.0f) {
         // Shot down: the base's death runs; the sheep is knocked out all the same.
-        look = vx <= 0.0f ? 9 : 8;
+        KnockOutPose();
         Tag();
     }
     struct Row {

@@ -26,6 +26,7 @@ class HitujiShituji : public cEnemyObjectBase {
     void Move() override;
     void FallAway() override;
     void Act() override;
+    void DrawFrame() override;
     void DrawSprite() override;
 
   private:
@@ -34,4 +35,7 @@ class HitujiShituji : public cEnemyObjectBase {
     void RandomTurn();
     void Pose();
     void Tag();
+    void KnockOutPose();
+
+    bool drawnThisFrame_ = false;
 };

@@ -49,7 +49,7 @@ void ItemBlock::Act() {
 void ItemBlock::Open() {
     dir = kOpened;
     Sound("SE/blockopen.wav");
-    Effect(x, y, 30, 0, 0);
+    Effect(x, y - 10.0f, 30, 0, 0);  // the burst stands a little above the block's centre
     const float ix = x;
     const float iy = y - 40.0f;
     // An item jumps out away from her.

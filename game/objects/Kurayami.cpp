@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/FloatConvert.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
@@ -56,8 +57,10 @@ void Kurayami::DrawSprite() {
         lightAlpha = std::min(lightAlpha + kFadeStep, 255);
         darkAlpha = std::max(darkAlpha - kFadeStep, 0);
         if (!stagePlay.pauseOpen) {
-            const auto px = static_cast<float>(static_cast<int32_t>(player.lastX));
-            const auto py = static_cast<float>(static_cast<int32_t>(player.lastY));
+            // Her position is cut to whole pixels with the safe conversion: a position pushed beyond
+            // the int range (or NaN) would make the plain cast undefined.
+            const auto px = static_cast<float>(FloatConvert::ToInt(player.lastX));
+            const auto py = static_cast<float>(FloatConvert::ToInt(player.lastY));
             if (animFrame % 10 == 0) ObjectHelpers::Effect(px, py, kSparkleEffect, 0, 0);
             if (animFrame % 18 == 0) ObjectHelpers::Effect(px, py, kGlitterEffect, 0, 0);
         }

@@ -54,7 +54,9 @@ void StaffRollEnd::DrawSprite() {
     if (frame >= kResultsFrame) {
         player.anim = kPose;
         DrawEventImages();
-        if ((pressedButtons & (kButtonMagic | kButtonJump)) != 0) frame = kLeaveFrame;
+        // Once she is leaving, a second press during the exit neither saves the slot again nor
+        // starts the wipe over.
+        if (!leaving_ && (pressedButtons & (kButtonMagic | kButtonJump)) != 0) frame = kLeaveFrame;
         DrawResults();
     }
     if (frame >= kLeaveFrame) {
@@ -62,6 +64,7 @@ void StaffRollEnd::DrawSprite() {
         stagePlay.toTitle = 1;
         player.anim = kPose;
         gameData.SaveSlot();
+        leaving_ = true;
         frame = kResultsFrame;
     }
 }

@@ -1,7 +1,7 @@
 // The results screen at the end of the staff roll. 420 frames after it comes into view the results
 // picture fades in and the music stops; from then on the heroine's counts and the slot's play time are
 // shown until MAGIC or JUMP is pressed, which saves the slot, starts the exit wipe and leaves for the
-// title. The results stay on screen while the wipe runs.
+// title, once. The results stay on screen while the wipe runs.
 #pragma once
 
 #include <cstddef>
@@ -32,4 +32,6 @@ class StaffRollEnd : public cEnemyObjectBase {
 
   private:
     void DrawResults();
+
+    bool leaving_ = false;  // the slot is saved and the exit runs
 };

@@ -18,7 +18,10 @@ bool Tatehuda_Moon::SecretBought() {
 
 void Tatehuda_Moon::Act() {
     if (!SecretBought()) {
+        // Hidden, the balloon's frame count rests (it would go on rising with the base's count, and a
+        // secret bought in a shop inside the stage showed a balloon thousands of pixels wide).
         playerNear = 0;
+        if (frame > 0) --frame;
         return;
     }
     Watch();

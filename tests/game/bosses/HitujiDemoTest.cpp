@@ -60,8 +60,8 @@ TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchieve
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHitujiPlace));
     auto* boss = dynamic_cast<Boss_Hituji*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    // The thousand sheep drop two thousand coins: with few lives and no money to start from, the save's
-    // own evaluation (a hundred lives, five thousand coins) stays out of the way of what the clear does.
+    // The thousand sheep drop two thousand coins: with few lives and an empty purse, the save's own
+    // evaluation (a hundred lives, five thousand coins) stays out of the way of what the clear does.
     player.lives = 3;
     player.money = 0;
     int32_t achievementsBefore[kAchievementCount];
@@ -90,6 +90,10 @@ TEST_F(HitujiArena, TheSheepAreCountedToAThousandAndTheStageClearsWithoutAchieve
     bool shot = false;
     for (int i = 0; i < 20000 && !HasFatalFailure() && boss->state == Boss_Hituji::kCounting; ++i) {
         player.invincible = 1;
+        // Each sheep is counted once, so a thousand are knocked out and the coins she picks up would
+        // pass five thousand: her purse is kept empty, so that the save's money achievement stays out
+        // of what the clear does.
+        player.money = 0;
         if (stagePlay.hitStopFrames == 0) {
             for (cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind == Boss_Hituji::kSheepKind && o->hp >= 1.0f && o->frame > 120 &&

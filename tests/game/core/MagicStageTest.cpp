@@ -206,13 +206,16 @@ TEST_F(InvincibleMusic, TrackFiftyReplacesTheStageTrackAndGivesItBackAtTheEnd) {
 
 TEST_F(InvincibleMusic, TrackFiftyAlreadyPlayingGoesOn) {
     bgmCreateFromFile = RecordCreate;
+    // Track 50 still plays from an earlier invincibility; the stage's track waits to come back.
     PlayBgm(kInvincibleTrack, &bgmId);
+    resumeBgmId = 1;
     calls.clear();
     WearItToTheEnd();
-    EXPECT_TRUE(atForty_.empty());
-    EXPECT_EQ(resumeBgmId, kInvincibleTrack) << "the track to return to is the one that played";
-    EXPECT_TRUE(calls.empty()) << "asking for the playing track changes nothing";
-    EXPECT_EQ(bgmId, kInvincibleTrack);
+    EXPECT_TRUE(atForty_.empty()) << "the playing track is not started again";
+    EXPECT_EQ(resumeBgmId, 1) << "the track to return to stays the stage's";
+    EXPECT_EQ(calls, (Calls{"delete BGM/muteki.ogg", "create BGM/w1.ogg bg", "SetLoopSample", "SetVolume 70",
+                            "PlayLoop BGM/w1.ogg"}));
+    EXPECT_EQ(bgmId, 1);
 }
 
 TEST_F(InvincibleMusic, TrackFiftyStoppedStartsAfresh) {
