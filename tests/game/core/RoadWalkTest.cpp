@@ -4,6 +4,7 @@
 // map, in the camera's view. One program on the shared demo data runs all stages; a case per stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -121,7 +122,31 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
                 << where << ": out of the view at " << x << "," << y << ", the view at " << gameCamera.x << ","
                 << gameCamera.y << " frame " << i;
         }
+        if (stagePlay.eventLock != 0 || stagePlay.talkMode != 0) {
+            // A fight's or an event's talk that opens on arrival holds play: she hangs where she came
+            // out, and must then be over the floor she will fall onto.
+            EXPECT_TRUE(FloorBelow()) << where << ": held by a talk at " << player.lastX << "," << player.lastY
+                                      << " with no floor below her";
+            return;
+        }
         EXPECT_NE(player.onGround, 0) << where << ": not on the ground " << kSettleFrames << " frames after arriving";
+    }
+
+    // A solid chip of the area's map in her column within two cells below her feet.
+    static bool FloorBelow() {
+        const mkdata::DemoStage* stage = mkdata::FindDemoStage(areaInfo.world, areaInfo.stage);
+        if (stage == nullptr) return false;
+        for (const mkdata::DemoArea& a : stage->areas) {
+            if (a.number != areaInfo.area) continue;
+            const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(*stage, a);
+            // Chips are centred on (40 c - 20, 40 r - 20), counted from 0.
+            const int32_t c = static_cast<int32_t>((player.lastX + 20.0f) / 40.0f);
+            const int32_t feet = static_cast<int32_t>((player.lastY + 40.0f + 20.0f) / 40.0f);
+            for (int32_t r = std::max(0, feet - 1); r <= feet + 2 && r < a.height; ++r) {
+                if (c >= 0 && c < a.width && r >= 0 && tiles[static_cast<size_t>(r) * a.width + c] != 0) return true;
+            }
+        }
+        return false;
     }
 
     // Stands her on the floor at the door, presses UP as play does and waits for the next area.
@@ -137,8 +162,11 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
         ASSERT_NE(player.onGround, 0) << where << ": she finds no floor at the door";
         ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss at the door";
         for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Step());
+        // UP is pressed (down a frame, up the next) while she stands on the ground in front of the door,
+        // as a player presses it again when the first press came while she still slid.
         for (frames = 0; frames < 240 && areaInfo.area != door.target && !HasFatalFailure(); ++frames) {
-            ASSERT_NO_FATAL_FAILURE(Step(frames < 2 ? kButtonUp : 0));
+            const bool press = stagePlay.enterDoor == 0 && player.onGround != 0 && frames % 2 == 0;
+            ASSERT_NO_FATAL_FAILURE(Step(press ? kButtonUp : 0));
             ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss while going through";
         }
         ASSERT_EQ(areaInfo.area, door.target) << where << ": the door does not take her there";
