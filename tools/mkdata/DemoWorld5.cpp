@@ -10,11 +10,155 @@ namespace {
 constexpr int32_t kBack = 50;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 5;
 
+// Object kinds this world places.
+constexpr int32_t kRabbit = 1;
+constexpr int32_t kBlackRabbit = 2;
+constexpr int32_t kPinkRabbit = 4;
+constexpr int32_t kArcher = 33;
+constexpr int32_t kDwarf = 78;
+constexpr int32_t kSnake = 81;
+constexpr int32_t kRedFlyer = 140;
+constexpr int32_t kYellowFlyer = 141;
+constexpr int32_t kBlueFlyer = 142;
+constexpr int32_t kPinkFlyer = 144;
+constexpr int32_t kBlackFlyer = 145;
+constexpr int32_t kWhiteFlyer = 146;
+constexpr int32_t kWhiteAngel = 150;
+constexpr int32_t kBlueAngel = 152;
+constexpr int32_t kSign = 216;       // p3 the text
+constexpr int32_t kMoonSign = 215;   // p3 the moon-shard hint
+constexpr int32_t kShop = 213;       // p3 the shop
+constexpr int32_t kGiantRabbit = 258;
+constexpr int32_t kLeftward = 32768;
+constexpr int32_t kRightward = 0;
+
+// The giant rabbit's hall (stage 3, area 2) and the room its defeat opens (area 5, entered at cell (10, 12):
+// a 16-row room has its floor under that cell). The hall's floor top lies at the door's foot, y 680.
+constexpr int32_t kHallArea = 2;
+constexpr int32_t kPastHallArea = 5;
+
+// Shops near each stage's start, past the hill: the first clerk's stock for this world.
+constexpr int32_t kShopColumn = 11;
+constexpr int32_t kSignColumn = 14;
+constexpr int32_t kMoonSignColumn = 16;
+constexpr int32_t kFirstShop = 13;
+constexpr int32_t kShopStages = 4;
+
+// A flat hall between walls, with no boss of the road's own: the mid-boss waits on its floor.
+DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 26, 20, 0); }
+
+bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
+    return stage.stage == s && area.number == a;
+}
+
+void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (area.number != 1 || stage.stage > kShopStages) return;
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
+}
+
+// A jumping rabbit crossing high over the water (p2 its speed, p3 its heading).
+void Flyer(std::string& out, int32_t column, int32_t row, int32_t kind, int32_t heading) {
+    ShotLine(out, column, row, kind, 0, 1.0f, heading, 0);
+}
+
+// 5-1 area 1: the shore. A sign about rabbits, the yellow flyer calling bolts ahead of itself, rabbits on
+// the sand. Area 2: the pink flyer casting rocks, a plain rabbit walking at her.
+void Shore(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign (the rabbits' look)\n";
+    ObjectLine(out, kSignColumn, floor, kSign, 0, 51);
+    out += "\n# the yellow jumping rabbit, flying left high over the shore\n";
+    Flyer(out, 40, 5, kYellowFlyer, kLeftward);
+    out += "\n# rabbits walking the shore (p2 their speed)\n";
+    ShotLine(out, 24, floor, kRabbit, 0, -1.0f, 0, 0);
+    ShotLine(out, 44, floor, kPinkRabbit, 0, -1.0f, 0, 0);
+}
+
+void ShoreEnd(std::string& out, const DemoArea& area) {
+    out += "\n# the pink jumping rabbit, casting rocks as it flies left\n";
+    Flyer(out, 34, 5, kPinkFlyer, kLeftward);
+    out += "\n# a plain rabbit\n";
+    ShotLine(out, 18, FloorRow(area), kRabbit, 0, -1.0f, 0, 0);
+}
+
+// 5-2 area 1: the waterwheel woods. The black flyer casts dark shots at her, the white one rains shots from
+// over the view; a moon-shard hint sign beside the path, an archer past the gap.
+void WaterwheelWoods(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# the moon-shard hint (p3 the hint)\n";
+    ObjectLine(out, kMoonSignColumn, floor, kMoonSign, 0, 0);
+    out += "\n# the black jumping rabbit and the white one, both flying left\n";
+    Flyer(out, 30, 4, kBlackFlyer, kLeftward);
+    Flyer(out, 58, 3, kWhiteFlyer, kLeftward);
+    out += "\n# an archer past the gap (p2 her facing)\n";
+    ShotLine(out, GapColumn(area) + area.gapCells + 6, floor, kArcher, 0, -1.0f, 0, 0);
+}
+
+void WoodsEnd(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a dwarf and a snake among the trees\n";
+    ShotLine(out, 16, floor, kDwarf, 0, -1.0f, 0, 0);
+    ShotLine(out, 34, floor, kSnake, 0, -1.0f, 0, 0);
+}
+
+// 5-3: lily pads on the way, then the giant rabbit's hall; its defeat opens the door on.
+void LilyPads(std::string& out, const DemoArea& area) {
+    out += "\n# a red jumping rabbit and a blue one crossing the pond\n";
+    Flyer(out, 36, 5, kRedFlyer, kLeftward);
+    Flyer(out, 2, 4, kBlueFlyer, kRightward);
+    out += "\n# a black rabbit walking right\n";
+    ShotLine(out, 22, FloorRow(area), kBlackRabbit, 0, 1.0f, 0, 0);
+}
+
+void GiantRabbitHall(std::string& out, const DemoArea& area) {
+    out += "\n# the giant rabbit, bounding between the hall's walls; its defeat opens the door to area 5\n";
+    ObjectLine(out, 18, FloorRow(area), kGiantRabbit);
+}
+
+void PastTheHall(std::string& out, const DemoArea& area) {
+    out += "\n# a pink rabbit past the hill\n";
+    ShotLine(out, 28, FloorRow(area), kPinkRabbit, 0, -1.0f, 0, 0);
+}
+
+// 5-4 and 5-6: the misty cove and the moonlit waterside, flyers over the field enemies.
+void MistyCove(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a white jumping rabbit over the cove, a snake and a dwarf on the shore\n";
+    Flyer(out, 50, 3, kWhiteFlyer, kLeftward);
+    ShotLine(out, 24, floor, kSnake, 0, -1.0f, 0, 0);
+    ShotLine(out, 44, floor, kDwarf, 0, -1.0f, 0, 0);
+}
+
+void MoonlitWater(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# the yellow and the black jumping rabbits, an archer on the far shore\n";
+    Flyer(out, 45, 4, kYellowFlyer, kLeftward);
+    Flyer(out, 65, 6, kBlackFlyer, kLeftward);
+    ShotLine(out, 50, floor, kArcher, 0, -1.0f, 0, 0);
+}
+
+// 5-5 area 2 (the waterfall, scrolling up): angels on the way up (p2 their speed, p3 their heading).
+void Waterfall(std::string& out) {
+    out += "\n# angel rabbits crossing the falls\n";
+    ShotLine(out, 20, 30, kWhiteAngel, 0, 1.0f, kLeftward, 0);
+    ShotLine(out, 4, 18, kBlueAngel, 0, 1.0f, kRightward, 0);
+}
+
 // What world 5's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    Shop(out, stage, area);
+    if (At(stage, area, 1, 1)) Shore(out, area);
+    if (At(stage, area, 1, 2)) ShoreEnd(out, area);
+    if (At(stage, area, 2, 1)) WaterwheelWoods(out, area);
+    if (At(stage, area, 2, 2)) WoodsEnd(out, area);
+    if (At(stage, area, 3, 1)) LilyPads(out, area);
+    if (At(stage, area, 3, kHallArea)) GiantRabbitHall(out, area);
+    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
+    if (At(stage, area, 4, 1)) MistyCove(out, area);
+    if (At(stage, area, 5, 2)) Waterfall(out);
+    if (At(stage, area, 6, 1)) MoonlitWater(out, area);
+    if (At(stage, area, 7, 1)) ShoreEnd(out, area);
 }
 
 }  // namespace
@@ -34,7 +178,7 @@ std::vector<DemoStage> WorldFiveStages() {
         {.world = 5,
          .stage = 3,
          .caption = "蓮の葉わたり",
-         .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 40, 24)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 5,
          .stage = 4,

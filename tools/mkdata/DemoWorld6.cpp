@@ -1,6 +1,7 @@
 #include "tools/mkdata/DemoWorld6.h"
 
 #include <string>
+#include <vector>
 
 #include "tools/mkdata/AreaLines.h"
 
@@ -10,11 +11,186 @@ namespace {
 constexpr int32_t kBack = 60;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 6;
 
+// Object kinds this world places.
+constexpr int32_t kKnight = 115;
+constexpr int32_t kStatue = 116;
+constexpr int32_t kGhost = 117;
+constexpr int32_t kMaid = 118;
+constexpr int32_t kChandelier = 123;
+constexpr int32_t kBeltLeftEnd = 126;
+constexpr int32_t kBeltMiddle = 127;
+constexpr int32_t kBeltRightEnd = 128;
+constexpr int32_t kCoin = 100;
+constexpr int32_t kMoonShard = 212;
+constexpr int32_t kSign = 216;      // p3 the text
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kShop = 213;      // p3 the shop
+constexpr int32_t kMaidBoss = 256;
+
+// The maid's hall (stage 3, area 2): its defeat leaves a door at (1400, 660) into area 4, letting her out
+// at cell (2, 12) over a 16-row room's floor; the hall's floor top lies at the door's foot, y 680.
+constexpr int32_t kHallArea = 2;
+constexpr int32_t kPastHallArea = 4;
+
+constexpr int32_t kShopColumn = 11;
+constexpr int32_t kSignColumn = 14;
+constexpr int32_t kMoonSignColumn = 16;
+constexpr int32_t kFirstShop = 17;
+constexpr int32_t kShopStages = 5;
+
+// The moon tower (stage 7, area 1): a stair of thin platforms zigzags up its middle from the platform
+// over the gap, each step three rows over the last and overlapping it by a cell, to a landing at the top
+// where the moon shard waits.
+constexpr int32_t kTowerStage = 7;
+constexpr int32_t kStepRise = 3;
+constexpr int32_t kStepLeft = 9;   // the left steps' first column
+constexpr int32_t kStepRight = 14; // the right steps' first column (overlapping the left ones' last)
+constexpr int32_t kStepCells = 6;
+constexpr int32_t kTopRow = 4;
+constexpr int32_t kThinPlatform = 200;
+
+DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 40, 20, 0); }
+
+bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
+    return stage.stage == s && area.number == a;
+}
+
+void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (area.number != 1 || stage.stage > kShopStages) return;
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
+}
+
+// A conveyor belt on the floor from `from` to `to` (p2 its speed).
+void Belt(std::string& out, int32_t row, int32_t from, int32_t to, float speed) {
+    SpeedLine(out, from, row, kBeltLeftEnd, speed);
+    for (int32_t c = from + 1; c < to; ++c) SpeedLine(out, c, row, kBeltMiddle, speed);
+    SpeedLine(out, to, row, kBeltRightEnd, speed);
+}
+
+// 6-1: the gate. Statues flank the way, a knight and a maid walk at her.
+void Gate(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign (the castle's look)\n";
+    ObjectLine(out, kSignColumn, floor, kSign, 0, 26);
+    out += "\n# two knights' statues (harmless)\n";
+    ObjectLine(out, 18, floor, kStatue);
+    ObjectLine(out, 40, floor, kStatue);
+    out += "\n# a knight walking left as it swings, a maid walking left\n";
+    ShotLine(out, 26, floor - 1, kKnight, 0, -0.5f, 0, 0);
+    ShotLine(out, 48, floor, kMaid, 0, -0.8f, 0, 0);
+}
+
+// 6-2: the corridor. A belt hurries her on toward a ghost; the moon-shard hint stands before it.
+void Corridor(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# the moon-shard hint (p3 the hint)\n";
+    ObjectLine(out, kMoonSignColumn, floor, kMoonSign, 0, 33);
+    out += "\n# a conveyor belt running right: left end, middle, right end\n";
+    Belt(out, floor, 20, 26, 1.0f);
+    out += "\n# a ghost circling (p4 2, p3 its turn, p2 its speed)\n";
+    ShotLine(out, 44, floor - 4, kGhost, 0, 2.0f, 400, 2);
+}
+
+void CorridorUp(std::string& out, const DemoArea& area) {
+    out += "\n# a maid throwing spike balls from the right-hand ladder platform (p4 1)\n";
+    ShotLine(out, area.width - 4, GroundRow(area) - 9, kMaid, 0, 0.0f, 0, 1);
+}
+
+// 6-3: the library, then the maid's hall; her defeat opens the door on.
+void Library(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a chandelier over the reading room, a knight among the shelves\n";
+    ObjectLine(out, 24, 4, kChandelier);
+    ShotLine(out, 40, floor - 1, kKnight, 0, -0.5f, 0, 0);
+}
+
+void MaidHall(std::string& out, const DemoArea& area) {
+    out += "\n# the head maid, chasing her along the hall; her defeat opens the door to area 4\n";
+    ObjectLine(out, 30, FloorRow(area) - 1, kMaidBoss);
+}
+
+void PastTheHall(std::string& out, const DemoArea& area) {
+    out += "\n# a statue and a maid walking left\n";
+    ObjectLine(out, 14, FloorRow(area), kStatue);
+    ShotLine(out, 30, FloorRow(area), kMaid, 0, -0.8f, 0, 0);
+}
+
+// 6-4: the clock tower, its belt running against her; ghosts on the way up.
+void ClockTower(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a conveyor belt running left\n";
+    Belt(out, floor, 40, 45, -1.0f);
+    out += "\n# a knight past the gap\n";
+    ShotLine(out, 52, floor - 1, kKnight, 0, -0.5f, 0, 0);
+}
+
+void ClockClimb(std::string& out) {
+    out += "\n# ghosts circling on the way up\n";
+    ShotLine(out, 12, 30, kGhost, 0, 2.0f, 400, 2);
+    ShotLine(out, 12, 14, kGhost, 0, 2.0f, 300, 2);
+}
+
+// 6-5: the dungeon, its maids throwing spike balls from the gap's platform; 6-6: knights before the throne.
+void Dungeon(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a maid throwing spike balls from the gap's platform (p4 1), a knight walking left\n";
+    ShotLine(out, GapColumn(area) + 1, GroundRow(area) - 4, kMaid, 0, 0.0f, 0, 1);
+    ShotLine(out, 46, floor - 1, kKnight, 0, -0.5f, 0, 0);
+}
+
+void ThroneWay(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# statues along the way to the throne, a knight between them\n";
+    ObjectLine(out, 16, floor, kStatue);
+    ObjectLine(out, 36, floor, kStatue);
+    ShotLine(out, 30, floor - 1, kKnight, 0, -0.5f, 0, 0);
+}
+
+// 6-7 area 1: the moon tower's stair, a sign by its foot and the moon shard on its top landing.
+int32_t StepColumn(int32_t step) { return step % 2 == 1 ? kStepLeft : kStepRight; }
+
+void TowerStair(const DemoStage& stage, const DemoArea& area, std::vector<int32_t>& tiles) {
+    if (stage.stage != kTowerStage || area.number != 1) return;
+    for (int32_t step = 1, row = GroundRow(area) - 3 - kStepRise; row >= kTopRow; ++step, row -= kStepRise) {
+        for (int32_t c = StepColumn(step); c < StepColumn(step) + kStepCells; ++c) {
+            tiles[static_cast<size_t>(row) * area.width + c] = kThinPlatform + c % 4;
+        }
+    }
+}
+
+int32_t TopStepRow(const DemoArea& area) {
+    int32_t row = GroundRow(area) - 3;
+    while (row - kStepRise >= kTopRow) row -= kStepRise;
+    return row;
+}
+
+void Tower(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign by the stair's foot, and the moon-shard hint: look up\n";
+    ObjectLine(out, kSignColumn, floor, kSign, 0, 43);
+    ObjectLine(out, kMoonSignColumn + 2, floor, kMoonSign, 0, 1);
+    out += "\n# coins up the stair, and the moon shard on its top step (the stair zigzags from the gap's platform)\n";
+    const int32_t top = TopStepRow(area);
+    // An object stands on a platform from the row above it.
+    for (int32_t row = top + 3 * kStepRise; row > top; row -= kStepRise) ObjectLine(out, 14, row - 1, kCoin);
+    ObjectLine(out, StepColumn((GroundRow(area) - 3 - top) / kStepRise) + 3, top - 1, kMoonShard);
+}
+
 // What world 6's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    Shop(out, stage, area);
+    if (At(stage, area, 1, 1)) Gate(out, area);
+    if (At(stage, area, 2, 1)) Corridor(out, area);
+    if (At(stage, area, 2, 2)) CorridorUp(out, area);
+    if (At(stage, area, 3, 1)) Library(out, area);
+    if (At(stage, area, 3, kHallArea)) MaidHall(out, area);
+    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
+    if (At(stage, area, 4, 1)) ClockTower(out, area);
+    if (At(stage, area, 4, 2)) ClockClimb(out);
+    if (At(stage, area, 5, 1)) Dungeon(out, area);
+    if (At(stage, area, 6, 1)) ThroneWay(out, area);
+    if (At(stage, area, kTowerStage, 1)) Tower(out, area);
 }
 
 }  // namespace
@@ -35,7 +211,7 @@ std::vector<DemoStage> WorldSixStages() {
         {.world = 6,
          .stage = 3,
          .caption = "図書の間",
-         .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 50)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 6,
          .stage = 4,
@@ -58,6 +234,8 @@ std::vector<DemoStage> WorldSixStages() {
          .caption = "月の塔",
          .areas = {RoadArea(1, kBack, kMusic, 30, 60), RoadArea(2, kBack, kMusic, 40)},
          .cast = &Cast,
+         .shape = &TowerStair,
+         .castShard = true,
          .noGoal = true},
     };
 }

@@ -42,11 +42,127 @@ DemoArea LushaRoad() {
     return a;
 }
 
+// Object kinds this world places.
+constexpr int32_t kYellowFlyer = 141;
+constexpr int32_t kGreenFlyer = 143;
+constexpr int32_t kWhiteFlyer = 146;
+constexpr int32_t kMedalMaker = 148;  // p1 the magic of its orbs
+constexpr int32_t kWhiteAngel = 150;
+constexpr int32_t kBlackAngel = 151;
+constexpr int32_t kBlueAngel = 152;
+constexpr int32_t kOrangeAngel = 153;
+constexpr int32_t kRedAngel = 154;
+constexpr int32_t kWhiteGirl = 155;
+constexpr int32_t kRedGirl = 156;
+constexpr int32_t kYellowGirl = 157;
+constexpr int32_t kBlackGirl = 158;
+constexpr int32_t kSign = 216;      // p3 the text
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kShop = 213;      // p3 the shop
+constexpr int32_t kWhiteWizard = 257;
+constexpr int32_t kLeftward = 32768;
+constexpr int32_t kRightward = 0;
+constexpr int32_t kFireMagic = 1;
+
+// The white wizard's hall (stage 3, area 2): her defeat leaves a door at (840, 660) into area 3, letting
+// the heroine out at cell (10, 12) over a 16-row room's floor; the hall's floor top lies at y 680.
+constexpr int32_t kHallArea = 2;
+constexpr int32_t kPastHallArea = 3;
+
+constexpr int32_t kShopColumn = 11;
+constexpr int32_t kSignColumn = 14;
+constexpr int32_t kMoonSignColumn = 16;
+constexpr int32_t kFirstShop = 201;  // the second clerk's stock
+constexpr int32_t kShopStages = 4;
+
+DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 26, 20, 0); }
+
+bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
+    return stage.stage == s && area.number == a;
+}
+
+void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (area.number != 1 || stage.stage > kShopStages) return;
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
+}
+
+// An angel or a jumping rabbit flying straight (p2 its speed, p3 its heading).
+void Flyer(std::string& out, int32_t column, int32_t row, int32_t kind, int32_t heading, float speed = 1.0f) {
+    ShotLine(out, column, row, kind, 0, speed, heading, 0);
+}
+
+// 7-1: the moon's sea, angel rabbits drifting over it.
+void MoonSea(std::string& out) {
+    out += "\n# angel rabbits over the sea\n";
+    Flyer(out, 30, 5, kWhiteAngel, kLeftward);
+    Flyer(out, 50, 7, kBlackAngel, kLeftward);
+}
+
+// 7-2: the quiet plain. A medal maker keeps a fire orb lying on the floor, a sign says so, and the
+// moon-shard hint stands past it.
+void QuietPlain(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign about the medal maker beside it\n";
+    ObjectLine(out, kSignColumn, floor, kSign, 0, 30);
+    out += "\n# the medal maker (p1 the magic of its orbs)\n";
+    ObjectLine(out, kSignColumn + 2, floor, kMedalMaker, kFireMagic);
+    out += "\n# the moon-shard hint (p3 the hint)\n";
+    ObjectLine(out, kMoonSignColumn + 3, floor, kMoonSign, 0, 14);
+    out += "\n# angel rabbits crossing the plain\n";
+    Flyer(out, 45, 5, kBlueAngel, kLeftward);
+    Flyer(out, 65, 4, kOrangeAngel, kLeftward);
+}
+
+// 7-3: the crater's rim, then the white wizard's hall; her defeat opens the door on.
+void CraterRim(std::string& out) {
+    out += "\n# a green jumping rabbit and a red angel rabbit\n";
+    Flyer(out, 40, 5, kGreenFlyer, kLeftward);
+    Flyer(out, 55, 3, kRedAngel, kLeftward);
+}
+
+void WizardHall(std::string& out, const DemoArea& area) {
+    out += "\n# the white wizard, creeping left over the hall; her defeat opens the door to area 3\n";
+    ObjectLine(out, 20, FloorRow(area) - 4, kWhiteWizard);
+}
+
+void PastTheHall(std::string& out) {
+    out += "\n# an angel girl coming from the right\n";
+    Flyer(out, 36, 6, kWhiteGirl, kLeftward);
+}
+
+// 7-4 to 7-8: angel girls and jumping rabbits over the silver dunes and the palace's way.
+void RabbitsYard(std::string& out) {
+    out += "\n# angel girls crossing the yard\n";
+    Flyer(out, 35, 5, kRedGirl, kLeftward, 0.5f);
+    Flyer(out, 2, 3, kYellowGirl, kRightward, 0.5f);
+}
+
+void SilverDunes(std::string& out) {
+    out += "\n# a white jumping rabbit raining shots, a black angel girl\n";
+    Flyer(out, 50, 3, kWhiteFlyer, kLeftward);
+    Flyer(out, 62, 6, kBlackGirl, kLeftward, 0.5f);
+}
+
+void Moonlight(std::string& out) {
+    out += "\n# a yellow jumping rabbit and a white angel rabbit\n";
+    Flyer(out, 40, 4, kYellowFlyer, kLeftward);
+    Flyer(out, 52, 6, kWhiteAngel, kLeftward);
+}
+
 // What world 7's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    Shop(out, stage, area);
+    if (At(stage, area, 1, 1)) MoonSea(out);
+    if (At(stage, area, 2, 1)) QuietPlain(out, area);
+    if (At(stage, area, 3, 1)) CraterRim(out);
+    if (At(stage, area, 3, kHallArea)) WizardHall(out, area);
+    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out);
+    if (At(stage, area, 4, 1)) RabbitsYard(out);
+    if (At(stage, area, 5, 1)) SilverDunes(out);
+    if (At(stage, area, 6, 1)) Moonlight(out);
+    if (At(stage, area, 7, 1)) RabbitsYard(out);
+    if (At(stage, area, 8, 1)) MoonSea(out);
 }
 
 }  // namespace
@@ -66,7 +182,7 @@ std::vector<DemoStage> WorldSevenStages() {
         {.world = 7,
          .stage = 3,
          .caption = "クレーターの縁",
-         .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 40, 24)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 7,
          .stage = 4,

@@ -10,11 +10,104 @@ namespace {
 constexpr int32_t kBack = 80;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 42;
 
+// Object kinds this world places.
+constexpr int32_t kPinkRabbit = 4;
+constexpr int32_t kElectricRabbit = 9;
+constexpr int32_t kRedFlyer = 140;
+constexpr int32_t kBlackFlyer = 145;
+constexpr int32_t kKnight = 115;
+constexpr int32_t kGhost = 117;
+constexpr int32_t kBlackAngel = 151;
+constexpr int32_t kBlackGirl = 158;
+constexpr int32_t kSign = 216;      // p3 the text
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kShop = 213;      // p3 the shop
+constexpr int32_t kSkull = 259;
+constexpr int32_t kDarkLusha = 424;
+constexpr int32_t kLeftward = 32768;
+
+// The skull's hall (stage 3, area 2): a 30-row room whose floor top lies at y 1080, the foot of the door
+// its defeat leaves at (480, 1060) into area 7; that door lets her out at cell (2, 16), over the floor of
+// a 20-row room.
+constexpr int32_t kHallArea = 2;
+constexpr int32_t kPastHallArea = 7;
+
+constexpr int32_t kShopColumn = 11;
+constexpr int32_t kSignColumn = 14;
+constexpr int32_t kMoonSignColumn = 16;
+constexpr int32_t kFirstShop = 205;  // the second clerk's stock
+constexpr int32_t kShopStages = 3;
+
+DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 24, 30, 0); }
+
+bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
+    return stage.stage == s && area.number == a;
+}
+
+void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (area.number != 1 || stage.stage > kShopStages) return;
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
+}
+
+// 8-1: the dream's beginning. A sign thanks her for coming this far; rabbits of the first worlds return.
+void DreamStart(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a sign (the dream's look)\n";
+    ObjectLine(out, kSignColumn, floor, kSign, 0, 52);
+    out += "\n# a pink rabbit and an electric one (p2 their speed)\n";
+    ShotLine(out, 24, floor, kPinkRabbit, 0, -1.0f, 0, 0);
+    ShotLine(out, 44, floor, kElectricRabbit, 0, 0.5f, 0, 0);
+}
+
+// 8-2: the wavering stair. The moon-shard hint, a red and a black jumping rabbit.
+void WaveringStair(std::string& out, const DemoArea& area) {
+    out += "\n# the moon-shard hint (p3 the hint)\n";
+    ObjectLine(out, kMoonSignColumn, FloorRow(area), kMoonSign, 0, 36);
+    out += "\n# a red and a black jumping rabbit flying left (p2 their speed, p3 their heading)\n";
+    ShotLine(out, 40, 5, kRedFlyer, 0, 1.0f, kLeftward, 0);
+    ShotLine(out, 55, 3, kBlackFlyer, 0, 1.0f, kLeftward, 0);
+}
+
+// 8-3: the upside-down garden, then the skull's hall; its defeat opens the door on.
+void Garden(std::string& out, const DemoArea& area) {
+    out += "\n# a knight walking left, a ghost circling (p4 2, p3 its turn, p2 its speed)\n";
+    ShotLine(out, 26, FloorRow(area) - 1, kKnight, 0, -0.5f, 0, 0);
+    ShotLine(out, 50, FloorRow(area) - 4, kGhost, 0, 2.0f, 400, 2);
+}
+
+void SkullHall(std::string& out, const DemoArea& area) {
+    out += "\n# the skull, rising and sinking at the hall's right; its defeat opens the door to area 7\n";
+    ObjectLine(out, 18, GroundRow(area) - 6, kSkull);
+}
+
+void PastTheHall(std::string& out) {
+    out += "\n# a black angel rabbit\n";
+    ShotLine(out, 36, 8, kBlackAngel, 0, 1.0f, kLeftward, 0);
+}
+
+// 8-4 area 2: the drowsy woods' dark copy of Lusha, high on the right; she flies at the heroine and, after
+// her sixth attack, fades away.
+void DrowsyWoods(std::string& out) {
+    out += "\n# the dark Lusha\n";
+    ObjectLine(out, 40, 4, kDarkLusha);
+}
+
+void StardustBridge(std::string& out) {
+    out += "\n# a black angel girl over the bridge\n";
+    ShotLine(out, 50, 5, kBlackGirl, 0, 0.5f, kLeftward, 0);
+}
+
 // What world 8's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    (void)stage;
-    (void)area;
-    (void)out;
+    Shop(out, stage, area);
+    if (At(stage, area, 1, 1)) DreamStart(out, area);
+    if (At(stage, area, 2, 1)) WaveringStair(out, area);
+    if (At(stage, area, 3, 1)) Garden(out, area);
+    if (At(stage, area, 3, kHallArea)) SkullHall(out, area);
+    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out);
+    if (At(stage, area, 4, 2)) DrowsyWoods(out);
+    if (At(stage, area, 5, 1)) StardustBridge(out);
 }
 
 }  // namespace
@@ -34,7 +127,7 @@ std::vector<DemoStage> WorldEightStages() {
         {.world = 8,
          .stage = 3,
          .caption = "さかさまの庭",
-         .areas = {RoadArea(1, kBack, kMusic, 70), RoadArea(2, kBack, kMusic, 50)},
+         .areas = {RoadArea(1, kBack, kMusic, 70), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 50, 20)},
          .cast = &Cast},
         {.world = 8,
          .stage = 4,
