@@ -19,6 +19,11 @@ nuriha_fuzzer(NAME model_loader_fuzz LABEL models
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelLoaderFuzzer.cpp
   LIBS engine_models
   CORPUS ${CMAKE_SOURCE_DIR}/tests/platform/d3dx/corpus/xfile)
+# X-file models through the model manager with the textures their materials name.
+nuriha_fuzzer(NAME model_textures_fuzzer LABEL review
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTexturesFuzzer.cpp
+  LIBS engine_runtime test_support
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/model_textures)
 # The grid and hierarchy model tables.
 nuriha_test(NAME model_table_tests LABEL models
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTablesTest.cpp

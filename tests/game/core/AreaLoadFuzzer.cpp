@@ -2,7 +2,10 @@
 // area records, the object file and the map file, all from the input, the map's size in cells coming
 // from the root. Input: the area number (one byte), a 16-bit little-endian length and that many bytes
 // of stage root, another length and the object file, then the map file. Every chip made lies in the
-// map, the camera stays a number, and clearing the area leaves no object behind.
+// map; then the area is played for frames (objects updated, stepped and drawn, the player and the camera
+// moved, doors and transitions taken) with sounds and pictures dropped, so an object placed with an
+// extreme kind or parameters (see area_load.dict) runs its code. The camera stays a number, and clearing
+// the area leaves no object behind.
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameRandom.h"
+#include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
@@ -36,6 +42,50 @@ std::vector<uint8_t> Take(const uint8_t*& data, size_t& size) {
     data += n;
     size -= n;
     return out;
+}
+
+constexpr int kPlayedFrames = 30;
+
+// Play without the engine: nothing is heard or drawn, and the exits to the title and the world map
+// stay requests.
+void QuietServices() {
+    static const bool once = [] {
+        CreateResourceTables();
+        objectManager.BuildPlayerBulletPool();
+        objectManager.BuildEffectPool();
+        return true;
+    }();
+    (void)once;
+    GameRandom::Seed(1);  // an input plays the same whatever ran before it
+    auto& s = stageServices;
+    s.Reset();
+    s.playSe = [](const char*) {};
+    s.playVoice = [](const char*) {};
+    s.stopSe = [](const char*) {};
+    s.stopVoice = [](const char*) {};
+    s.stopMusic = [] {};
+    s.queueQuad = [](const StageQuad&) {};
+    s.queueText = [](int32_t, const char*, int32_t, int32_t, uint32_t) {};
+    s.exitToWorldMap = [] {};
+    s.exitToTitle = [] {};
+    s.escapeDown = [] { return false; };
+}
+
+void PlayFrames() {
+    for (int i = 0; i < kPlayedFrames; ++i) {
+        stageServices.updateActivation();
+        stageServices.drawObjects();
+        stageServices.bossDrawFrame();
+        // A frame of play's steps, in their order.
+        stageServices.playerUpdate();
+        stageServices.updateObjects();
+        stageServices.playerCollide();
+        stageServices.cameraUpdate();
+        stageServices.resetObjects();
+        stageServices.playerPostUpdate();
+        stageServices.updateTransition();
+        if (!std::isfinite(gameCamera.x) || !std::isfinite(gameCamera.y)) __builtin_trap();
+    }
 }
 
 }  // namespace
@@ -65,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     areaInfo.world = 1;
     areaInfo.stage = 1;
     areaInfo.area = area;
+    QuietServices();
     // The area files are read from "./data/stage/": the fuzz folder is the current one for the load
     // only (libFuzzer reads its corpus relative to the folder it was started in).
     char started[4096];
@@ -81,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!std::isfinite(gameCamera.x) || !std::isfinite(gameCamera.y) || !std::isfinite(gameCamera.scrollSpeed))
         __builtin_trap();
+    // Doors and transitions load areas from the same folder.
+    if (chdir(testsupport::FuzzFolder().c_str()) != 0) return 0;
+    PlayFrames();
+    if (chdir(started) != 0) __builtin_trap();
     ClearStageObjects();
     if (!objectManager.mapChips.empty()) __builtin_trap();
     stageList->Clear();
