@@ -22,11 +22,13 @@ class FieldReader {
   public:
     explicit FieldReader(const char* text) : at_(text) {}
 
+    // A number that is not finite ("nan", "inf", or beyond the float range) reads as 0: a speed or a
+    // position that is not a number would spread from the object into the heroine and the camera.
     bool Float(float* out) {
         char* end = nullptr;
         const float v = std::strtof(at_, &end);
         if (end == at_) return false;
-        *out = v;
+        *out = std::isfinite(v) ? v : 0.0f;
         at_ = end;
         return true;
     }

@@ -93,6 +93,21 @@ TEST(AreaObjectFile, SevenFieldsMakeAnObjectAndEverythingElseNothing) {
     EXPECT_EQ(objects[2].p3, std::numeric_limits<int32_t>::min());
 }
 
+TEST(AreaObjectFile, NumbersThatAreNotFiniteReadAsZero) {
+    const auto objects = Objects(
+        "nan 2 100 0 nan 0 0\n"
+        "3 inf 100 0 -inf 0 0\n"
+        "4 4 100 0 1e40 0 0\n"
+        "5 5 100 0 -2.5 0 0\n");
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0].x, 0.0f);
+    EXPECT_EQ(objects[0].p2, 0.0f);
+    EXPECT_EQ(objects[1].y, 0.0f);
+    EXPECT_EQ(objects[1].p2, 0.0f);
+    EXPECT_EQ(objects[2].p2, 0.0f) << "beyond the float range";
+    EXPECT_EQ(objects[3].p2, -2.5f) << "finite numbers stay as they are";
+}
+
 TEST(AreaObjectFile, AnOverLongLineEndsTheFile) {
     const std::string ok = "1 1 100 0 0 0 0";
     const std::string longest = ok + std::string(255 - ok.size(), ' ');  // 255 characters: still a line

@@ -85,6 +85,8 @@ void PlayFrames() {
         stageServices.playerPostUpdate();
         stageServices.updateTransition();
         if (!std::isfinite(gameCamera.x) || !std::isfinite(gameCamera.y)) __builtin_trap();
+        // A number that is not finite in the object file must not reach the heroine either.
+        if (!std::isfinite(player.x) || !std::isfinite(player.y)) __builtin_trap();
     }
 }
 
