@@ -5,6 +5,8 @@
 
 #include "game/core/GameInput.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapHitObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -28,6 +30,8 @@ constexpr int kSwingFrames = 26;
 constexpr int kHorizon = 30;
 // Enemy shots and what bosses release: kinds from here on.
 constexpr int32_t kFirstShotKind = 400;
+constexpr int32_t kFirstMidBoss = 250;
+constexpr int32_t kLastMidBoss = 259;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
 }  // namespace
@@ -36,7 +40,9 @@ void LateFightPlayer::ReadThreats() {
     threats_.clear();
     std::unordered_map<const void*, std::pair<float, float>> now;
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->harmful == 0 || o->remove != 0) continue;
+        // Mid-bosses hurt by their own box, whatever their harmful flag says.
+        const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
+        if ((o->harmful == 0 && !body) || o->remove != 0) continue;
         Threat t{};
         t.x = o->x;
         t.y = o->y;
@@ -53,7 +59,7 @@ void LateFightPlayer::ReadThreats() {
             t.vy = static_cast<float>(std::sin(a)) * o->vx;
         }
         t.radius = static_cast<float>(o->hitRadius);
-        t.box = o->fixedBox != 0;
+        t.box = o->fixedBox != 0 || body;
         t.left = o->boxLeft;
         t.top = o->boxTop;
         t.right = o->boxRight;
@@ -64,6 +70,40 @@ void LateFightPlayer::ReadThreats() {
     last_.swap(now);
 }
 
+void LateFightPlayer::ReadGround() {
+    const void* first = objectManager.mapChips.empty() ? nullptr : objectManager.mapChips.front();
+    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_) return;
+    chipsSeen_ = first;
+    chipCount_ = objectManager.mapChips.size();
+    tops_.assign(static_cast<size_t>(std::max(mapBase.width, 0) / 40 + 2), {});
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->solid == 0 && c->platform == 0) continue;
+        const float hs = static_cast<float>(c->halfSize);
+        const int from = std::max(0, static_cast<int>((c->x - hs) / 40.0f));
+        const int to = std::min(static_cast<int>(tops_.size()) - 1, static_cast<int>((c->x + hs - 1.0f) / 40.0f));
+        for (int col = from; col <= to; ++col) tops_[static_cast<size_t>(col)].push_back(c->y - hs);
+    }
+    for (std::vector<float>& col : tops_) std::sort(col.begin(), col.end());
+}
+
+float LateFightPlayer::Floor(float x, float y) const {
+    constexpr float kHalfHeight = 30.0f;
+    const float feet = y + kHalfHeight;
+    float best = 1e9f;
+    // Her box spans about 24 pixels: the columns under both of its edges.
+    for (float edge : {x - 11.0f, x + 11.0f}) {
+        const int col = static_cast<int>(edge / 40.0f);
+        if (col < 0 || col >= static_cast<int>(tops_.size())) continue;
+        for (float top : tops_[static_cast<size_t>(col)]) {
+            if (top >= feet - 6.0f) {
+                best = std::min(best, top - kHalfHeight);
+                break;
+            }
+        }
+    }
+    return best;
+}
+
 int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const {
     float x = player.lastX;
     float y = player.lastY;
@@ -72,7 +112,9 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     bool ground = player.onGround != 0;
     bool rising = jumping_ && !ground;
     int boost = 0;
-    const float floorY = haveGround_ ? groundY_ : 1e9f;
+    const float bottom = static_cast<float>(mapBase.height);
+    const bool scrolling = gameCamera.mode == cGameCamera::kAutoScroll;
+    const float viewLeft = gameCamera.x;
     const float right = static_cast<float>(mapBase.width) - 20.0f;
     float clear = 1e9f;
     int hit = horizon + 1;
@@ -97,12 +139,17 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
         if (!ground) vy = std::min(vy + (std::fabs(vy) > 0.5f ? 0.5f : 0.2f), 9.0f);
         x = std::clamp(x + vx, 20.0f, right);
+        const float floorY = Floor(x, y);
+        if (ground && floorY > y + 8.0f) ground = false;  // walked off a ledge
         y += vy;
         if (!ground && vy > 0.0f && y >= floorY) {
             y = floorY;
             vy = 0.0f;
             ground = true;
         }
+        // Fallen out of the map, or left behind by a scrolling view: lost, as much as a hit.
+        if (y > bottom && hit > horizon) hit = t + 1;
+        if (scrolling && x < viewLeft + 2.0f * static_cast<float>(t + 1) + 30.0f && hit > horizon) hit = t + 1;
         for (const Threat& th : threats_) {
             const float k = static_cast<float>(t + 1);
             float c;
@@ -137,11 +184,10 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     if (player.hurt != 0 && lastInvincible_ == 0) ++hurts_;
     lastInvincible_ = player.hurt;
     if (player.onGround != 0) {
-        groundY_ = player.lastY;
-        haveGround_ = true;
         jumping_ = false;
     }
     ReadThreats();
+    ReadGround();
 
     // Talks go on with MAGIC, each a new press.
     // Talks, results and the clear's roulette go on with MAGIC, each a new press; while play is frozen
@@ -160,7 +206,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     float desired = player.lastX;
     if (aim.attack) {
         const float side = player.lastX < aim.x ? -1.0f : 1.0f;
-        desired = aim.x + side * 38.0f;
+        desired = aim.box ? (side < 0.0f ? aim.left - 30.0f : aim.right + 30.0f) : aim.x + side * 38.0f;
     } else if (aim.move) {
         desired = aim.goX;
     }
@@ -191,7 +237,14 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const float reachX = player.lastX + (dx > 0.0f ? 24.0f : -24.0f);
         const float ex = aim.x - reachX;
         const float ey = aim.y - (player.lastY - 20.0f);
-        const bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
+        bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
+        if (aim.box) {
+            const float cx = std::clamp(reachX, aim.left, aim.right);
+            const float cy = std::clamp(player.lastY - 20.0f, aim.top, aim.bottom);
+            const float bx = reachX - cx;
+            const float by = player.lastY - 20.0f - cy;
+            inReach = std::sqrt(bx * bx + by * by) < 28.0f;
+        }
         const bool facing = player.FacingRight() == (dx > 0.0f);
         if (inReach && (shielded || FirstHit({0, 0}, kSwingFrames, 2.0f, nullptr, nullptr) > kSwingFrames)) {
             if (facing) return Record(kButtonMagic);

@@ -9,6 +9,7 @@
 // standing to swing is safe for as long as the swing holds her. What it pressed is recorded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,9 @@ class LateFightPlayer {
         float y = 0.0f;
         bool move = false;
         float goX = 0.0f;
+        // A target struck by its box (a mid-boss whose body hurts inside it): she swings from outside.
+        bool box = false;
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
     };
 
     // The buttons of this frame; one call a frame, before the frame runs.
@@ -52,16 +56,22 @@ class LateFightPlayer {
     // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
     int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
     void ReadThreats();
+    // The map's ground by 40-pixel column: the tops of the chips she can stand on, from the top down;
+    // made again when the area's chips change.
+    void ReadGround();
+    // Where her centre comes to rest falling at x from centre height y; a large value over a hole.
+    float Floor(float x, float y) const;
     uint16_t Record(uint16_t b);
 
     std::vector<Threat> threats_;
+    std::vector<std::vector<float>> tops_;
+    const void* chipsSeen_ = nullptr;
+    size_t chipCount_ = 0;
     std::unordered_map<const void*, std::pair<float, float>> last_;
     std::vector<uint16_t> pressed_;
     int32_t keepMagic_ = 0;
     int hurts_ = 0;
     int32_t lastInvincible_ = 0;
-    float groundY_ = 0.0f;
-    bool haveGround_ = false;
     bool jumpHeld_ = false;
     bool magicHeld_ = false;
     bool jumping_ = false;  // a jump of ours is rising with the button held

@@ -8,8 +8,8 @@
 //
 // Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
 // the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
-// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase: a
-// hole in the chase's ground before the cactus (the player takes the floor as flat). Lusha: the chain
+// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase: the
+// cactus is beaten, then she is lost at the scrolling view's left edge (frame 2191, view at 3099). Lusha: the chain
 // ring of phase 1 while she swings from a jump. The copies: hit stops of her own knock-outs stretch
 // the swing's hold while the copies' shots come.
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ class LateFightByKeys : public BossArenaRun {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
             for (const cEnemyObjectBase* o : objectManager.objects) {
-                if (o->harmful && std::fabs(o->x - player.lastX) < 150.0f && std::fabs(o->y - player.lastY) < 150.0f)
-                    std::printf(" [k%d %.0f,%.0f r%d fb%d]", o->kind, o->x, o->y, o->hitRadius, o->fixedBox);
+                if (std::fabs(o->x - player.lastX) < 400.0f && std::fabs(o->y - player.lastY) < 400.0f)
+                    std::printf(" [k%d %.0f,%.0f r%d fb%d h%d hp%.0f]", o->kind, o->x, o->y, o->hitRadius, o->fixedBox, o->harmful, o->hp);
             }
             std::printf("\n");
         }
@@ -159,6 +159,11 @@ TEST_F(LateFightByKeys, DISABLED_TheChaseAfterHinaIsWonToHerMonologueAndTheClear
                 aim.attack = true;
                 aim.x = m->x;
                 aim.y = m->y;
+                aim.box = true;
+                aim.left = m->boxLeft;
+                aim.top = m->boxTop;
+                aim.right = m->boxRight;
+                aim.bottom = m->boxBottom;
             } else {
                 // Keep up with the view as it scrolls.
                 aim.move = true;
