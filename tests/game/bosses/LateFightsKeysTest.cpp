@@ -1,0 +1,241 @@
+// The late fights won with keys alone, headless through the program's own frame from the title's
+// start: the heroine walks her boss stage's road into the arena as the other boss tests do, and from
+// the arena on the test only holds the buttons that the late-fight player chooses from what the game
+// shows (no object moved, no hit points set, no enemy taken away, no magic given, no frame skipped),
+// with the plain staff she has at that point, until the fight's clear. Each run prints its frames,
+// the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each frame's keys, her state,
+// the boss's and the harmful objects near her.
+//
+// Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
+// the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
+// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase: the
+// cactus is beaten, then she is lost at the scrolling view's left edge (frame 2191, view at 3099). Lusha: the chain
+// ring of phase 1 while she swings from a jump. The copies: hit stops of her own knock-outs stretch
+// the swing's hold while the copies' shots come.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <cmath>
+#include <string>
+
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina.h"
+#include "game/bosses/Boss_Hina02.h"
+#include "game/bosses/Boss_Lusha.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
+#include "game/objects/LifeItem.h"
+#include "game/objects/MagicGet.h"
+#include "tests/game/bosses/BossArenaRun.h"
+#include "tools/gamehost/LateFightPlayer.h"
+#include "tools/mkdata/DemoWorld.h"
+
+namespace {
+
+using gamehost::LateFightPlayer;
+using testsupport::BossArenaRun;
+
+constexpr int32_t kTitleScene = 0;
+// The chase's mid-bosses are the kinds from the cactus up to Hina's last.
+constexpr int32_t kFirstChaseMidBoss = 252;
+
+class LateFightByKeys : public BossArenaRun {
+  protected:
+    void SetUp() override {
+        BossArenaRun::SetUp();
+        started_ = std::chrono::steady_clock::now();
+    }
+    void TearDown() override {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        int presses = 0;
+        for (uint16_t b : keys_.Pressed()) presses += b != 0;
+        std::printf("fight: %d frames from the arena, %d frames in all, %.1f s; hurt %d times; %d frames "
+                    "with keys down\n",
+                    fightFrames_, frame_, seconds, keys_.Hurts(), presses);
+        BossArenaRun::TearDown();
+    }
+
+    // One frame with the player's buttons for `aim`.
+    void Play(const LateFightPlayer::Aim& aim) {
+        const uint16_t b = keys_.Buttons(aim);
+        if (std::getenv("LATEFIGHT_TRACE") != nullptr) {
+            std::printf("f%d b%03x p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b,
+                        player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
+                        currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
+            std::printf(" lock%d/%d/%d anim%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames, player.anim);
+            for (const cEnemyObjectBase* o : objectManager.objects) {
+                if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
+            }
+            for (const cEnemyObjectBase* o : objectManager.objects) {
+                if (std::fabs(o->x - player.lastX) < 400.0f && std::fabs(o->y - player.lastY) < 400.0f)
+                    std::printf(" [k%d %.0f,%.0f r%d fb%d h%d hp%.0f]", o->kind, o->x, o->y, o->hitRadius, o->fixedBox, o->harmful, o->hp);
+            }
+            std::printf("\n");
+        }
+        Step(b);
+        ++fightFrames_;
+    }
+
+    // A life item lying about while she has hearts to gain: the place to go to.
+    static bool LifeToTake(float* x) {
+        if (player.life >= 3) return false;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == LifeItem::kKind && o->remove == 0) {
+                *x = o->x;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The nearest object of kinds [first, last] still standing, or null.
+    static const cEnemyObjectBase* Nearest(int32_t first, int32_t last) {
+        const cEnemyObjectBase* best = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind < first || o->kind > last || o->remove != 0 || o->hp < 1.0f) continue;
+            if (best == nullptr || std::fabs(o->x - player.lastX) < std::fabs(best->x - player.lastX)) best = o;
+        }
+        return best;
+    }
+
+    // Frames of play with the player's keys while `going` holds, at most `limit`; false if she fell.
+    bool Fight(int limit, const std::function<LateFightPlayer::Aim()>& aimFor, const std::function<bool()>& going) {
+        while (!HasFatalFailure() && fightFrames_ < limit && going()) {
+            if (stagePlay.miss != 0) return false;
+            Play(aimFor());
+        }
+        return stagePlay.miss == 0;
+    }
+
+    LateFightPlayer keys_;
+    int fightFrames_ = 0;
+    std::chrono::steady_clock::time_point started_;
+};
+
+TEST_F(LateFightByKeys, DISABLED_TheDarkHinaIsBeatenAndTheNormalEndingReturnsToTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHina02Place));
+    auto* boss = dynamic_cast<Boss_Hina02*>(currentBoss);
+    ASSERT_NE(boss, nullptr);
+    const int32_t livesBefore = player.lives;
+    constexpr int kLimit = 40000;
+    while (!HasFatalFailure() && fightFrames_ < kLimit && sceneId == kStagePlayScene && stagePlay.miss == 0) {
+        LateFightPlayer::Aim aim;
+        float lifeX = 0.0f;
+        if (LifeToTake(&lifeX)) {
+            aim.move = true;
+            aim.goX = lifeX;
+        } else if (boss->state >= Boss_Hina02::kFill && boss->state <= Boss_Hina02::kPhase4) {
+            // Close in while she idles between her spells; while one runs, only keep clear.
+            aim.attack = boss->pattern == 0 || (boss->state - Boss_Hina02::kPhase1) % 2 != 0;
+            aim.move = !aim.attack;
+            aim.goX = boss->x < player.lastX ? boss->x + 200.0f : boss->x - 200.0f;
+            aim.x = boss->x;
+            aim.y = boss->y;
+        }
+        Play(aim);
+    }
+    ASSERT_EQ(stagePlay.miss, 0) << "she fell in phase " << boss->state << " with " << boss->hp << " left";
+    ASSERT_EQ(sceneId, kTitleScene) << "state " << boss->state << ", hp " << boss->hp << " after " << fightFrames_;
+    EXPECT_EQ(player.lives, livesBefore);
+
+    ReadSaves();
+    EXPECT_EQ(achievementStates[20], 2) << "globalsave.dat: the normal scenario cleared";
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHina02Place)], 0) << "the normal ending marks no stage";
+}
+
+TEST_F(LateFightByKeys, DISABLED_TheChaseAfterHinaIsWonToHerMonologueAndTheClear) {
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHinaChasePlace));
+    auto* boss = dynamic_cast<Boss_Hina*>(currentBoss);
+    ASSERT_NE(boss, nullptr);
+    const bool won = Fight(
+        30000,
+        [&] {
+            LateFightPlayer::Aim aim;
+            if (const cEnemyObjectBase* m = Nearest(kFirstChaseMidBoss, Boss_Hina::kLastMidBoss)) {
+                aim.attack = true;
+                aim.x = m->x;
+                aim.y = m->y;
+                aim.box = true;
+                aim.left = m->boxLeft;
+                aim.top = m->boxTop;
+                aim.right = m->boxRight;
+                aim.bottom = m->boxBottom;
+            } else {
+                // Keep up with the view as it scrolls.
+                aim.move = true;
+                aim.goX = gameCamera.x + 420.0f;
+            }
+            return aim;
+        },
+        [&] { return sceneId == kStagePlayScene; });
+    ASSERT_TRUE(won) << "she fell at (" << player.lastX << ", " << player.lastY << "), chase step " << boss->pattern
+                     << ", state " << boss->state << ", view at " << gameCamera.x;
+    ReadSaves();
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoHinaChasePlace)], 1) << "save00.dat: 3-7 cleared";
+    EXPECT_EQ(gameData.worldOpen[2], 1) << "world 3's last stage opens world 4";
+    EXPECT_EQ(achievementStates[8], 2) << "globalsave.dat: the chase's end";
+}
+
+TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
+    auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
+    ASSERT_NE(boss, nullptr);
+    keys_.KeepMagic(26);  // Falilina's orb in the second half
+    const bool won = Fight(
+        60000,
+        [&] {
+            LateFightPlayer::Aim aim;
+            float lifeX = 0.0f;
+            if (LifeToTake(&lifeX)) {
+                aim.move = true;
+                aim.goX = lifeX;
+                return aim;
+            }
+            for (const cEnemyObjectBase* o : objectManager.objects) {
+                if (o->kind == MagicGet::kKind && o->dir == 26 && player.magic != 26) {
+                    aim.move = true;
+                    aim.goX = o->x;
+                    return aim;
+                }
+            }
+            aim.attack = true;
+            aim.x = boss->x;
+            aim.y = boss->y;
+            return aim;
+        },
+        [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
+    ASSERT_TRUE(won) << "she fell in state " << boss->state << " with " << boss->hp << " left";
+    ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
+    ReadSaves();
+    EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
+    EXPECT_EQ(gameData.worldOpen[7], 1) << "the extra world opens";
+    EXPECT_EQ(achievementStates[36], 2) << "globalsave.dat: her defeat";
+}
+
+TEST_F(LateFightByKeys, DISABLED_TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoFalilinaPlace));
+    auto* boss = dynamic_cast<Boss_Falilina*>(currentBoss);
+    ASSERT_NE(boss, nullptr);
+    const bool won = Fight(
+        40000,
+        [&] {
+            LateFightPlayer::Aim aim;
+            if (const cEnemyObjectBase* c = Nearest(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina)) {
+                aim.attack = true;
+                aim.x = c->x;
+                aim.y = c->y;
+            }
+            return aim;
+        },
+        [&] { return sceneId == kStagePlayScene; });
+    ASSERT_TRUE(won) << "she fell in state " << boss->state;
+    ASSERT_EQ(sceneId, kTitleScene);
+    ReadSaves();
+    EXPECT_GT(gameData.slotPlayTime[0], 0) << "save00.dat written as she left";
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "tools/gamehost/LateFightPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/GameInput.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+
+namespace gamehost {
+
+namespace {
+// Her walking and jumping as the player's frame runs them (plain staff, no magic worn).
+constexpr float kWalk = 6.0f;  // DASH held: she runs
+constexpr float kGroundAccel = 0.4f;
+constexpr float kAirAccel = 0.25f;
+constexpr float kFriction = 0.25f;
+constexpr float kJumpSpeed = 6.0f;
+constexpr float kJumpImpulse = 1.5f;
+constexpr float kMaxRise = 8.0f;
+constexpr int kJumpBoostFrames = 16;
+constexpr float kHurtRadius = 9.0f;
+// Frames a staff swing holds her still.
+constexpr int kSwingFrames = 26;
+constexpr int kHorizon = 30;
+// Enemy shots and what bosses release: kinds from here on.
+constexpr int32_t kFirstShotKind = 400;
+constexpr int32_t kFirstMidBoss = 250;
+constexpr int32_t kLastMidBoss = 259;
+// Frames the jump is held before a swing from the air.
+constexpr int kAirSwingHold = 10;
+}  // namespace
+
+void LateFightPlayer::ReadThreats() {
+    threats_.clear();
+    std::unordered_map<const void*, std::pair<float, float>> now;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        // Mid-bosses hurt by their own box, whatever their harmful flag says.
+        const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
+        if ((o->harmful == 0 && !body) || o->remove != 0) continue;
+        Threat t{};
+        t.x = o->x;
+        t.y = o->y;
+        const auto before = last_.find(o);
+        if (before != last_.end()) {
+            t.vx = o->x - before->second.first;
+            t.vy = o->y - before->second.second;
+            // A jump across the map is a new object in an old one's place, not a speed.
+            if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
+        } else if (o->kind >= kFirstShotKind) {
+            // A shot seen for the first time: its speed along its angle.
+            const double a = static_cast<double>(o->angle) * 2.0 * 3.14159265358979 / 65536.0;
+            t.vx = static_cast<float>(std::cos(a)) * o->vx;
+            t.vy = static_cast<float>(std::sin(a)) * o->vx;
+        }
+        t.radius = static_cast<float>(o->hitRadius);
+        t.box = o->fixedBox != 0 || body;
+        t.left = o->boxLeft;
+        t.top = o->boxTop;
+        t.right = o->boxRight;
+        t.bottom = o->boxBottom;
+        threats_.push_back(t);
+        now[o] = {o->x, o->y};
+    }
+    last_.swap(now);
+}
+
+void LateFightPlayer::ReadGround() {
+    const void* first = objectManager.mapChips.empty() ? nullptr : objectManager.mapChips.front();
+    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_) return;
+    chipsSeen_ = first;
+    chipCount_ = objectManager.mapChips.size();
+    tops_.assign(static_cast<size_t>(std::max(mapBase.width, 0) / 40 + 2), {});
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->solid == 0 && c->platform == 0) continue;
+        const float hs = static_cast<float>(c->halfSize);
+        const int from = std::max(0, static_cast<int>((c->x - hs) / 40.0f));
+        const int to = std::min(static_cast<int>(tops_.size()) - 1, static_cast<int>((c->x + hs - 1.0f) / 40.0f));
+        for (int col = from; col <= to; ++col) tops_[static_cast<size_t>(col)].push_back(c->y - hs);
+    }
+    for (std::vector<float>& col : tops_) std::sort(col.begin(), col.end());
+}
+
+float LateFightPlayer::Floor(float x, float y) const {
+    constexpr float kHalfHeight = 30.0f;
+    const float feet = y + kHalfHeight;
+    float best = 1e9f;
+    // Her box spans about 24 pixels: the columns under both of its edges.
+    for (float edge : {x - 11.0f, x + 11.0f}) {
+        const int col = static_cast<int>(edge / 40.0f);
+        if (col < 0 || col >= static_cast<int>(tops_.size())) continue;
+        for (float top : tops_[static_cast<size_t>(col)]) {
+            if (top >= feet - 6.0f) {
+                best = std::min(best, top - kHalfHeight);
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const {
+    float x = player.lastX;
+    float y = player.lastY;
+    float vx = player.vx;
+    float vy = player.vy;
+    bool ground = player.onGround != 0;
+    bool rising = jumping_ && !ground;
+    int boost = 0;
+    const float bottom = static_cast<float>(mapBase.height);
+    const bool scrolling = gameCamera.mode == cGameCamera::kAutoScroll;
+    const float viewLeft = gameCamera.x;
+    const float right = static_cast<float>(mapBase.width) - 20.0f;
+    float clear = 1e9f;
+    int hit = horizon + 1;
+    for (int t = 0; t < horizon; ++t) {
+        const bool hold = t < plan.hold;
+        if (hold && t == 0 && ground && !jumpHeld_) {
+            vy = -kJumpSpeed;
+            ground = false;
+            rising = true;
+            boost = 0;
+        } else if (hold && rising && boost < kJumpBoostFrames) {
+            vy = std::max(vy - kJumpImpulse, -kMaxRise);
+            ++boost;
+        }
+        if (!hold) rising = false;
+        const float target = kWalk * static_cast<float>(plan.dir);
+        if (plan.dir != 0) {
+            const float a = ground ? kGroundAccel : kAirAccel;
+            vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
+        } else if (ground) {
+            vx = vx > 0.0f ? std::max(vx - kFriction, 0.0f) : std::min(vx + kFriction, 0.0f);
+        }
+        if (!ground) vy = std::min(vy + (std::fabs(vy) > 0.5f ? 0.5f : 0.2f), 9.0f);
+        x = std::clamp(x + vx, 20.0f, right);
+        const float floorY = Floor(x, y);
+        if (ground && floorY > y + 8.0f) ground = false;  // walked off a ledge
+        y += vy;
+        if (!ground && vy > 0.0f && y >= floorY) {
+            y = floorY;
+            vy = 0.0f;
+            ground = true;
+        }
+        // Fallen out of the map, or left behind by a scrolling view: lost, as much as a hit.
+        if (y > bottom && hit > horizon) hit = t + 1;
+        if (scrolling && x < viewLeft + 2.0f * static_cast<float>(t + 1) + 30.0f && hit > horizon) hit = t + 1;
+        for (const Threat& th : threats_) {
+            const float k = static_cast<float>(t + 1);
+            float c;
+            if (th.box) {
+                const float sx = th.vx * k;
+                const float sy = th.vy * k;
+                c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
+                              y - (th.bottom + sy)});
+            } else {
+                const float dx = x - (th.x + th.vx * k);
+                const float dy = y - (th.y + th.vy * k);
+                c = std::sqrt(dx * dx + dy * dy) - (kHurtRadius + th.radius);
+            }
+            clear = std::min(clear, c);
+            if (c < margin && hit > horizon) hit = t + 1;
+        }
+    }
+    if (endX != nullptr) *endX = x;
+    if (minClear != nullptr) *minClear = clear;
+    return hit;
+}
+
+uint16_t LateFightPlayer::Record(uint16_t b) {
+    jumpHeld_ = (b & kButtonJump) != 0;
+    magicHeld_ = (b & kButtonMagic) != 0;
+    pressed_.push_back(b);
+    return b;
+}
+
+uint16_t LateFightPlayer::Buttons(const Aim& aim) {
+    ++frame_;
+    if (player.hurt != 0 && lastInvincible_ == 0) ++hurts_;
+    lastInvincible_ = player.hurt;
+    if (player.onGround != 0) {
+        jumping_ = false;
+    }
+    ReadThreats();
+    ReadGround();
+
+    // Talks go on with MAGIC, each a new press.
+    // Talks, results and the clear's roulette go on with MAGIC, each a new press; while play is frozen
+    // otherwise MAGIC does nothing.
+    if (stagePlay.talkMode != 0 || stagePlay.eventLock != 0 || stagePlay.stageClear != 0) {
+        return Record(magicHeld_ ? 0 : kButtonMagic);
+    }
+    if (stagePlay.miss != 0) return Record(0);
+    // A magic she was not told to keep is dropped, so that MAGIC stays the staff.
+    if (player.magic != 0 && player.magic != keepMagic_ && player.magicActive == 0) {
+        return Record(frame_ % 2 == 0 ? kButtonRemove : 0);
+    }
+
+    const bool shielded = player.invincibleFrames > 20;
+    const bool airborne = player.onGround == 0;
+    float desired = player.lastX;
+    if (aim.attack) {
+        const float side = player.lastX < aim.x ? -1.0f : 1.0f;
+        desired = aim.box ? (side < 0.0f ? aim.left - 30.0f : aim.right + 30.0f) : aim.x + side * 38.0f;
+    } else if (aim.move) {
+        desired = aim.goX;
+    }
+
+    // A swing from a jump under a target that floats above her reach: the jump held, then MAGIC near
+    // the top, where the staff's arc passes the target.
+    if (airSwing_ > 0) {
+        if (--airSwing_ == 0) return Record(kButtonMagic);
+        const float dx = aim.x - player.lastX;
+        uint16_t b = kButtonJump;
+        if (std::fabs(dx) > 6.0f) b |= dx > 0.0f ? kButtonRight : kButtonLeft;
+        return Record(b);
+    }
+    if (aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 && player.actionLock == 0) {
+        const float dx = aim.x - player.lastX;
+        const float ey = aim.y - (player.lastY - 20.0f);
+        if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&
+            (shielded || FirstHit({0, kAirSwingHold}, 40, 4.0f, nullptr, nullptr) > 40)) {
+            airSwing_ = kAirSwingHold;
+            jumping_ = true;
+            return Record(static_cast<uint16_t>(kButtonJump | (dx > 0.0f ? kButtonRight : kButtonLeft)));
+        }
+    }
+
+    // The swing, when she is in reach, facing the target, and standing still is safe for its length.
+    if (aim.attack && player.magicActive == 0 && player.actionLock == 0 && !magicHeld_) {
+        const float dx = aim.x - player.lastX;
+        const float reachX = player.lastX + (dx > 0.0f ? 24.0f : -24.0f);
+        const float ex = aim.x - reachX;
+        const float ey = aim.y - (player.lastY - 20.0f);
+        bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
+        if (aim.box) {
+            const float cx = std::clamp(reachX, aim.left, aim.right);
+            const float cy = std::clamp(player.lastY - 20.0f, aim.top, aim.bottom);
+            const float bx = reachX - cx;
+            const float by = player.lastY - 20.0f - cy;
+            inReach = std::sqrt(bx * bx + by * by) < 28.0f;
+        }
+        const bool facing = player.FacingRight() == (dx > 0.0f);
+        if (inReach && (shielded || FirstHit({0, 0}, kSwingFrames, 2.0f, nullptr, nullptr) > kSwingFrames)) {
+            if (facing) return Record(kButtonMagic);
+            return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
+        }
+    }
+
+    const int holds[3] = {0, 5, kJumpBoostFrames + 2};
+    const bool canJump = (!airborne && !jumpHeld_) || (airborne && jumping_);
+    Plan best{0, 0};
+    double bestScore = -1e18;
+    for (int dir = -1; dir <= 1; ++dir) {
+        for (int h : holds) {
+            if (h > 0 && !canJump) continue;
+            float endX = 0.0f;
+            float clear = 0.0f;
+            const Plan plan{dir, h};
+            const int hit = shielded ? kHorizon + 1 : FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
+            if (shielded) FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
+            double score = static_cast<double>(hit) * 1000.0;
+            score -= std::fabs(endX - desired);
+            score += std::min(clear, 40.0f) * 0.5f;
+            if (h > 0 && !airborne) score -= 8.0;
+            if (score > bestScore) {
+                bestScore = score;
+                best = plan;
+            }
+        }
+    }
+    uint16_t b = 0;
+    if (best.dir < 0) b |= kButtonLeft | kButtonDash;
+    if (best.dir > 0) b |= kButtonRight | kButtonDash;
+    if (best.hold > 0) {
+        b |= kButtonJump;
+        if (!airborne) jumping_ = true;
+    } else {
+        jumping_ = false;
+    }
+    return Record(b);
+}
+
+}  // namespace gamehost

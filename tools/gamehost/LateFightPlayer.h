@@ -1,0 +1,82 @@
+// A player of the late fights (the chase after Hina, the dark Hina, Lusha, the dark copies) that
+// chooses the buttons of each frame from what the game shows, as a person at the keys would: it reads
+// talks on with MAGIC, keeps the staff (it drops a magic it is not told to keep), walks up to the
+// target it is given and swings at it facing it, and steers clear of whatever hurts her. Every frame
+// it looks a few dozen frames ahead: each harmful object goes on at the speed it showed since the
+// last frame, and a handful of plans (left, still or right, with no jump, a hop or a full jump) are
+// played out with her own walking and jumping rules; it takes the plan that meets nothing soonest
+// and, among the safe ones, the one that brings her to her place by the target. It swings only when
+// standing to swing is safe for as long as the swing holds her. What it pressed is recorded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace gamehost {
+
+class LateFightPlayer {
+  public:
+    // What the caller wants this frame: a point to strike at (attack), or else a place to stand at
+    // (goX; NaN-free: when `move` is false she only dodges).
+    struct Aim {
+        bool attack = false;
+        float x = 0.0f;
+        float y = 0.0f;
+        bool move = false;
+        float goX = 0.0f;
+        // A target struck by its box (a mid-boss whose body hurts inside it): she swings from outside.
+        bool box = false;
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    };
+
+    // The buttons of this frame; one call a frame, before the frame runs.
+    uint16_t Buttons(const Aim& aim);
+
+    // The magic she keeps when she takes it (0: none, every magic taken is dropped).
+    void KeepMagic(int32_t id) { keepMagic_ = id; }
+
+    // Each frame's buttons, in order.
+    const std::vector<uint16_t>& Pressed() const { return pressed_; }
+    // Times she was hurt, as seen from one frame to the next.
+    int Hurts() const { return hurts_; }
+
+  private:
+    struct Threat {
+        float x, y, vx, vy;
+        float radius;
+        bool box;
+        float left, top, right, bottom;
+    };
+    struct Plan {
+        int dir;
+        int hold;  // frames the jump is held from now; 0 no jump
+    };
+    // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
+    int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
+    void ReadThreats();
+    // The map's ground by 40-pixel column: the tops of the chips she can stand on, from the top down;
+    // made again when the area's chips change.
+    void ReadGround();
+    // Where her centre comes to rest falling at x from centre height y; a large value over a hole.
+    float Floor(float x, float y) const;
+    uint16_t Record(uint16_t b);
+
+    std::vector<Threat> threats_;
+    std::vector<std::vector<float>> tops_;
+    const void* chipsSeen_ = nullptr;
+    size_t chipCount_ = 0;
+    std::unordered_map<const void*, std::pair<float, float>> last_;
+    std::vector<uint16_t> pressed_;
+    int32_t keepMagic_ = 0;
+    int hurts_ = 0;
+    int32_t lastInvincible_ = 0;
+    bool jumpHeld_ = false;
+    bool magicHeld_ = false;
+    bool jumping_ = false;  // a jump of ours is rising with the button held
+    int frame_ = 0;
+    int airSwing_ = 0;  // frames left before the swing of a jump at a target above
+};
+
+}  // namespace gamehost
