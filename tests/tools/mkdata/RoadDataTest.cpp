@@ -185,8 +185,8 @@ struct MidBossDoor {
     int32_t target, exitX, exitY;
 };
 constexpr MidBossDoor kMidBossDoors[] = {
-    {250, 520.0f, 1060.0f, 3, 2, 19},  {251, 600.0f, 660.0f, 4, 1, 17},  {255, 1120.0f, 580.0f, 3, 1, 20},
-    {256, 1400.0f, 660.0f, 4, 2, 12},  {257, 840.0f, 660.0f, 3, 10, 12}, {258, 840.0f, 660.0f, 5, 10, 12},
+    {250, 520.0f, 1060.0f, 3, 2, 19}, {251, 600.0f, 660.0f, 4, 1, 17},  {255, 1120.0f, 580.0f, 3, 1, 20},
+    {256, 1400.0f, 660.0f, 4, 2, 12}, {257, 840.0f, 660.0f, 3, 10, 12}, {258, 840.0f, 660.0f, 5, 10, 12},
     {259, 480.0f, 1060.0f, 7, 2, 16},
 };
 constexpr int32_t kFirstMidBoss = 250;
@@ -482,9 +482,7 @@ std::string List(const std::vector<int32_t>& v) {
     return out;
 }
 
-// Disabled until the cast of worlds 5-8 lands: its kinds (141, 144-146, 148, 216, 256-259, 424 and the
-// rabbits 5, 6, 8, 10) stand in no stage yet.
-TEST(RoadCoverage, DISABLED_EveryObjectKindStandsInSomeStage) {
+TEST(RoadCoverage, EveryObjectKindStandsInSomeStage) {
     const Census c = Count();
     std::vector<int32_t> missing;
     int32_t kinds = 0;
@@ -498,9 +496,7 @@ TEST(RoadCoverage, DISABLED_EveryObjectKindStandsInSomeStage) {
     EXPECT_TRUE(missing.empty()) << "kinds no object file places: " << List(missing);
 }
 
-// Disabled until the cast of worlds 5-8 lands: the entrances of shops 13-21 and 201-207 and the sign
-// look 216.
-TEST(RoadCoverage, DISABLED_EveryTalkShopAndSignIsPlaced) {
+TEST(RoadCoverage, EveryTalkShopAndSignIsPlaced) {
     const Census c = Count();
     std::vector<int32_t> talks, shops, signs;
     for (int32_t t : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {
