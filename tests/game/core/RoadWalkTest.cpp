@@ -184,11 +184,12 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
             ASSERT_NO_FATAL_FAILURE(Step(talking && frames % 2 == 0 ? kButtonMagic : 0));
             ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss during the meeting";
         }
-        ASSERT_EQ(meeting(), nullptr) << where << ": the meeting does not end in " << kMeetingFrames << " frames";
+        ASSERT_EQ(meeting(), nullptr)
+            << where << ": the meeting does not end in " << kMeetingFrames << " frames";
         EXPECT_EQ(stagePlay.eventLock, 0) << where << ": the meeting still holds play";
-        const bool midBoss = std::any_of(objectManager.objects.begin(), objectManager.objects.end(), [](auto* o) {
-            return o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
-        });
+        const bool midBoss =
+            std::any_of(objectManager.objects.begin(), objectManager.objects.end(),
+                        [](auto* o) { return o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss; });
         EXPECT_TRUE(midBoss) << where << ": the meeting makes no mid-boss";
     }
 
@@ -245,8 +246,9 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
             }
             jumpHeld = (b & kButtonJump) != 0;
             ASSERT_NO_FATAL_FAILURE(Step(b));
-            ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss riding the scroll at " << player.lastX << ","
-                                         << player.lastY << ", the view at " << gameCamera.x << "," << gameCamera.y;
+            ASSERT_EQ(stagePlay.miss, 0)
+                << where << ": a miss riding the scroll at " << player.lastX << "," << player.lastY
+                << ", the view at " << gameCamera.x << "," << gameCamera.y;
         }
         player.invincible = wasInvincible;
         ASSERT_TRUE(inView()) << where << ": the view does not come to the door at " << cx << "," << cy

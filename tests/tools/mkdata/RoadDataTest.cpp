@@ -108,8 +108,8 @@ class AreaCells {
         const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(stage, area);
         for (int32_t r = 0; r < h_; ++r) {
             for (int32_t c = 0; c < w_; ++c) {
-                const cMapHitObjectBase::TileInfo t =
-                    cMapHitObjectBase::LookupTile(tiles[static_cast<size_t>(r) * static_cast<size_t>(w_) + c]);
+                const cMapHitObjectBase::TileInfo t = cMapHitObjectBase::LookupTile(
+                    tiles[static_cast<size_t>(r) * static_cast<size_t>(w_) + c]);
                 if (!t.makesChip) continue;
                 if (t.solid) block_[Index(c, r)] = carry_[Index(c, r)] = 1;
                 if (t.platform) carry_[Index(c, r)] = 1;
@@ -232,7 +232,8 @@ struct StageWalk {
             objects[a.number] = ObjectsOf(stage, a);
             cells.emplace(a.number, AreaCells(stage, a, objects[a.number]));
             for (const Placed& o : objects[a.number]) {
-                if (const MidBossDoor* d = MidBossDoorOf(o.kind)) doors[a.number].push_back(MidBossDoorLine(*d));
+                if (const MidBossDoor* d = MidBossDoorOf(o.kind))
+                    doors[a.number].push_back(MidBossDoorLine(*d));
             }
             for (const Placed& o : objects[a.number]) {
                 if (o.kind == kDoor) doors[a.number].push_back(o);
@@ -358,8 +359,8 @@ TEST(RoadReach, EveryStagesEndIsReachedFromItsStart) {
                 if (!end) continue;
                 ++ends;
                 EXPECT_TRUE(walk.Touches(a.number, o))
-                    << Where(s, a.number) << ": kind " << o.kind << " at " << o.x << "," << o.y << " is not reached; "
-                    << walk.Areas();
+                    << Where(s, a.number) << ": kind " << o.kind << " at " << o.x << "," << o.y
+                    << " is not reached; " << walk.Areas();
             }
             // The world-select hall ends by its doors.
             for (const Placed& o : walk.objects.at(a.number)) {
