@@ -13,7 +13,10 @@ constexpr int32_t kMusic = 2;
 
 // Object kinds this world places.
 constexpr int32_t kWallRabbit = 3;      // jumps up the walls it meets
+constexpr int32_t kLedgeHopper = 5;     // hops off the ledges it walks off
+constexpr int32_t kTurningRabbit = 6;   // turns at ledges, and turns about when she comes near
 constexpr int32_t kRibbonRabbit = 7;    // jumps when she jumps
+constexpr int32_t kSturdyRabbit = 8;    // takes five blows
 constexpr int32_t kUpDownLift = 22;     // p2 its top speed (the swing's reach grows with it)
 constexpr int32_t kTimedFallLift = 23;  // sinks while stood on, rises back when left
 constexpr int32_t kRailLift = 24;       // p2 the rail speed
@@ -187,6 +190,21 @@ void NightBridge(std::string& out, const DemoArea& area) {
     ObjectLine(out, 16, floor, kHighSpring);
 }
 
+// 2-4 area 3: past the bridge, a rabbit that takes five blows walking at her.
+void NightBridgeEnd(std::string& out, const DemoArea& area) {
+    out += "\n# a sturdy rabbit (p2 the walk)\n";
+    SpeedLine(out, 24, FloorRow(area), kSturdyRabbit, -1.0f);
+}
+
+// 2-5 area 2: a rabbit on the gap's platform that hops off its ledges, and one on the floor past the
+// gap that turns at the gap's edge and about when she comes near.
+void MilkyWayBanks(std::string& out, const DemoArea& area) {
+    const int32_t gap = GapColumn(area);
+    out += "\n# a ledge hopper on the gap's platform and a rabbit that turns (p2 the walk)\n";
+    SpeedLine(out, gap + 1, GroundRow(area) - 4, kLedgeHopper, -1.0f);
+    SpeedLine(out, gap + 10, FloorRow(area), kTurningRabbit, -1.0f);
+}
+
 // 2-5 area 1: rabbits again, with the wind wizard.
 void MilkyWayShore(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
@@ -208,7 +226,9 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 31: CometFieldLifts(out, area); break;
         case 32: CometFieldRain(out, area); break;
         case 41: NightBridge(out, area); break;
+        case 43: NightBridgeEnd(out, area); break;
         case 51: MilkyWayShore(out, area); break;
+        case 52: MilkyWayBanks(out, area); break;
         case 61:
             out += "\n# a sign before the temple (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);

@@ -14,6 +14,7 @@ constexpr int32_t kMusic = 5;
 constexpr int32_t kRabbit = 1;
 constexpr int32_t kBlackRabbit = 2;
 constexpr int32_t kPinkRabbit = 4;
+constexpr int32_t kBigBallRabbit = 10;  // rolls along carrying the rolling magic; p2 its speed
 constexpr int32_t kArcher = 33;
 constexpr int32_t kDwarf = 78;
 constexpr int32_t kSnake = 81;
@@ -138,6 +139,13 @@ void MoonlitWater(std::string& out, const DemoArea& area) {
     ShotLine(out, 50, floor, kArcher, 0, -1.0f, 0, 0);
 }
 
+// 5-6 area 2: a big ball rabbit rolling along the waterside toward her, to be jumped or struck
+// (its rolling magic falls out).
+void MoonlitWaterEnd(std::string& out, const DemoArea& area) {
+    out += "\n# a big ball rabbit rolling left (p2 its speed)\n";
+    ShotLine(out, 36, FloorRow(area), kBigBallRabbit, 0, -1.5f, 0, 0);
+}
+
 // 5-5 area 2 (the waterfall, scrolling up): angels on the way up (p2 their speed, p3 their heading).
 void Waterfall(std::string& out) {
     out += "\n# angel rabbits crossing the falls\n";
@@ -158,6 +166,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (At(stage, area, 4, 1)) MistyCove(out, area);
     if (At(stage, area, 5, 2)) Waterfall(out);
     if (At(stage, area, 6, 1)) MoonlitWater(out, area);
+    if (At(stage, area, 6, 2)) MoonlitWaterEnd(out, area);
     if (At(stage, area, 7, 1)) ShoreEnd(out, area);
 }
 

@@ -121,8 +121,8 @@ void ClockTower(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a conveyor belt running left\n";
     Belt(out, floor, 40, 45, -1.0f);
-    out += "\n# a knight past the gap, walking away from the road's door\n";
-    ShotLine(out, 47, floor - 1, kKnight, 0, -0.5f, 0, 0);
+    out += "\n# a knight past the gap, clear of the door at the area's end\n";
+    ShotLine(out, 36, floor - 1, kKnight, 0, -0.5f, 0, 0);
 }
 
 void ClockClimb(std::string& out) {
@@ -131,12 +131,12 @@ void ClockClimb(std::string& out) {
     ShotLine(out, 12, 14, kGhost, 0, 2.0f, 300, 2);
 }
 
-// 6-5: the dungeon, its maids throwing spike balls from the gap's platform; 6-6: knights before the throne.
+// 6-5: the dungeon, its maid throwing spike balls past the gap (the gap's platform holds the secret
+// room's door); 6-6: knights before the throne.
 void Dungeon(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    // The maid keeps the platform's left end: the secret room's door stands in its middle.
-    out += "\n# a maid throwing spike balls from the gap's platform (p4 1), a knight walking left\n";
-    ShotLine(out, GapColumn(area) - 1, GroundRow(area) - 4, kMaid, 0, 0.0f, 0, 1);
+    out += "\n# a maid throwing spike balls past the gap (p4 1), a knight walking left\n";
+    ShotLine(out, GapColumn(area) + 10, floor, kMaid, 0, 0.0f, 0, 1);
     ShotLine(out, 46, floor - 1, kKnight, 0, -0.5f, 0, 0);
 }
 

@@ -1,10 +1,13 @@
 // A walk of the demo game's road through the program's own frame: every area of every stage entered
 // the way play enters it (the stage's start as the world map starts it, or the door that leads there
-// walked through with UP), and in the frames after each arrival she stands alive on ground inside the
-// map, in the camera's view. One program on the shared demo data runs all stages; a case per stage.
+// walked through with UP, after the area's meeting has played out and, where the view scrolls by
+// itself, once the view has brought the door into sight), and in the frames after each arrival she
+// stands alive on ground inside the map, in the camera's view. One program on the shared demo data
+// runs all stages; a case per stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -23,23 +26,34 @@
 #include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "game/talk/TalkEvent.h"
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
 
 constexpr int32_t kStagePlayScene = 5;
 constexpr int32_t kDoor = 220;
+constexpr int32_t kFirstMidBoss = 250;
+constexpr int32_t kLastMidBoss = 259;
 constexpr int kSettleFrames = 45;
 constexpr float kViewWidth = 800.0f;
 constexpr float kViewHeight = 600.0f;
+// How far inside the view a door must stand before she is put at it.
+constexpr float kViewMargin = 80.0f;
+constexpr int kRideFrames = 6000;
+constexpr int kMeetingFrames = 3000;
+
+float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 
 struct DoorLine {
     int32_t x, y, target, exitX, exitY;
@@ -149,10 +163,104 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
         return false;
     }
 
+    // A meeting (Asuka's or Tubaki's) plays whatever was seen before and holds play once she stands on
+    // the ground near it: it is let play out as a player does, the talk read with MAGIC, until the
+    // figure leaves and the mid-boss it makes comes out.
+    void PlayMeetings(const std::string& where) {
+        auto meeting = []() -> const cEnemyObjectBase* {
+            for (const cEnemyObjectBase* o : objectManager.objects) {
+                if (o->kind == TalkEvent::kKind && o->remove == 0 &&
+                    (o->dir == TalkEvent::kMeetAsuka || o->dir == TalkEvent::kMeetTubaki) &&
+                    o->param3 != TalkEvent::kAfter) {
+                    return o;
+                }
+            }
+            return nullptr;
+        };
+        if (meeting() == nullptr) return;
+        int frames = 0;
+        for (; frames < kMeetingFrames && meeting() != nullptr && !HasFatalFailure(); ++frames) {
+            const bool talking = stagePlay.talkMode != 0 || stagePlay.eventLock != 0;
+            ASSERT_NO_FATAL_FAILURE(Step(talking && frames % 2 == 0 ? kButtonMagic : 0));
+            ASSERT_EQ(stagePlay.miss, 0) << where << ": a miss during the meeting";
+        }
+        ASSERT_EQ(meeting(), nullptr)
+            << where << ": the meeting does not end in " << kMeetingFrames << " frames";
+        EXPECT_EQ(stagePlay.eventLock, 0) << where << ": the meeting still holds play";
+        const bool midBoss =
+            std::any_of(objectManager.objects.begin(), objectManager.objects.end(),
+                        [](auto* o) { return o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss; });
+        EXPECT_TRUE(midBoss) << where << ": the meeting makes no mid-boss";
+    }
+
+    // In an area whose view scrolls by itself a door at its far end comes into view only as the view
+    // gets there: she rides along, kept near the view's middle, running and jumping the floor's holes
+    // as a player does, until the door stands inside the view. She is held invincible on the ride (what
+    // the scroll brings is no concern of the arrival) and let go before she takes the door.
+    void RideToward(const DoorLine& door, const std::string& where) {
+        if (gameCamera.mode != cGameCamera::kAutoScroll) return;
+        const float cx = Cell(door.x), cy = Cell(door.y);
+        auto inView = [&] {
+            return cx >= gameCamera.x + kViewMargin && cx <= gameCamera.x + kViewWidth - kViewMargin &&
+                   cy >= gameCamera.y + kViewMargin && cy <= gameCamera.y + kViewHeight - kViewMargin;
+        };
+        const mkdata::DemoStage* stage = mkdata::FindDemoStage(areaInfo.world, areaInfo.stage);
+        ASSERT_NE(stage, nullptr);
+        const mkdata::DemoArea* area = nullptr;
+        for (const mkdata::DemoArea& a : stage->areas) {
+            if (a.number == areaInfo.area) area = &a;
+        }
+        ASSERT_NE(area, nullptr);
+        const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(*stage, *area);
+        const int32_t ground = mkdata::GroundRow(*area);
+        const size_t w = static_cast<size_t>(area->width);
+        // A hole: no chip in the ground's row nor under it (chips and cells share their numbers).
+        auto hole = [&](int32_t c) {
+            if (c < 0 || c >= area->width || ground + 1 >= area->height) return false;
+            return tiles[static_cast<size_t>(ground) * w + static_cast<size_t>(c)] == 0 &&
+                   tiles[static_cast<size_t>(ground + 1) * w + static_cast<size_t>(c)] == 0;
+        };
+        const uint8_t wasInvincible = player.invincible;
+        bool jumpHeld = false;
+        int blocked = 0;
+        float lastX = player.x;
+        for (int i = 0; i < kRideFrames && !inView() && !HasFatalFailure(); ++i) {
+            player.invincible = 1;
+            const float middle = gameCamera.x + kViewWidth / 2.0f;
+            const int32_t here = static_cast<int32_t>(player.x / 40.0f) + 1;
+            blocked = std::fabs(player.x - lastX) < 0.5f ? blocked + 1 : 0;
+            lastX = player.x;
+            uint16_t b = 0;
+            if (player.x < middle - 40.0f) {
+                b = kButtonRight;
+                if (hole(here + 1) || hole(here + 2) || blocked > 4) b |= kButtonJump;
+            } else if (player.x > middle + 40.0f) {
+                b = kButtonLeft;
+                if (hole(here - 1) || hole(here - 2) || blocked > 4) b |= kButtonJump;
+            }
+            // A jump starts on a press: let go once she is down again, and hold it while she rises.
+            if ((b & kButtonJump) != 0) {
+                if (jumpHeld && player.onGround) b &= static_cast<uint16_t>(~kButtonJump);
+            } else if (!player.onGround && player.vy < 0.0f && jumpHeld) {
+                b |= kButtonJump;
+            }
+            jumpHeld = (b & kButtonJump) != 0;
+            ASSERT_NO_FATAL_FAILURE(Step(b));
+            ASSERT_EQ(stagePlay.miss, 0)
+                << where << ": a miss riding the scroll at " << player.lastX << "," << player.lastY
+                << ", the view at " << gameCamera.x << "," << gameCamera.y;
+        }
+        player.invincible = wasInvincible;
+        ASSERT_TRUE(inView()) << where << ": the view does not come to the door at " << cx << "," << cy
+                              << "; it stands at " << gameCamera.x << "," << gameCamera.y;
+    }
+
     // Stands her on the floor at the door, presses UP as play does and waits for the next area.
     void WalkThrough(const DoorLine& door, const std::string& where) {
-        const float cx = 40.0f * static_cast<float>(door.x) - 20.0f;
-        const float cy = 40.0f * static_cast<float>(door.y) - 20.0f;
+        ASSERT_NO_FATAL_FAILURE(PlayMeetings(where));
+        ASSERT_NO_FATAL_FAILURE(RideToward(door, where));
+        const float cx = Cell(door.x);
+        const float cy = Cell(door.y);
         player.SetPosition(static_cast<int32_t>(cx), static_cast<int32_t>(cy - 10.0f));
         int frames = 0;
         while (player.onGround == 0 && frames < 60 && !HasFatalFailure()) {

@@ -8,8 +8,3 @@ foreach(world RANGE 1 8)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(road_walk_world${world} PROPERTIES LABELS demogame FIXTURES_REQUIRED demo_data)
 endforeach()
-# Not yet green, so kept out of the run until the road is mended (the test stays as it is):
-# world 1 - the walk teleports her to the door at the far end of 1-2's scrolling area, out of the view
-# that scrolls from its start; 1-4 and world 2's 2-3 and 2-4 - the meetings with Asuka and Tubaki
-# (talks that play whatever was seen) hold play when the walk stands her at the door.
-set_tests_properties(road_walk_world1 road_walk_world2 PROPERTIES DISABLED TRUE)

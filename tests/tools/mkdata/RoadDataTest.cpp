@@ -19,7 +19,9 @@
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cStageBase.h"
 #include "game/core/cStageList.h"
+#include "game/objects/ChuubosuBase.h"
 #include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
@@ -98,14 +100,20 @@ bool Rail(int32_t kind) { return kind == 25 || (kind >= 50 && kind <= 60); }
 
 class AreaCells {
   public:
+    // The map file's column c and row r, counted from 0, hold the chip centred where an object at cell
+    // (c, r) counted from 1 stands: both name the same cells, the map's row and column 0 lying just
+    // above and left of the map.
     AreaCells(const DemoStage& stage, const DemoArea& area, const std::vector<Placed>& objects)
-        : w_(area.width), h_(area.height), tiles_(mkdata::DemoAreaTiles(stage, area)), block_(tiles_.size(), 0),
-          carry_(tiles_.size(), 0) {
-        for (size_t i = 0; i < tiles_.size(); ++i) {
-            const cMapHitObjectBase::TileInfo t = cMapHitObjectBase::LookupTile(tiles_[i]);
-            if (!t.makesChip) continue;
-            if (t.solid) block_[i] = carry_[i] = 1;
-            if (t.platform) carry_[i] = 1;
+        : w_(area.width), h_(area.height), block_(Cells(), 0), carry_(Cells(), 0) {
+        const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(stage, area);
+        for (int32_t r = 0; r < h_; ++r) {
+            for (int32_t c = 0; c < w_; ++c) {
+                const cMapHitObjectBase::TileInfo t = cMapHitObjectBase::LookupTile(
+                    tiles[static_cast<size_t>(r) * static_cast<size_t>(w_) + c]);
+                if (!t.makesChip) continue;
+                if (t.solid) block_[Index(c, r)] = carry_[Index(c, r)] = 1;
+                if (t.platform) carry_[Index(c, r)] = 1;
+            }
         }
         // The lifts' rails and the lifts, blocks and belts: a cell each (the objects stand at cell
         // centres).
@@ -159,35 +167,77 @@ class AreaCells {
     }
 
   private:
+    // Cells 0 to width across and 0 to height down: the map's cells and the chips' row and column 0.
+    size_t Cells() const { return static_cast<size_t>(w_ + 1) * static_cast<size_t>(h_ + 1); }
     size_t Index(int32_t c, int32_t r) const {
-        return static_cast<size_t>(r - 1) * static_cast<size_t>(w_) + static_cast<size_t>(c - 1);
+        return static_cast<size_t>(r) * static_cast<size_t>(w_ + 1) + static_cast<size_t>(c);
     }
     int32_t w_, h_;
-    std::vector<int32_t> tiles_;
     std::vector<uint8_t> block_, carry_;
 };
 
-// Doors the game makes during play, not read from an object file: a defeated mid-boss's door out of
-// its hall, and Lusha's epilogue door onto her road. Reaching the area they stand in reaches their
-// target cell.
+// The door each mid-boss's defeat leaves: at a fixed map pixel of whatever area it fell in, into area
+// `target`, letting her out at cell (exitX, exitY). The kinds that restart a scroll or move a boss on
+// (252-254) leave none. Reaching the door's cell in the area where the mid-boss stands reaches it.
+struct MidBossDoor {
+    int32_t kind;
+    float x, y;
+    int32_t target, exitX, exitY;
+};
+constexpr MidBossDoor kMidBossDoors[] = {
+    {250, 520.0f, 1060.0f, 3, 2, 19}, {251, 600.0f, 660.0f, 4, 1, 17},  {255, 1120.0f, 580.0f, 3, 1, 20},
+    {256, 1400.0f, 660.0f, 4, 2, 12}, {257, 840.0f, 660.0f, 3, 10, 12}, {258, 840.0f, 660.0f, 5, 10, 12},
+    {259, 480.0f, 1060.0f, 7, 2, 16},
+};
+constexpr int32_t kFirstMidBoss = 250;
+constexpr int32_t kLastMidBoss = 259;
+
+const MidBossDoor* MidBossDoorOf(int32_t kind) {
+    for (const MidBossDoor& d : kMidBossDoors) {
+        if (d.kind == kind) return &d;
+    }
+    return nullptr;
+}
+
+// The door line a mid-boss's defeat adds to its area: the cell holding the door's point.
+Placed MidBossDoorLine(const MidBossDoor& d) {
+    Placed p;
+    p.x = static_cast<int32_t>(d.x) / 40 + 1;
+    p.y = static_cast<int32_t>(d.y) / 40 + 1;
+    p.kind = kDoor;
+    p.p1 = d.target;
+    p.p3 = d.exitX;
+    p.p4 = d.exitY;
+    return p;
+}
+
+// Lusha's epilogue door onto her road, which the game makes during play: reaching her arena reaches
+// its target cell.
 struct PlayDoor {
     mkdata::DemoPlace from;
     int32_t target, exitX, exitY;
 };
 constexpr PlayDoor kPlayDoors[] = {
-    {{1, mkdata::kDemoMidBossStage, mkdata::kDemoMidBossHall}, mkdata::kDemoMidBossHall + 1, 1, 17},
     {mkdata::kDemoLushaPlace, mkdata::kDemoLushaRoad, 9360 / 40, 640 / 40},
 };
 
 struct StageWalk {
     std::map<int32_t, std::vector<Placed>> objects;  // by area number
     std::map<int32_t, AreaCells> cells;
+    std::map<int32_t, std::vector<Placed>> doors;  // by area: its doors and those its mid-boss leaves
     std::set<std::tuple<int32_t, int32_t, int32_t>> reached;  // area, column, row she stands in
 
     explicit StageWalk(const DemoStage& stage) {
         for (const DemoArea& a : stage.areas) {
             objects[a.number] = ObjectsOf(stage, a);
             cells.emplace(a.number, AreaCells(stage, a, objects[a.number]));
+            for (const Placed& o : objects[a.number]) {
+                if (const MidBossDoor* d = MidBossDoorOf(o.kind))
+                    doors[a.number].push_back(MidBossDoorLine(*d));
+            }
+            for (const Placed& o : objects[a.number]) {
+                if (o.kind == kDoor) doors[a.number].push_back(o);
+            }
         }
         const auto first = objects.find(stage.areas.front().number);
         std::queue<std::tuple<int32_t, int32_t, int32_t>> open;
@@ -218,8 +268,8 @@ struct StageWalk {
                 }
             }
             // A door she stands at takes her to its target cell, where she falls onto the ground.
-            for (const Placed& o : objects.at(area)) {
-                if (o.kind != kDoor || std::abs(o.x - c) > 1 || std::abs(o.y - r) > 1) continue;
+            for (const Placed& o : doors[area]) {
+                if (std::abs(o.x - c) > 1 || std::abs(o.y - r) > 1) continue;
                 const auto target = cells.find(o.p1);
                 if (target == cells.end()) continue;
                 const int32_t column = target->second.ExitColumn(o.p3, o.p4);
@@ -247,6 +297,14 @@ struct StageWalk {
     }
     bool ReachesArea(int32_t area) const {
         return std::any_of(reached.begin(), reached.end(), [&](const auto& t) { return std::get<0>(t) == area; });
+    }
+    // The areas she reaches, for the messages.
+    std::string Areas() const {
+        std::set<int32_t> areas;
+        for (const auto& t : reached) areas.insert(std::get<0>(t));
+        std::string out;
+        for (int32_t a : areas) out += (out.empty() ? "" : " ") + std::to_string(a);
+        return "areas reached: " + out;
     }
 };
 
@@ -284,9 +342,7 @@ TEST(RoadDoors, EveryDoorLeadsIntoAnAreaOfItsStageOverGround) {
 }
 
 // The goal, the secret goal, the boss's arena or the moon arrival talk: what ends a stage.
-// Disabled until mended: the goals of 1-5 and 4-6 lie past a mid-boss's door (which the search follows
-// only for 1-5's kind), and 3-1, 3-3 and 3-5 hold a desert obstacle the search cannot pass.
-TEST(RoadReach, DISABLED_EveryStagesEndIsReachedFromItsStart) {
+TEST(RoadReach, EveryStagesEndIsReachedFromItsStart) {
     for (const DemoStage& s : mkdata::DemoStages()) {
         const StageWalk walk(s);
         const std::string stage = std::to_string(s.world) + "-" + std::to_string(s.stage);
@@ -303,7 +359,8 @@ TEST(RoadReach, DISABLED_EveryStagesEndIsReachedFromItsStart) {
                 if (!end) continue;
                 ++ends;
                 EXPECT_TRUE(walk.Touches(a.number, o))
-                    << Where(s, a.number) << ": kind " << o.kind << " at " << o.x << "," << o.y << " is not reached";
+                    << Where(s, a.number) << ": kind " << o.kind << " at " << o.x << "," << o.y
+                    << " is not reached; " << walk.Areas();
             }
             // The world-select hall ends by its doors.
             for (const Placed& o : walk.objects.at(a.number)) {
@@ -331,6 +388,49 @@ TEST(RoadReach, TheModelRejectsAWideGapAndATallStep) {
     EXPECT_TRUE(m.Jump(c, r, c + 1, r));
     EXPECT_FALSE(m.Jump(c, r, c, r - kMaxRise - 1));
     EXPECT_FALSE(m.Jump(c, r, c - 3, r)) << "through the left wall";
+}
+
+TEST(RoadReach, TheModelPutsAnObjectInTheCellTheMapSharesWithIt) {
+    // An object on the floor stands in the row she stands in, over the ground's chips: a cactus there
+    // closes its own cell, not the one up and to the left of it, and she jumps over it.
+    const DemoStage* first = mkdata::FindDemoStage(1, 1);
+    ASSERT_NE(first, nullptr);
+    const DemoArea& a = first->areas.front();
+    const int32_t floor = mkdata::FloorRow(a);
+    constexpr int32_t kCactusLeft = 88;
+    constexpr int32_t kColumn = 20;
+    Placed cactus;
+    cactus.x = kColumn;
+    cactus.y = floor;
+    cactus.kind = kCactusLeft;
+    const AreaCells m(*first, a, {cactus});
+    EXPECT_TRUE(m.Stands(3, floor)) << "the start's row is the row she stands in";
+    EXPECT_FALSE(m.Open(3, mkdata::GroundRow(a))) << "the ground's chips";
+    EXPECT_FALSE(m.Open(kColumn, floor));
+    EXPECT_TRUE(m.Open(kColumn - 1, floor - 1));
+    EXPECT_TRUE(m.Open(kColumn, floor - 1));
+    EXPECT_FALSE(m.Stands(kColumn, floor));
+    EXPECT_TRUE(m.Jump(kColumn - 1, floor, kColumn + 1, floor));
+}
+
+TEST(RoadReach, TheMidBossDoorsAreTheOnesTheGameMakes) {
+    for (int32_t kind = kFirstMidBoss; kind <= kLastMidBoss; ++kind) {
+        const ChuubosuBase::Ending* e = ChuubosuBase::EndingOf(kind);
+        ASSERT_NE(e, nullptr) << kind;
+        const MidBossDoor* d = MidBossDoorOf(kind);
+        ASSERT_EQ(d != nullptr, e->door) << kind;
+        if (d == nullptr) continue;
+        EXPECT_EQ(d->x, e->doorX) << kind;
+        EXPECT_EQ(d->y, e->doorY) << kind;
+        EXPECT_EQ(d->target, e->area) << kind;
+        EXPECT_EQ(d->exitX, e->column) << kind;
+        EXPECT_EQ(d->exitY, e->row) << kind;
+    }
+    // The 1-5 hall: the door stands on the floor where she stands, and lets her out in the room beyond.
+    const Placed door = MidBossDoorLine(*MidBossDoorOf(251));
+    EXPECT_EQ(door.x, 16);
+    EXPECT_EQ(door.y, 17);
+    EXPECT_EQ(door.p1, 4);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -383,9 +483,7 @@ std::string List(const std::vector<int32_t>& v) {
     return out;
 }
 
-// Disabled until the cast of worlds 5-8 lands: its kinds (141, 144-146, 148, 216, 256-259, 424 and the
-// rabbits 5, 6, 8, 10) stand in no stage yet.
-TEST(RoadCoverage, DISABLED_EveryObjectKindStandsInSomeStage) {
+TEST(RoadCoverage, EveryObjectKindStandsInSomeStage) {
     const Census c = Count();
     std::vector<int32_t> missing;
     int32_t kinds = 0;
@@ -399,9 +497,7 @@ TEST(RoadCoverage, DISABLED_EveryObjectKindStandsInSomeStage) {
     EXPECT_TRUE(missing.empty()) << "kinds no object file places: " << List(missing);
 }
 
-// Disabled until the cast of worlds 5-8 lands: the entrances of shops 13-21 and 201-207 and the sign
-// look 216.
-TEST(RoadCoverage, DISABLED_EveryTalkShopAndSignIsPlaced) {
+TEST(RoadCoverage, EveryTalkShopAndSignIsPlaced) {
     const Census c = Count();
     std::vector<int32_t> talks, shops, signs;
     for (int32_t t : {0, 1, 2, 3, 4, 5, 6, 7, 10}) {
