@@ -1130,8 +1130,22 @@ Picture ItemShotSheet(const Picture& base) {
     return p;
 }
 
+// The orb maker in its 62 x 34 cell at (556, 0): a low stone altar with a glowing rune, from which
+// the magic orbs rise.
+void OrbMaker(Picture& p) {
+    const int x0 = 556, y0 = 0;
+    Clear(p, x0, y0, 62, 34);
+    Panel(p, x0 + 2, y0 + 12, 58, 21, Rgb(150, 150, 170), kInk);
+    p.Fill(x0 + 5, y0 + 15, 52, 3, Rgb(190, 190, 210));
+    Panel(p, x0 + 10, y0 + 4, 42, 10, Rgb(120, 120, 145), kInk);
+    InkedEllipse(p, x0 + 31, y0 + 23, 7, 6, Rgb(120, 200, 255));
+    Ellipse(p, x0 + 31, y0 + 23, 3, 3, Rgb(235, 250, 255));
+    Glint(p, x0 + 31, y0 + 6, 5, Rgb(200, 240, 255, 220));
+}
+
 Picture CommonObjects(const Picture& base) {
     Picture p = base;
+    OrbMaker(p);
     Hearts(p);
     ExtraLives(p);
     Coins(p);
