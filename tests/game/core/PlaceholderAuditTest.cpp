@@ -36,6 +36,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
 #include "game/frontend/cShop.h"
+#include "game/frontend/cTitle.h"
 #include "platform/input/Input.h"
 #include "platform/png/PngCodec.h"
 #include "tests/support/InProcessProgram.h"
@@ -283,8 +284,9 @@ class AuditBase {
         sceneId = kStagePlayScene;
         ASSERT_EQ(areaInfo.area, 1);
     }
-    // Play as a person tries an area: she stands a moment, then walks right and jumps now and then; a
-    // talk is read on with MAGIC. Misses are play too, but never the last life.
+    // Play as a person tries an area: she stands a moment, then walks right, jumps now and then and
+    // swings her staff (or casts what she holds); a talk is read on with MAGIC. Misses are play too,
+    // but never the last life.
     static void Play(int frames) {
         for (int i = 0; i < frames && !::testing::Test::HasFatalFailure(); ++i) {
             player.lives = std::max(player.lives, 2);
@@ -292,7 +294,7 @@ class AuditBase {
             if (stagePlay.talkMode != 0 || stagePlay.eventLock != 0) {
                 buttons = i % 2 == 0 ? kButtonMagic : 0;
             } else if (i >= 40) {
-                buttons = kButtonRight | (i % 60 < 12 ? kButtonJump : 0);
+                buttons = kButtonRight | (i % 60 < 12 ? kButtonJump : 0) | (i % 90 == 45 ? kButtonMagic : 0);
             }
             ASSERT_NO_FATAL_FAILURE(Step(buttons));
         }
@@ -480,6 +482,19 @@ TEST_F(PlaceholderAuditScreens, TitlePauseClearMapsShopsAndGameOverShowOnlyDrawn
         }
     }
 
+    // Every magic cast in 1-1: pressed, held and pressed again walking.
+    for (int32_t magic = 0; magic <= 26; ++magic) {
+        ASSERT_NO_FATAL_FAILURE(Enter(1, 1));
+        ASSERT_NO_FATAL_FAILURE(Hold(0, 20));
+        player.magic = magic;
+        ASSERT_NO_FATAL_FAILURE(Press(kButtonMagic));
+        ASSERT_NO_FATAL_FAILURE(Hold(0, 40));
+        ASSERT_NO_FATAL_FAILURE(Hold(kButtonMagic, 50));
+        ASSERT_NO_FATAL_FAILURE(Hold(0, 40));
+        for (int i = 0; i < 60; ++i) ASSERT_NO_FATAL_FAILURE(Step(kButtonRight | (i % 20 == 0 ? kButtonMagic : 0)));
+        program_.Audit("1-1 with magic " + std::to_string(magic), "img/system/main.png");
+    }
+
     // The game over: a retry from the pause menu with no life left, its choice, and the way back to
     // the title.
     ASSERT_NO_FATAL_FAILURE(Enter(1, 2));
@@ -498,6 +513,23 @@ TEST_F(PlaceholderAuditScreens, TitlePauseClearMapsShopsAndGameOverShowOnlyDrawn
     EXPECT_EQ(sceneId, kTitleScene) << "the game over leads back to the title";
     ASSERT_NO_FATAL_FAILURE(Hold(0, 60));
     program_.Audit("the game over", "img/system/gameover.png");
+
+    // The options and the key configuration from the title, each left with JUMP.
+    ASSERT_NO_FATAL_FAILURE(Press(kButtonUp));
+    ASSERT_NO_FATAL_FAILURE(Hold(0, 5));
+    ASSERT_NO_FATAL_FAILURE(Press(kButtonMagic));
+    ASSERT_NO_FATAL_FAILURE(Hold(0, 40));
+    EXPECT_EQ(titleScreen.optionsOpen, 1);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Press(kButtonDown));
+        ASSERT_NO_FATAL_FAILURE(Hold(0, 5));
+    }
+    ASSERT_NO_FATAL_FAILURE(Press(kButtonMagic));
+    ASSERT_NO_FATAL_FAILURE(Hold(0, 40));
+    EXPECT_EQ(titleScreen.keyConfigOpen, 1);
+    ASSERT_NO_FATAL_FAILURE(Press(kButtonJump));
+    ASSERT_NO_FATAL_FAILURE(Hold(0, 20));
+    program_.Audit("the options and the key configuration", "img/system/config.png");
 
     const Findings found = program_.TakeFindings();
     EXPECT_TRUE(found.empty()) << Listing(found);
