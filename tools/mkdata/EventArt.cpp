@@ -420,9 +420,7 @@ Picture EventPicture(const std::string& file) {
 bool BuildEventArt(DataTree& tree, std::string* error) {
     for (const std::string& file : EventPictureFiles())
         if (!AddCompactPng(tree, file, EventPicture(file), error)) return false;
-    // The plain pictures an event fades through: wholly black and wholly white, with no name on them.
-    if (!AddCompactPng(tree, "img/event/black.png", Picture(kW, kH, Rgb(0, 0, 0)), error)) return false;
-    return AddCompactPng(tree, "img/event/white.png", Picture(kW, kH, Rgb(255, 255, 255)), error);
+    return true;
 }
 
 }  // namespace mkdata
