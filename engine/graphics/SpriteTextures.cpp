@@ -5,6 +5,12 @@
 
 namespace SpriteStages {
 
+namespace {
+SourceObserver sourceObserver = nullptr;
+}  // namespace
+
+void SetSourceObserver(SourceObserver observer) { sourceObserver = observer; }
+
 void Set(CTexture* textures[kCount], uint32_t stage, CTexture* texture) {
     if (stage >= kCount) return;
     // The new reference first: setting the texture a stage already has must not let it go.
@@ -30,6 +36,7 @@ void SourceCoords(CTexture* const textures[kCount], const SpriteRect* src, uint3
             continue;
         }
         const SpriteRect& r = src[s];
+        if (sourceObserver) sourceObserver(t->GetName(), r);
         out[s].uL = t->PixelToTexelU(r.x + o);
         out[s].vT = t->PixelToTexelV((r.y + o) * vScale);
         out[s].uR = t->PixelToTexelU(r.x + r.w - o);

@@ -29,6 +29,12 @@ void ReleaseAll(CTexture* textures[kCount]);
 void SourceCoords(CTexture* const textures[kCount], const SpriteRect* src, uint32_t stages, float vScale,
                   SpriteStageCoords out[kCount]);
 
+// Told the name of the texture (the file it was loaded from) and the source rectangle in its pixels of
+// every stage a drawer queues; for tests that audit what a frame shows. None by default, and with none
+// the drawers do nothing more than test for it.
+using SourceObserver = void (*)(const char* texture, const SpriteRect& src);
+void SetSourceObserver(SourceObserver observer);
+
 }  // namespace SpriteStages
 
 template <class Batch>

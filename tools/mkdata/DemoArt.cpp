@@ -1059,8 +1059,96 @@ void ArrowSign(Picture& p, int x0, int y0, int dx, int dy) {
     InkedLine(p, tx, ty, tx - dx * 12 - dy * 12, ty - dy * 12 - dx * 12, 5, Rgb(250, 120, 60));
 }
 
+// A four-pointed glint of radius r.
+void Glint(Picture& p, double cx, double cy, double r, uint32_t c) {
+    Triangle(p, cx - r, cy, cx + r, cy, cx, cy - r * 0.18, c);
+    Triangle(p, cx - r, cy, cx + r, cy, cx, cy + r * 0.18, c);
+    Triangle(p, cx, cy - r, cx, cy + r, cx - r * 0.18, cy, c);
+    Triangle(p, cx, cy - r, cx, cy + r, cx + r * 0.18, cy, c);
+}
+
+// The coin in 34 x 34 cells at (34 k, 458): cell 0 at rest, 1-6 turning once about its upright axis
+// with a glint.
+void Coins(Picture& p) {
+    Clear(p, 0, 458, 7 * 34, 34);
+    for (int k = 0; k < 7; ++k) {
+        const double cx = 34 * k + 17, cy = 458 + 17;
+        const double turn = std::fabs(std::cos(k * 3.14159265 / 6.0));
+        const double rx = std::max(2.5, 13.0 * turn);
+        InkedEllipse(p, cx, cy, rx, 13, Rgb(240, 190, 40));
+        if (rx > 6) {
+            Ellipse(p, cx, cy, rx * 0.68, 9, Rgb(255, 220, 90));
+            p.Fill(static_cast<int>(cx - 1), static_cast<int>(cy - 5), 3, 11, Rgb(200, 140, 20));
+        }
+        if (k >= 2 && k <= 5) Glint(p, cx + 6 - k, cy - 7 + k, 4.0 + (k == 3 || k == 4) * 2.0, Rgb(255, 255, 240));
+    }
+}
+
+// The extra life in 38 x 36 cells at (38 k, 422): a green leaf-shaped charm with a white "+1", cell 0
+// at rest, 1-6 a shine passing over it.
+void ExtraLives(Picture& p) {
+    Clear(p, 0, 422, 7 * 38, 36);
+    for (int k = 0; k < 7; ++k) {
+        const double cx = 38 * k + 19, cy = 422 + 18;
+        InkedEllipse(p, cx, cy, 15, 15, Rgb(60, 180, 90));
+        Ellipse(p, cx - 4, cy - 5, 7, 5, Rgb(130, 220, 140));
+        // "+1" in strokes.
+        Line(p, cx - 9, cy + 1, cx - 1, cy + 1, 1.6, Rgb(255, 255, 255));
+        Line(p, cx - 5, cy - 3, cx - 5, cy + 5, 1.6, Rgb(255, 255, 255));
+        Line(p, cx + 5, cy - 6, cx + 5, cy + 7, 1.6, Rgb(255, 255, 255));
+        Line(p, cx + 5, cy - 6, cx + 2, cy - 3, 1.4, Rgb(255, 255, 255));
+        if (k > 0) Glint(p, cx - 14 + 4.5 * k, cy - 12 + 3 * k, 5, Rgb(255, 255, 230));
+    }
+}
+
+// The heart that gives life back in 36 x 32 cells at (36 k, 390): cell 0 at rest, 1-6 a beat.
+void Hearts(Picture& p) {
+    Clear(p, 0, 390, 7 * 36, 32);
+    for (int k = 0; k < 7; ++k) {
+        const double cx = 36 * k + 18, top = 390 + 5;
+        const double s = 1.0 + 0.12 * std::sin(k * 3.14159265 / 3.0);
+        const uint32_t red = Rgb(230, 50, 80);
+        InkedEllipse(p, cx - 6 * s, top + 7 * s, 7 * s, 7 * s, red);
+        InkedEllipse(p, cx + 6 * s, top + 7 * s, 7 * s, 7 * s, red);
+        Triangle(p, cx - 13.5 * s, top + 9 * s, cx + 13.5 * s, top + 9 * s, cx, top + 23 * s, kInk);
+        Triangle(p, cx - 12.5 * s, top + 9 * s, cx + 12.5 * s, top + 9 * s, cx, top + 21.5 * s, red);
+        Ellipse(p, cx - 6 * s, top + 7 * s, 6 * s, 6 * s, red);
+        Ellipse(p, cx + 6 * s, top + 7 * s, 6 * s, 6 * s, red);
+        Ellipse(p, cx - 7 * s, top + 5 * s, 2.5 * s, 2 * s, Rgb(255, 190, 200));
+    }
+}
+
+// The heroine's item shot, one 40 x 40 cell at (0, 0): a small bright orb, as small as the shot's
+// reach. The rest of the sheet is read by no code.
+Picture ItemShotSheet(const Picture& base) {
+    Picture p = base;
+    Clear(p, 0, 0, 40, 40);
+    Ellipse(p, 20, 20, 9, 9, Rgb(255, 200, 90, 110));
+    InkedEllipse(p, 20, 20, 5.5, 5.5, Rgb(255, 235, 150));
+    Ellipse(p, 18.5, 18.5, 2, 2, Rgb(255, 255, 255));
+    Glint(p, 20, 20, 9, Rgb(255, 255, 235, 200));
+    return p;
+}
+
+// The orb maker in its 62 x 34 cell at (556, 0): a low stone altar with a glowing rune, from which
+// the magic orbs rise.
+void OrbMaker(Picture& p) {
+    const int x0 = 556, y0 = 0;
+    Clear(p, x0, y0, 62, 34);
+    Panel(p, x0 + 2, y0 + 12, 58, 21, Rgb(150, 150, 170), kInk);
+    p.Fill(x0 + 5, y0 + 15, 52, 3, Rgb(190, 190, 210));
+    Panel(p, x0 + 10, y0 + 4, 42, 10, Rgb(120, 120, 145), kInk);
+    InkedEllipse(p, x0 + 31, y0 + 23, 7, 6, Rgb(120, 200, 255));
+    Ellipse(p, x0 + 31, y0 + 23, 3, 3, Rgb(235, 250, 255));
+    Glint(p, x0 + 31, y0 + 6, 5, Rgb(200, 240, 255, 220));
+}
+
 Picture CommonObjects(const Picture& base) {
     Picture p = base;
+    OrbMaker(p);
+    Hearts(p);
+    ExtraLives(p);
+    Coins(p);
     Sign(p, 320, 0, Rgb(220, 170, 110), false);
     Sign(p, 358, 0, Rgb(200, 220, 160), false);
     Sign(p, 396, 0, Rgb(170, 200, 240), false);
@@ -1587,6 +1675,10 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         PaintSpawnedCells(shots, sheet);     // the crystal
         if (std::string_view(sheet) == "img/genzanspr.png") PaintBossMotes(shots);    // the auras' motes
         if (!AddCompactPng(tree, sheet, shots, error)) return false;
+    }
+    if (!base("img/Nurihaitem.png", &p) ||
+        !AddCompactPng(tree, "img/Nurihaitem.png", ItemShotSheet(p), error)) {
+        return false;
     }
     // Wizards and jumping rabbits.
     if (!base("img/mahoutukai.png", &p) || !AddCompactPng(tree, "img/mahoutukai.png", WizardSheet(p), error)) {

@@ -312,13 +312,13 @@ Picture MakeImage(size_t index, const PictureText& label, const PictureText& sma
             }
             small.Draw(p, 3, static_cast<int>(p.height) - small.LineHeight() - 3, spec.name, ink, halo);
             break;
+        // The plain pictures events fade through are shown whole, over the screen: a name written on
+        // them would be seen in play, so they carry none.
         case S::kBlack:
             p.Fill(0, 0, static_cast<int32_t>(p.width), static_cast<int32_t>(p.height), 0xFF000000);
-            label.Draw(p, 4, 3, spec.name, 0xFF404040, 0xFF000000);
             break;
         case S::kWhite:
             p.Fill(0, 0, static_cast<int32_t>(p.width), static_cast<int32_t>(p.height), 0xFFFFFFFF);
-            label.Draw(p, 4, 3, spec.name, 0xFFC0C0C0, 0xFFFFFFFF);
             break;
     }
     for (const SolidRect& r : kSolids) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/CMatrix.h"
@@ -11,6 +12,7 @@
 #include "engine/graphics/CSprite3D.h"
 #include "engine/graphics/CSprite3DManager.h"
 #include "engine/graphics/CTexture.h"
+#include "engine/graphics/SpriteTextures.h"
 #include "tests/engine/graphics/BatchFixture.h"
 
 namespace batchtest {
@@ -286,6 +288,33 @@ TEST_F(SpriteTest, RenderingBindsEachStageAndDrawsOneTriangleList) {
     EXPECT_EQ(bound[0], nullptr);
     EXPECT_NE(bound[1], nullptr);
     if (bound[1]) bound[1]->Release();
+}
+
+// What the source observer heard: "name x y w h" per stage.
+std::vector<std::string> heardSources;
+void HearSource(const char* texture, const SpriteRect& src) {
+    heardSources.push_back(std::string(texture) + " " + std::to_string(static_cast<int>(src.x)) + " " +
+                           std::to_string(static_cast<int>(src.y)) + " " + std::to_string(static_cast<int>(src.w)) +
+                           " " + std::to_string(static_cast<int>(src.h)));
+}
+
+TEST_F(SpriteTest, SourceObserverHearsEveryTexturedStageOfEveryShapeWithItsTextureName) {
+    wide->SetName("img/wide.png");
+    odd->SetName("img/odd.png");
+    VelaSprite::SetTexture(sprite, 0, wide);
+    VelaSprite::SetTexture(sprite, 1, odd);
+    const SpriteRect dst{0, 0, 10, 10};
+    const SpriteRect src[3] = {{8, 4, 32, 16}, {1, 2, 3, 4}, {9, 9, 9, 9}};
+    heardSources.clear();
+    SpriteStages::SetSourceObserver(&HearSource);
+    VelaSprite::DrawSquare(sprite, &dst, 0, src, 0xFFFFFFFFu, 3);  // stage 2 has no texture
+    sprite->DrawRing(50, 50, 0, src, 5, 10, 0xFFFFFFFFu, 0xFFFFFFFFu, 8, 1.0f, 1);
+    SpriteStages::SetSourceObserver(nullptr);
+    VelaSprite::DrawSquare(sprite, &dst, 0, src, 0xFFFFFFFFu, 2);
+    const std::vector<std::string> expected = {"img/wide.png 8 4 32 16", "img/odd.png 1 2 3 4",
+                                               "img/wide.png 8 4 32 16"};
+    EXPECT_EQ(heardSources, expected) << "one report per textured stage of a shape, none once it is unset";
+    EXPECT_EQ(Q().size(), 6u + 8u * 6u + 6u) << "the observer changes nothing that is queued";
 }
 
 TEST_F(SpriteTest, ModuleFunctionsIgnoreANullSprite) {
