@@ -35,13 +35,63 @@ class cEffectObjectBase {
     virtual void Update();
 
   private:
+    struct KindRow;
+    // Each kind's turn, life and rule, by kind (cEffectObjectBase.cpp).
+    static const KindRow kKinds[kKindCount + 1];
+
     void Run();
+    // The kinds' rules, each given the frame just counted. RunSprite serves the plain kinds, whose
+    // cells, sizes and fades are rows of a table.
+    void RunSprite(int32_t f);
+    void RunBubble(int32_t f);
+    void RunStarBurst(int32_t f);
+    void RunSparkBurst(int32_t f);
+    void RunStarRing(int32_t f);
+    void RunFlare(int32_t f);
+    void RunFlareTrail(int32_t f);
+    void RunSlash(int32_t f);
+    void RunFlatSpark(int32_t f);
+    void RunPillar(int32_t f);
+    void RunColumn(int32_t f);
+    void RunMote(int32_t f);
+    void RunRing(int32_t f);
+    void RunScreenFlash(int32_t f);
+    void RunFloater(int32_t f);
+    void RunStar(int32_t f);
+    void RunDust(int32_t f);
+    void RunPuff(int32_t f);
+    void RunSmoke(int32_t f);
+    void RunCastTint(int32_t f);
+    void RunChip(int32_t f);
+    void RunFall(int32_t f);
+    void RunStreak(int32_t f);
+    void RunPetal(int32_t f);
+    void RunTrail(int32_t f);
+    void RunSplash(int32_t f);
+    void RunClearBanner(int32_t f);
+    void RunFountain(int32_t f);
+    void RunGlow(int32_t f);
+    void RunComet(int32_t f);
+    void RunLightMote(int32_t f);
+    void RunHalo(int32_t f);
+    void RunDrifter(int32_t f);
+    void RunSparkleRise(int32_t f);
+    void RunTintedStar(int32_t f);
+    void RunGainMark(int32_t f);
+    void RunShard(int32_t f);
+    void RunWave(int32_t f);
+    void RunDustPuff(int32_t f);
+    void RunAura(int32_t f);
+    void RunBloom(int32_t f);
+
+    void Flash(int32_t f);
     void End();
     void Drift(float speed);
     void TurnBy(int32_t d);
     void SpinBy(int32_t d);
     void OnPlayer();
     void RandomTint(int32_t low, int32_t span);
+    void Tint(int32_t r, int32_t g, int32_t b);
     void Spawn(float px, float py, int32_t k, int32_t sub, int32_t a);
     // Queues one picture of the sheet in `slot`: the destination's top-left corner and size in map
     // pixels (the game camera is taken off here), the source cell, and the alpha; the colour is the

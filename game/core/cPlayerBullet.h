@@ -88,6 +88,53 @@ class cPlayerBullet {
     void Crawl();
 
   private:
+    // Each kind's radius, damage, life and rule (cPlayerBulletKinds.cpp); each draw style's radius
+    // and picture (cPlayerBulletDraw.cpp). Both end with a row that does nothing.
+    struct KindRow;
+    struct StyleRow;
+    static const KindRow kKindRows[];
+    static const StyleRow kStyleRows[];
+
+    // The kinds' rules, run in the update after the row's radius and damage are set.
+    void FollowSwing();
+    void MoveBySpeed();
+    void MoveSlowly();
+    void MoveByParam();
+    void StayOnPlayer(float atY);
+    void UpdateFire();
+    void UpdateSword();
+    void UpdateBroom();
+    void UpdateSniperCursor();
+    void UpdateRolling();
+    void UpdateBomb();
+    void UpdateArrow();
+    void UpdateRock();
+    void UpdateCrawlingSpark();
+    void UpdateThunder();
+    void UpdateCharged();
+    void UpdateGroundStrike();
+    void UpdateAura();
+    void UpdateGreatSwing();
+    void UpdateSniperBlast();
+    void UpdateWave();
+
+    // The styles' pictures, each given the shot's frame.
+    void DrawFire(int32_t f);
+    void DrawItem(int32_t f);
+    void DrawIce(int32_t f);
+    void DrawSniperCursor(int32_t f);
+    void DrawBomb(int32_t f);
+    void DrawSpark(int32_t f);
+    void DrawArrow(int32_t f);
+    void DrawRock(int32_t f);
+    void DrawCrawlingSpark(int32_t f);
+    void DrawThunder(int32_t f);
+    void DrawCharged(int32_t f);
+    void DrawMeteor(int32_t f);
+    void DrawBurst(int32_t f);
+    void DrawWave(int32_t f);
+    void DrawExplosion(int32_t f);
+
     void End() { active = 0; }
     void MoveAlong(float speed);
     void FollowStaff(float stepRight, float stepLeft, int32_t frames, float fall, bool right);

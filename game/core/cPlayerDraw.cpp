@@ -1,4 +1,7 @@
 // The heroine's picture: the cell of her sheet for each pose and frame, her after-images and the ball.
+#include <climits>
+#include <iterator>
+
 #include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -25,258 +28,156 @@ struct Cell {
     bool ownOffsets = false;  // the pose sets offsets of its own, which carrying keeps
 };
 
-struct Counter {
-    int32_t& f;
-    void Wrap(int32_t n) {
-        if (f > n - 1) f = 0;
-    }
-    void Hold(int32_t n) {
-        if (f > n) f = n;
-    }
+// How a pose keeps its frame counter in range before the cell is chosen: it wraps to 0 after n
+// frames, holds at frame n, is reset to 0 each time, or runs free.
+enum class Count { kWrap, kHold, kReset, kFree };
+
+// A stretch of a pose's frames, up to frame `until` (exclusive): its cells lie in row sy, the first at
+// sx, and it steps `stride` pixels every `every` frames counted from frame `from`.
+struct Phase {
+    int32_t until, from, every, stride, sx, sy;
 };
 
-Cell CarryCell(int32_t anim, Counter c) {
-    const bool right = anim % 2 == 0;
-    const int32_t& f = c.f;
-    Cell k;
-    k.oy = 0;
-    switch (anim) {
-        case 0:
-        case 1:
-            c.Wrap(48);
-            k.sx = (f / 12 + (right ? 8 : 12)) * 40;
+struct Pose {
+    Count count;
+    int32_t n;
+    int32_t w, h, ox, oy;
+    bool ownOffsets;
+    Phase phases[3];
+};
+
+constexpr int32_t kAll = INT32_MAX;
+constexpr Count W = Count::kWrap;
+constexpr Count H = Count::kHold;
+constexpr Count R = Count::kReset;
+constexpr Count F = Count::kFree;
+
+// The hurt pose, right and left; the poses without a cell of their own show it too.
+constexpr Pose kHurtRight = {R, 0, 50, 80, 0, 10, false, {{kAll, 0, 1, 0, 640, 0}}};
+constexpr Pose kHurtLeft = {R, 0, 50, 80, 0, 10, false, {{kAll, 0, 1, 0, 690, 0}}};
+
+// The heroine's poses by number: even numbers face right, odd ones left, except the ladder's 40-42
+// and 43-45.
+// clang-format off
+constexpr Pose kPoses[] = {
+    // count n    w    h   ox  oy  own     until from every stride  sx    sy
+    {W,  48,  40,  80,   0, 10, false, {{kAll,  0, 12,  40,    0,    0}}},                      //  0 stand
+    {W,  48,  40,  80,   0, 10, false, {{kAll,  0, 12,  40,  160,    0}}},                      //  1
+    {W,  48,  40,  80,   0, 10, false, {{kAll,  0,  8,  40,    0,  160}}},                      //  2 walk
+    {W,  48,  40,  80,   0, 10, false, {{kAll,  0,  8,  40,  240,  160}}},                      //  3
+    {W,  36,  80,  80,   0, 10, false, {{kAll,  0,  6,  80,    0,  320}}},                      //  4 run
+    {W,  36,  80,  80,   0, 10, false, {{kAll,  0,  6,  80,  480,  320}}},                      //  5
+    {W,  18,  80,  80,   0, 10, false, {{kAll,  0,  6,  80,  240,  240}}},                      //  6 jump
+    {W,  18,  80,  80,   0, 10, false, {{kAll,  0,  6,  80,  480,  240}}},                      //  7
+    {W,  18,  40,  80,   0, 10, false, {{kAll,  0,  6,  40,    0,  240}}},                      //  8 fall
+    {W,  18,  40,  80,   0, 10, false, {{kAll,  0,  6,  40,  120,  240}}},                      //  9
+    {W,  20,  80,  74,   0, 10, false, {{kAll,  0,  5,  80,    0,  768}}},                      // 10 broom
+    {W,  20,  80,  74,   0, 10, false, {{kAll,  0,  5,  80,  320,  768}}},                      // 11
+    {H,  10,  40,  80,   0, 10, false, {{kAll,  0,  3,  40,    0,   80}}},                      // 12
+    {H,  10,  40,  80,   0, 10, false, {{kAll,  0,  3,  40,  160,   80}}},                      // 13
+    kHurtRight,                                                                                 // 14
+    kHurtLeft,                                                                                  // 15
+    {W,  15,  80,  80,   0, 10, false, {{kAll,  0,  5,  80,    0,  480}}},                      // 16
+    {W,  15,  80,  80,   0, 10, false, {{kAll,  0,  5,  80,  240,  480}}},                      // 17
+    {W,  24, 122, 104,   0, 10, false, {{kAll,  0,  3, 122,    0,  560}}},                      // 18 swing
+    {W,  24, 122, 104,   0, 10, false, {{kAll,  0,  3, 122,    0,  664}}},                      // 19
+    {W,  32,  58,  80,  10, 10, true,  {{kAll,  0,  8,  58,  480,  480}}},                      // 20
+    {W,  32,  58,  80, -10, 10, true,  {{kAll,  0,  8,  58,  712,  480}}},                      // 21
+    kHurtRight,                                                                                 // 22 going down
+    kHurtLeft,                                                                                  // 23
+    {W,  16,  32,  74,   0, 10, false, {{kAll,  0,  4,  32,  336, 1038}}},                      // 24
+    {W,  16,  32,  74,   0, 10, false, {{kAll,  0,  4,  32,  208, 1038}}},                      // 25
+    {H, 195,  78,  78,   0,  6, true,  {{  32,  0,  4,  78,  960,    0},
+                                        {kAll, 32, 15,  78,  960,   78}}},                      // 26
+    {H, 195,  78,  78,   0,  6, true,  {{  32,  0,  4,  78,  960,  156},
+                                        {kAll, 32, 15,  78,  960,  234}}},                      // 27
+    {H,  23,  60,  80,   0, 10, false, {{kAll,  0,  4,  60,  960,  393}}},                      // 28
+    {H,  23,  60,  80,   0, 10, false, {{kAll,  0,  4,  60,  960,  313}}},                      // 29
+    {H,  15,  60,  80,   0, 10, false, {{kAll,  0,  4,  60, 1380,  393}}},                      // 30
+    {H,  15,  60,  80,   0, 10, false, {{kAll,  0,  4,  60, 1380,  313}}},                      // 31
+    {H,  20, 129, 119, -25, 30, true,  {{kAll,  0,  3, 129,    0, 1260}}},                      // 32 sword
+    {H,  20, 129, 119,  25, 30, true,  {{kAll,  0,  3, 129,  903, 1260}}},                      // 33
+    {H,  23, 129, 119, -25, 30, true,  {{  21,  0,  3, 129,    0, 1379},
+                                        {kAll, 21,  1,   0,    0, 1498}}},                      // 34
+    {H,  23, 129, 119,  25, 30, true,  {{  21,  0,  3, 129,  903, 1379},
+                                        {kAll, 21,  1,   0,  903, 1498}}},                      // 35
+    {H,  35, 129, 119, -25, 30, true,  {{  18,  0,  3, 129,  129, 1498},
+                                        {kAll, 18,  3, 129,    0, 1617}}},                      // 36
+    {H,  35, 129, 119,  25, 30, true,  {{  18,  0,  3, 129, 1032, 1498},
+                                        {kAll, 18,  3, 129,  903, 1617}}},                      // 37
+    {H,  49, 131, 106,   4, 16, true,  {{  27,  0,  3, 131,  800,  768},
+                                        {kAll, 27,  3, 131,  800,  874}}},                      // 38 strike
+    {H,  49, 131, 106,   4, 16, true,  {{  27,  0,  3, 131,  800,  980},
+                                        {kAll, 27,  3, 131,  800, 1086}}},                      // 39
+    {W,  24,  40,  80,   0, 10, false, {{kAll,  0, 12, -40,  780,    0}}},                      // 40 ladder
+    {W,  24,  40,  80,   0, 10, false, {{kAll,  0, 12,  40,  740,    0}}},                      // 41
+    {R,   0,  40,  80,   0, 10, false, {{kAll,  0,  1,   0,  740,    0}}},                      // 42
+    {W,  20,  52,  74,   0, 10, false, {{kAll,  0,  5,  52,    0, 1038}}},                      // 43
+    {F,   0,  80,  80,   0, 10, false, {{  24,  0,  3,  80,  320,   80},
+                                        {kAll, 24,  1,   0,  880,   80}}},                      // 44 take magic
+    {H,  88,  80,  98,   0, 17, true,  {{  36,  0,  4,  80,    0,  842},
+                                        {  65, 36,  7,  80,    0,  940},
+                                        {kAll, 65,  4,  80,  320,  940}}},                      // 45
+};
+
+// Carrying, the standing, walking, jumping and falling poses have cells of their own.
+struct CarryPose {
+    int32_t anim;
+    Pose pose;
+};
+constexpr CarryPose kCarryPoses[] = {
+    {0, {W,  48,  40,  80,   0,  0, false, {{kAll,  0, 12,  40,  320,    0}}}},
+    {1, {W,  48,  40,  80,   0,  0, false, {{kAll,  0, 12,  40,  480,    0}}}},
+    {2, {W,  48,  40,  80,   0,  0, false, {{kAll,  0,  8,  40,  480,  160}}}},
+    {3, {W,  48,  40,  80,   0,  0, false, {{kAll,  0,  8,  40,  720,  160}}}},
+    {6, {W,  18,  80,  80,   0,  0, false, {{kAll,  0,  6,  80,  240,  400}}}},
+    {7, {W,  18,  80,  80,   0,  0, false, {{kAll,  0,  6,  80,  480,  400}}}},
+    {8, {W,  18,  40,  80,   0,  0, false, {{kAll,  0,  6,  40,    0,  400}}}},
+    {9, {W,  18,  40,  80,   0,  0, false, {{kAll,  0,  6,  40,  120,  400}}}},
+};
+// clang-format on
+
+// Keeps the counter in the pose's range, then finds the cell of its frame.
+Cell PoseCell(const Pose& pose, int32_t& f) {
+    switch (pose.count) {
+        case Count::kWrap:
+            if (f > pose.n - 1) f = 0;
             break;
-        case 2:
-        case 3:
-            c.Wrap(48);
-            k.sy = 160;
-            k.sx = (f / 8) * 40 + (right ? 480 : 720);
+        case Count::kHold:
+            if (f > pose.n) f = pose.n;
             break;
-        case 6:
-        case 7:
-            c.Wrap(18);
-            k.w = k.h = 80;
-            k.sy = 400;
-            k.sx = (f / 6 + (right ? 3 : 6)) * 80;
+        case Count::kReset:
+            f = 0;
             break;
-        default:  // 8, 9
-            c.Wrap(18);
-            k.sy = 400;
-            k.sx = (f / 6 + (right ? 0 : 3)) * 40;
+        case Count::kFree:
             break;
     }
+    const Phase* p = pose.phases;
+    while (p->until != kAll && f >= p->until) ++p;
+    Cell k;
+    k.w = pose.w;
+    k.h = pose.h;
+    k.sx = ((f - p->from) / p->every) * p->stride + p->sx;
+    k.sy = p->sy;
+    k.ox = pose.ox;
+    k.oy = pose.oy;
+    k.ownOffsets = pose.ownOffsets;
     return k;
 }
 
-Cell PoseCell(int32_t anim, Counter c) {
-    const bool right = anim % 2 == 0;
-    const int32_t& f = c.f;
-    Cell k;
-    switch (anim) {
-        case 0:
-        case 1:
-            c.Wrap(48);
-            k.sx = (f / 12) * 40 + (right ? 0 : 160);
-            break;
-        case 2:
-        case 3:
-            c.Wrap(48);
-            k.sy = 160;
-            k.sx = (f / 8) * 40 + (right ? 0 : 240);
-            break;
-        case 4:
-        case 5:
-            c.Wrap(36);
-            k.w = 80;
-            k.sy = 320;
-            k.sx = (f / 6) * 80 + (right ? 0 : 480);
-            break;
-        case 6:
-        case 7:
-            c.Wrap(18);
-            k.w = 80;
-            k.sy = 240;
-            k.sx = (f / 6 + (right ? 3 : 6)) * 80;
-            break;
-        case 8:
-        case 9:
-            c.Wrap(18);
-            k.sy = 240;
-            k.sx = (f / 6) * 40 + (right ? 0 : 120);
-            break;
-        case 10:
-        case 11:
-            c.Wrap(20);
-            k.w = 80;
-            k.h = 74;
-            k.sy = 768;
-            k.sx = (f / 5) * 80 + (right ? 0 : 320);
-            break;
-        case 12:
-        case 13:
-            c.Hold(10);
-            k.sy = 80;
-            k.sx = (f / 3) * 40 + (right ? 0 : 160);
-            break;
-        case 16:
-        case 17:
-            c.Wrap(15);
-            k.w = 80;
-            k.sy = 480;
-            k.sx = (f / 5) * 80 + (right ? 0 : 240);
-            break;
-        case 18:
-        case 19:
-            c.Wrap(24);
-            k.w = 122;
-            k.h = 104;
-            k.sy = right ? 560 : 664;
-            k.sx = (f / 3) * 122;
-            break;
-        case 20:
-        case 21:
-            c.Wrap(32);
-            k.w = 58;
-            k.sy = 480;
-            k.sx = (f / 8) * 58 + (right ? 480 : 712);
-            k.ox = right ? 10 : -10;
-            k.ownOffsets = true;
-            break;
-        case 24:
-        case 25:
-            c.Wrap(16);
-            k.w = 32;
-            k.h = 74;
-            k.sy = 1038;
-            k.sx = (f / 4) * 32 + (right ? 336 : 208);
-            break;
-        case 26:
-        case 27:
-            c.Hold(195);
-            k.w = k.h = 78;
-            k.oy = 6;
-            k.ownOffsets = true;
-            if (f < 32) {
-                k.sy = right ? 0 : 156;
-                k.sx = (f / 4) * 78 + 960;
-            } else {
-                k.sy = right ? 78 : 234;
-                k.sx = ((f - 32) / 15) * 78 + 960;
-            }
-            break;
-        case 28:
-        case 29:
-            c.Hold(23);
-            k.w = 60;
-            k.sy = right ? 393 : 313;
-            k.sx = (f / 4 + 16) * 60;
-            break;
-        case 30:
-        case 31:
-            c.Hold(15);
-            k.w = 60;
-            k.sy = right ? 393 : 313;
-            k.sx = (f / 4 + 23) * 60;
-            break;
-        case 32:
-        case 33:
-            c.Hold(20);
-            k.w = 129;
-            k.h = 119;
-            k.sy = 1260;
-            k.sx = (f / 3 + (right ? 0 : 7)) * 129;
-            k.ox = right ? -25 : 25;
-            k.oy = 30;
-            k.ownOffsets = true;
-            break;
-        case 34:
-        case 35:
-            c.Hold(23);
-            k.w = 129;
-            k.h = 119;
-            k.sy = f < 21 ? 1379 : 1498;
-            k.sx = f < 21 ? (f / 3 + (right ? 0 : 7)) * 129 : (right ? 0 : 903);
-            k.ox = right ? -25 : 25;
-            k.oy = 30;
-            k.ownOffsets = true;
-            break;
-        case 36:
-        case 37:
-            c.Hold(35);
-            k.w = 129;
-            k.h = 119;
-            k.sy = f < 18 ? 1498 : 1617;
-            k.sx = f < 18 ? (f / 3 + (right ? 1 : 8)) * 129 : ((f - 18) / 3 + (right ? 0 : 7)) * 129;
-            k.ox = right ? -25 : 25;
-            k.oy = 30;
-            k.ownOffsets = true;
-            break;
-        case 38:
-        case 39:
-            c.Hold(49);
-            k.w = 131;
-            k.h = 106;
-            if (f < 27) {
-                k.sy = right ? 768 : 980;
-                k.sx = (f / 3) * 131 + 800;
-            } else {
-                k.sy = right ? 874 : 1086;
-                k.sx = ((f - 27) / 3) * 131 + 800;
-            }
-            k.ox = 4;
-            k.oy = 16;
-            k.ownOffsets = true;
-            break;
-        case 40:
-            c.Wrap(24);
-            k.sx = 780 - (f / 12) * 40;
-            break;
-        case 41:
-            c.Wrap(24);
-            k.sx = 740 + (f / 12) * 40;
-            break;
-        case 42:
-            c.f = 0;
-            k.sx = 740;
-            break;
-        case 43:
-            c.Wrap(20);
-            k.w = 52;
-            k.h = 74;
-            k.sy = 1038;
-            k.sx = (f / 5) * 52;
-            break;
-        case kPoseTakeMagic:
-            k.w = 80;
-            k.sy = 80;
-            k.sx = f <= 23 ? (f / 3 + 4) * 80 : 880;
-            break;
-        case 45:
-            c.Hold(88);
-            k.w = 80;
-            k.h = 98;
-            k.oy = 17;
-            k.ownOffsets = true;
-            k.sy = f < 36 ? 842 : 940;
-            if (f < 36) {
-                k.sx = (f / 4) * 80;
-            } else if (f < 65) {
-                k.sx = ((f - 36) / 7) * 80;
-            } else {
-                k.sx = ((f - 65) / 4) * 80 + 320;
-            }
-            break;
-        default:
-            // The hurt pose; the poses of going down (22, 23) have no cell of their own and show it too.
-            c.f = 0;
-            k.w = 50;
-            k.sx = right ? 640 : 690;
-            break;
-    }
-    return k;
+const Pose& PoseOf(int32_t anim) {
+    if (anim >= 0 && anim < static_cast<int32_t>(std::size(kPoses))) return kPoses[anim];
+    return anim % 2 == 0 ? kHurtRight : kHurtLeft;
 }
 
-bool HasCarryRow(int32_t anim) { return anim <= 3 || (anim >= 6 && anim <= 9); }
+const Pose* CarryPoseOf(int32_t anim) {
+    // A negative pose, which play never sets, takes the falling row of its side.
+    if (anim < 0) anim = anim % 2 == 0 ? 8 : 9;
+    for (const CarryPose& c : kCarryPoses) {
+        if (c.anim == anim) return &c.pose;
+    }
+    return nullptr;
+}
 
 void Queue(int32_t slot, float sx, float sy, float sw, float sh, float w, float h, float dx, float dy,
            uint32_t color, int32_t angle) {
@@ -299,8 +200,8 @@ void cPlayer::Draw() {
         if (anim == 40) anim = 6;
     }
 
-    Cell cell = carrying && HasCarryRow(anim) ? CarryCell(anim, Counter{animFrame})
-                                              : PoseCell(anim, Counter{animFrame});
+    const Pose* carried = carrying ? CarryPoseOf(anim) : nullptr;
+    Cell cell = PoseCell(carried != nullptr ? *carried : PoseOf(anim), animFrame);
     // Carrying, a pose drawn from the first table keeps only the offsets it sets itself.
     if (carrying && !cell.ownOffsets) cell.ox = cell.oy = 0;
     spriteWidth = cell.w;

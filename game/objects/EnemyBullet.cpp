@@ -313,204 +313,226 @@ void EnemyBullet::Expire(int32_t lifetime) {
     if (frame >= lifetime) remove = 1;
 }
 
+// A look's contact radius, set before its picture, and its lifetime: p4, when the row lets it and it
+// is not 0, stands for the lifetime.
+struct EnemyBullet::LookRow {
+    int32_t look;
+    int32_t radius;  // or kKeep
+    int32_t life;    // 0: no lifetime, or one of the look's own
+    bool lifeFromParam4;
+    void (EnemyBullet::*draw)();
+};
+
+namespace {
+using Self = EnemyBullet;
+constexpr int32_t kKeep = -1;    // a radius the row leaves to the look's rule
+constexpr int32_t kNoLook = -1;  // ends the rows
+}  // namespace
+
+// clang-format off
+const EnemyBullet::LookRow EnemyBullet::kLooks[] = {
+    // look   radius life  p4     picture
+    {1,       10,    440,  false, &Self::DrawFlame},
+    {2,       10,    40,   true,  &Self::DrawSpinner},
+    {3,       27,    540,  false, &Self::DrawCharge},
+    {4,       10,    440,  false, &Self::DrawArrow},
+    {5,       15,    0,    false, &Self::DrawTrail},
+    {6,       30,    340,  false, &Self::DrawRock},
+    {7,       kKeep, 440,  false, &Self::DrawMeteor},
+    {8,       25,    340,  false, &Self::DrawWheel},
+    {9,       5,     440,  false, &Self::DrawPellet},
+    {10,      12,    0,    false, &Self::DrawPulse},
+    {11,      15,    640,  false, &Self::DrawOrb},
+    {12,      30,    540,  false, &Self::DrawBigFlame},
+    {13,      kKeep, 390,  false, &Self::DrawBlock},
+    {14,      20,    15,   false, &Self::DrawBlast},
+    {15,      63,    600,  false, &Self::DrawBigWheel},
+    {16,      20,    520,  true,  &Self::DrawStar},
+    {17,      30,    600,  false, &Self::DrawFlyer},
+    {18,      20,    600,  true,  &Self::DrawBeam},
+    {19,      14,    130,  false, &Self::DrawNeedle},
+    {20,      kKeep, 540,  false, &Self::DrawMeteor},
+    {21,      90,    540,  true,  &Self::DrawVortex},
+    {22,      14,    130,  false, &Self::DrawFadeIn},
+    {23,      20,    130,  false, &Self::DrawFadeIn},
+    {24,      15,    630,  false, &Self::DrawBolt},
+    {kNoLook, kKeep, 0,    false, nullptr},  // no look: never drawn, never timed out
+};
+// clang-format on
+
 void EnemyBullet::DrawSprite() {
-    const uint32_t plain = White(alpha);
-    switch (look) {
-        case 1:
-            hitRadius = 10;
-            Flicker();
-            QueueTurned(46, 0, 0, 52, 47, x - 24.0f, y - 23.0f, 52, 47, White(alpha), angle);
-            if (frame % 6 == 0) Effect(x, y, 45, 1, RandomAngle());
-            Expire(440);
-            break;
-        case 2: {
-            hitRadius = 10;
-            if (animFrame > 44) animFrame = 0;
-            spin += 1200;
-            const float size = static_cast<float>(36 + animFrame);
-            alpha = param4 == 0 ? 230 - 5 * animFrame : 230;
-            QueueCentred(35, static_cast<float>(196 + 36 * (animFrame / 9)), 20, 36, 36, x, y, size, size,
-                         White(alpha), spin);
-            Expire(param4 == 0 ? 40 : param4);
-            break;
-        }
-        case 3:
-            hitRadius = 27;
-            ++animFrame;
-            if (animFrame > 11) animFrame = 0;
-            alpha = 215;
-            QueueTurned(35, static_cast<float>(110 + 48 * (animFrame / 4)), 67, 48, 31, x - 24.0f, y - 15.0f,
-                        96, 62, White(alpha), param3);
-            if (!stagePlay.pauseOpen && animFrame % 3 == 0) Effect(x, y, 17, 1, RandomAngle());
-            Expire(540);
-            break;
-        case 4:
-            hitRadius = 10;
-            if (frame == 1) spin = vx > 0.0f ? 0 : 32768;
-            if (frame >= 40 && stagePlay.eventLock == 0 && !stagePlay.shopOpen && !stagePlay.pauseOpen) {
-                if (vx >= 0.0f) spin += 100;
-                if (vx <= 0.0f) spin -= 100;
-            }
-            Effect(x, y, 36, 1, RandomAngle());
-            alpha = 230;
-            QueueTurned(35, 444, 0, 84, 23, x - 42.0f, y - 11.0f, 84, 23, White(alpha), spin);
-            Expire(440);
-            break;
-        case 5:
-            hitRadius = 15;
-            if (frame % 2 == 0) Effect(x, y, 14, 0, angle);
-            break;
-        case 6:
-            hitRadius = 30;
-            spin += 1200;
-            QueueTurned(46, 48, 0, 48, 47, x - 24.0f, y - 23.0f, 48, 47, White(255), spin);
-            Expire(340);
-            break;
-        case 7:
-        case 20: {
-            const bool big = look == 7 && (angle == 16384 || param3 == 1);
-            hitRadius = look == 20 ? 15 : (big ? 60 : 30);
-            if (frame >= 0 && frame <= 2) {
-                tintRed = 140 + Random() % 90;
-                tintGreen = 140 + Random() % 90;
-                tintBlue = 140 + Random() % 90;
-            }
-            spin += 900;
-            const float size = look == 20 ? 35.0f : (big ? 210.0f : 70.0f);
-            QueueCentred(35, 390, 23, 70, 70, x, y, size, size, Tinted(240, tintRed, tintGreen, tintBlue),
-                         spin);
-            Expire(look == 20 ? 540 : 440);
-            break;
-        }
-        case 8:
-            hitRadius = 25;
-            spin += SpinStep(vx, 300.0f);
-            QueueCentred(45, 0, 0, 52, 52, x, y, 52, 52, plain, spin);
-            if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
-            Fade(alpha, frame, 320, 20);
-            Expire(340);
-            break;
-        case 9:
-            hitRadius = 5;
-            spin += SpinStep(vx, 300.0f);
-            QueueCentred(45, 94, 0, 21, 21, x, y, 21, 21, plain, spin);
-            Fade(alpha, frame, 420, 20);
-            Expire(440);
-            break;
-        case 10: {
-            hitRadius = 12;
-            ++animFrame;
-            if (animFrame > 20) animFrame = 0;
-            spin += 2000;
-            const float size = static_cast<float>(3 * animFrame + 10);
-            QueueCentred(35, 260, 56, 130, 130, x, y, size, size, Tinted(255, 200, 255, 40), spin);
-            // The lifetime came from the object file through a float: beyond the int range a plain
-            // cast is undefined (and gave a shot that vanished at once).
-            Expire(speed == 0.0f ? 330 : FloatConvert::ToInt(speed));
-            break;
-        }
-        case 11:
-            hitRadius = 15;
-            QueueCentred(46, 81, 72, 40, 40, x, y, 40, 40, White(255), angle);
-            Expire(640);
-            break;
-        case 12:
-            hitRadius = 30;
-            Flicker();
-            QueueTurned(46, 0, 0, 52, 47, x - 52.0f, y - 47.0f, 104, 94, White(alpha), angle);
-            if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
-            Expire(540);
-            break;
-        case 13:
-            if (frame == 1) alpha = tintRed = tintGreen = tintBlue = 255;
-            QueueTurned(35, 650, 191, 77, 80, x - 39.0f, y - 40.0f, 77, 80,
-                        Tinted(alpha, tintRed, tintGreen, tintBlue), 0);
-            Fade(alpha, frame, 370, 10);
-            Expire(390);
-            break;
-        case 14: {
-            hitRadius = 20;
-            const float size = static_cast<float>(8 * frame + 20);
-            QueueCentred(35, 597, 61, 130, 130, x, y, size, size,
-                         Tinted(240 - 14 * frame, tintRed, tintGreen, tintBlue), angle);
-            // It moves itself once more: twice the speed.
-            x += Cos(angle) * vx;
-            y += Sin(angle) * vx;
-            Expire(15);
-            break;
-        }
-        case 15:
-            hitRadius = 63;
-            spin += SpinStep(vx, 300.0f);
-            QueueCentred(45, 52, 0, 42, 42, x, y, 126, 126, plain, spin);
-            Fade(alpha, frame, 580, 20);
-            Expire(600);
-            break;
-        case 16: {
-            hitRadius = 20;
-            spin += 800;
-            QueueCentred(46, 161, 79, 48, 48, x, y, 48, 48, plain, spin);
-            // p4 comes from the object file: the fade's start is computed wide so that a lifetime near
-            // the int range's low end does not wrap round to a fade that never comes.
-            const int64_t fadeFrom = param4 == 0 ? 500 : int64_t{param4} - 20;
-            Fade(alpha, frame, static_cast<int32_t>(std::max<int64_t>(fadeFrom, INT32_MIN)), 20);
-            Expire(param4 == 0 ? 520 : param4);
-            break;
-        }
-        case 17: {
-            hitRadius = 30;
-            ++animFrame;
-            if (animFrame > 3) animFrame = 0;
-            if (frame == 1) alpha = 240;
-            spin += SpinStep(vx, 300.0f);
-            const float v = Cos(angle) * vx > 0.0f ? 116.0f : 51.0f;
-            QueueTurned(46, static_cast<float>(209 + 103 * (animFrame / 2)), v, 103, 65, x - 51.0f, y - 32.0f,
-                        103, 65, White(alpha), 0);
-            Fade(alpha, frame, 580, 20);
-            Expire(600);
-            break;
-        }
-        case 18:
-            hitRadius = 20;
-            QueueTurned(52, 288, 0, 198, 62, x - 99.0f, y - 31.0f, 198, 62, White(255), angle);
-            Expire(param4 == 0 ? 600 : param4);
-            break;
-        case 19:
-            hitRadius = 14;
-            if (frame == 1) alpha = 250;
-            QueueTurned(46, 163, 127, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
-            Fade(alpha, frame, 120, 20);
-            Expire(130);
-            break;
-        case 21:
-            hitRadius = 90;
-            spin += 4300;
-            alpha = 240;
-            QueueCentred(35, 64, 855, 109, 109, x, y, 218, 218, White(alpha), spin);
-            Expire(param4 == 0 ? 540 : param4);
-            break;
-        case 22:
-        case 23:
-            hitRadius = look == 22 ? 14 : 20;
-            if (frame == 1) alpha = 10;
-            if (frame >= 2 && frame <= 10) alpha += 24;
-            if (look == 22) {
-                QueueTurned(35, 550, 291, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
-            } else {
-                QueueCentred(52, 161, 72, 113, 113, x, y, 113, 113, White(alpha), angle);
-            }
-            Fade(alpha, frame, 120, 20);
-            Expire(130);
-            break;
-        case 24:
-            hitRadius = 15;
-            if (frame == 1) alpha = 250;
-            QueueTurned(52, 80, 185, 109, 43, x - 55.0f, y - 21.0f, 109, 43, White(alpha), angle);
-            Fade(alpha, frame, 620, 20);
-            Expire(630);
-            break;
-        default:
-            break;  // no look: never drawn, never timed out
-    }
+    const LookRow* row = kLooks;
+    while (row->look != kNoLook && row->look != look) ++row;
+    if (row->radius != kKeep) hitRadius = row->radius;
+    if (row->draw != nullptr) (this->*row->draw)();
+    if (row->life != 0) Expire(row->lifeFromParam4 && param4 != 0 ? param4 : row->life);
     spin = Wrap(spin);
+}
+
+void EnemyBullet::DrawFlame() {
+    Flicker();
+    QueueTurned(46, 0, 0, 52, 47, x - 24.0f, y - 23.0f, 52, 47, White(alpha), angle);
+    if (frame % 6 == 0) Effect(x, y, 45, 1, RandomAngle());
+}
+
+void EnemyBullet::DrawSpinner() {
+    if (animFrame > 44) animFrame = 0;
+    spin += 1200;
+    const float size = static_cast<float>(36 + animFrame);
+    alpha = param4 == 0 ? 230 - 5 * animFrame : 230;
+    QueueCentred(35, static_cast<float>(196 + 36 * (animFrame / 9)), 20, 36, 36, x, y, size, size,
+                 White(alpha), spin);
+}
+
+void EnemyBullet::DrawCharge() {
+    ++animFrame;
+    if (animFrame > 11) animFrame = 0;
+    alpha = 215;
+    QueueTurned(35, static_cast<float>(110 + 48 * (animFrame / 4)), 67, 48, 31, x - 24.0f, y - 15.0f, 96, 62,
+                White(alpha), param3);
+    if (!stagePlay.pauseOpen && animFrame % 3 == 0) Effect(x, y, 17, 1, RandomAngle());
+}
+
+// It tips toward the ground as it falls, but not while play stands still.
+void EnemyBullet::DrawArrow() {
+    if (frame == 1) spin = vx > 0.0f ? 0 : 32768;
+    if (frame >= 40 && stagePlay.eventLock == 0 && !stagePlay.shopOpen && !stagePlay.pauseOpen) {
+        if (vx >= 0.0f) spin += 100;
+        if (vx <= 0.0f) spin -= 100;
+    }
+    Effect(x, y, 36, 1, RandomAngle());
+    alpha = 230;
+    QueueTurned(35, 444, 0, 84, 23, x - 42.0f, y - 11.0f, 84, 23, White(alpha), spin);
+}
+
+// Only its trail is seen.
+void EnemyBullet::DrawTrail() {
+    if (frame % 2 == 0) Effect(x, y, 14, 0, angle);
+}
+
+void EnemyBullet::DrawRock() {
+    spin += 1200;
+    QueueTurned(46, 48, 0, 48, 47, x - 24.0f, y - 23.0f, 48, 47, White(255), spin);
+}
+
+// Look 7 is the meteor, big when it falls straight down or p3 is 1; look 20 a small one.
+void EnemyBullet::DrawMeteor() {
+    const bool big = look == 7 && (angle == 16384 || param3 == 1);
+    hitRadius = look == 20 ? 15 : (big ? 60 : 30);
+    if (frame >= 0 && frame <= 2) {
+        tintRed = 140 + Random() % 90;
+        tintGreen = 140 + Random() % 90;
+        tintBlue = 140 + Random() % 90;
+    }
+    spin += 900;
+    const float size = look == 20 ? 35.0f : (big ? 210.0f : 70.0f);
+    QueueCentred(35, 390, 23, 70, 70, x, y, size, size, Tinted(240, tintRed, tintGreen, tintBlue), spin);
+}
+
+void EnemyBullet::DrawWheel() {
+    spin += SpinStep(vx, 300.0f);
+    QueueCentred(45, 0, 0, 52, 52, x, y, 52, 52, White(alpha), spin);
+    if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
+    Fade(alpha, frame, 320, 20);
+}
+
+void EnemyBullet::DrawPellet() {
+    spin += SpinStep(vx, 300.0f);
+    QueueCentred(45, 94, 0, 21, 21, x, y, 21, 21, White(alpha), spin);
+    Fade(alpha, frame, 420, 20);
+}
+
+void EnemyBullet::DrawPulse() {
+    ++animFrame;
+    if (animFrame > 20) animFrame = 0;
+    spin += 2000;
+    const float size = static_cast<float>(3 * animFrame + 10);
+    QueueCentred(35, 260, 56, 130, 130, x, y, size, size, Tinted(255, 200, 255, 40), spin);
+    // The lifetime came from the object file through a float: beyond the int range a plain cast is
+    // undefined (and gave a shot that vanished at once).
+    Expire(speed == 0.0f ? 330 : FloatConvert::ToInt(speed));
+}
+
+void EnemyBullet::DrawOrb() { QueueCentred(46, 81, 72, 40, 40, x, y, 40, 40, White(255), angle); }
+
+void EnemyBullet::DrawBigFlame() {
+    Flicker();
+    QueueTurned(46, 0, 0, 52, 47, x - 52.0f, y - 47.0f, 104, 94, White(alpha), angle);
+    if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
+}
+
+void EnemyBullet::DrawBlock() {
+    if (frame == 1) alpha = tintRed = tintGreen = tintBlue = 255;
+    QueueTurned(35, 650, 191, 77, 80, x - 39.0f, y - 40.0f, 77, 80,
+                Tinted(alpha, tintRed, tintGreen, tintBlue), 0);
+    Fade(alpha, frame, 370, 10);
+}
+
+void EnemyBullet::DrawBlast() {
+    const float size = static_cast<float>(8 * frame + 20);
+    QueueCentred(35, 597, 61, 130, 130, x, y, size, size,
+                 Tinted(240 - 14 * frame, tintRed, tintGreen, tintBlue), angle);
+    // It moves itself once more: twice the speed.
+    x += Cos(angle) * vx;
+    y += Sin(angle) * vx;
+}
+
+void EnemyBullet::DrawBigWheel() {
+    spin += SpinStep(vx, 300.0f);
+    QueueCentred(45, 52, 0, 42, 42, x, y, 126, 126, White(alpha), spin);
+    Fade(alpha, frame, 580, 20);
+}
+
+void EnemyBullet::DrawStar() {
+    spin += 800;
+    QueueCentred(46, 161, 79, 48, 48, x, y, 48, 48, White(alpha), spin);
+    // p4 comes from the object file: the fade's start is computed wide so that a lifetime near the int
+    // range's low end does not wrap round to a fade that never comes.
+    const int64_t fadeFrom = param4 == 0 ? 500 : int64_t{param4} - 20;
+    Fade(alpha, frame, static_cast<int32_t>(std::max<int64_t>(fadeFrom, INT32_MIN)), 20);
+}
+
+void EnemyBullet::DrawFlyer() {
+    ++animFrame;
+    if (animFrame > 3) animFrame = 0;
+    if (frame == 1) alpha = 240;
+    spin += SpinStep(vx, 300.0f);
+    const float v = Cos(angle) * vx > 0.0f ? 116.0f : 51.0f;
+    QueueTurned(46, static_cast<float>(209 + 103 * (animFrame / 2)), v, 103, 65, x - 51.0f, y - 32.0f, 103,
+                65, White(alpha), 0);
+    Fade(alpha, frame, 580, 20);
+}
+
+void EnemyBullet::DrawBeam() {
+    QueueTurned(52, 288, 0, 198, 62, x - 99.0f, y - 31.0f, 198, 62, White(255), angle);
+}
+
+void EnemyBullet::DrawNeedle() {
+    if (frame == 1) alpha = 250;
+    QueueTurned(46, 163, 127, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
+    Fade(alpha, frame, 120, 20);
+}
+
+void EnemyBullet::DrawVortex() {
+    spin += 4300;
+    alpha = 240;
+    QueueCentred(35, 64, 855, 109, 109, x, y, 218, 218, White(alpha), spin);
+}
+
+// Looks 22 and 23 fade in over ten frames and out after 120.
+void EnemyBullet::DrawFadeIn() {
+    if (frame == 1) alpha = 10;
+    if (frame >= 2 && frame <= 10) alpha += 24;
+    if (look == 22) {
+        QueueTurned(35, 550, 291, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
+    } else {
+        QueueCentred(52, 161, 72, 113, 113, x, y, 113, 113, White(alpha), angle);
+    }
+    Fade(alpha, frame, 120, 20);
+}
+
+void EnemyBullet::DrawBolt() {
+    if (frame == 1) alpha = 250;
+    QueueTurned(52, 80, 185, 109, 43, x - 55.0f, y - 21.0f, 109, 43, White(alpha), angle);
+    Fade(alpha, frame, 620, 20);
 }

@@ -51,6 +51,34 @@ class EnemyBullet : public cEnemyObjectBase {
     void DrawSprite() override;
 
   private:
+    // Each look's radius, lifetime and picture; the last row, for any other look, does nothing.
+    struct LookRow;
+    static const LookRow kLooks[];
+
+    // The looks' pictures, drawn after the row's radius is set and before its lifetime is checked.
+    void DrawFlame();
+    void DrawSpinner();
+    void DrawCharge();
+    void DrawArrow();
+    void DrawTrail();
+    void DrawRock();
+    void DrawMeteor();
+    void DrawWheel();
+    void DrawPellet();
+    void DrawPulse();
+    void DrawOrb();
+    void DrawBigFlame();
+    void DrawBlock();
+    void DrawBlast();
+    void DrawBigWheel();
+    void DrawStar();
+    void DrawFlyer();
+    void DrawBeam();
+    void DrawNeedle();
+    void DrawVortex();
+    void DrawFadeIn();
+    void DrawBolt();
+
     void Lightning();
     void Flicker();
     void Expire(int32_t lifetime);

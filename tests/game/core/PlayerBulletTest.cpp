@@ -179,6 +179,18 @@ TEST_F(PlayerShots, StylesDrawTheirPictures) {
     Shot().Draw();
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(ActiveEffects(14), trails + 1);
+
+    // The styles without a picture (the staff's 0, a gap, one past the last) draw nothing and leave
+    // the radius as it is.
+    for (int32_t style : {0, 5, 52, 99}) {
+        SCOPED_TRACE(style);
+        objectManager.CreatePlayerBullet(400.0f, 200.0f, 2, style, 0, 0);
+        Shot().radius = 77;
+        Drawn().clear();
+        Shot().Draw();
+        EXPECT_TRUE(Drawn().empty());
+        EXPECT_EQ(Shot().radius, 77);
+    }
 }
 
 // Slots 1 to 79 go round; slot 0 is never handed out, and a slot is taken whatever its state.
