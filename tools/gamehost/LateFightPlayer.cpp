@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/core/GameInput.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -27,7 +28,12 @@ constexpr int kJumpBoostFrames = 16;
 constexpr float kHurtRadius = 9.0f;
 // Frames a staff swing holds her still.
 constexpr int kSwingFrames = 26;
-constexpr int kHorizon = 30;
+// Frames after a swing in which she must still be able to stand, to start running from what comes.
+constexpr int kSwingEscapeFrames = 14;
+constexpr int kHorizon = 40;
+// Frames of running before a jump that the plans try: a run-up gives the speed to clear something
+// wide, and waiting lets a growing thing shrink.
+constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
 // Enemy shots and what bosses release: kinds from here on.
 constexpr int32_t kFirstShotKind = 400;
 constexpr int32_t kFirstMidBoss = 250;
@@ -38,7 +44,7 @@ constexpr int kAirSwingHold = 10;
 
 void LateFightPlayer::ReadThreats() {
     threats_.clear();
-    std::unordered_map<const void*, std::pair<float, float>> now;
+    std::unordered_map<const void*, Seen> now;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // Mid-bosses hurt by their own box, whatever their harmful flag says.
         const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
@@ -47,9 +53,17 @@ void LateFightPlayer::ReadThreats() {
         t.x = o->x;
         t.y = o->y;
         const auto before = last_.find(o);
+        const float half = (o->boxBottom - o->boxTop) * 0.5f;
+        t.half = half;
+        t.low = t.high = -1.0f;
         if (before != last_.end()) {
-            t.vx = o->x - before->second.first;
-            t.vy = o->y - before->second.second;
+            const Seen& b = before->second;
+            t.vx = o->x - b.x;
+            t.vy = o->y - b.y;
+            const float d = half - b.half;
+            t.dHalf = d != 0.0f ? d : b.dHalf;
+            t.low = b.dHalf < 0.0f && d > 0.0f ? b.half : b.low;
+            t.high = b.dHalf > 0.0f && d < 0.0f ? b.half : b.high;
             // A jump across the map is a new object in an old one's place, not a speed.
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
         } else if (o->kind >= kFirstShotKind) {
@@ -65,9 +79,26 @@ void LateFightPlayer::ReadThreats() {
         t.right = o->boxRight;
         t.bottom = o->boxBottom;
         threats_.push_back(t);
-        now[o] = {o->x, o->y};
+        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high};
     }
     last_.swap(now);
+}
+
+float LateFightPlayer::HalfAfter(const Threat& t, int k) {
+    if (t.dHalf == 0.0f) return t.half;
+    // It turns back where it was seen to turn; where it was not seen to yet, a growing box is taken
+    // to go on growing and a shrinking one to stop where it is, the worse of what may come.
+    float h = t.half;
+    float d = t.dHalf;
+    for (int i = 0; i < k; ++i) {
+        h += d;
+        if (d > 0.0f && t.high >= 0.0f && h > t.high) d = -d;
+        if (d < 0.0f && h < (t.low >= 0.0f ? t.low : t.half)) {
+            if (t.low < 0.0f) return t.half;
+            d = -d;
+        }
+    }
+    return h;
 }
 
 void LateFightPlayer::ReadGround() {
@@ -115,12 +146,18 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     const float bottom = static_cast<float>(mapBase.height);
     const bool scrolling = gameCamera.mode == cGameCamera::kAutoScroll;
     const float viewLeft = gameCamera.x;
+    // How far the view's left edge comes on a frame: nothing while it stands.
+    const bool viewMoves = scrolling && gameCamera.stopped == 0 && stagePlay.eventLock == 0;
+    const float viewStep =
+        viewMoves ? static_cast<float>(std::cos(gameCamera.scrollAngle * 2.0 * 3.14159265358979 / 65536.0)) *
+                        gameCamera.scrollSpeed
+                  : 0.0f;
     const float right = static_cast<float>(mapBase.width) - 20.0f;
     float clear = 1e9f;
     int hit = horizon + 1;
     for (int t = 0; t < horizon; ++t) {
-        const bool hold = t < plan.hold;
-        if (hold && t == 0 && ground && !jumpHeld_) {
+        const bool hold = t >= plan.delay && t < plan.delay + plan.hold;
+        if (hold && t == plan.delay && ground && (t > 0 || !jumpHeld_)) {
             vy = -kJumpSpeed;
             ground = false;
             rising = true;
@@ -139,6 +176,11 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
         if (!ground) vy = std::min(vy + (std::fabs(vy) > 0.5f ? 0.5f : 0.2f), 9.0f);
         x = std::clamp(x + vx, 20.0f, right);
+        if (scrolling) {
+            // The view's edges push her along; only a moving edge can crush her against a wall.
+            const float edge = viewLeft + viewStep * static_cast<float>(t + 1);
+            x = std::clamp(x, edge + 16.0f, edge + 784.0f);
+        }
         const float floorY = Floor(x, y);
         if (ground && floorY > y + 8.0f) ground = false;  // walked off a ledge
         y += vy;
@@ -149,15 +191,18 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
         // Fallen out of the map, or left behind by a scrolling view: lost, as much as a hit.
         if (y > bottom && hit > horizon) hit = t + 1;
-        if (scrolling && x < viewLeft + 2.0f * static_cast<float>(t + 1) + 30.0f && hit > horizon) hit = t + 1;
+        if (viewStep > 0.0f && x < viewLeft + viewStep * static_cast<float>(t + 1) + 30.0f && hit > horizon) {
+            hit = t + 1;
+        }
         for (const Threat& th : threats_) {
             const float k = static_cast<float>(t + 1);
             float c;
             if (th.box) {
                 const float sx = th.vx * k;
                 const float sy = th.vy * k;
-                c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
-                              y - (th.bottom + sy)});
+                const float grow = HalfAfter(th, t + 1) - th.half;
+                c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - grow - y,
+                              y - (th.bottom + sy + grow)});
             } else {
                 const float dx = x - (th.x + th.vx * k);
                 const float dy = y - (th.y + th.vy * k);
@@ -246,9 +291,12 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             inReach = std::sqrt(bx * bx + by * by) < 28.0f;
         }
         const bool facing = player.FacingRight() == (dx > 0.0f);
-        if (inReach && (shielded || FirstHit({0, 0}, kSwingFrames, 2.0f, nullptr, nullptr) > kSwingFrames)) {
+        // Safe to stand for the swing and a little after, so that she still has time to get away.
+        constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
+        if (inReach && (shielded || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
             if (facing) return Record(kButtonMagic);
-            return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
+            // Turning in the air is left to the plans: a bare direction there steers her.
+            if (!airborne) return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
         }
     }
 
@@ -257,11 +305,14 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     Plan best{0, 0};
     double bestScore = -1e18;
     for (int dir = -1; dir <= 1; ++dir) {
-        for (int h : holds) {
-            if (h > 0 && !canJump) continue;
+        for (int i = 0; i < 3 * static_cast<int>(std::size(kJumpDelays)); ++i) {
+            const int h = holds[i % 3];
+            const int delay = kJumpDelays[i / 3];
+            if (h > 0 && !canJump && delay == 0) continue;
+            if (delay > 0 && (h == 0 || airborne)) continue;
             float endX = 0.0f;
             float clear = 0.0f;
-            const Plan plan{dir, h};
+            const Plan plan{dir, h, delay};
             const int hit = shielded ? kHorizon + 1 : FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
             if (shielded) FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
             double score = static_cast<double>(hit) * 1000.0;
@@ -277,7 +328,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     uint16_t b = 0;
     if (best.dir < 0) b |= kButtonLeft | kButtonDash;
     if (best.dir > 0) b |= kButtonRight | kButtonDash;
-    if (best.hold > 0) {
+    if (best.hold > 0 && best.delay == 0) {
         b |= kButtonJump;
         if (!airborne) jumping_ = true;
     } else {

@@ -48,10 +48,22 @@ class LateFightPlayer {
         float radius;
         bool box;
         float left, top, right, bottom;
+        // A box that grows and shrinks about its middle (a growing cactus): its half height now, the
+        // change a frame, and where it was last seen to turn back from shrinking (low) and from
+        // growing (high); a negative value: not seen yet.
+        float half, dHalf, low, high;
     };
+    // What was seen of an object the frames before.
+    struct Seen {
+        float x, y;
+        float half, dHalf, low, high;
+    };
+    // The box's half height `k` frames on.
+    static float HalfAfter(const Threat& t, int k);
     struct Plan {
         int dir;
-        int hold;  // frames the jump is held from now; 0 no jump
+        int hold;       // frames the jump is held; 0 no jump
+        int delay = 0;  // frames of running before the jump is pressed
     };
     // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
     int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
@@ -67,7 +79,7 @@ class LateFightPlayer {
     std::vector<std::vector<float>> tops_;
     const void* chipsSeen_ = nullptr;
     size_t chipCount_ = 0;
-    std::unordered_map<const void*, std::pair<float, float>> last_;
+    std::unordered_map<const void*, Seen> last_;
     std::vector<uint16_t> pressed_;
     int32_t keepMagic_ = 0;
     int hurts_ = 0;

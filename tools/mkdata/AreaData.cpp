@@ -726,11 +726,17 @@ std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area) {
 // The chase's ground follows the view's way: it climbs where the view climbs (about 0.096 pixels
 // a pixel) and falls where it sinks (about 0.048), staying some 520 pixels below the view's top edge
 // wherever she stands within the view; single cells up are slopes, so she can run the whole way.
+// Where the view stops for the cactus (x 3100 to 3900) the ground rises to a plateau 180 pixels
+// over the cactus's middle (y 740): the cactus sweeps the whole view while it grows and shrinks
+// from 200 to 520 pixels either side of its middle, so from the lower ground her highest jump
+// (about 185 pixels) never cleared it, and with the one heart she has there its first sweep ended
+// the run. From the plateau a jump clears it while it is short.
 int32_t DemoHinaChaseGroundTop(float x) {
     struct Knot {
         float x, top;
     };
-    constexpr Knot kKnots[] = {{0.0f, 1000.0f}, {600.0f, 1000.0f}, {3500.0f, 721.0f}, {7400.0f, 908.0f}};
+    constexpr Knot kKnots[] = {{0.0f, 1000.0f}, {600.0f, 1000.0f}, {2560.0f, 811.0f}, {2840.0f, 560.0f},
+                               {4040.0f, 560.0f}, {4280.0f, 760.0f}, {7400.0f, 908.0f}};
     float top = kKnots[std::size(kKnots) - 1].top;
     for (size_t i = 0; i + 1 < std::size(kKnots); ++i) {
         const Knot& a = kKnots[i];

@@ -8,10 +8,12 @@
 //
 // Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
 // the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
-// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase: the
-// cactus is beaten, then she is lost at the scrolling view's left edge (frame 2191, view at 3099). Lusha: the chain
-// ring of phase 1 while she swings from a jump. The copies: hit stops of her own knock-outs stretch
-// the swing's hold while the copies' shots come.
+// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase:
+// the cactus sweeps the whole stopped view growing and shrinking; she now gets over it from the
+// plateau while it is short and wears it from 60 to 35 in about 5100 frames, then lands on its box
+// edge while it stands at the view's left edge. Lusha: the chain ring of phase 1 while she swings
+// from a jump. The copies: hit stops of her own knock-outs stretch the swing's hold while the
+// copies' shots come.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
+#include "game/objects/ChuubosuSaboten.h"
 #include "game/objects/LifeItem.h"
 #include "game/objects/MagicGet.h"
 #include "tests/game/bosses/BossArenaRun.h"
@@ -63,7 +66,7 @@ class LateFightByKeys : public BossArenaRun {
     void Play(const LateFightPlayer::Aim& aim) {
         const uint16_t b = keys_.Buttons(aim);
         if (std::getenv("LATEFIGHT_TRACE") != nullptr) {
-            std::printf("f%d b%03x p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b,
+            std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
             std::printf(" lock%d/%d/%d anim%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames, player.anim);
@@ -72,7 +75,7 @@ class LateFightByKeys : public BossArenaRun {
             }
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (std::fabs(o->x - player.lastX) < 400.0f && std::fabs(o->y - player.lastY) < 400.0f)
-                    std::printf(" [k%d %.0f,%.0f r%d fb%d h%d hp%.0f]", o->kind, o->x, o->y, o->hitRadius, o->fixedBox, o->harmful, o->hp);
+                    std::printf(" [k%d %.0f,%.0f r%d fb%d h%d hp%.0f t%.0f]", o->kind, o->x, o->y, o->hitRadius, o->fixedBox, o->harmful, o->hp, o->boxTop);
             }
             std::printf("\n");
         }
@@ -156,6 +159,16 @@ TEST_F(LateFightByKeys, DISABLED_TheChaseAfterHinaIsWonToHerMonologueAndTheClear
         [&] {
             LateFightPlayer::Aim aim;
             if (const cEnemyObjectBase* m = Nearest(kFirstChaseMidBoss, Boss_Hina::kLastMidBoss)) {
+                // The cactus sweeps the whole view while it grows and shrinks: she gets past it while
+                // it is short, rather than being driven against the view's edge.
+                if (const auto* cactus = dynamic_cast<const ChuubosuSaboten*>(m); cactus != nullptr && cactus->dir == 0) {
+                    const bool coming = (cactus->movingRight != 0) == (player.lastX > cactus->x);
+                    if (coming) {
+                        aim.move = true;
+                        aim.goX = cactus->x + (player.lastX > cactus->x ? -160.0f : 160.0f);
+                        return aim;
+                    }
+                }
                 aim.attack = true;
                 aim.x = m->x;
                 aim.y = m->y;
