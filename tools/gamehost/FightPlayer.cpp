@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/core/GameInput.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
+#include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -40,9 +39,9 @@ constexpr int kSwingCast = 24;
 constexpr float kBlowReach = 52.0f;  // within the blow's 60 pixels, with room for the forecast
 // How close a harmful object may come: her hurt radius, its own, and room for the forecast.
 constexpr float kHurtRadius = 9.0f;
-constexpr float kThreatMargin = 7.0f;
+constexpr float kThreatMargin = 10.0f;
 // The boss's body hurts within this distance while it dashes; kept away from at all times.
-constexpr float kBossTouch = 50.0f + 8.0f;
+constexpr float kBossTouch = 50.0f + 12.0f;
 // Where she stands to strike: this far from the target, on her side of it.
 constexpr float kStandOff = 78.0f;
 // Where she waits while the boss may strike without warning.
@@ -51,8 +50,6 @@ constexpr float kKeepAway = 220.0f;
 constexpr float kCornerRoom = 160.0f;
 // The hopping balls leave the floor this fast.
 constexpr float kHopSpeed = 11.0f;
-// The arenas' walls.
-constexpr float kWallWidth = 80.0f;
 // Plans change direction after this many frames.
 constexpr int kSwitchFrame = 10;
 
@@ -145,7 +142,10 @@ void StepBody(Body& b, uint16_t buttons, float floorY, float minX, float maxX) {
     b.magicHeld = magic;
 }
 
-uint16_t Toward(int dir) { return dir > 0 ? kButtonRight : dir < 0 ? kButtonLeft : 0; }
+// A plan's direction that steers toward where she would stand.
+constexpr int kSeek = 2;
+
+uint16_t Toward(int dir) { return dir == 1 ? kButtonRight : dir == -1 ? kButtonLeft : 0; }
 
 }  // namespace
 
@@ -199,9 +199,13 @@ void FightPlayer::ReadThreats() {
             t.vx = o->x - p.x;
             t.vy = o->y - p.y;
             t.seen = p.seen + 1;
+            t.gravity = p.gravity;
+            t.maxFall = p.maxFall;
             if (p.seen > 0) ay = std::clamp(t.vy - p.vy, -0.6f, 0.6f);
             // Jumps (teleports, wraps) are not motion.
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = ay = 0.0f;
+            if (ay > 0.05f) t.gravity = std::max(t.gravity, ay);
+            t.maxFall = std::max(t.maxFall, t.vy);
         }
         seen[o] = t;
         if (!o->harmful || o->hp <= 0.0f) continue;
@@ -212,16 +216,18 @@ void FightPlayer::ReadThreats() {
         }
         // What falls is taken to bounce off the floor.
         const float ground = floorY_ > 0.0f ? floorY_ + 30.0f - static_cast<float>(o->halfHeight) : 0.0f;
-        threats_.push_back({o->x, o->y, t.vx, t.vy, ay, radius, ground});
+        const bool fragile = o->killable && o->hp <= 1.0f;
+        threats_.push_back({o->x, o->y, t.vx, t.vy, ay, radius, ground, t.gravity, t.maxFall, fragile});
     }
     tracks_ = std::move(seen);
     if (boss_ != nullptr && boss_->onGround) bossFloorY_ = boss_->y;
-    if (boss_ != nullptr) {
-        // Where it turns at the walls: two cells of wall at each end until it has touched them.
+    if (wallRight_ <= 0.0f && floorY_ > 0.0f) FindWalls();
+    if (boss_ != nullptr && wallRight_ > 0.0f) {
+        // Where it turns at the walls, until it has touched them.
         const float width = static_cast<float>(mapBase.width);
         if (bossHigh_ <= 0.0f) {
-            bossLow_ = kWallWidth + static_cast<float>(boss_->halfWidth);
-            bossHigh_ = width - bossLow_;
+            bossLow_ = wallLeft_ + static_cast<float>(boss_->halfWidth);
+            bossHigh_ = wallRight_ - static_cast<float>(boss_->halfWidth);
         }
         if (boss_->hitWall && boss_->x > width / 2.0f) bossHigh_ = boss_->x;
         if (boss_->hitWall && boss_->x < width / 2.0f) bossLow_ = boss_->x;
@@ -236,9 +242,10 @@ void FightPlayer::ReadThreats() {
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
     }
-    // The boss's body is kept away from while it may strike (always, when nothing says when).
-    if (boss_ != nullptr && boss_->hitRadius > 0 && (!risky_ || risky_())) {
-        threats_.push_back({boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f});
+    // The boss's body is kept away from while it hurts (always, when nothing says when), and while it
+    // may let out shots, which start at its centre.
+    if (BossBodyHurts()) {
+        threats_.push_back({boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f, 0.0f, 0.0f, false});
     }
     // Where each harmful object will be: on as it moved, falling ones hopping back up off the floor
     // (at least as fast as the hopping balls leave it), the others turned back by it.
@@ -249,11 +256,17 @@ void FightPlayer::ReadThreats() {
         paths_[i].reserve(kHorizon);
         for (int t = 0; t < kHorizon; ++t) {
             x += th.vx;
-            vy += th.ay;
+            if (th.gravity > 0.0f) {
+                // Until it has been seen falling, it may fall as fast as anything here does.
+                const float cap = th.maxFall > 0.5f ? std::max(th.maxFall, th.vy) : kMaxFall;
+                vy = std::min(vy + th.gravity, cap);
+            } else {
+                vy += th.ay;
+            }
             y += vy;
             if (th.ground > 0.0f && y > th.ground && vy > 0.0f) {
                 y = th.ground;
-                vy = th.ay > 0.05f ? -std::max(vy, kHopSpeed) : -vy;
+                vy = th.gravity > 0.0f ? -std::max(vy, kHopSpeed) : -vy;
             }
             paths_[i].push_back({x, y});
         }
@@ -283,9 +296,26 @@ uint16_t FightPlayer::PlanButtons(const Plan& plan, int t) const {
     return b;
 }
 
+void FightPlayer::FindWalls() {
+    // The solid chips at her body's height, nearest the middle on each side.
+    const float width = static_cast<float>(mapBase.width);
+    wallLeft_ = 0.0f;
+    wallRight_ = width;
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (!c->solid || c->y < floorY_ - 40.0f || c->y > floorY_ + 10.0f) continue;
+        if (c->x < width / 2.0f) wallLeft_ = std::max(wallLeft_, c->x + static_cast<float>(c->halfSize));
+        if (c->x > width / 2.0f) wallRight_ = std::min(wallRight_, c->x - static_cast<float>(c->halfSize));
+    }
+}
+
+bool FightPlayer::BossBodyHurts() const {
+    if (boss_ == nullptr || boss_->hitRadius <= 0) return false;
+    return !bodyHurts_ || bodyHurts_() || (risky_ && risky_());
+}
+
 float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) const {
-    const float minX = kWallWidth + 14.0f;
-    const float maxX = static_cast<float>(mapBase.width) - kWallWidth - 14.0f;
+    const float minX = wallLeft_ + 14.0f;
+    const float maxX = (wallRight_ > 0.0f ? wallRight_ : static_cast<float>(mapBase.width)) - 14.0f;
     Body b{player.lastX,
            player.lastY,
            player.vx,
@@ -300,6 +330,21 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
            player.FacingRight()};
     const float floorY = floorY_ > 0.0f ? floorY_ : player.lastY;
     const bool risky = risky_ && risky_();
+    // Where she would stand: at the staff's reach from the target, or well away while the boss may
+    // strike.
+    float want = player.lastX;
+    if (haveTarget_) {
+        const float standOff = risky ? kKeepAway : kStandOff;
+        float side = player.lastX < targetX_ ? -1.0f : 1.0f;
+        // A running boss is best waited for behind it, not fled from ahead of it.
+        if (risky && targetVx_ > 0.5f) side = -1.0f;
+        if (risky && targetVx_ < -0.5f) side = 1.0f;
+        want = targetX_ + side * standOff;
+        if (want < minX || want > maxX) want = targetX_ - side * standOff;
+        // Not into a corner where a boss that turns at the walls comes back at her.
+        if (risky) want = std::clamp(want, minX + kCornerRoom, maxX - kCornerRoom);
+        want = std::clamp(want, minX, maxX);
+    }
     float danger = 0.0f;
     float cost = 0.0f;
     bool lands = false;
@@ -308,14 +353,23 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     // The boss's speeds to be safe from: as it moves; and for a swing, which holds her still, also
     // stopping at once.
     const float bossSpeeds[2] = {bossVx_, plan.swingAt >= 0 ? 0.0f : bossVx_};
-    const bool bossLast = boss_ != nullptr && boss_->hitRadius > 0 && (!risky_ || risky_());
+    const bool bossLast = BossBodyHurts();
+    std::vector<uint8_t> felled(threats_.size(), 0);
     const int leapAt = framesToLeap_ ? framesToLeap_() : -1;
     const int chargeAt = framesToCharge_ ? framesToCharge_() : -1;
     float chargeFromX = player.lastX;
     for (int t = 0; t < kHorizon; ++t) {
-        const uint16_t buttons = PlanButtons(plan, t);
+        uint16_t buttons = PlanButtons(plan, t);
+        const int dir = t < kSwitchFrame ? plan.dirEarly : plan.dirLate;
+        if (dir == kSeek && plan.swingAt < 0) {
+            // Toward where she would stand, letting go in time to stop there.
+            const float gap = want - b.x;
+            const float stopping = b.vx * b.vx / (2.0f * kGroundFriction) + 4.0f;
+            if (gap > stopping) buttons |= kButtonRight;
+            if (gap < -stopping) buttons |= kButtonLeft;
+        }
         StepBody(b, buttons, floorY, minX, maxX);
-        if (path_ != nullptr) path_->push_back({b.x, b.y});
+        if (t == 0) firstOfPlan_ = buttons;
         if (plan.swingAt == t) {
             swingFaceRight = b.faceRight;
             swingX = b.x;
@@ -325,9 +379,23 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
         if (t + 1 <= chargeAt) chargeFromX = b.x;
         // Nearer frames weigh more: they cannot be mended by the next frame's choice.
         const float weight = static_cast<float>(kHorizon - t);
+        // The blow knocks out what it meets that one hit fells.
+        const int blowAge = t - plan.swingAt - kBlowDelay;
+        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
+            const float side = swingFaceRight ? 1.0f : -1.0f;
+            const float bx = swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
+            const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
+            for (size_t i = 0; i < threats_.size(); ++i) {
+                if (!threats_[i].fragile || felled[i]) continue;
+                const auto& p = paths_[i][static_cast<size_t>(t)];
+                const float reach = 30.0f + threats_[i].radius - kHurtRadius - kThreatMargin - 4.0f;
+                if (std::hypot(p.first - bx, p.second - by) < reach) felled[i] = 1;
+            }
+        }
         for (size_t i = 0; i < threats_.size(); ++i) {
             const Threat& th = threats_[i];
             const bool isBoss = bossLast && i + 1 == threats_.size();
+            if (!isBoss && felled[i]) continue;
             for (int k = 0; k < (isBoss ? 2 : 1); ++k) {
                 const float vx = isBoss ? bossSpeeds[k] : th.vx;
                 float tx = th.x + vx * ft;
@@ -358,21 +426,11 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
             }
         }
         if (haveTarget_ && t >= kHorizon / 2) {
-            // While the boss may strike she keeps well away; else she stands at the staff's reach.
-            const float standOff = risky ? kKeepAway : kStandOff;
-            float side = b.x < targetX_ ? -1.0f : 1.0f;
-            // A running boss is best waited for behind it, not fled from ahead of it.
-            if (risky && targetVx_ > 0.5f) side = -1.0f;
-            if (risky && targetVx_ < -0.5f) side = 1.0f;
-            float want = targetX_ + side * standOff;
-            if (want < minX || want > maxX) want = targetX_ - side * standOff;
-            // Not into a corner where a boss that turns at the walls comes back at her.
-            if (risky) want = std::clamp(want, minX + kCornerRoom, maxX - kCornerRoom);
             cost += std::fabs(b.x - want) + 0.3f * std::fabs(b.y - floorY);
         }
     }
     // A jump is taken only when it is needed; one under way is held as planned.
-    if (plan.jumpAt >= 0 && player.onGround) cost += 40.0f;
+    if (plan.jumpAt >= 0 && player.onGround) cost += 150.0f;
     if (plan.swingAt >= 0 && haveTarget_) {
         // The blow sweeps from just behind her to about 80 pixels ahead at her head's height, then drops.
         const float s = swingFaceRight ? 1.0f : -1.0f;
@@ -394,8 +452,8 @@ uint16_t FightPlayer::Fight() {
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0},  {0, kJumpHoldFrames},  {0, 5},
                             {6, kJumpHoldFrames}, {14, kJumpHoldFrames}, {24, kJumpHoldFrames}};
-    for (int early = -1; early <= 1; ++early) {
-        for (int late = -1; late <= 1; ++late) {
+    for (int early = -1; early <= kSeek; ++early) {
+        for (int late = -1; late <= kSeek; ++late) {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});
         }
     }
@@ -403,6 +461,7 @@ uint16_t FightPlayer::Fight() {
         plans.push_back({0, 0, -1, 0, 0, 0});
         plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? 1 : -1});
     }
+    firstButtons_.clear();
     float bestDanger = 0.0f;
     float bestScore = 0.0f;
     const Plan* best = nullptr;
@@ -410,6 +469,7 @@ uint16_t FightPlayer::Fight() {
         float cost = 0.0f;
         bool lands = false;
         const float danger = Simulate(plan, &cost, &lands);
+        firstButtons_.push_back(firstOfPlan_);
         // A swing is begun only where it lands and is safe.
         if (plan.swingAt >= 0 && (!lands || danger > 0.0f)) continue;
         float score = -cost;
@@ -420,18 +480,7 @@ uint16_t FightPlayer::Fight() {
             best = &plan;
         }
     }
-    if (std::getenv("FIGHT_TRACE") != nullptr) {
-        std::vector<std::pair<float, float>> path;
-        path_ = &path;
-        float c = 0.0f;
-        bool l = false;
-        Simulate(*best, &c, &l);
-        path_ = nullptr;
-        std::fprintf(stderr, "P%d danger %.0f plan(%d,%d,j%d/%d,s%d): t1 (%.0f,%.0f) t8 (%.0f,%.0f) t16 (%.0f,%.0f)\n", frame_,
-                     bestDanger, best->dirEarly, best->dirLate, best->jumpAt, best->jumpHold, best->swingAt,
-                     path[0].first, path[0].second, path[7].first, path[7].second, path[15].first, path[15].second);
-    }
-    return PlanButtons(*best, 0);
+    return firstButtons_[static_cast<size_t>(best - plans.data())];
 }
 
 uint16_t FightPlayer::Buttons() {
@@ -450,14 +499,6 @@ uint16_t FightPlayer::Buttons() {
     }
     last_ = b;
     pressed_.push_back(b);
-    if (std::getenv("FIGHT_TRACE") != nullptr) {
-        std::fprintf(stderr, "F%d b=%x me(%.0f,%.0f v%.1f,%.1f g%d lock%d) boss(%.0f,%.0f st%d pat%d hp%.0f) tgt%d threats%zu:",
-                     frame_, b, player.lastX, player.lastY, player.vx, player.vy, player.onGround, player.actionLock,
-                     boss_ ? boss_->x : 0.f, boss_ ? boss_->y : 0.f, boss_ ? boss_->state : 0, boss_ ? boss_->pattern : 0,
-                     boss_ ? boss_->hp : 0.f, haveTarget_, threats_.size());
-        for (const Threat& t : threats_) std::fprintf(stderr, " (%.0f,%.0f v%.1f,%.1f r%.0f)", t.x, t.y, t.vx, t.vy, t.radius);
-        std::fprintf(stderr, "\n");
-    }
     return b;
 }
 

@@ -28,9 +28,12 @@ class FightPlayer {
     // `boss` is the boss whose body is kept away from (nullptr: none); `target` says what to hit.
     FightPlayer(const cBossBase* boss, TargetFinder target);
 
-    // While `risky` holds the boss may strike without warning (a dash, shots leaving it at close
-    // range): a swing, which holds her still for a while, is not begun then.
+    // What the player is told of the boss's patterns (each optional). While `risky` holds the boss may
+    // strike without warning (a dash, shots leaving it at close range): she waits well away from it and
+    // does not begin a swing, which holds her still for a while.
     void SetRisky(std::function<bool()> risky) { risky_ = std::move(risky); }
+    // While `hurts` holds the boss's body hurts at a touch (its dashes); without it, always.
+    void SetBodyHurts(std::function<bool()> hurts) { bodyHurts_ = std::move(hurts); }
 
     // Frames until the boss next leaps up (-1: no leap is due), and the leap's upward speed and the
     // gravity that brings it down: she is not to be above it then.
@@ -54,7 +57,7 @@ class FightPlayer {
     // The recording as an input script (frame numbers counted from the first call plus `firstFrame`).
     std::string Script(uint64_t firstFrame) const;
 
-    // The boss as a target: its centre while a phase of its fight runs.
+    // The boss as a target: its centre.
     static TargetFinder BossTarget(const cBossBase* boss);
 
     // The plan's frames looked ahead.
@@ -64,13 +67,18 @@ class FightPlayer {
     struct Threat {
         float x, y, vx, vy, ay, radius;
         float ground;  // the height it bounces back from, 0 none
+        float gravity = 0.0f;
+        float maxFall = 0.0f;
+        bool fragile = false;  // one blow of the staff fells it
     };
     struct Track {
         float x, y, vx, vy;
         int seen;
+        float gravity = 0.0f;  // the most it has been seen to speed up downward in a frame
+        float maxFall = 0.0f;  // the fastest it has been seen to fall
     };
     struct Plan {
-        int dirEarly = 0;  // -1 left, 0 none, +1 right, for the first kSwitchFrame frames
+        int dirEarly = 0;  // -1 left, 0 none, +1 right, 2 toward her place, for the first kSwitchFrame frames
         int dirLate = 0;   // and after them
         int jumpAt = -1;   // the frame the jump is pressed; -1 none
         int jumpHold = 0;  // frames it is held
@@ -79,6 +87,9 @@ class FightPlayer {
     };
 
     void ReadThreats();
+    bool BossBodyHurts() const;
+    // The inner faces of the walls at both ends of the floor.
+    void FindWalls();
     uint16_t PlanButtons(const Plan& plan, int t) const;
     // How deep and how soon harmful things reach her under the plan (0: never); how far she ends from
     // where she would strike from, and whether the plan's blow lands.
@@ -91,6 +102,8 @@ class FightPlayer {
     std::vector<std::vector<std::pair<float, float>>> paths_;  // each threat's place over the horizon
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
     std::vector<uint16_t> pressed_;
+    std::vector<uint16_t> firstButtons_;  // each plan's buttons on its first frame
+    mutable uint16_t firstOfPlan_ = 0;
     uint16_t last_ = 0;
     float floorY_ = -1.0f;
     bool haveTarget_ = false;
@@ -99,6 +112,7 @@ class FightPlayer {
     bool hadTarget_ = false;
     float bossVx_ = 0.0f, bossVy_ = 0.0f, lastBossX_ = 0.0f, lastBossY_ = 0.0f;
     std::function<bool()> risky_;
+    std::function<bool()> bodyHurts_;
     std::function<int()> framesToLeap_;
     std::function<int()> framesToCharge_;
     float chargeSpeed_ = 0.0f;
@@ -107,8 +121,8 @@ class FightPlayer {
     float bossAy_ = 0.0f;
     float bossFloorY_ = -1.0f;
     float bossLow_ = 0.0f, bossHigh_ = 0.0f;
+    float wallLeft_ = 0.0f, wallRight_ = 0.0f;
     int frame_ = 0;
-    std::vector<std::pair<float, float>>* path_ = nullptr;
 };
 
 }  // namespace gamehost
