@@ -154,7 +154,8 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
         if (stagePlay.miss) break;
     }
     const int frames = frame_ - start;
-    std::ofstream(program_.Saved() / (std::string(fight.name) + "_keys.txt")) << keys.Script(0);
+    // Counted in the program's frames from the title's start.
+    std::ofstream(program_.Saved() / (std::string(fight.name) + "_keys.txt")) << keys.Script(static_cast<uint64_t>(start));
     std::printf("%s: %d frames from the arena's door to the world map\n", fight.name, frames);
     ASSERT_EQ(misses, 0) << "she was knocked out after " << frames << " frames";
     ASSERT_TRUE(cleared) << "the boss stands after " << frames << " frames, state " << boss->state << ", hp "
