@@ -63,8 +63,10 @@ struct Body {
 };
 
 float Decay(float v, float step) {
-    if (v > 0.0f) v -= step;
-    else if (v < 0.0f) v += step;
+    if (v > 0.0f)
+        v -= step;
+    else if (v < 0.0f)
+        v += step;
     return std::fabs(v) <= step ? 0.0f : v;
 }
 
@@ -149,7 +151,8 @@ uint16_t Toward(int dir) { return dir == 1 ? kButtonRight : dir == -1 ? kButtonL
 
 }  // namespace
 
-FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target) : boss_(boss), target_(std::move(target)) {
+FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target)
+    : boss_(boss), target_(std::move(target)) {
     if (boss_ != nullptr) {
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
@@ -245,7 +248,8 @@ void FightPlayer::ReadThreats() {
     // The boss's body is kept away from while it hurts (always, when nothing says when), and while it
     // may let out shots, which start at its centre.
     if (BossBodyHurts()) {
-        threats_.push_back({boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f, 0.0f, 0.0f, false});
+        threats_.push_back(
+            {boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f, 0.0f, 0.0f, false});
     }
     // Where each harmful object will be: on as it moved, falling ones hopping back up off the floor
     // (at least as fast as the hopping balls leave it), the others turned back by it.
@@ -383,7 +387,8 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
         const int blowAge = t - plan.swingAt - kBlowDelay;
         if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
             const float side = swingFaceRight ? 1.0f : -1.0f;
-            const float bx = swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
+            const float bx =
+                swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
             for (size_t i = 0; i < threats_.size(); ++i) {
                 if (!threats_[i].fragile || felled[i]) continue;
@@ -450,8 +455,12 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
 
 uint16_t FightPlayer::Fight() {
     std::vector<Plan> plans;
-    const int jumps[][2] = {{-1, 0},  {0, kJumpHoldFrames},  {0, 5},
-                            {6, kJumpHoldFrames}, {14, kJumpHoldFrames}, {24, kJumpHoldFrames}};
+    const int jumps[][2] = {{-1, 0},
+                            {0, kJumpHoldFrames},
+                            {0, 5},
+                            {6, kJumpHoldFrames},
+                            {14, kJumpHoldFrames},
+                            {24, kJumpHoldFrames}};
     for (int early = -1; early <= kSeek; ++early) {
         for (int late = -1; late <= kSeek; ++late) {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});

@@ -105,7 +105,8 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
     static bool NearestSheep(float* x, float* y) {
         float best = 1.0e9f;
         for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != Boss_Hituji::kSheepKind || o->remove || o->hp < 1.0f || o->param3 >= 10000) continue;
+            if (o->kind != Boss_Hituji::kSheepKind || o->remove || o->hp < 1.0f || o->param3 >= 10000)
+                continue;
             const float d = std::fabs(o->x - player.lastX) + std::fabs(o->y - player.lastY);
             if (d < best) {
                 best = d;
@@ -120,7 +121,8 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
 TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     const KeyFight& fight = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
-    if (fight.plainBuildOnly) GTEST_SKIP() << "tens of thousands of program frames: the plain build runs this fight";
+    if (fight.plainBuildOnly)
+        GTEST_SKIP() << "tens of thousands of program frames: the plain build runs this fight";
 #endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(fight.place));
     cBossBase* boss = currentBoss;
@@ -155,7 +157,8 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     }
     const int frames = frame_ - start;
     // Counted in the program's frames from the title's start.
-    std::ofstream(program_.Saved() / (std::string(fight.name) + "_keys.txt")) << keys.Script(static_cast<uint64_t>(start));
+    std::ofstream(program_.Saved() / (std::string(fight.name) + "_keys.txt"))
+        << keys.Script(static_cast<uint64_t>(start));
     std::printf("%s: %d frames from the arena's door to the world map\n", fight.name, frames);
     ASSERT_EQ(misses, 0) << "she was knocked out after " << frames << " frames";
     ASSERT_TRUE(cleared) << "the boss stands after " << frames << " frames, state " << boss->state << ", hp "
@@ -166,7 +169,8 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     }
 
     ReadSaves();
-    EXPECT_EQ(gameData.stageCleared[StageIndex(fight.place)], 1) << fight.place.world << "-" << fight.place.stage;
+    EXPECT_EQ(gameData.stageCleared[StageIndex(fight.place)], 1)
+        << fight.place.world << "-" << fight.place.stage;
     if (fight.clearAchievement >= 0) {
         EXPECT_EQ(gameData.worldOpen[fight.place.world - 1], 1) << "the world's last stage opens the next";
         EXPECT_EQ(achievementStates[fight.clearAchievement], 2);
