@@ -1,0 +1,193 @@
+// The fights of Asuka, Tubaki and the sheep butler won with keys alone. The heroine comes into the
+// arena along the road's doors as play brings her; from there the fight player chooses every button
+// from what the game shows (talks read with MAGIC, shots dodged, the boss struck with the plain staff,
+// which is all the road gives her there) and nothing else touches the game until the world map comes
+// after the clear. The saves then hold the stage cleared, the next world open and the boss's
+// achievements. What was pressed is left beside the test as "<boss>_keys.txt", an input script.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "game/bosses/Boss_Hituji.h"
+#include "game/bosses/cStandardBoss.h"
+#include "game/core/AchievementStates.h"
+#include "game/core/cBossBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "tests/game/bosses/BossArenaRun.h"
+#include "tools/gamehost/FightPlayer.h"
+#include "tools/mkdata/DemoWorld.h"
+
+namespace {
+
+using testsupport::BossArenaRun;
+
+struct KeyFight {
+    const char* name;
+    mkdata::DemoPlace place;
+    int32_t bossKind;
+    int32_t clearAchievement;  // -1: the fight gives none
+    int32_t unhurtAchievement;
+    int frameLimit;  // from the arena's door to the world map
+    bool plainBuildOnly;
+};
+
+void PrintTo(const KeyFight& f, std::ostream* os) { *os << f.name; }
+
+constexpr KeyFight kKeyFights[] = {
+    {"asuka", mkdata::kDemoAsukaPlace, 301, 0, 1, 60000, true},
+};
+
+// Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
+// it is now):
+// - Tubaki (about frame 660): a rabbit she throws lands and walks into the heroine while a swing holds
+//   her; the player takes what falls onto the floor to hop back up, as the bouncing balls do.
+// - the rematch with Asuka (about frame 700, in its first phase): its patterns (high jump and drop,
+//   the dash with wall jumps) are not yet foreseen.
+// - the rematch with Tubaki (about frame 1800): the shots aimed from around the heroine.
+// - the sheep butler (about frame 690): a sheep that speeds up as it walks reaches her while a swing
+//   at another holds her.
+constexpr KeyFight kPendingFights[] = {
+    {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, false},
+    {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
+    {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
+    {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
+};
+
+class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<KeyFight> {
+  protected:
+    // When the boss may strike without warning, so that she keeps away and does not start a swing: in
+    // its attack patterns (shots, dashes, enemies let out), and late in Asuka's idle walk in the first
+    // fight's second phase, which may turn into a dash that hurts at once within its reach.
+    static bool Risky(const cBossBase& boss, int32_t kind) {
+        const bool phase = boss.state >= 3 && boss.state % 2 == 1;
+        if (kind == 301 && boss.state == 5 && boss.pattern == 0 && boss.frame >= 50) return true;
+        return phase && boss.pattern != 0;
+    }
+
+    // When Asuka's body hurts: in her dashes, and in the first fight's second phase also near the end of
+    // her idle walk, when the dash that may follow hurts at once within its reach.
+    static bool BodyHurts(const cBossBase& boss, int32_t kind) {
+        if (kind == 301) {
+            if ((boss.state == 3 || boss.state == 5) && boss.pattern == 5) return true;
+            return boss.state == 5 && boss.pattern == 0 && boss.frame >= 40;
+        }
+        if (kind == 304) {
+            return (boss.state == 3 && boss.pattern == 3) || (boss.state == 5 && boss.pattern == 4) ||
+                   (boss.state == 7 && boss.pattern == 2);
+        }
+        return false;
+    }
+
+    // Frames until Asuka's dash leaps (at its frame 130, and again at 250 in the second phase), -1 when
+    // none is due.
+    static int FramesToLeap(const cBossBase& boss, int32_t kind) {
+        if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5) {
+            if (boss.frame <= 130) return 130 - boss.frame;
+            if (boss.state == 5 && boss.frame <= 250) return 250 - boss.frame;
+        }
+        return -1;
+    }
+
+    // Frames until Asuka's dash runs at the heroine (its frame 50), -1 when none is due.
+    static int FramesToCharge(const cBossBase& boss, int32_t kind) {
+        if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5 && boss.frame < 50) {
+            return 50 - boss.frame;
+        }
+        return -1;
+    }
+
+    // The sheep butler's game: the nearest sheep still standing.
+    static bool NearestSheep(float* x, float* y) {
+        float best = 1.0e9f;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != Boss_Hituji::kSheepKind || o->remove || o->hp < 1.0f || o->param3 >= 10000)
+                continue;
+            const float d = std::fabs(o->x - player.lastX) + std::fabs(o->y - player.lastY);
+            if (d < best) {
+                best = d;
+                *x = o->x;
+                *y = o->y;
+            }
+        }
+        return best < 1.0e9f;
+    }
+};
+
+TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
+    const KeyFight& fight = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (fight.plainBuildOnly)
+        GTEST_SKIP() << "tens of thousands of program frames: the plain build runs this fight";
+#endif
+    ASSERT_NO_FATAL_FAILURE(EnterArena(fight.place));
+    cBossBase* boss = currentBoss;
+    ASSERT_NE(boss, nullptr);
+    const bool sheep = fight.bossKind == Boss_Hituji::kKind;
+    ASSERT_EQ(dynamic_cast<Boss_Hituji*>(boss) != nullptr, sheep);
+    int32_t achievementsBefore[kAchievementCount];
+    for (int32_t i = 0; i < kAchievementCount; ++i) achievementsBefore[i] = achievementStates[i];
+
+    gamehost::FightPlayer keys(boss, sheep ? gamehost::FightPlayer::TargetFinder(NearestSheep)
+                                           : gamehost::FightPlayer::BossTarget(boss));
+    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, -13.0f, 0.3f);
+    if (!sheep) keys.SetCharge([boss, &fight] { return FramesToCharge(*boss, fight.bossKind); }, 6.0f);
+    if (!sheep) {
+        keys.SetRisky([boss, &fight] { return Risky(*boss, fight.bossKind); });
+        keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
+    }
+    const int start = frame_;
+    int misses = 0;
+    bool cleared = false;
+    bool unhurt = false;
+    int32_t sheepCount = 0;
+    while (!HasFatalFailure() && sceneId == kStagePlayScene && frame_ - start < fight.frameLimit) {
+        Step(keys.Buttons());
+        if (stagePlay.miss && misses == 0) ++misses;
+        if (!cleared && stagePlay.stageClear) {
+            cleared = true;
+            unhurt = player.unhurt == 1;
+            if (sheep) sheepCount = static_cast<Boss_Hituji*>(boss)->hitCount;
+        }
+        if (stagePlay.miss) break;
+    }
+    const int frames = frame_ - start;
+    // Counted in the program's frames from the title's start.
+    std::ofstream(program_.Saved() / (std::string(fight.name) + "_keys.txt"))
+        << keys.Script(static_cast<uint64_t>(start));
+    std::printf("%s: %d frames from the arena's door to the world map\n", fight.name, frames);
+    ASSERT_EQ(misses, 0) << "she was knocked out after " << frames << " frames";
+    ASSERT_TRUE(cleared) << "the boss stands after " << frames << " frames, state " << boss->state << ", hp "
+                         << boss->hp;
+    ASSERT_NE(sceneId, kStagePlayScene) << "the clear leads to the world map";
+    if (sheep) {
+        EXPECT_GE(sheepCount, Boss_Hituji::kGoal);
+    }
+
+    ReadSaves();
+    EXPECT_EQ(gameData.stageCleared[StageIndex(fight.place)], 1)
+        << fight.place.world << "-" << fight.place.stage;
+    if (fight.clearAchievement >= 0) {
+        EXPECT_EQ(gameData.worldOpen[fight.place.world - 1], 1) << "the world's last stage opens the next";
+        EXPECT_EQ(achievementStates[fight.clearAchievement], 2);
+        EXPECT_EQ(achievementStates[fight.unhurtAchievement], unhurt ? 2 : 1);
+    } else {
+        // The counting game sets no achievement of its own; the save's own evaluation may add those of
+        // the lives and the purse (the sheep drop two coins each) and of them all.
+        for (int32_t i = 0; i < kAchievementCount; ++i) {
+            if (i == 24 || i == 25 || i == 47) continue;
+            EXPECT_EQ(achievementStates[i], achievementsBefore[i]) << "achievement " << i;
+        }
+    }
+}
+
+std::string FightName(const ::testing::TestParamInfo<KeyFight>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Bosses, KeyFightRun, ::testing::ValuesIn(kKeyFights), FightName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWon, KeyFightRun, ::testing::ValuesIn(kPendingFights), FightName);
+
+}  // namespace

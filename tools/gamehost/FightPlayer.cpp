@@ -1,0 +1,514 @@
+#include "tools/gamehost/FightPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/GameInput.h"
+#include "game/core/cBossBase.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+
+namespace gamehost {
+
+namespace {
+
+// The heroine's movement on flat ground with the staff, as her own frame moves her.
+constexpr float kWalkAccel = 0.3f;
+constexpr float kRunAccel = 0.4f;
+constexpr float kMaxWalk = 3.5f;
+constexpr float kMaxRun = 6.0f;
+constexpr float kGroundFriction = 0.3f;
+constexpr float kAirAccel = 0.25f;
+constexpr float kJumpSpeed = -6.0f;
+constexpr float kJumpImpulse = 1.5f;
+constexpr float kMaxRise = -8.0f;
+constexpr int kJumpHoldFrames = 16;
+constexpr float kGravity = 0.5f;
+constexpr float kApexGravity = 0.2f;
+constexpr float kMaxFall = 9.0f;
+// The staff: the blow comes this many frames after the press and sweeps ahead of her for a while;
+// movement is locked meanwhile.
+constexpr int kBlowDelay = 16;
+constexpr int kBlowFrames = 15;
+constexpr int kSwingLock = 22;
+constexpr int kSwingCast = 24;
+constexpr float kBlowReach = 52.0f;  // within the blow's 60 pixels, with room for the forecast
+// How close a harmful object may come: her hurt radius, its own, and room for the forecast.
+constexpr float kHurtRadius = 9.0f;
+constexpr float kThreatMargin = 10.0f;
+// The boss's body hurts within this distance while it dashes; kept away from at all times.
+constexpr float kBossTouch = 50.0f + 12.0f;
+// Where she stands to strike: this far from the target, on her side of it.
+constexpr float kStandOff = 78.0f;
+// Where she waits while the boss may strike without warning.
+constexpr float kKeepAway = 220.0f;
+// How far from the walls she waits then.
+constexpr float kCornerRoom = 160.0f;
+// The hopping balls leave the floor this fast.
+constexpr float kHopSpeed = 11.0f;
+// Plans change direction after this many frames.
+constexpr int kSwitchFrame = 10;
+
+struct Body {
+    float x, y, vx, vy;
+    bool ground;
+    int jumpCount, jumpLimit;
+    bool jumpHeld, magicHeld;
+    int lock, cast;
+    bool faceRight;
+};
+
+float Decay(float v, float step) {
+    if (v > 0.0f)
+        v -= step;
+    else if (v < 0.0f)
+        v += step;
+    return std::fabs(v) <= step ? 0.0f : v;
+}
+
+void StepBody(Body& b, uint16_t buttons, float floorY, float minX, float maxX) {
+    const bool right = (buttons & kButtonRight) != 0;
+    const bool left = (buttons & kButtonLeft) != 0;
+    const bool jump = (buttons & kButtonJump) != 0;
+    const bool magic = (buttons & kButtonMagic) != 0;
+    const bool jumpPressed = jump && !b.jumpHeld;
+    const bool magicPressed = magic && !b.magicHeld;
+    const bool locked = b.lock > 0;
+    if (b.ground) {
+        if (!locked && (right || left)) {
+            const float s = right ? 1.0f : -1.0f;
+            float u = s * b.vx;
+            if (u < 0.0f) u += kWalkAccel;
+            u += u > kMaxWalk * 0.8f ? kRunAccel : kWalkAccel;
+            b.vx = s * std::min(u, kMaxRun);
+            b.faceRight = right;
+        } else if (!right && !left) {
+            b.vx = Decay(b.vx, kGroundFriction);
+        }
+        if (!locked && jumpPressed && b.jumpCount <= b.jumpLimit) {
+            b.jumpLimit = kJumpHoldFrames;
+            b.vy = kJumpSpeed;
+        }
+    } else if (!locked) {
+        if (!jump) b.jumpCount = b.jumpLimit + 1;
+        if (right) {
+            b.vx += kAirAccel;
+            b.faceRight = true;
+        }
+        if (left) {
+            b.vx -= kAirAccel;
+            b.faceRight = false;
+        }
+        const float cap = std::fabs(b.vx) > kMaxWalk * 1.2f + 0.5f ? kMaxRun : kMaxWalk * 1.2f;
+        if (b.vx >= cap) b.vx -= kAirAccel;
+        if (b.vx <= -cap) b.vx += kAirAccel;
+    }
+    if (!locked && jump && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
+        b.vy = std::max(b.vy - kJumpImpulse, kMaxRise);
+        ++b.jumpCount;
+    }
+    b.vy += std::fabs(b.vy) > 0.5f ? kGravity : kApexGravity;
+    b.vy = std::min(b.vy, kMaxFall);
+    if (b.cast > 0) --b.cast;
+    if (b.lock > 0) --b.lock;
+    if (magicPressed && b.cast == 0) {
+        b.jumpCount = b.jumpLimit + 1;
+        b.cast = kSwingCast;
+        b.lock = kSwingLock;
+    }
+    if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
+    b.x += b.vx;
+    b.y += b.vy;
+    if (b.y >= floorY) {
+        b.y = floorY;
+        b.vy = 0.0f;
+        b.ground = true;
+        b.jumpCount = 0;
+        b.jumpLimit = 0;
+    } else {
+        b.ground = false;
+    }
+    if (b.x < minX) {
+        b.x = minX;
+        b.vx = 0.0f;
+    }
+    if (b.x > maxX) {
+        b.x = maxX;
+        b.vx = 0.0f;
+    }
+    b.jumpHeld = jump;
+    b.magicHeld = magic;
+}
+
+// A plan's direction that steers toward where she would stand.
+constexpr int kSeek = 2;
+
+uint16_t Toward(int dir) { return dir == 1 ? kButtonRight : dir == -1 ? kButtonLeft : 0; }
+
+}  // namespace
+
+FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target)
+    : boss_(boss), target_(std::move(target)) {
+    if (boss_ != nullptr) {
+        lastBossX_ = boss_->x;
+        lastBossY_ = boss_->y;
+    }
+}
+
+FightPlayer::TargetFinder FightPlayer::BossTarget(const cBossBase* boss) {
+    return [boss](float* x, float* y) {
+        *x = boss->x;
+        *y = boss->y;
+        return true;
+    };
+}
+
+std::string FightPlayer::Script(uint64_t firstFrame) const {
+    std::string out;
+    uint16_t held = 0xffff;
+    for (size_t i = 0; i < pressed_.size(); ++i) {
+        if (pressed_[i] == held) continue;
+        held = pressed_[i];
+        out += std::to_string(firstFrame + i);
+        // The keys of the game's key map, as the script's replay holds them.
+        for (int k = 0; k < kLogicalButtons; ++k) {
+            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+void FightPlayer::ReadThreats() {
+    // A hit stop freezes the world: the motion of the frames before it goes on after it.
+    const bool frozen = stagePlay.hitStopFrames > 0;
+    threats_.clear();
+    std::unordered_map<const cEnemyObjectBase*, Track> seen;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || !o->active) continue;
+        Track t{o->x, o->y, o->vx, o->vy, 0};
+        float ay = 0.0f;
+        auto it = tracks_.find(o);
+        if (it != tracks_.end() && frozen) {
+            t = it->second;
+            t.x = o->x;
+            t.y = o->y;
+        } else if (it != tracks_.end()) {
+            const Track& p = it->second;
+            t.vx = o->x - p.x;
+            t.vy = o->y - p.y;
+            t.seen = p.seen + 1;
+            t.gravity = p.gravity;
+            t.maxFall = p.maxFall;
+            if (p.seen > 0) ay = std::clamp(t.vy - p.vy, -0.6f, 0.6f);
+            // Jumps (teleports, wraps) are not motion.
+            if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = ay = 0.0f;
+            if (ay > 0.05f) t.gravity = std::max(t.gravity, ay);
+            t.maxFall = std::max(t.maxFall, t.vy);
+        }
+        seen[o] = t;
+        if (!o->harmful || o->hp <= 0.0f) continue;
+        float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kThreatMargin;
+        if (o->fixedBox) {
+            radius = kHurtRadius + kThreatMargin +
+                     0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
+        }
+        // What falls is taken to bounce off the floor.
+        const float ground = floorY_ > 0.0f ? floorY_ + 30.0f - static_cast<float>(o->halfHeight) : 0.0f;
+        const bool fragile = o->killable && o->hp <= 1.0f;
+        threats_.push_back({o->x, o->y, t.vx, t.vy, ay, radius, ground, t.gravity, t.maxFall, fragile});
+    }
+    tracks_ = std::move(seen);
+    if (boss_ != nullptr && boss_->onGround) bossFloorY_ = boss_->y;
+    if (wallRight_ <= 0.0f && floorY_ > 0.0f) FindWalls();
+    if (boss_ != nullptr && wallRight_ > 0.0f) {
+        // Where it turns at the walls, until it has touched them.
+        const float width = static_cast<float>(mapBase.width);
+        if (bossHigh_ <= 0.0f) {
+            bossLow_ = wallLeft_ + static_cast<float>(boss_->halfWidth);
+            bossHigh_ = wallRight_ - static_cast<float>(boss_->halfWidth);
+        }
+        if (boss_->hitWall && boss_->x > width / 2.0f) bossHigh_ = boss_->x;
+        if (boss_->hitWall && boss_->x < width / 2.0f) bossLow_ = boss_->x;
+    }
+    if (boss_ != nullptr && !frozen) {
+        const float lastVy = bossVy_;
+        bossVx_ = boss_->x - lastBossX_;
+        bossVy_ = boss_->y - lastBossY_;
+        bossAy_ = std::clamp(bossVy_ - lastVy, -0.6f, 0.6f);
+        if (std::fabs(bossVx_) > 40.0f || std::fabs(bossVy_) > 40.0f) bossVx_ = bossVy_ = bossAy_ = 0.0f;
+        if (boss_->onGround && bossVy_ >= 0.0f) bossVy_ = bossAy_ = 0.0f;
+        lastBossX_ = boss_->x;
+        lastBossY_ = boss_->y;
+    }
+    // The boss's body is kept away from while it hurts (always, when nothing says when), and while it
+    // may let out shots, which start at its centre.
+    if (BossBodyHurts()) {
+        threats_.push_back(
+            {boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f, 0.0f, 0.0f, false});
+    }
+    // Where each harmful object will be: on as it moved, falling ones hopping back up off the floor
+    // (at least as fast as the hopping balls leave it), the others turned back by it.
+    paths_.assign(threats_.size(), {});
+    for (size_t i = 0; i < threats_.size(); ++i) {
+        const Threat& th = threats_[i];
+        float x = th.x, y = th.y, vy = th.vy;
+        paths_[i].reserve(kHorizon);
+        for (int t = 0; t < kHorizon; ++t) {
+            x += th.vx;
+            if (th.gravity > 0.0f) {
+                // Until it has been seen falling, it may fall as fast as anything here does.
+                const float cap = th.maxFall > 0.5f ? std::max(th.maxFall, th.vy) : kMaxFall;
+                vy = std::min(vy + th.gravity, cap);
+            } else {
+                vy += th.ay;
+            }
+            y += vy;
+            if (th.ground > 0.0f && y > th.ground && vy > 0.0f) {
+                y = th.ground;
+                vy = th.gravity > 0.0f ? -std::max(vy, kHopSpeed) : -vy;
+            }
+            paths_[i].push_back({x, y});
+        }
+    }
+    haveTarget_ = target_ && target_(&targetX_, &targetY_);
+    if (frozen) return;
+    if (haveTarget_ && hadTarget_) {
+        targetVx_ = targetX_ - lastTargetX_;
+        targetVy_ = targetY_ - lastTargetY_;
+        if (std::fabs(targetVx_) > 40.0f || std::fabs(targetVy_) > 40.0f) targetVx_ = targetVy_ = 0.0f;
+    } else {
+        targetVx_ = targetVy_ = 0.0f;
+    }
+    hadTarget_ = haveTarget_;
+    lastTargetX_ = targetX_;
+    lastTargetY_ = targetY_;
+}
+
+uint16_t FightPlayer::PlanButtons(const Plan& plan, int t) const {
+    uint16_t b = Toward(t < kSwitchFrame ? plan.dirEarly : plan.dirLate);
+    if (plan.jumpAt >= 0 && t >= plan.jumpAt && t < plan.jumpAt + plan.jumpHold) b |= kButtonJump;
+    if (plan.swingAt >= 0) {
+        b = 0;
+        if (plan.turnDir != 0 && t == plan.swingAt - 1) b = Toward(plan.turnDir);
+        if (t == plan.swingAt) b = kButtonMagic;
+    }
+    return b;
+}
+
+void FightPlayer::FindWalls() {
+    // The solid chips at her body's height, nearest the middle on each side.
+    const float width = static_cast<float>(mapBase.width);
+    wallLeft_ = 0.0f;
+    wallRight_ = width;
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (!c->solid || c->y < floorY_ - 40.0f || c->y > floorY_ + 10.0f) continue;
+        if (c->x < width / 2.0f) wallLeft_ = std::max(wallLeft_, c->x + static_cast<float>(c->halfSize));
+        if (c->x > width / 2.0f) wallRight_ = std::min(wallRight_, c->x - static_cast<float>(c->halfSize));
+    }
+}
+
+bool FightPlayer::BossBodyHurts() const {
+    if (boss_ == nullptr || boss_->hitRadius <= 0) return false;
+    return !bodyHurts_ || bodyHurts_() || (risky_ && risky_());
+}
+
+float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) const {
+    const float minX = wallLeft_ + 14.0f;
+    const float maxX = (wallRight_ > 0.0f ? wallRight_ : static_cast<float>(mapBase.width)) - 14.0f;
+    Body b{player.lastX,
+           player.lastY,
+           player.vx,
+           player.vy,
+           player.onGround != 0,
+           player.jumpCount,
+           player.jumpLimit,
+           (last_ & kButtonJump) != 0,
+           (last_ & kButtonMagic) != 0,
+           player.actionLock ? std::max(1, player.magicTimer) : 0,
+           player.castFrames,
+           player.FacingRight()};
+    const float floorY = floorY_ > 0.0f ? floorY_ : player.lastY;
+    const bool risky = risky_ && risky_();
+    // Where she would stand: at the staff's reach from the target, or well away while the boss may
+    // strike.
+    float want = player.lastX;
+    if (haveTarget_) {
+        const float standOff = risky ? kKeepAway : kStandOff;
+        float side = player.lastX < targetX_ ? -1.0f : 1.0f;
+        // A running boss is best waited for behind it, not fled from ahead of it.
+        if (risky && targetVx_ > 0.5f) side = -1.0f;
+        if (risky && targetVx_ < -0.5f) side = 1.0f;
+        want = targetX_ + side * standOff;
+        if (want < minX || want > maxX) want = targetX_ - side * standOff;
+        // Not into a corner where a boss that turns at the walls comes back at her.
+        if (risky) want = std::clamp(want, minX + kCornerRoom, maxX - kCornerRoom);
+        want = std::clamp(want, minX, maxX);
+    }
+    float danger = 0.0f;
+    float cost = 0.0f;
+    bool lands = false;
+    bool swingFaceRight = b.faceRight;
+    float swingX = b.x, swingY = b.y;
+    // The boss's speeds to be safe from: as it moves; and for a swing, which holds her still, also
+    // stopping at once.
+    const float bossSpeeds[2] = {bossVx_, plan.swingAt >= 0 ? 0.0f : bossVx_};
+    const bool bossLast = BossBodyHurts();
+    std::vector<uint8_t> felled(threats_.size(), 0);
+    const int leapAt = framesToLeap_ ? framesToLeap_() : -1;
+    const int chargeAt = framesToCharge_ ? framesToCharge_() : -1;
+    float chargeFromX = player.lastX;
+    for (int t = 0; t < kHorizon; ++t) {
+        uint16_t buttons = PlanButtons(plan, t);
+        const int dir = t < kSwitchFrame ? plan.dirEarly : plan.dirLate;
+        if (dir == kSeek && plan.swingAt < 0) {
+            // Toward where she would stand, letting go in time to stop there.
+            const float gap = want - b.x;
+            const float stopping = b.vx * b.vx / (2.0f * kGroundFriction) + 4.0f;
+            if (gap > stopping) buttons |= kButtonRight;
+            if (gap < -stopping) buttons |= kButtonLeft;
+        }
+        StepBody(b, buttons, floorY, minX, maxX);
+        if (t == 0) firstOfPlan_ = buttons;
+        if (plan.swingAt == t) {
+            swingFaceRight = b.faceRight;
+            swingX = b.x;
+            swingY = b.y;
+        }
+        const float ft = static_cast<float>(t + 1);
+        if (t + 1 <= chargeAt) chargeFromX = b.x;
+        // Nearer frames weigh more: they cannot be mended by the next frame's choice.
+        const float weight = static_cast<float>(kHorizon - t);
+        // The blow knocks out what it meets that one hit fells.
+        const int blowAge = t - plan.swingAt - kBlowDelay;
+        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
+            const float side = swingFaceRight ? 1.0f : -1.0f;
+            const float bx =
+                swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
+            const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
+            for (size_t i = 0; i < threats_.size(); ++i) {
+                if (!threats_[i].fragile || felled[i]) continue;
+                const auto& p = paths_[i][static_cast<size_t>(t)];
+                const float reach = 30.0f + threats_[i].radius - kHurtRadius - kThreatMargin - 4.0f;
+                if (std::hypot(p.first - bx, p.second - by) < reach) felled[i] = 1;
+            }
+        }
+        for (size_t i = 0; i < threats_.size(); ++i) {
+            const Threat& th = threats_[i];
+            const bool isBoss = bossLast && i + 1 == threats_.size();
+            if (!isBoss && felled[i]) continue;
+            for (int k = 0; k < (isBoss ? 2 : 1); ++k) {
+                const float vx = isBoss ? bossSpeeds[k] : th.vx;
+                float tx = th.x + vx * ft;
+                if (isBoss && chargeAt >= 0 && t + 1 > chargeAt) {
+                    // It runs toward where she is when it starts.
+                    const float run = static_cast<float>(t + 1 - chargeAt);
+                    const float from = th.x + vx * static_cast<float>(chargeAt);
+                    tx = from + (from < chargeFromX ? chargeSpeed_ : -chargeSpeed_) * run;
+                }
+                if (isBoss) {
+                    // It turns at the walls.
+                    if (tx > bossHigh_) tx = 2.0f * bossHigh_ - tx;
+                    if (tx < bossLow_) tx = 2.0f * bossLow_ - tx;
+                }
+                float ty = th.y + th.vy * ft + 0.5f * th.ay * ft * ft;
+                if (!isBoss) {
+                    tx = paths_[i][static_cast<size_t>(t)].first;
+                    ty = paths_[i][static_cast<size_t>(t)].second;
+                }
+                if (isBoss && leapAt >= 0 && t + 1 > leapAt) {
+                    const float up = static_cast<float>(t + 1 - leapAt);
+                    ty = th.y + leapSpeed_ * up + 0.5f * leapGravity_ * up * up;
+                }
+                // It lands where it last stood.
+                if (isBoss && bossFloorY_ > 0.0f) ty = std::min(ty, bossFloorY_);
+                const float d = std::hypot(tx - b.x, ty - b.y);
+                if (d < th.radius) danger += weight * (th.radius - d);
+            }
+        }
+        if (haveTarget_ && t >= kHorizon / 2) {
+            cost += std::fabs(b.x - want) + 0.3f * std::fabs(b.y - floorY);
+        }
+    }
+    // A jump is taken only when it is needed; one under way is held as planned.
+    if (plan.jumpAt >= 0 && player.onGround) cost += 150.0f;
+    if (plan.swingAt >= 0 && haveTarget_) {
+        // The blow sweeps from just behind her to about 80 pixels ahead at her head's height, then drops.
+        const float s = swingFaceRight ? 1.0f : -1.0f;
+        for (int a = 0; a < kBlowFrames && !lands; ++a) {
+            const float ft = static_cast<float>(plan.swingAt + kBlowDelay + a + 1);
+            const float bx = swingX - s * 9.0f + s * 9.0f * static_cast<float>(std::min(a + 1, 10));
+            const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, a - 9));
+            const float tx = targetX_ + targetVx_ * ft;
+            const float ty = targetY_ + targetVy_ * ft;
+            lands = (tx - bx) * (tx - bx) + (ty - by) * (ty - by) < kBlowReach * kBlowReach;
+        }
+    }
+    *endCost = cost;
+    *blowLands = lands;
+    return danger;
+}
+
+uint16_t FightPlayer::Fight() {
+    std::vector<Plan> plans;
+    const int jumps[][2] = {{-1, 0},
+                            {0, kJumpHoldFrames},
+                            {0, 5},
+                            {6, kJumpHoldFrames},
+                            {14, kJumpHoldFrames},
+                            {24, kJumpHoldFrames}};
+    for (int early = -1; early <= kSeek; ++early) {
+        for (int late = -1; late <= kSeek; ++late) {
+            for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});
+        }
+    }
+    if (haveTarget_ && player.castFrames == 0 && !(risky_ && risky_())) {
+        plans.push_back({0, 0, -1, 0, 0, 0});
+        plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? 1 : -1});
+    }
+    firstButtons_.clear();
+    float bestDanger = 0.0f;
+    float bestScore = 0.0f;
+    const Plan* best = nullptr;
+    for (const Plan& plan : plans) {
+        float cost = 0.0f;
+        bool lands = false;
+        const float danger = Simulate(plan, &cost, &lands);
+        firstButtons_.push_back(firstOfPlan_);
+        // A swing is begun only where it lands and is safe.
+        if (plan.swingAt >= 0 && (!lands || danger > 0.0f)) continue;
+        float score = -cost;
+        if (lands) score += 1.0e6f;
+        if (best == nullptr || danger < bestDanger || (danger == bestDanger && score > bestScore)) {
+            bestDanger = danger;
+            bestScore = score;
+            best = &plan;
+        }
+    }
+    return firstButtons_[static_cast<size_t>(best - plans.data())];
+}
+
+uint16_t FightPlayer::Buttons() {
+    ++frame_;
+    ReadThreats();
+    if (player.onGround && !player.hurt) floorY_ = std::max(floorY_, player.lastY);
+    uint16_t b = 0;
+    if (stagePlay.talkMode || stagePlay.stageClear || stagePlay.eventLock) {
+        // Talks and the clear: MAGIC on every other frame, so that each is a new press.
+        b = (last_ & kButtonMagic) != 0 ? 0 : kButtonMagic;
+    } else if (player.magic != 0 && player.castFrames == 0 && (last_ & kButtonRemove) == 0) {
+        // A magic knocked out of the boss and taken: thrown away again, the staff is what she fights with.
+        b = kButtonRemove;
+    } else {
+        b = Fight();
+    }
+    last_ = b;
+    pressed_.push_back(b);
+    return b;
+}
+
+}  // namespace gamehost

@@ -1,0 +1,128 @@
+// A player of the fights that reads the game's state each frame and chooses the buttons a person
+// would press: it reads talks with MAGIC, keeps out of the way of every harmful object and of the
+// boss's body, stands off at the staff's reach from its target, turns to it and swings when the blow
+// would land. It touches nothing but the held buttons, and records what it pressed.
+//
+// Each frame it looks ahead a few dozen frames: the harmful objects go on as they moved over the last
+// frames, the heroine as her own movement rules take her under each of a handful of button plans
+// (stand, walk, jump at once or a little later, swing now or after a turn), and it picks the plan
+// that stays clear longest and, among the clear ones, the one that best serves the attack.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class cEnemyObjectBase;
+class cBossBase;
+
+namespace gamehost {
+
+class FightPlayer {
+  public:
+    // Where the blows should go this frame; false when nothing is to be hit.
+    using TargetFinder = std::function<bool(float* x, float* y)>;
+
+    // `boss` is the boss whose body is kept away from (nullptr: none); `target` says what to hit.
+    FightPlayer(const cBossBase* boss, TargetFinder target);
+
+    // What the player is told of the boss's patterns (each optional). While `risky` holds the boss may
+    // strike without warning (a dash, shots leaving it at close range): she waits well away from it and
+    // does not begin a swing, which holds her still for a while.
+    void SetRisky(std::function<bool()> risky) { risky_ = std::move(risky); }
+    // While `hurts` holds the boss's body hurts at a touch (its dashes); without it, always.
+    void SetBodyHurts(std::function<bool()> hurts) { bodyHurts_ = std::move(hurts); }
+
+    // Frames until the boss next leaps up (-1: no leap is due), and the leap's upward speed and the
+    // gravity that brings it down: she is not to be above it then.
+    void SetLeap(std::function<int()> framesToLeap, float speed, float gravity) {
+        framesToLeap_ = std::move(framesToLeap);
+        leapSpeed_ = speed;
+        leapGravity_ = gravity;
+    }
+
+    // Frames until the boss runs at her (-1: no run is due), and the run's speed.
+    void SetCharge(std::function<int()> framesToCharge, float speed) {
+        framesToCharge_ = std::move(framesToCharge);
+        chargeSpeed_ = speed;
+    }
+
+    // The buttons for this frame, from the state the last frame left; recorded.
+    uint16_t Buttons();
+
+    // Every frame's buttons since the first call, in order.
+    const std::vector<uint16_t>& Pressed() const { return pressed_; }
+    // The recording as an input script (frame numbers counted from the first call plus `firstFrame`).
+    std::string Script(uint64_t firstFrame) const;
+
+    // The boss as a target: its centre.
+    static TargetFinder BossTarget(const cBossBase* boss);
+
+    // The plan's frames looked ahead.
+    static constexpr int kHorizon = 56;
+
+  private:
+    struct Threat {
+        float x, y, vx, vy, ay, radius;
+        float ground;  // the height it bounces back from, 0 none
+        float gravity = 0.0f;
+        float maxFall = 0.0f;
+        bool fragile = false;  // one blow of the staff fells it
+    };
+    struct Track {
+        float x, y, vx, vy;
+        int seen;
+        float gravity = 0.0f;  // the most it has been seen to speed up downward in a frame
+        float maxFall = 0.0f;  // the fastest it has been seen to fall
+    };
+    struct Plan {
+        int dirEarly = 0;  // -1 left, 0 none, +1 right, 2 toward her place, for the first kSwitchFrame frames
+        int dirLate = 0;   // and after them
+        int jumpAt = -1;   // the frame the jump is pressed; -1 none
+        int jumpHold = 0;  // frames it is held
+        int swingAt = -1;  // the frame MAGIC is pressed; -1 none
+        int turnDir = 0;   // the direction tapped for one frame before the swing
+    };
+
+    void ReadThreats();
+    bool BossBodyHurts() const;
+    // The inner faces of the walls at both ends of the floor.
+    void FindWalls();
+    uint16_t PlanButtons(const Plan& plan, int t) const;
+    // How deep and how soon harmful things reach her under the plan (0: never); how far she ends from
+    // where she would strike from, and whether the plan's blow lands.
+    float Simulate(const Plan& plan, float* endCost, bool* blowLands) const;
+    uint16_t Fight();
+
+    const cBossBase* boss_;
+    TargetFinder target_;
+    std::vector<Threat> threats_;
+    std::vector<std::vector<std::pair<float, float>>> paths_;  // each threat's place over the horizon
+    std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
+    std::vector<uint16_t> pressed_;
+    std::vector<uint16_t> firstButtons_;  // each plan's buttons on its first frame
+    mutable uint16_t firstOfPlan_ = 0;
+    uint16_t last_ = 0;
+    float floorY_ = -1.0f;
+    bool haveTarget_ = false;
+    float targetX_ = 0.0f, targetY_ = 0.0f, targetVx_ = 0.0f, targetVy_ = 0.0f;
+    float lastTargetX_ = 0.0f, lastTargetY_ = 0.0f;
+    bool hadTarget_ = false;
+    float bossVx_ = 0.0f, bossVy_ = 0.0f, lastBossX_ = 0.0f, lastBossY_ = 0.0f;
+    std::function<bool()> risky_;
+    std::function<bool()> bodyHurts_;
+    std::function<int()> framesToLeap_;
+    std::function<int()> framesToCharge_;
+    float chargeSpeed_ = 0.0f;
+    float leapSpeed_ = 0.0f;
+    float leapGravity_ = 0.0f;
+    float bossAy_ = 0.0f;
+    float bossFloorY_ = -1.0f;
+    float bossLow_ = 0.0f, bossHigh_ = 0.0f;
+    float wallLeft_ = 0.0f, wallRight_ = 0.0f;
+    int frame_ = 0;
+};
+
+}  // namespace gamehost
