@@ -49,34 +49,25 @@ cStandardBoss::Params HinaParams() {
 
 void Voice(const char* file) { stageServices.playVoice(file); }
 
-// One row of the cell table: a cycle of `cells` cells shown `each` frames apiece, the first cell's
-// source x, the step between cells, the source row and size, and the drawn offset.
-struct PoseCells {
-    int32_t cells;
-    int32_t each;
-    float sx, step, sy, sw, sh;
-    float dx, dy;
+// Her cells in the sheet, the figure Lusha's fight shows of her too.
+constexpr BossPose kPoseRows[] = {
+    {0, 4, 7, 0, 28, 0, 30, 66, -14, -33},
+    {1, 4, 7, 28 * 4, 28, 0, 30, 66, -14, -33},
+    {2, 6, 6, 0, 44, 66, 44, 66, -22, -36},
+    {3, 6, 6, 0, 44, 132, 44, 66, -22, -36},
+    {4, 4, 5, 0, 42, 267, 42, 62, -21, -31},
+    {5, 4, 5, 42 * 4, 42, 267, 42, 62, -21, -31},
+    {6, 4, 5, 0, 30, 198, 30, 69, -15, -35},
+    {7, 4, 5, 30 * 4, 30, 198, 30, 69, -15, -35},
+    {8, 4, 4, 0, 40, 329, 40, 66, -20, -33},
+    {9, 4, 4, 40 * 4, 40, 329, 40, 66, -20, -33},
+    {10, 1, 1, 256, 0, 0, 32, 66, -16, -33},
+    {11, 1, 1, 224, 0, 0, 32, 66, -16, -33},
 };
 
-bool PoseOf(int32_t anim, PoseCells* p) {
-    switch (anim) {
-        case 0: *p = {4, 7, 0, 28, 0, 30, 66, -14, -33}; return true;
-        case 1: *p = {4, 7, 28 * 4, 28, 0, 30, 66, -14, -33}; return true;
-        case 2: *p = {6, 6, 0, 44, 66, 44, 66, -22, -36}; return true;
-        case 3: *p = {6, 6, 0, 44, 132, 44, 66, -22, -36}; return true;
-        case 4: *p = {4, 5, 0, 42, 267, 42, 62, -21, -31}; return true;
-        case 5: *p = {4, 5, 42 * 4, 42, 267, 42, 62, -21, -31}; return true;
-        case 6: *p = {4, 5, 0, 30, 198, 30, 69, -15, -35}; return true;
-        case 7: *p = {4, 5, 30 * 4, 30, 198, 30, 69, -15, -35}; return true;
-        case 8: *p = {4, 4, 0, 40, 329, 40, 66, -20, -33}; return true;
-        case 9: *p = {4, 4, 40 * 4, 40, 329, 40, 66, -20, -33}; return true;
-        case 10: *p = {1, 1, 256, 0, 0, 32, 66, -16, -33}; return true;
-        case 11: *p = {1, 1, 224, 0, 0, 32, 66, -16, -33}; return true;
-        default: return false;
-    }
-}
-
 }  // namespace
+
+constinit const BossPoseTable Boss_Hina::kPoses{kPoseRows};
 
 Boss_Hina::Boss_Hina() : cStandardBoss(HinaParams()) {
     hp = maxHp = 10.0f;
@@ -85,22 +76,6 @@ Boss_Hina::Boss_Hina() : cStandardBoss(HinaParams()) {
     hitRadius = 30;
     maxFall = 3.0f;
     turnAtWall = 1;
-}
-
-int32_t Boss_Hina::CycleFrames(int32_t anim) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return 1;
-    return p.cells * p.each;
-}
-
-bool Boss_Hina::CellOf(int32_t anim, int32_t animFrame, Cell* out) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return false;
-    const int32_t k = animFrame / p.each;
-    if (k < 0 || k >= p.cells) return false;
-    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
-    out->dst = {p.dx, p.dy, p.sw, p.sh};
-    return true;
 }
 
 void Boss_Hina::Update() {
@@ -298,20 +273,6 @@ void Boss_Hina::DrawFrame() {
     prevAnim = anim;
 }
 
-void Boss_Hina::DrawSprite() {
-    if (animFrame >= CycleFrames(anim)) animFrame = 0;
-    Cell c;
-    if (!CellOf(anim, animFrame, &c)) return;
-    StageQuad q;
-    q.slot = kSheet;
-    q.src = c.src;
-    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
-    stageServices.queueQuad(q);
-}
+void Boss_Hina::DrawSprite() { kPoses.DrawCycling(kSheet, anim, animFrame, x, y); }
 
-void Boss_Hina::LoadVoices() {
-    for (int32_t i = 0; i < kVoiceCount; ++i) {
-        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
-    }
-    ApplySoundVolumes();
-}
+void Boss_Hina::LoadVoices() { LoadVoiceEntries(kFirstVoiceEntry, kVoiceFiles, kVoiceCount); }

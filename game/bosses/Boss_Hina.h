@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/StageServices.h"
 
@@ -54,13 +55,8 @@ class Boss_Hina : public cStandardBoss {
     static const char* const kVoiceFiles[kVoiceCount];
 
     static constexpr int32_t kSheet = 39;
-    struct Cell {
-        StageRect src;
-        StageRect dst;  // relative to her centre
-    };
-    // The cell pose `anim` shows at `animFrame` (already wrapped); false for a pose she has none for.
-    static bool CellOf(int32_t anim, int32_t animFrame, Cell* out);
-    static int32_t CycleFrames(int32_t anim);
+    // Her poses' cells in the sheet.
+    static const BossPoseTable kPoses;
 
     Boss_Hina();
 

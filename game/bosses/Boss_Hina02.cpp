@@ -5,6 +5,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "engine/core/VelaSound.h"
+#include "game/bosses/BossPoseTable.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -61,27 +62,19 @@ void Raise(int32_t entry, int32_t to) {
 
 void SaveGameSlot() { gameData.SaveSlot(); }
 
-// The cell of a pose: source rectangle, anchor, cells and frames per cell.
-struct Pose {
-    float sx, sy, step, w, h, ox, oy;
-    int32_t cells;
-    int32_t each;
+// Her cells in the sheet.
+constexpr BossPose kPoseRows[] = {
+    {0, 4, 7, 0, 28, 0, 28, 66, -14, -33},
+    {1, 4, 7, 28 * 4, 28, 0, 28, 66, -14, -33},
+    {6, 4, 5, 0, 30, 198, 30, 69, -15, -35},
+    {7, 4, 5, 30 * 4, 30, 198, 30, 69, -15, -35},
+    {8, 4, 4, 0, 40, 329, 40, 66, -20, -33},
+    {9, 4, 4, 40 * 4, 40, 329, 40, 66, -20, -33},
+    // The hurt poses: 10 faces left, 11 right.
+    {10, 1, 1, 256, 0, 0, 32, 66, -16, -33},
+    {11, 1, 1, 224, 0, 0, 32, 66, -16, -33},
 };
-
-bool PoseOf(int32_t anim, Pose* p) {
-    switch (anim) {
-        case 0: *p = {0, 0, 28, 28, 66, 14, 33, 4, 7}; return true;
-        case 1: *p = {28 * 4, 0, 28, 28, 66, 14, 33, 4, 7}; return true;
-        case 6: *p = {0, 198, 30, 30, 69, 15, 35, 4, 5}; return true;
-        case 7: *p = {30 * 4, 198, 30, 30, 69, 15, 35, 4, 5}; return true;
-        case 8: *p = {0, 329, 40, 40, 66, 20, 33, 4, 4}; return true;
-        case 9: *p = {40 * 4, 329, 40, 40, 66, 20, 33, 4, 4}; return true;
-        // The hurt poses: 10 faces left, 11 right.
-        case 10: *p = {256, 0, 0, 32, 66, 16, 33, 1, 0}; return true;
-        case 11: *p = {224, 0, 0, 32, 66, 16, 33, 1, 0}; return true;
-        default: return false;
-    }
-}
+constexpr BossPoseTable kPoses{kPoseRows};
 
 }  // namespace
 
@@ -949,14 +942,15 @@ void Boss_Hina02::Decide() {
 // Drawing.
 
 void Boss_Hina02::DrawSprite() {
-    Pose p;
-    if (PoseOf(anim, &p)) {
-        if (p.cells > 1 && animFrame >= p.cells * p.each) animFrame = 0;
-        const int32_t n = p.cells > 1 ? animFrame / p.each : 0;
+    // A still pose leaves animFrame counting: the ambience below keeps time by it.
+    const BossPose* pose = kPoses.Find(anim);
+    if (pose != nullptr && pose->cells > 1 && animFrame >= kPoses.CycleFrames(anim)) animFrame = 0;
+    BossCell c;
+    if (kPoses.HeldCellOf(anim, animFrame, &c)) {
         StageQuad q;
         q.slot = kSheet;
-        q.src = {p.sx + p.step * static_cast<float>(n), p.sy, p.w, p.h};
-        q.dst = {x - p.ox - CamX(), y - p.oy - CamY(), p.w, p.h};
+        q.src = c.src;
+        q.dst = {x + c.dst.x - CamX(), y + c.dst.y - CamY(), c.dst.w, c.dst.h};
         stageServices.queueQuad(q);
     }
     // The ambience: dark motes drifting down, sparks rising from the floor.
@@ -1008,9 +1002,4 @@ void Boss_Hina02::DrawExtra() {
     }
 }
 
-void Boss_Hina02::LoadVoices() {
-    for (int32_t i = 0; i < kVoiceCount; ++i) {
-        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
-    }
-    ApplySoundVolumes();
-}
+void Boss_Hina02::LoadVoices() { LoadVoiceEntries(kFirstVoiceEntry, kVoiceFiles, kVoiceCount); }

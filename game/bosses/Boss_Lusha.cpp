@@ -6,6 +6,7 @@
 #include "engine/core/VelaMath.h"
 #include "engine/core/VelaSound.h"
 #include "game/bosses/BossWalkIn.h"
+#include "game/bosses/Boss_Hina.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -388,77 +389,33 @@ void Boss_Lusha::LoadVoices() {
 
 namespace {
 
-struct Pose {
-    int32_t cells;  // 1 for a still cell
-    int32_t each;
-    float sx, step, sy, sw, sh;
-    float dx, dy;
+// Her cells in the sheet; 6 and 7 are her vanishing, 8 and 9 her appearing.
+constexpr BossPose kPoseRows[] = {
+    {0, 9, 5, 0.0f, 100.0f, 100.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {1, 9, 5, 0.0f, 100.0f, 0.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {2, 9, 5, 0.0f, 100.0f, 300.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {3, 9, 5, 0.0f, 100.0f, 200.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {4, 9, 5, 0.0f, 100.0f, 500.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {5, 9, 5, 0.0f, 100.0f, 400.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {6, 7, 5, 420.0f, 70.0f, 600.0f, 70.0f, 120.0f, -35.0f, -60.0f},
+    {7, 7, 5, 420.0f, 70.0f, 600.0f, 70.0f, 120.0f, -35.0f, -60.0f},
+    {8, 7, 5, 420.0f, 70.0f, 720.0f, 70.0f, 120.0f, -35.0f, -60.0f},
+    {9, 7, 5, 420.0f, 70.0f, 720.0f, 70.0f, 120.0f, -35.0f, -60.0f},
+    {10, 9, 3, 0.0f, 100.0f, 940.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {11, 9, 3, 0.0f, 100.0f, 840.0f, 100.0f, 100.0f, -50.0f, -50.0f},
+    {12, 1, 1, 952.0f, 0.0f, 0.0f, 52.0f, 93.0f, -26.0f, -46.0f},
+    {13, 1, 1, 900.0f, 0.0f, 0.0f, 52.0f, 93.0f, -26.0f, -46.0f},
+    {14, 9, 7, 440.0f, 49.0f, 1975.0f, 49.0f, 72.0f, -24.0f, -36.0f},
+    {15, 9, 7, 0.0f, 49.0f, 1975.0f, 49.0f, 72.0f, -24.0f, -36.0f},
 };
-
-bool LushaPose(int32_t anim, Pose* p) {
-    static constexpr float kStandRows[6] = {100.0f, 0.0f, 300.0f, 200.0f, 500.0f, 400.0f};
-    if (anim >= 0 && anim <= 5) {
-        *p = {9, 5, 0.0f, 100.0f, kStandRows[anim], 100.0f, 100.0f, -50.0f, -50.0f};
-        return true;
-    }
-    switch (anim) {
-        case 6:
-        case 7: *p = {7, 5, 420.0f, 70.0f, 600.0f, 70.0f, 120.0f, -35.0f, -60.0f}; return true;
-        case 8:
-        case 9: *p = {7, 5, 420.0f, 70.0f, 720.0f, 70.0f, 120.0f, -35.0f, -60.0f}; return true;
-        case 10: *p = {9, 3, 0.0f, 100.0f, 940.0f, 100.0f, 100.0f, -50.0f, -50.0f}; return true;
-        case 11: *p = {9, 3, 0.0f, 100.0f, 840.0f, 100.0f, 100.0f, -50.0f, -50.0f}; return true;
-        case 12: *p = {1, 1, 952.0f, 0.0f, 0.0f, 52.0f, 93.0f, -26.0f, -46.0f}; return true;
-        case 13: *p = {1, 1, 900.0f, 0.0f, 0.0f, 52.0f, 93.0f, -26.0f, -46.0f}; return true;
-        case 14: *p = {9, 7, 440.0f, 49.0f, 1975.0f, 49.0f, 72.0f, -24.0f, -36.0f}; return true;
-        case 15: *p = {9, 7, 0.0f, 49.0f, 1975.0f, 49.0f, 72.0f, -24.0f, -36.0f}; return true;
-        default: return false;
-    }
-}
-
-bool HinaPose(int32_t anim, Pose* p) {
-    switch (anim) {
-        case 0: *p = {4, 7, 0.0f, 28.0f, 0.0f, 30.0f, 66.0f, -14.0f, -33.0f}; return true;
-        case 1: *p = {4, 7, 112.0f, 28.0f, 0.0f, 30.0f, 66.0f, -14.0f, -33.0f}; return true;
-        case 2: *p = {6, 6, 0.0f, 44.0f, 66.0f, 44.0f, 66.0f, -22.0f, -36.0f}; return true;
-        case 3: *p = {6, 6, 0.0f, 44.0f, 132.0f, 44.0f, 66.0f, -22.0f, -36.0f}; return true;
-        case 4: *p = {4, 5, 0.0f, 42.0f, 267.0f, 42.0f, 62.0f, -21.0f, -31.0f}; return true;
-        case 5: *p = {4, 5, 168.0f, 42.0f, 267.0f, 42.0f, 62.0f, -21.0f, -31.0f}; return true;
-        case 6: *p = {4, 5, 0.0f, 30.0f, 198.0f, 30.0f, 69.0f, -15.0f, -35.0f}; return true;
-        case 7: *p = {4, 5, 120.0f, 30.0f, 198.0f, 30.0f, 69.0f, -15.0f, -35.0f}; return true;
-        case 8: *p = {4, 4, 0.0f, 40.0f, 329.0f, 40.0f, 66.0f, -20.0f, -33.0f}; return true;
-        case 9: *p = {4, 4, 160.0f, 40.0f, 329.0f, 40.0f, 66.0f, -20.0f, -33.0f}; return true;
-        case 10: *p = {1, 1, 256.0f, 0.0f, 0.0f, 32.0f, 66.0f, -16.0f, -33.0f}; return true;
-        case 11: *p = {1, 1, 224.0f, 0.0f, 0.0f, 32.0f, 66.0f, -16.0f, -33.0f}; return true;
-        default: return false;
-    }
-}
-
-bool CellFrom(const Pose& p, int32_t animFrame, Boss_Lusha::Cell* out) {
-    int32_t k = p.cells > 1 ? animFrame / p.each : 0;
-    if (k < 0) k = 0;
-    if (k >= p.cells) k = p.cells - 1;
-    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
-    out->dst = {p.dx, p.dy, p.sw, p.sh};
-    return true;
-}
+constexpr BossPoseTable kPoses{kPoseRows};
 
 }  // namespace
 
-bool Boss_Lusha::CellOf(int32_t a, int32_t f, Cell* out) {
-    Pose p;
-    return LushaPose(a, &p) && CellFrom(p, f, out);
-}
+bool Boss_Lusha::CellOf(int32_t a, int32_t f, BossCell* out) { return kPoses.HeldCellOf(a, f, out); }
 
-bool Boss_Lusha::HinaCellOf(int32_t a, int32_t f, Cell* out) {
-    Pose p;
-    return HinaPose(a, &p) && CellFrom(p, f, out);
-}
-
-int32_t Boss_Lusha::HinaCycleFrames(int32_t a) {
-    Pose p;
-    if (!HinaPose(a, &p)) return 1;
-    return p.cells * p.each;
+bool Boss_Lusha::HinaCellOf(int32_t a, int32_t f, BossCell* out) {
+    return Boss_Hina::kPoses.HeldCellOf(a, f, out);
 }
 
 void Boss_Lusha::Draw(int32_t slot, const StageRect& src, float dx, float dy, float w, float h, uint32_t color,
@@ -486,13 +443,13 @@ void Boss_Lusha::DrawSprite() {
             anim = anim == 8 ? 2 : 3;
         }
     }
-    Pose pose;
-    if (LushaPose(anim, &pose) && pose.cells > 1 && anim != 6 && anim != 7 &&
-        animFrame >= pose.cells * pose.each) {
+    const BossPose* pose = kPoses.Find(anim);
+    const bool vanishing = anim == 6 || anim == 7;
+    if (pose != nullptr && pose->cells > 1 && !vanishing && animFrame >= kPoses.CycleFrames(anim)) {
         animFrame = 0;
     }
     const uint32_t color = White(spriteAlpha);
-    Cell c;
+    BossCell c;
     if (CellOf(anim, animFrame, &c)) Draw(kSheet, c.src, x + c.dst.x, y + c.dst.y, c.dst.w, c.dst.h, color);
 
     // The magic circle behind her, two rings turning against each other.
@@ -521,7 +478,7 @@ void Boss_Lusha::DrawSprite() {
     if (falilinaAnimFrame % 15 == 0) objectManager.CreateEffect(falilinaX, falilinaY, 28, 0, RandomAngle());
 
     // Hina, and the ring around her.
-    if (++hinaAnimFrame >= HinaCycleFrames(hinaAnim)) hinaAnimFrame = 0;
+    if (++hinaAnimFrame >= Boss_Hina::kPoses.CycleFrames(hinaAnim)) hinaAnimFrame = 0;
     if (HinaCellOf(hinaAnim, hinaAnimFrame, &c)) {
         Draw(kHinaSheet, c.src, hinaX + c.dst.x, hinaY + c.dst.y, c.dst.w, c.dst.h, 0xFFFFFFFFu);
     }

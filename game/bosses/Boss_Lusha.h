@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossPoseTable.h"
 #include "game/core/StageServices.h"
 #include "game/core/cBossBase.h"
 
@@ -90,17 +91,11 @@ class Boss_Lusha : public cBossBase {
     // Falilina hands out an orb of magic 26 unless one lies in the stage or the heroine holds it.
     void DropMagic();
 
-    // A cell of a sheet and where it lands relative to the figure's centre.
-    struct Cell {
-        StageRect src;
-        StageRect dst;
-    };
     // Lusha's cell for `anim` at `animFrame` (as DrawSprite has held or wrapped it); false for a pose
     // she has no cell for.
-    static bool CellOf(int32_t anim, int32_t animFrame, Cell* out);
-    // Hina's figure: her cell, and the frames of her pose's cycle.
-    static bool HinaCellOf(int32_t anim, int32_t animFrame, Cell* out);
-    static int32_t HinaCycleFrames(int32_t anim);
+    static bool CellOf(int32_t anim, int32_t animFrame, BossCell* out);
+    // Hina's figure beside her: Hina's own cells, held at the ends of a cycle as Lusha's are.
+    static bool HinaCellOf(int32_t anim, int32_t animFrame, BossCell* out);
 
   private:
     void EndPhase();

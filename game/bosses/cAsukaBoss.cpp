@@ -19,58 +19,32 @@ const char* const cAsukaBoss::kVoiceFiles[kVoiceCount] = {
 
 namespace {
 
-// One row of the cell table: a cycle of `cells` cells shown `each` frames apiece, the first cell's
-// source x, the step between cells, the source row and size, and the drawn offset and size.
-struct PoseCells {
-    int32_t cells;
-    int32_t each;
-    float sx, step, sy, sw, sh;
-    float dx, dy, dw, dh;
+// Her cells in the sheet.
+constexpr BossPose kPoseRows[] = {
+    {0, 4, 7, 0, 28, 0, 30, 70, -14, -39, 30, 70},
+    {1, 4, 7, 28 * 4, 28, 0, 30, 70, -14, -39, 30, 70},
+    // The two running cycles differ by a pixel between the cell and its drawn size.
+    {2, 6, 5, 0, 66, 70, 66, 66, -33, -35, 67, 66},
+    {3, 6, 5, 0, 66, 136, 67, 66, -33, -35, 66, 66},
+    {4, 3, 3, 180, 43, 202, 43, 74, -21, -37, 43, 74},
+    {5, 3, 3, 309, 43, 202, 43, 74, -21, -37, 43, 74},
+    {6, 3, 3, 0, 30, 202, 30, 74, -15, -37, 30, 74},
+    {7, 3, 3, 30 * 3, 30, 202, 30, 74, -15, -37, 30, 74},
+    {8, 4, 4, 0, 32, 276, 32, 78, -16, -46, 32, 78},
+    {9, 4, 4, 32 * 4, 32, 276, 32, 78, -16, -46, 32, 78},
+    {10, 1, 1, 252, 0, 0, 30, 70, -14, -35, 30, 70},
+    {11, 1, 1, 224, 0, 0, 30, 70, -14, -35, 30, 70},
 };
 
-bool PoseOf(int32_t anim, PoseCells* p) {
-    switch (anim) {
-        case 0: *p = {4, 7, 0, 28, 0, 30, 70, -14, -39, 30, 70}; return true;
-        case 1: *p = {4, 7, 28 * 4, 28, 0, 30, 70, -14, -39, 30, 70}; return true;
-        // The two running cycles differ by a pixel between the cell and its drawn size.
-        case 2: *p = {6, 5, 0, 66, 70, 66, 66, -33, -35, 67, 66}; return true;
-        case 3: *p = {6, 5, 0, 66, 136, 67, 66, -33, -35, 66, 66}; return true;
-        case 4: *p = {3, 3, 180, 43, 202, 43, 74, -21, -37, 43, 74}; return true;
-        case 5: *p = {3, 3, 309, 43, 202, 43, 74, -21, -37, 43, 74}; return true;
-        case 6: *p = {3, 3, 0, 30, 202, 30, 74, -15, -37, 30, 74}; return true;
-        case 7: *p = {3, 3, 30 * 3, 30, 202, 30, 74, -15, -37, 30, 74}; return true;
-        case 8: *p = {4, 4, 0, 32, 276, 32, 78, -16, -46, 32, 78}; return true;
-        case 9: *p = {4, 4, 32 * 4, 32, 276, 32, 78, -16, -46, 32, 78}; return true;
-        case 10: *p = {1, 1, 252, 0, 0, 30, 70, -14, -35, 30, 70}; return true;
-        case 11: *p = {1, 1, 224, 0, 0, 30, 70, -14, -35, 30, 70}; return true;
-        default: return false;
-    }
-}
-
-
 }  // namespace
+
+constinit const BossPoseTable cAsukaBoss::kPoses{kPoseRows};
 
 cAsukaBoss::cAsukaBoss(const Params& params) : cStandardBoss(params) {
     hp = 2.0f;
     maxHp = 70.0f;
     halfWidth = halfHeight = hitRadius = 30;
     maxFall = 6.0f;
-}
-
-int32_t cAsukaBoss::CycleFrames(int32_t anim) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return 1;
-    return p.cells * p.each;
-}
-
-bool cAsukaBoss::CellOf(int32_t anim, int32_t animFrame, Cell* out) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return false;
-    const int32_t k = animFrame / p.each;
-    if (k < 0 || k >= p.cells) return false;
-    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
-    out->dst = {p.dx, p.dy, p.dw, p.dh};
-    return true;
 }
 
 void cAsukaBoss::DrawFrame() {
@@ -83,22 +57,10 @@ void cAsukaBoss::DrawSprite() {
         animFrame = 0;
         prevAnim = anim;
     }
-    if (animFrame >= CycleFrames(anim)) animFrame = 0;
-    Cell c;
-    if (!CellOf(anim, animFrame, &c)) return;
-    StageQuad q;
-    q.slot = kSheet;
-    q.src = c.src;
-    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
-    stageServices.queueQuad(q);
+    kPoses.DrawCycling(kSheet, anim, animFrame, x, y);
 }
 
-void cAsukaBoss::LoadVoices() {
-    for (int32_t i = 0; i < kVoiceCount; ++i) {
-        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
-    }
-    ApplySoundVolumes();
-}
+void cAsukaBoss::LoadVoices() { LoadVoiceEntries(kFirstVoiceEntry, kVoiceFiles, kVoiceCount); }
 
 void cAsukaBoss::Approaching() { anim = 1; }
 

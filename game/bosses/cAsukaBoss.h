@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/StageServices.h"
 
@@ -18,16 +19,8 @@ class cAsukaBoss : public cStandardBoss {
     static const char* const kVoiceFiles[kVoiceCount];
     static constexpr int32_t kTouchDistance = 50;
 
-    // A cell of her sheet and where it lands, relative to her centre.
-    struct Cell {
-        StageRect src;
-        StageRect dst;
-    };
-    // The cell pose `anim` shows at `animFrame` (already wrapped); false for a pose she has no cell
-    // for.
-    static bool CellOf(int32_t anim, int32_t animFrame, Cell* out);
-    // Frames of a pose's cycle (the last value of animFrame plus one); 1 for a still pose.
-    static int32_t CycleFrames(int32_t anim);
+    // Her poses' cells in the sheet.
+    static const BossPoseTable kPoses;
 
     // animFrame counts on, then the standard frame's drawing.
     void DrawFrame() override;

@@ -28,32 +28,23 @@ constexpr float kGravityStep = 0.1f;
 constexpr float kPushUp = -3.0f;
 constexpr int32_t kBossMusicTrack = 11;
 
-// One row of the cell table: `cells` cells shown `each` frames apiece, the first cell's source x with
-// the step between cells, the source row and size, and the offset of the drawn cell from her centre.
-struct PoseCells {
-    int32_t cells;
-    int32_t each;
-    float sx, step, sy, sw, sh;
-    float ox, oy;
+// Her cells in the sheet.
+constexpr BossPose kPoseRows[] = {
+    {0, 4, 7, 0, 40, 0, 40, 64, -20, -32},
+    {1, 4, 7, 160, 40, 0, 40, 64, -20, -32},
+    {2, 6, 6, 0, 40, 64, 40, 64, -20, -32},
+    {3, 6, 6, 240, 40, 64, 40, 64, -20, -32},
+    {4, 4, 5, 0, 40, 128, 40, 66, -20, -33},
+    {5, 4, 5, 160, 40, 128, 40, 66, -20, -33},
+    {8, 1, 1, 360, 0, 0, 40, 64, -20, -32},
+    {9, 1, 1, 320, 0, 0, 40, 64, -20, -32},
+    {10, 4, 4, 160, 40, 194, 40, 64, -20, -32},
+    {11, 4, 4, 0, 40, 194, 40, 64, -20, -32},
 };
 
-bool PoseOf(int32_t anim, PoseCells* p) {
-    switch (anim) {
-        case 0: *p = {4, 7, 0, 40, 0, 40, 64, 20, 32}; return true;
-        case 1: *p = {4, 7, 160, 40, 0, 40, 64, 20, 32}; return true;
-        case 2: *p = {6, 6, 0, 40, 64, 40, 64, 20, 32}; return true;
-        case 3: *p = {6, 6, 240, 40, 64, 40, 64, 20, 32}; return true;
-        case 4: *p = {4, 5, 0, 40, 128, 40, 66, 20, 33}; return true;
-        case 5: *p = {4, 5, 160, 40, 128, 40, 66, 20, 33}; return true;
-        case 8: *p = {1, 1, 360, 0, 0, 40, 64, 20, 32}; return true;
-        case 9: *p = {1, 1, 320, 0, 0, 40, 64, 20, 32}; return true;
-        case 10: *p = {4, 4, 160, 40, 194, 40, 64, 20, 32}; return true;
-        case 11: *p = {4, 4, 0, 40, 194, 40, 64, 20, 32}; return true;
-        default: return false;
-    }
-}
-
 }  // namespace
+
+constinit const BossPoseTable cTubakiBoss::kPoses{kPoseRows};
 
 cTubakiBoss::cTubakiBoss(const Params& params, const Flavour& flavour) : cStandardBoss(params), flavour_(flavour) {
     halfWidth = 20;
@@ -61,22 +52,6 @@ cTubakiBoss::cTubakiBoss(const Params& params, const Flavour& flavour) : cStanda
     hitRadius = 30;
     maxFall = 3.0f;
     turnAtWall = 1;
-}
-
-int32_t cTubakiBoss::CycleFrames(int32_t anim) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return 1;
-    return p.cells * p.each;
-}
-
-bool cTubakiBoss::CellOf(int32_t anim, int32_t animFrame, Cell* out) {
-    PoseCells p;
-    if (!PoseOf(anim, &p)) return false;
-    const int32_t k = animFrame / p.each;
-    if (k < 0 || k >= p.cells) return false;
-    out->src = {p.sx + p.step * static_cast<float>(k), p.sy, p.sw, p.sh};
-    out->dst = {-p.ox, -p.oy, p.sw, p.sh};
-    return true;
 }
 
 void cTubakiBoss::Update() {
@@ -179,23 +154,9 @@ void cTubakiBoss::DrawFrame() {
     prevAnim = anim;
 }
 
-void cTubakiBoss::DrawSprite() {
-    if (animFrame >= CycleFrames(anim)) animFrame = 0;
-    Cell c;
-    if (!CellOf(anim, animFrame, &c)) return;
-    StageQuad q;
-    q.slot = kSheet;
-    q.src = c.src;
-    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
-    stageServices.queueQuad(q);
-}
+void cTubakiBoss::DrawSprite() { kPoses.DrawCycling(kSheet, anim, animFrame, x, y); }
 
-void cTubakiBoss::LoadVoices() {
-    for (int32_t i = 0; i < kVoiceCount; ++i) {
-        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
-    }
-    ApplySoundVolumes();
-}
+void cTubakiBoss::LoadVoices() { LoadVoiceEntries(kFirstVoiceEntry, kVoiceFiles, kVoiceCount); }
 
 float cTubakiBoss::PlayerX() { return player.lastX; }
 

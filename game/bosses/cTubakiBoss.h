@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/StageServices.h"
 
@@ -34,15 +35,8 @@ class cTubakiBoss : public cStandardBoss {
         const char* defeatVoice;
     };
 
-    // A cell of her sheet and where it lands, relative to her centre.
-    struct Cell {
-        StageRect src;
-        StageRect dst;
-    };
-    // The cell pose `anim` shows at `animFrame` (already wrapped); false for a pose without cells.
-    static bool CellOf(int32_t anim, int32_t animFrame, Cell* out);
-    // Frames of a pose's cycle; 1 for a still pose.
-    static int32_t CycleFrames(int32_t anim);
+    // Her poses' cells in the sheet.
+    static const BossPoseTable kPoses;
 
     void Update() override;
     void Collide() override;

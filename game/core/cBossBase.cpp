@@ -1,6 +1,7 @@
 #include "game/core/cBossBase.h"
 
 #include "game/core/GameRandom.h"
+#include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
@@ -237,3 +238,8 @@ void cBossBase::Spare() {}
 void cBossBase::SpareWithArgs(int32_t /*a*/, int32_t /*b*/, int32_t /*c*/) {}
 
 void cBossBase::LoadVoices() {}
+
+void cBossBase::LoadVoiceEntries(int32_t firstEntry, const char* const* files, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) LoadVoice(firstEntry + i, files[i]);
+    ApplySoundVolumes();
+}

@@ -71,6 +71,9 @@ class cBossBase {
     // The idle pattern's draw of the next of `count` patterns (1..count): drawn again once when it
     // repeats the last one; the pattern's frame starts at 0.
     void ChoosePattern(int32_t count);
+    // The body of LoadVoices for a boss whose voices fill `count` entries of the voice table from
+    // `firstEntry` on, in the order of `files`; the sound volumes apply to them at once.
+    static void LoadVoiceEntries(int32_t firstEntry, const char* const* files, int32_t count);
 
     // The gauge's pieces, before they are queued: the frame, the empty bar, the fill (one or two
     // pieces as the shine wraps) and the phase icons, in drawing order. Pieces of no width are left

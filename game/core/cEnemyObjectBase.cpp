@@ -249,7 +249,9 @@ void cEnemyObjectBase::Step() {
 
 void cEnemyObjectBase::Act() {}
 
-void cEnemyObjectBase::HitMap() {
+void cEnemyObjectBase::HitMap() { CollideWithMap(ChipSides::kStop); }
+
+void cEnemyObjectBase::CollideWithMap(ChipSides chipSides) {
     hitWall = 0;
     onGround = 0;
     hitCeiling = 0;
@@ -278,6 +280,7 @@ void cEnemyObjectBase::HitMap() {
         const bool side = right - v - 2.0f <= cl || cr <= left + v + 2.0f || (vy >= 0.0f && slope >= 0.0f) ||
                           top - vy <= cb - 9.0f;
         if (side) {
+            if (chipSides == ChipSides::kPassThrough) continue;
             const bool spans = (top < ct && ct < bottom) || (top < cb && cb < bottom);
             if (!spans) continue;
             hitWall = 1;
@@ -359,7 +362,7 @@ void cEnemyObjectBase::HitMap() {
         vx = -vx;
         hitWall = 1;
     }
-    if (gameCamera.mode == 1) {
+    if (gameCamera.mode == cGameCamera::kAutoScroll) {
         if ((x > gameCamera.x + 800.0f && vx > 0.0f) || (x < gameCamera.x && vx < 0.0f)) vx = -vx;
     }
     if (y + hh >= mapH + 200.0f) remove = 1;

@@ -100,6 +100,13 @@ class cEnemyObjectBase {
     void EmptyVirtual();       // any slot a class leaves empty
 
   protected:
+    // What the sides of a solid map chip do to an object moving into them: stop it (and turn it when it
+    // turns at walls), or let it pass, so that chips only land it and stop its rise from below.
+    enum class ChipSides { kStop, kPassThrough };
+
+    // The map contact behind HitMap: map chips, solid objects, the map's bounds and the scrolling
+    // view's edges.
+    void CollideWithMap(ChipSides chipSides);
     void UpdateBox();
 
   private:

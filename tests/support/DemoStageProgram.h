@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/ProgramFrames.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/DataSet.h"
 #include "tools/mkdata/DataTree.h"
@@ -30,8 +31,10 @@
 
 namespace testsupport {
 
-class DemoStageProgram : public ::testing::Test {
+class DemoStageProgram : public ProgramFrames {
   protected:
+    DemoStageProgram() : ProgramFrames(OnMiss::kFail) {}
+
     // The pictures the stages under test draw.
     virtual std::vector<std::string> Pictures() const = 0;
 
@@ -64,22 +67,6 @@ class DemoStageProgram : public ::testing::Test {
         sceneId = 5;
         ASSERT_EQ(areaInfo.area, 1);
     }
-    // One frame of the program with these buttons held.
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
-    }
-    template <typename Done>
-    bool StepUntil(uint16_t buttons, int limit, Done done) {
-        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
-            if (done()) return true;
-            Step(buttons);
-        }
-        return done();
-    }
     // Puts her with her feet 10 pixels over the floor whose top is `floorTop`, lets her land, and
     // then lets `settle` more frames pass.
     void PlaceOn(float x, float floorTop, int settle = 0) {
@@ -97,10 +84,6 @@ class DemoStageProgram : public ::testing::Test {
     }
     // The centre of a cell, counted from 1 as the object files count.
     static constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
-
-    TempFolder dir_;
-    InProcessProgram program_;
-    int frame_ = 0;
 };
 
 }  // namespace testsupport

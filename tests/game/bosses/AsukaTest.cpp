@@ -383,8 +383,8 @@ TEST_F(AsukaBosses, CellsComeFromHerSheetAndCycleByThePose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "anim " << c.anim << " frame " << c.animFrame);
-        cAsukaBoss::Cell cell;
-        ASSERT_TRUE(cAsukaBoss::CellOf(c.anim, c.animFrame, &cell));
+        BossCell cell;
+        ASSERT_TRUE(cAsukaBoss::kPoses.CellOf(c.anim, c.animFrame, &cell));
         EXPECT_EQ(cell.src.x, c.src.x);
         EXPECT_EQ(cell.src.y, c.src.y);
         EXPECT_EQ(cell.src.w, c.src.w);
@@ -394,9 +394,9 @@ TEST_F(AsukaBosses, CellsComeFromHerSheetAndCycleByThePose) {
         EXPECT_EQ(cell.dst.w, c.dst.w);
         EXPECT_EQ(cell.dst.h, c.dst.h);
     }
-    cAsukaBoss::Cell none;
-    EXPECT_FALSE(cAsukaBoss::CellOf(12, 0, &none));
-    EXPECT_FALSE(cAsukaBoss::CellOf(8, 16, &none)) << "past the cycle";
+    BossCell none;
+    EXPECT_FALSE(cAsukaBoss::kPoses.CellOf(12, 0, &none));
+    EXPECT_FALSE(cAsukaBoss::kPoses.CellOf(8, 16, &none)) << "past the cycle";
 
     // Drawn: the counter wraps after the cycle's last frame and restarts on a new pose; the cell is
     // placed at her centre on the screen.
@@ -459,10 +459,10 @@ TEST(AsukaSheet, EveryCellHerDrawingReadsHoldsHerFigureAndNothingLiesOutside) {
     std::vector<bool> inCell(size_t{sheet.width} * sheet.height, false);
     std::set<std::pair<int32_t, int32_t>> cellsRead;  // pose, source x
     for (int32_t anim = 0; anim <= 11; ++anim) {
-        for (int32_t f = 0; f < cAsukaBoss::CycleFrames(anim); ++f) {
+        for (int32_t f = 0; f < cAsukaBoss::kPoses.CycleFrames(anim); ++f) {
             SCOPED_TRACE(testing::Message() << "pose " << anim << " frame " << f);
-            cAsukaBoss::Cell cell;
-            ASSERT_TRUE(cAsukaBoss::CellOf(anim, f, &cell));
+            BossCell cell;
+            ASSERT_TRUE(cAsukaBoss::kPoses.CellOf(anim, f, &cell));
             const int32_t x0 = static_cast<int32_t>(cell.src.x), y0 = static_cast<int32_t>(cell.src.y);
             const int32_t w = static_cast<int32_t>(cell.src.w), h = static_cast<int32_t>(cell.src.h);
             bool listed = false;

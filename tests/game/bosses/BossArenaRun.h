@@ -30,6 +30,7 @@
 #include "platform/gpu/Device.h"
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -39,7 +40,7 @@
 
 namespace testsupport {
 
-class BossArenaRun : public ::testing::Test {
+class BossArenaRun : public testsupport::ProgramFrames {
   protected:
     static constexpr int32_t kStagePlayScene = 5;
     static constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
@@ -58,13 +59,6 @@ class BossArenaRun : public ::testing::Test {
         gameData = cGameData{};
         worldMap = cWorldMap{};
         for (int32_t& a : achievementStates) a = 0;
-    }
-
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
     }
 
     void Shot(const std::string& name) {
@@ -232,10 +226,6 @@ class BossArenaRun : public ::testing::Test {
         gameData.LoadSlot();
         gameData.LoadGlobal();
     }
-
-    TempFolder dir_;
-    InProcessProgram program_;
-    int frame_ = 0;
 };
 
 }  // namespace testsupport

@@ -376,8 +376,8 @@ TEST_F(HinaChase, HerCellsComeFromHerSheetByPoseAndFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anim << "/" << c.animFrame);
-        Boss_Hina::Cell cell;
-        ASSERT_TRUE(Boss_Hina::CellOf(c.anim, c.animFrame, &cell));
+        BossCell cell;
+        ASSERT_TRUE(Boss_Hina::kPoses.CellOf(c.anim, c.animFrame, &cell));
         EXPECT_EQ(cell.src.x, c.src.x);
         EXPECT_EQ(cell.src.y, c.src.y);
         EXPECT_EQ(cell.src.w, c.src.w);
@@ -388,10 +388,10 @@ TEST_F(HinaChase, HerCellsComeFromHerSheetByPoseAndFrame) {
         EXPECT_EQ(cell.dst.h, c.dst.h);
     }
     const int32_t cycles[][2] = {{0, 28}, {2, 36}, {6, 20}, {4, 20}, {8, 16}, {10, 1}};
-    for (const auto& [anim, frames] : cycles) EXPECT_EQ(Boss_Hina::CycleFrames(anim), frames) << anim;
-    Boss_Hina::Cell cell;
-    EXPECT_FALSE(Boss_Hina::CellOf(12, 0, &cell));
-    EXPECT_FALSE(Boss_Hina::CellOf(0, 28, &cell)) << "past the cycle";
+    for (const auto& [anim, frames] : cycles) EXPECT_EQ(Boss_Hina::kPoses.CycleFrames(anim), frames) << anim;
+    BossCell cell;
+    EXPECT_FALSE(Boss_Hina::kPoses.CellOf(12, 0, &cell));
+    EXPECT_FALSE(Boss_Hina::kPoses.CellOf(0, 28, &cell)) << "past the cycle";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Hina.h"
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/SaveFolder.h"
@@ -444,7 +445,7 @@ TEST_F(LushaBoss, CellsOfHerPosesAndHinasFigure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anim << " at " << c.animFrame);
-        Boss_Lusha::Cell cell;
+        BossCell cell;
         ASSERT_TRUE(Boss_Lusha::CellOf(c.anim, c.animFrame, &cell));
         EXPECT_EQ(cell.src.x, c.src.x);
         EXPECT_EQ(cell.src.y, c.src.y);
@@ -453,12 +454,12 @@ TEST_F(LushaBoss, CellsOfHerPosesAndHinasFigure) {
         EXPECT_EQ(cell.dst.x, c.dst.x);
         EXPECT_EQ(cell.dst.y, c.dst.y);
     }
-    Boss_Lusha::Cell cell;
+    BossCell cell;
     EXPECT_FALSE(Boss_Lusha::CellOf(16, 0, &cell));
     ASSERT_TRUE(Boss_Lusha::HinaCellOf(9, 15, &cell));
     EXPECT_EQ(cell.src.x, 280.0f);
     EXPECT_EQ(cell.src.y, 329.0f);
-    EXPECT_EQ(Boss_Lusha::HinaCycleFrames(2), 36);
+    EXPECT_EQ(Boss_Hina::kPoses.CycleFrames(2), 36);
 
     // Vanishing holds her last cell invisible; appearing hands over to floating at full alpha.
     boss_->anim = boss_->prevAnim = 6;

@@ -404,8 +404,8 @@ TEST_F(TubakiBosses, HerCellsCycleAndTheHurtPosesStandStill) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anim);
-        cTubakiBoss::Cell cell;
-        ASSERT_TRUE(cTubakiBoss::CellOf(c.anim, c.animFrame, &cell));
+        BossCell cell;
+        ASSERT_TRUE(cTubakiBoss::kPoses.CellOf(c.anim, c.animFrame, &cell));
         EXPECT_EQ(cell.src.x, c.src.x);
         EXPECT_EQ(cell.src.y, c.src.y);
         EXPECT_EQ(cell.src.w, c.src.w);
@@ -413,11 +413,11 @@ TEST_F(TubakiBosses, HerCellsCycleAndTheHurtPosesStandStill) {
         EXPECT_EQ(cell.dst.x, -c.ox);
         EXPECT_EQ(cell.dst.y, -c.oy);
     }
-    cTubakiBoss::Cell cell;
-    EXPECT_FALSE(cTubakiBoss::CellOf(6, 0, &cell)) << "never set";
-    EXPECT_FALSE(cTubakiBoss::CellOf(0, 28, &cell)) << "past the cycle";
-    EXPECT_EQ(cTubakiBoss::CycleFrames(2), 36);
-    EXPECT_EQ(cTubakiBoss::CycleFrames(9), 1);
+    BossCell cell;
+    EXPECT_FALSE(cTubakiBoss::kPoses.CellOf(6, 0, &cell)) << "never set";
+    EXPECT_FALSE(cTubakiBoss::kPoses.CellOf(0, 28, &cell)) << "past the cycle";
+    EXPECT_EQ(cTubakiBoss::kPoses.CycleFrames(2), 36);
+    EXPECT_EQ(cTubakiBoss::kPoses.CycleFrames(9), 1);
 
     // Drawn: the cycle wraps at its end, and a new pose starts its own afresh.
     Boss_Tubaki* b = Spawn<Boss_Tubaki>(800.0f);

@@ -1,6 +1,8 @@
-# The boss base: gauge, map and shot collision, and the building blocks of a boss's update.
+# The boss base: gauge, map and shot collision, and the building blocks of a boss's update; the pose
+# table the bosses draw their figures from.
 nuriha_test(NAME boss_base_tests LABEL bosses
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/BossBaseTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/BossPoseTableTest.cpp
   LIBS game_app)
 # The standard fight frame on a fake boss through stage play's frame.
 nuriha_test(NAME fight_frame_tests LABEL bosses

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,51 +10,12 @@
 #include "game/core/cGameData.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CurrentFolder.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/FakeSoundDevice.h"
 
 namespace {
 
 std::vector<std::string> calls;
-
-// A player that writes every call it gets into `calls`.
-class RecordingPlayer final : public IKantrel {
-  public:
-    explicit RecordingPlayer(std::string file) : file_(std::move(file)) {}
-    ~RecordingPlayer() override { calls.push_back("delete " + file_); }
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return Log("Play"); }
-    bool PlayLoop() override {
-        playing = true;
-        return Log("PlayLoop");
-    }
-    bool Stop() override {
-        playing = false;
-        return Log("Stop");
-    }
-    bool Pause() override { return Log("Pause"); }
-    bool SetVolume(float v) override { return Log("SetVolume " + Num(v)); }
-    bool SetPan(float p) override { return Log("SetPan " + Num(p)); }
-    bool Close() override { return Log("Close"); }
-    bool SetLoopSample(uint32_t s, uint32_t l) override {
-        return Log("SetLoopSample " + std::to_string(s) + " " + std::to_string(l));
-    }
-    bool SetLoopStartSample(uint32_t s) override { return Log("SetLoopStartSample " + std::to_string(s)); }
-    bool SetLoopTime(double s, double l) override { return Log("SetLoopTime " + Num(s) + " " + Num(l)); }
-    bool SetLoopStartTime(double s) override { return Log("SetLoopStartTime " + Num(s)); }
-    bool playing = false;
-
-  private:
-    static std::string Num(double v) {
-        std::ostringstream o;
-        o << v;
-        return o.str();
-    }
-    bool Log(const std::string& s) {
-        calls.push_back(s);
-        return true;
-    }
-    std::string file_;
-};
 
 bool RecordInit(plat::sound::ISoundDevice**) {
     calls.push_back("init");
@@ -68,7 +28,7 @@ bool RecordSetRoot(unsigned p, const char* folder, const char* archive) {
 bool returnNoPlayer = false;
 IKantrel* RecordCreate(const char* name, bool background) {
     calls.push_back(std::string("create ") + name + (background ? " bg" : ""));
-    return returnNoPlayer ? nullptr : new RecordingPlayer(name);
+    return returnNoPlayer ? nullptr : new testsupport::FakeMusicPlayer(name, &calls);
 }
 void RecordUninit() { calls.push_back("uninit"); }
 
@@ -98,7 +58,7 @@ class BgmBinding : public ::testing::Test {
         bgmCreateFromFile = RecordCreate;
         bgmUninitialize = RecordUninit;
     }
-    RecordingPlayer* Current() { return static_cast<RecordingPlayer*>(bgmStream); }
+    testsupport::FakeMusicPlayer* Current() { return static_cast<testsupport::FakeMusicPlayer*>(bgmStream); }
 };
 
 using Calls = std::vector<std::string>;

@@ -10,35 +10,16 @@
 #include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "kantrel/Kantrel.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/StageHarness.h"
 
 namespace {
 
 std::vector<std::string> opened;  // the files of the players made, in order
 
-class FilePlayer final : public IKantrel {
-  public:
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing = true; }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    bool playing = false;
-};
-
 IKantrel* OpenFile(const char* name, bool) {
     opened.emplace_back(name);
-    return new FilePlayer;
+    return new testsupport::FakeMusicPlayer;
 }
 
 class InvincibleInterrupted : public ::testing::Test {

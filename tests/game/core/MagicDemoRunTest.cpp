@@ -33,6 +33,7 @@
 #include "tests/support/CountingSoundDevice.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/DataSet.h"
@@ -57,8 +58,10 @@ float OrbX(int32_t magicId) {
     return 0.0f;
 }
 
-class MagicDemoRun : public ::testing::Test {
+class MagicDemoRun : public testsupport::ProgramFrames {
   protected:
+    MagicDemoRun() : ProgramFrames(OnMiss::kFail) {}
+
     void SetUp() override {
         mkdata::DataTree tree;
         std::string error;
@@ -110,22 +113,7 @@ class MagicDemoRun : public ::testing::Test {
         }
         plat::input::SetScriptedKeys(keys);
     }
-    void Step(uint16_t buttons = 0) {
-        Hold(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
-    }
-    // Frames with these buttons until `done`, at most `limit`; false when it never came.
-    template <typename Done>
-    bool StepUntil(uint16_t buttons, int limit, Done done) {
-        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
-            if (done()) return true;
-            Step(buttons);
-        }
-        return done();
-    }
+    void HoldKeys(uint16_t buttons) override { Hold(buttons); }
     // One press: down for a frame, then up.
     void Press(uint16_t button) {
         Step(button);
@@ -169,11 +157,8 @@ class MagicDemoRun : public ::testing::Test {
         return out;
     }
 
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
     plat::sound::ISoundDevice* device_ = nullptr;
     test::CountingSoundDevice* counting_ = nullptr;
-    int frame_ = 0;
 };
 
 TEST_F(MagicDemoRun, FireChangeRemoveStopAndInvincibilityOnStageOneTwo) {

@@ -15,6 +15,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/StageHarness.h"
 
 namespace {
@@ -108,41 +109,9 @@ TEST_F(MagicStage, SlowLetsTheObjectsMoveEveryThirdFrame) {
 
 std::vector<std::string> calls;
 
-class RecordingPlayer final : public IKantrel {
-  public:
-    explicit RecordingPlayer(std::string file) : file_(std::move(file)) {}
-    ~RecordingPlayer() override { calls.push_back("delete " + file_); }
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return Log("Play"); }
-    bool PlayLoop() override {
-        playing = true;
-        return Log("PlayLoop " + file_);
-    }
-    bool Stop() override {
-        playing = false;
-        return Log("Stop");
-    }
-    bool Pause() override { return Log("Pause"); }
-    bool SetVolume(float v) override { return Log("SetVolume " + std::to_string(static_cast<int>(v))); }
-    bool SetPan(float) override { return Log("SetPan"); }
-    bool Close() override { return Log("Close"); }
-    bool SetLoopSample(uint32_t, uint32_t) override { return Log("SetLoopSample"); }
-    bool SetLoopStartSample(uint32_t) override { return Log("SetLoopStartSample"); }
-    bool SetLoopTime(double, double) override { return Log("SetLoopTime"); }
-    bool SetLoopStartTime(double) override { return Log("SetLoopStartTime"); }
-    bool playing = false;
-
-  private:
-    bool Log(const std::string& s) {
-        calls.push_back(s);
-        return true;
-    }
-    std::string file_;
-};
-
 IKantrel* RecordCreate(const char* name, bool background) {
     calls.push_back(std::string("create ") + name + (background ? " bg" : ""));
-    return new RecordingPlayer(name);
+    return new testsupport::FakeMusicPlayer(name, &calls);
 }
 
 class InvincibleMusic : public MagicStage {
@@ -190,14 +159,14 @@ TEST_F(InvincibleMusic, TrackFiftyReplacesTheStageTrackAndGivesItBackAtTheEnd) {
     // The pick-up holds play for 30 frames; then 740 frames of invincibility, ending with 10 left.
     EXPECT_EQ(frames, 30 + 730);
     EXPECT_EQ(atForty_, (Calls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                               "PlayLoop BGM/muteki.ogg"}));
+                               "PlayLoop"}));
     EXPECT_EQ(idAtForty_, kInvincibleTrack);
     EXPECT_EQ(invincibleAtForty_, 1);
     EXPECT_EQ(resumeBgmId, 1);
     // Back to the stage's track, from its start.
     EXPECT_EQ(calls, (Calls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                            "PlayLoop BGM/muteki.ogg", "delete BGM/muteki.ogg", "create BGM/w1.ogg bg",
-                            "SetLoopSample", "SetVolume 70", "PlayLoop BGM/w1.ogg"}));
+                            "PlayLoop", "delete BGM/muteki.ogg", "create BGM/w1.ogg bg",
+                            "SetLoopSample 2366464 2304000", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 1);
     EXPECT_EQ(player.invincible, 0);
     EXPECT_EQ(player.magicActive, 0);
@@ -213,8 +182,8 @@ TEST_F(InvincibleMusic, TrackFiftyAlreadyPlayingGoesOn) {
     WearItToTheEnd();
     EXPECT_TRUE(atForty_.empty()) << "the playing track is not started again";
     EXPECT_EQ(resumeBgmId, 1) << "the track to return to stays the stage's";
-    EXPECT_EQ(calls, (Calls{"delete BGM/muteki.ogg", "create BGM/w1.ogg bg", "SetLoopSample", "SetVolume 70",
-                            "PlayLoop BGM/w1.ogg"}));
+    EXPECT_EQ(calls, (Calls{"delete BGM/muteki.ogg", "create BGM/w1.ogg bg", "SetLoopSample 2366464 2304000",
+                            "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 1);
 }
 
@@ -225,7 +194,7 @@ TEST_F(InvincibleMusic, TrackFiftyStoppedStartsAfresh) {
     calls.clear();
     WearItToTheEnd();
     EXPECT_EQ(atForty_, (Calls{"delete BGM/muteki.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                               "PlayLoop BGM/muteki.ogg"}));
+                               "PlayLoop"}));
 }
 
 TEST_F(InvincibleMusic, WithoutTheLibraryOnlyTheIdsChange) {

@@ -3,6 +3,7 @@
 // temporary save folder, and the exits to the title and through a door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,44 +25,29 @@
 #include "game/core/Wipe.h"
 #include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/StageHarness.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+// The tracks made, and every call to their players.
 std::vector<std::string> musicCalls;
-int musicDeleted = 0;
 
-class FakeMusic final : public IKantrel {
-  public:
-    explicit FakeMusic(bool playing = true) : playing_(playing) {}
-    ~FakeMusic() override { ++musicDeleted; }
-    bool IsPlaying() override { return playing_; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing_ = true; }
-    bool Stop() override {
-        playing_ = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t start, uint32_t length) override {
-        musicCalls.push_back("loop " + std::to_string(start) + " " + std::to_string(length));
-        return true;
-    }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
+testsupport::FakeMusicPlayer* Music(const std::string& file, bool playing) {
+    auto* m = new testsupport::FakeMusicPlayer(file, &musicCalls);
+    m->playing = playing;
+    return m;
+}
 
-  private:
-    bool playing_;
-};
+int MusicDeleted() {
+    return static_cast<int>(std::count_if(musicCalls.begin(), musicCalls.end(),
+                                          [](const std::string& c) { return c.rfind("delete ", 0) == 0; }));
+}
 
 IKantrel* CreateMusic(const char* name, bool) {
     musicCalls.push_back(name);
-    return new FakeMusic();
+    return Music(name, true);
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -96,7 +82,6 @@ class StageClear : public ::testing::Test {
         bgmId = resumeBgmId = 0;
         bgmCreateFromFile = CreateMusic;
         musicCalls.clear();
-        musicDeleted = 0;
         stage_.Load(kFloor);
         player.lives = 3;
         player.money = 100;
@@ -219,8 +204,10 @@ TEST_P(ClearRun, ReachesTheWorldMapAtItsFrameWithTheSlotSaved) {
     EXPECT_EQ(areaInfo.secretStarTaken, 0);
     EXPECT_EQ(bgmId, 21);
     EXPECT_EQ(resumeBgmId, 21);
-    EXPECT_EQ(musicCalls, (std::vector<std::string>{"BGM/stageclear.ogg", "loop 233896 3386880",
-                                                    "BGM/stageselect.ogg", "loop 0 3175712"}));
+    EXPECT_EQ(musicCalls, (std::vector<std::string>{"BGM/stageclear.ogg", "SetLoopSample 233896 3386880",
+                                                    "SetVolume 60", "PlayLoop", "delete BGM/stageclear.ogg",
+                                                    "BGM/stageselect.ogg", "SetLoopSample 0 3175712",
+                                                    "SetVolume 60", "PlayLoop"}));
     EXPECT_EQ(voices_, std::vector<std::string>{"voice/kuria_b.wav"});
     // The clear's stripes give way to the map's own fade-in on arrival.
     EXPECT_EQ(wipeMode, kWipeFadeIn);
@@ -284,12 +271,12 @@ TEST_F(StageClear, ABossClearStartsAtThePose) {
 }
 
 TEST_F(StageClear, TheStageClearTrackIsNotRestartedWhileItPlays) {
-    bgmStream = new FakeMusic(true);
+    bgmStream = Music("BGM/w1.ogg", true);
     bgmId = 22;
     StartClear();
     Frame();
     EXPECT_TRUE(musicCalls.empty());
-    EXPECT_EQ(musicDeleted, 0);
+    EXPECT_EQ(MusicDeleted(), 0);
 }
 
 TEST_F(StageClear, TheFirstFrameClearsTheFieldAndCountsTheMagics) {
@@ -423,7 +410,7 @@ TEST_F(StageClear, QuittingReachesTheTitleAfter61Frames) {
     player.life = 3;
     gameData.checkpoint.set = 1;
     gameData.checkpoint.x = 500.0f;
-    bgmStream = new FakeMusic(true);
+    bgmStream = Music("BGM/w1.ogg", true);
     bgmId = 7;
     resumeBgmId = 7;
     int updates = 0;
@@ -432,11 +419,11 @@ TEST_F(StageClear, QuittingReachesTheTitleAfter61Frames) {
     stagePlay.exitTimer = 0;
     stage_.Run(60);
     EXPECT_EQ(sceneId, 5);
-    EXPECT_EQ(musicDeleted, 0);
+    EXPECT_EQ(MusicDeleted(), 0);
     EXPECT_EQ(updates, 0);  // play is suspended while the exit waits
     Frame();
     EXPECT_EQ(sceneId, 0);
-    EXPECT_EQ(musicDeleted, 1);
+    EXPECT_EQ(MusicDeleted(), 1);
     EXPECT_EQ(bgmStream, nullptr);
     EXPECT_EQ(bgmId, 0);
     EXPECT_EQ(resumeBgmId, 0);
@@ -460,15 +447,15 @@ TEST_F(StageClear, TheTitleExitDeletesOnlyAMusicPlayerThatExists) {
     };
     for (const MusicCase& c : cases) {
         SCOPED_TRACE(c.name);
-        musicDeleted = 0;
-        bgmStream = c.exists ? new FakeMusic(c.playing) : nullptr;
+        musicCalls.clear();
+        bgmStream = c.exists ? Music("BGM/w1.ogg", c.playing) : nullptr;
         IKantrel* const kept = bgmStream;
         bgmId = c.id;
         sceneId = 5;
         stagePlay.exitTimer = 60;
         stagePlay.ExitToTitle();
         EXPECT_EQ(sceneId, 0);
-        EXPECT_EQ(musicDeleted, c.deleted);
+        EXPECT_EQ(MusicDeleted(), c.deleted);
         EXPECT_EQ(bgmStream, c.deleted ? nullptr : kept);
         EXPECT_EQ(bgmId, 0);
         delete bgmStream;

@@ -19,6 +19,7 @@
 #include "game/core/cWorldMap.h"
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -37,7 +38,7 @@ SlotSet Waiting() {
     return set;
 }
 
-class StageSheetsDemo : public ::testing::Test {
+class StageSheetsDemo : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
@@ -51,24 +52,13 @@ class StageSheetsDemo : public ::testing::Test {
         gameData = cGameData{};
         worldMap = cWorldMap{};
     }
-    // One frame of the program's loop; the title's frames take their keys from the input script.
-    void Step(uint16_t buttons, bool hold = true) {
-        if (hold) gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-    }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
 };
 
 TEST_F(StageSheetsDemo, AStageStartDecodesTheSheetsItsObjectsNeedAndPlayDecodesNone) {
     const SlotSet all = StageSheets::ObjectSheets();
     // The title until its start: the frame that starts the game loads the stage sheets, then starts
     // stage 1-1.
-    while (sceneId == 0 && frame_ < gamehost::kTitleDecideFrame + 100 && !HasFatalFailure()) Step(0, false);
+    while (sceneId == 0 && frame_ < gamehost::kTitleDecideFrame + 100 && !HasFatalFailure()) RunFrame();
     ASSERT_EQ(sceneId, 5) << "the title's start leads into stage 1-1";
     plat::input::ClearScript();
 

@@ -17,37 +17,15 @@
 #include "game/frontend/TitleServices.h"
 #include "game/frontend/cArchiveRoom.h"
 #include "game/frontend/cTitle.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
 std::vector<std::string> created;
 
-class TrackPlayer final : public IKantrel {
-  public:
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override {
-        playing = true;
-        return true;
-    }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    bool playing = false;
-};
-
 IKantrel* CreateTrack(const char* file, bool) {
     created.emplace_back(file);
-    return new TrackPlayer;
+    return new testsupport::FakeMusicPlayer;
 }
 
 class ArchiveRoomTest : public ::testing::Test {

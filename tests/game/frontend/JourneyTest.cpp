@@ -42,6 +42,7 @@
 #include "platform/win/Window.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
@@ -79,7 +80,7 @@ double Differs(const Frame& a, const Frame& b) {
     return static_cast<double>(differ) / (static_cast<double>(a.image.width) * a.image.height);
 }
 
-class Journey : public ::testing::Test {
+class Journey : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         // The demo data set, shared with the other tests that play the demo.
@@ -115,12 +116,9 @@ class Journey : public ::testing::Test {
         holding_ = true;
     }
 
-    // One frame of the program's loop.
-    void Step() {
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
+    // The scenes the run has passed through, in order.
+    void AfterFrame() override {
         if (scenes_.empty() || scenes_.back() != sceneId) scenes_.push_back(sceneId);
-        ++frame_;
     }
 
     // The back buffer after the frame, through the device's PNG writer.
@@ -132,9 +130,6 @@ class Journey : public ::testing::Test {
         return f;
     }
 
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
     std::vector<int32_t> scenes_;
     std::string script_;  // the keys of the run so far, as an input script
     uint16_t held_ = 0;
@@ -147,12 +142,12 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     ASSERT_EQ(sceneId, 0);
     Frame title;
     while (!HasFatalFailure() && frame_ < kTitleDecideFrame) {
-        Step();
+        RunFrame();
         ASSERT_EQ(sceneId, 0) << "frame " << frame_;
     }
     title = Shot("journey_title.png");
     // The start's 64 frames, then the stage.
-    while (!HasFatalFailure() && sceneId == 0 && frame_ < kTitleDecideFrame + 100) Step();
+    while (!HasFatalFailure() && sceneId == 0 && frame_ < kTitleDecideFrame + 100) RunFrame();
     ASSERT_EQ(sceneId, 5) << "the title's start leads into stage play";
     EXPECT_EQ(areaInfo.world, 1);
     EXPECT_EQ(areaInfo.stage, 1);
@@ -172,7 +167,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     const int stageFrame = frame_;
     while (!HasFatalFailure() && sceneId == 5 && frame_ < stageFrame + 2500) {
         Hold(one.Buttons());
-        Step();
+        RunFrame();
         ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
         if (frame_ == stageFrame + 40) stageStart = Shot("journey_stage1_1.png");
         if (!checkpoint && gameData.checkpoint.set) {
@@ -223,7 +218,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     Frame map;
     while (!HasFatalFailure() && sceneId == 3 && frame_ < mapFrame + 60) {
         Hold(0);
-        Step();
+        RunFrame();
     }
     map = Shot("journey_worldmap.png");
     ASSERT_EQ(sceneId, 3);
@@ -232,7 +227,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     int32_t enterFrame = -1;
     while (!HasFatalFailure() && sceneId == 3 && frame_ < mapFrame + 600) {
         Hold(gamehost::MapButtons(frame_));
-        Step();
+        RunFrame();
         if (enterFrame < 0 && worldMap.entering) {
             enterFrame = frame_;
             EXPECT_EQ(worldMap.cursorColumn, 2);
@@ -252,13 +247,13 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     EXPECT_EQ(mapBase.height, area.height * 40);
     const int secondStage = frame_;
     Hold(0);
-    while (!HasFatalFailure() && frame_ < secondStage + 30) Step();
+    while (!HasFatalFailure() && frame_ < secondStage + 30) RunFrame();
     EXPECT_EQ(player.onGround, 1);
     const mkdata::CellPoint start = mkdata::DemoAreaStart(area);
     EXPECT_NEAR(player.x, Cell(start.x), 40.0f);
     const float startX = player.x;
     Hold(kButtonRight);
-    while (!HasFatalFailure() && frame_ < secondStage + 60) Step();
+    while (!HasFatalFailure() && frame_ < secondStage + 60) RunFrame();
     EXPECT_EQ(stagePlay.miss, 0);
     EXPECT_GT(player.x, startX + 50.0f) << "she runs in stage 1-2";
     const Frame second = Shot("journey_stage1_2.png");

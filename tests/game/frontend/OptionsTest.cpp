@@ -24,32 +24,12 @@
 #include "game/frontend/cTitle.h"
 #include "platform/input/Input.h"
 #include "platform/input/PadSource.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<float> streamVolumes;
-
-class VolumePlayer final : public IKantrel {
-  public:
-    bool IsPlaying() override { return true; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return true; }
-    bool Stop() override { return true; }
-    bool Pause() override { return true; }
-    bool SetVolume(float v) override {
-        streamVolumes.push_back(v);
-        return true;
-    }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-};
 
 class FrontScreens : public ::testing::Test {
   protected:
@@ -65,7 +45,6 @@ class FrontScreens : public ::testing::Test {
         titleScreen = cTitle();
         optionsCursor = 0;
         pressedButtons = heldButtons = 0;
-        streamVolumes.clear();
         auto& s = stageServices;
         s.Reset();
         s.queueQuad = [](const StageQuad&) {};
@@ -151,11 +130,13 @@ TEST_F(FrontScreens, VolumesStepByFiveWithinTheirBounds) {
     EXPECT_EQ(gameData.bgmVolume, 55);
 
     // The music that plays takes every new value at once.
-    bgmStream = new VolumePlayer();
+    auto* music = new testsupport::FakeMusicPlayer;
+    music->playing = music->keepsPlaying = true;
+    bgmStream = music;
     Options(kButtonLeft);
     Options(kButtonRight);
     Options(kButtonRight);
-    EXPECT_EQ(streamVolumes, (std::vector<float>{50.0f, 55.0f, 60.0f}));
+    EXPECT_EQ(music->volumes, (std::vector<float>{50.0f, 55.0f, 60.0f}));
 }
 
 TEST_F(FrontScreens, CursorWrapsAndOnlyTheUpwardWrapSkipsTheItem) {

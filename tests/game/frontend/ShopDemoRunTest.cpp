@@ -33,6 +33,7 @@
 #include "platform/png/PngCodec.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/InProcessProgram.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -63,7 +64,7 @@ double Differs(const Shot& a, const Shot& b) {
     return static_cast<double>(differ) / (static_cast<double>(a.image.width) * a.image.height);
 }
 
-class ShopDemoRun : public ::testing::Test {
+class ShopDemoRun : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
@@ -78,15 +79,10 @@ class ShopDemoRun : public ::testing::Test {
         shop = cShop{};
     }
 
-    void Step() {
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-    }
     // Holds the buttons from the next frame on and runs `frames` frames.
     void Hold(uint16_t buttons, int frames = 1) {
         gamehost::HoldButtons(buttons);
-        for (int i = 0; i < frames && !HasFatalFailure(); ++i) Step();
+        for (int i = 0; i < frames && !HasFatalFailure(); ++i) RunFrame();
     }
     // One press: the buttons down for a frame, then up for one.
     void Press(uint16_t buttons) {
@@ -95,7 +91,7 @@ class ShopDemoRun : public ::testing::Test {
     }
     // The title's script runs until its start leads into stage 1-1.
     void IntoStageOneOne() {
-        while (!HasFatalFailure() && sceneId == 0 && frame_ < gamehost::kTitleDecideFrame + 100) Step();
+        while (!HasFatalFailure() && sceneId == 0 && frame_ < gamehost::kTitleDecideFrame + 100) RunFrame();
         ASSERT_EQ(sceneId, 5);
         ASSERT_EQ(areaInfo.world, 1);
         ASSERT_EQ(areaInfo.stage, 1);
@@ -114,10 +110,6 @@ class ShopDemoRun : public ::testing::Test {
         for (int i = 0; i < 150 && !HasFatalFailure() && shop.state != 2; ++i) Hold(0);
         ASSERT_EQ(shop.state, 2);
     }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
 };
 
 TEST_F(ShopDemoRun, InStageOneOneSheBuysAMagicTakesTheOrbAndPlaysOn) {

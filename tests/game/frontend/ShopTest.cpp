@@ -26,51 +26,16 @@
 #include "game/frontend/ShopTexts.h"
 #include "game/frontend/cShop.h"
 #include "platform/win/TextCodec.h"
+#include "tests/support/FakeMusicPlayer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 std::vector<std::string> musicCalls;
 
-// A music player that writes what it is asked into musicCalls.
-class RecordingPlayer final : public IKantrel {
-  public:
-    explicit RecordingPlayer(std::string file) : file_(std::move(file)) {}
-    ~RecordingPlayer() override { musicCalls.push_back("delete " + file_); }
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override {
-        playing = true;
-        musicCalls.push_back("loop " + file_);
-        return true;
-    }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float v) override {
-        musicCalls.push_back("volume " + std::to_string(static_cast<int>(v)));
-        return true;
-    }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t s, uint32_t l) override {
-        musicCalls.push_back("region " + std::to_string(s) + " " + std::to_string(l));
-        return true;
-    }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    bool playing = false;
-
-  private:
-    std::string file_;
-};
-
 IKantrel* CreatePlayer(const char* file, bool background) {
     musicCalls.push_back(std::string("create ") + file + (background ? " bg" : ""));
-    return new RecordingPlayer(file);
+    return new testsupport::FakeMusicPlayer(file, &musicCalls);
 }
 
 class ShopTest : public ::testing::Test {
@@ -571,13 +536,13 @@ TEST_F(ShopTest, MusicOnOpeningAndLeaving) {
     // Opening replaces the stage's track with the shop's, looped over its region.
     ASSERT_NO_FATAL_FAILURE(OpenInStage(0));
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"delete BGM/w3.ogg", "create BGM/shop.ogg bg",
-                                                    "region 160 3529052", "volume 70", "loop BGM/shop.ogg"}));
+                                                    "SetLoopSample 160 3529052", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 23);
     EXPECT_EQ(resumeBgmId, 3);
     musicCalls.clear();
     shop.Leave();
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"delete BGM/shop.ogg", "create BGM/w3.ogg bg",
-                                                    "region 0 3628996", "volume 70", "loop BGM/w3.ogg"}));
+                                                    "SetLoopSample 0 3628996", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 3);
 
     // While the shop's track plays, opening keeps it.
@@ -598,7 +563,7 @@ TEST_F(ShopTest, MusicOnOpeningAndLeaving) {
     musicCalls.clear();
     shop.Leave();
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"delete BGM/shop.ogg", "create BGM/muteki.ogg bg",
-                                                    "volume 70", "loop BGM/muteki.ogg"}));
+                                                    "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 50);
 
     // Without the library there is no player, and the shop's track id is recorded all the same.

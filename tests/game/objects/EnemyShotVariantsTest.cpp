@@ -12,6 +12,7 @@
 #include "game/objects/EnemyBullet.h"
 #include "kantrel/Kantrel.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
@@ -347,28 +348,9 @@ TEST_F(Variants, BouncingBallHopsAndTurnsAtWalls) {
 
 // ---- Story shot and waiting shot ----
 
-class CountingMusic final : public IKantrel {
-  public:
-    int stops = 0;
-    bool IsPlaying() override { return true; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return true; }
-    bool Stop() override {
-        ++stops;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-};
-
 TEST_F(Variants, StoryShotSilencesTheMusicEveryFrameSheStaysNear) {
-    CountingMusic music;
+    testsupport::FakeMusicPlayer music;
+    music.playing = music.keepsPlaying = true;
     bgmStream = &music;
     PlayerAt(1000.0f, 500.0f);
     // It stands 20 higher than placed (its box is 80 tall): 28 from her.

@@ -32,6 +32,7 @@
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -64,8 +65,10 @@ struct Shot {
     }
 };
 
-class RabbitsDemoStage : public ::testing::Test {
+class RabbitsDemoStage : public testsupport::ProgramFrames {
   protected:
+    RabbitsDemoStage() : ProgramFrames(OnMiss::kFail) {}
+
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
         const std::string script = dir_ / "input.txt";
@@ -79,22 +82,6 @@ class RabbitsDemoStage : public ::testing::Test {
         worldMap = cWorldMap{};
     }
 
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
-    }
-    // Frames with these buttons until `done`, at most `limit`; false when it never came.
-    template <typename Done>
-    bool StepUntil(uint16_t buttons, int limit, Done done) {
-        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
-            if (done()) return true;
-            Step(buttons);
-        }
-        return done();
-    }
     // Walks (DASH held: the slow walk) until she is within `near` of x, then waits for her to stand.
     // Walks to within `near` of x and stands: the slow walk (DASH held) from afar, keys let go near the
     // mark while she slides, and short steps for the rest.
@@ -136,10 +123,6 @@ class RabbitsDemoStage : public ::testing::Test {
         }
         return nullptr;
     }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
 };
 
 TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {

@@ -37,6 +37,7 @@
 #include "platform/gpu/PngIO.h"
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -72,7 +73,7 @@ struct Frame {
     }
 };
 
-class StaffRollDemo : public ::testing::Test {
+class StaffRollDemo : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
@@ -85,13 +86,6 @@ class StaffRollDemo : public ::testing::Test {
         program_.Stop();
         gameData = cGameData{};
         worldMap = cWorldMap{};
-    }
-
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
     }
 
     Frame Shot(const std::string& name) {
@@ -148,9 +142,6 @@ class StaffRollDemo : public ::testing::Test {
         return "(none)";
     }
 
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
     static inline std::vector<Text> texts_;
 };
 

@@ -13,33 +13,12 @@
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
 using AsukaTalks = TalkWorld;
-
-// A music player that only says whether it plays.
-class QuietPlayer final : public IKantrel {
-  public:
-    explicit QuietPlayer(std::string file) : file(std::move(file)) {}
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing = true; }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t, uint32_t) override { return true; }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    std::string file;
-    bool playing = false;
-};
+using testsupport::FakeMusicPlayer;
 
 // The music started, with the line the talk stood on.
 struct Started {
@@ -56,7 +35,7 @@ class AsukaTalkMusic : public AsukaTalks {
         started.clear();
         bgmCreateFromFile = [](const char* file, bool) -> IKantrel* {
             started.push_back({file, talkSystem.lineIndex});
-            return new QuietPlayer(file);
+            return new FakeMusicPlayer(file);
         };
     }
     void TearDown() override {
@@ -69,7 +48,7 @@ class AsukaTalkMusic : public AsukaTalks {
     // The music as it would stand: track `id` current, its player playing or stopped.
     static void Current(int32_t id, bool playing) {
         bgmId = id;
-        auto* p = new QuietPlayer("earlier");
+        auto* p = new FakeMusicPlayer("earlier");
         p->playing = playing;
         bgmStream = p;
     }

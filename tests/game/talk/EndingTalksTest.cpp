@@ -14,15 +14,15 @@
 #include "game/core/cEventImages.h"
 #include "game/talk/EndingTalks.h"
 #include "game/talk/Hina02Talks.h"
-#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-using SilentPlayer = QuietMusicPlayer;
+using SilentPlayer = testsupport::FakeMusicPlayer;
 
 struct Started {
     std::string file;

@@ -11,12 +11,12 @@
 
 #include "game/core/Bgm.h"
 #include "game/talk/HitujiTalks.h"
-#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
-using QuietPlayer = QuietMusicPlayer;
+using QuietPlayer = testsupport::FakeMusicPlayer;
 
 // The music started, with the line the talk stood on (line 0 has moved on to 1 when it starts the
 // chat music).

@@ -12,12 +12,12 @@
 #include "game/core/Bgm.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/LushaTalks.h"
-#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
-using QuietPlayer = QuietMusicPlayer;
+using QuietPlayer = testsupport::FakeMusicPlayer;
 
 struct Started {
     std::string file;

@@ -34,6 +34,7 @@
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
 #include "tools/gamehost/DemoJourney.h"
@@ -60,8 +61,10 @@ int DiffersIn(const Frame& a, const Frame& b, int x0, int y0, int w, int h) {
     return n;
 }
 
-class TalkDemoRun : public ::testing::Test {
+class TalkDemoRun : public testsupport::ProgramFrames {
   protected:
+    TalkDemoRun() : ProgramFrames(OnMiss::kFail) {}
+
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
         const std::string script = dir_ / "input.txt";
@@ -76,21 +79,6 @@ class TalkDemoRun : public ::testing::Test {
         talkSystem = cTalkSystem{};
     }
 
-    void Step(uint16_t buttons = 0) {
-        gamehost::HoldButtons(buttons);
-        ASSERT_TRUE(Vela::MessageLoop(false)) << frame_;
-        GameFrame();
-        ++frame_;
-        ASSERT_EQ(stagePlay.miss, 0) << "frame " << frame_;
-    }
-    template <typename Done>
-    bool StepUntil(uint16_t buttons, int limit, Done done) {
-        for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
-            if (done()) return true;
-            Step(buttons);
-        }
-        return done();
-    }
     // One press: down for a frame, then up.
     void Press(uint16_t button) {
         Step(button);
@@ -104,10 +92,6 @@ class TalkDemoRun : public ::testing::Test {
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
         return f;
     }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
-    int frame_ = 0;
 };
 
 TEST_F(TalkDemoRun, DesertMonologueThenTheMoonArrivalEndsTheStage) {

@@ -19,8 +19,8 @@
 #include "game/talk/HitujiTalks.h"
 #include "game/talk/LushaTalks.h"
 #include "game/talk/TubakiTalks.h"
-#include "tests/game/talk/QuietMusicPlayer.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ class TalkFaces : public TalkWorld {
   protected:
     void SetUp() override {
         TalkWorld::SetUp();
-        bgmCreateFromFile = [](const char*, bool) -> IKantrel* { return new QuietMusicPlayer; };
+        bgmCreateFromFile = [](const char*, bool) -> IKantrel* { return new testsupport::FakeMusicPlayer; };
     }
     void TearDown() override {
         delete bgmStream;

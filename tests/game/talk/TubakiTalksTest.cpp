@@ -19,39 +19,12 @@
 #include "game/core/cStagePlay.h"
 #include "game/talk/TubakiTalks.h"
 #include "tests/game/talk/TalkWorld.h"
+#include "tests/support/FakeMusicPlayer.h"
 
 namespace {
 
 using TubakiTalks = TalkWorld;
-
-// A music player that records whether it plays.
-class RecordingPlayer final : public IKantrel {
-  public:
-    explicit RecordingPlayer(std::string file) : file(std::move(file)) {}
-    bool IsPlaying() override { return playing; }
-    bool Play() override { return true; }
-    bool PlayLoop() override { return playing = true; }
-    bool Stop() override {
-        playing = false;
-        return true;
-    }
-    bool Pause() override { return true; }
-    bool SetVolume(float) override { return true; }
-    bool SetPan(float) override { return true; }
-    bool Close() override { return true; }
-    bool SetLoopSample(uint32_t s, uint32_t l) override {
-        loopStart = s;
-        loopLength = l;
-        return true;
-    }
-    bool SetLoopStartSample(uint32_t) override { return true; }
-    bool SetLoopTime(double, double) override { return true; }
-    bool SetLoopStartTime(double) override { return true; }
-    std::string file;
-    bool playing = false;
-    uint32_t loopStart = 0;
-    uint32_t loopLength = 0;
-};
+using testsupport::FakeMusicPlayer;
 
 // A player made, with the talk line it was made on (-1 once the talk had finished).
 struct Started {
@@ -64,7 +37,7 @@ std::vector<Started> started;
 
 IKantrel* Record(const char* file, bool) {
     started.push_back({file, talkSystem.finished != 0 ? -1 : talkSystem.lineIndex});
-    return new RecordingPlayer(file);
+    return new FakeMusicPlayer(file);
 }
 
 class TubakiTalkMusic : public TubakiTalks {
@@ -86,7 +59,7 @@ class TubakiTalkMusic : public TubakiTalks {
     static void Current(int32_t id, bool playing) {
         delete bgmStream;
         bgmId = id;
-        auto* p = new RecordingPlayer("earlier");
+        auto* p = new FakeMusicPlayer("earlier");
         p->playing = playing;
         bgmStream = p;
     }
@@ -209,7 +182,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         EXPECT_EQ(player.unhurt, 1);
         EXPECT_EQ(started, c.expected);
         EXPECT_EQ(bgmId, 11);
-        EXPECT_EQ(bgmStream != nullptr && static_cast<RecordingPlayer*>(bgmStream)->file == "earlier",
+        EXPECT_EQ(bgmStream != nullptr && static_cast<FakeMusicPlayer*>(bgmStream)->file == "earlier",
                   c.stillEarlier);
         if (c.current < 0) {
             EXPECT_EQ(bgmStream, nullptr) << "the switch only let the player go";
@@ -218,7 +191,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
             EXPECT_EQ(bgmStream->IsPlaying(), c.stillEarlier ? c.playing : true);
         }
         if (!c.expected.empty()) {
-            auto* p = static_cast<RecordingPlayer*>(bgmStream);
+            auto* p = static_cast<FakeMusicPlayer*>(bgmStream);
             EXPECT_EQ(p->loopStart, 168u);
             EXPECT_EQ(p->loopLength, 3951384u);
         }

@@ -62,17 +62,17 @@ class BossArt : public ObjectWorld {
         // The bosses' own cell tables, every pose through its whole cycle.
         for (int32_t anim = 0; anim < 20; ++anim) {
             for (int32_t f = 0; f < 80; ++f) {
-                cTubakiBoss::Cell t;
-                if (f < cTubakiBoss::CycleFrames(anim) && cTubakiBoss::CellOf(anim, f, &t))
+                BossCell t;
+                if (f < cTubakiBoss::kPoses.CycleFrames(anim) && cTubakiBoss::kPoses.CellOf(anim, f, &t))
                     read.insert(RectOf(kTubaki, t.src));
-                Boss_Hina::Cell h;
-                if (f < Boss_Hina::CycleFrames(anim) && Boss_Hina::CellOf(anim, f, &h)) {
+                BossCell h;
+                if (f < Boss_Hina::kPoses.CycleFrames(anim) && Boss_Hina::kPoses.CellOf(anim, f, &h)) {
                     read.insert(RectOf(kHina, h.src));
                     read.insert(RectOf(kDarkHina, h.src));  // her sheet once she turns dark
                 }
-                Boss_Lusha::Cell l;
+                BossCell l;
                 if (Boss_Lusha::CellOf(anim, f, &l)) read.insert(RectOf(kLusha, l.src));
-                if (f < Boss_Lusha::HinaCycleFrames(anim) && Boss_Lusha::HinaCellOf(anim, f, &l))
+                if (f < Boss_Hina::kPoses.CycleFrames(anim) && Boss_Lusha::HinaCellOf(anim, f, &l))
                     read.insert(RectOf(kHina, l.src));
             }
         }
