@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ void QuietServices() {
         CreateResourceTables();
         objectManager.BuildPlayerBulletPool();
         objectManager.BuildEffectPool();
+        // The pools live for the whole run, as the game's do; freed at the end as the game frees them.
+        std::atexit([] { objectManager.DeleteAll(); });
         return true;
     }();
     (void)once;
