@@ -7,6 +7,7 @@
 #include "game/core/FloatConvert.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr float kGravity = 0.3f;
-constexpr int32_t kCoinKind = 100;
-constexpr int32_t kChangeIceKind = 34;
-constexpr int32_t kMagicGetKind = 200;
-constexpr int32_t kQuicksandKind = 95;
 constexpr int32_t kStaffShot = 0;
 constexpr int32_t kFireShot = 1;
 constexpr int32_t kIceShot = 3;
@@ -204,7 +201,7 @@ void cEnemyObjectBase::Die() {
         const int32_t count = FloatConvert::ToInt(std::floor(coins));
         for (int32_t i = 0; i < count; ++i) {
             const float speed = static_cast<float>(GameRandom::Next() % 10 - 5) * 0.4f;
-            objectManager.CreateObject(x, y, kCoinKind, 2, speed, -4, 0);
+            objectManager.CreateObject(x, y, ObjectKinds::kOkane, 2, speed, -4, 0);
         }
         if (!magicTaken) {
             for (int32_t i = 0; i < 4; ++i) objectManager.CreateEffect(x, y, 57, 6, RandomAngle());
@@ -212,9 +209,9 @@ void cEnemyObjectBase::Die() {
     }
     if (lastHitKind == kIceShot) {
         // Killed by the ice shot: the body turns into a frozen block.
-        if (kind != kChangeIceKind) {
+        if (kind != ObjectKinds::kChangeIce) {
             PlaySe(kSeFreeze);
-            objectManager.CreateObject(x, y, kChangeIceKind, 0, 0.0f, 0, 0);
+            objectManager.CreateObject(x, y, ObjectKinds::kChangeIce, 0, 0.0f, 0, 0);
             remove = 1;
         } else {
             frame = 0;
@@ -315,7 +312,7 @@ void cEnemyObjectBase::CollideWithMap(ChipSides chipSides) {
         const cEnemyObjectBase* other = objects[i];
         // An object does not collide with its own box of the last frame.
         if (other == this) continue;
-        if (!other->solid && other->kind != kQuicksandKind) continue;
+        if (!other->solid && other->kind != ObjectKinds::kRyuusa) continue;
         const float left = x - hw, right = x + hw, top = y - hh, bottom = y + hh;
         if (!(left < other->boxRight && other->boxLeft < right && top < other->boxBottom &&
               other->boxTop < bottom)) {
@@ -413,8 +410,8 @@ void cEnemyObjectBase::HitShots() {
                 stagePlay.hitStopFrames += 9;
                 PlaySe(kSeTuepoko);
                 objectManager.CreateEffect(x, y, 10, 0, 0);
-                objectManager.CreateObject(x, y, kMagicGetKind, magicId, player.anim == 18 ? 2.0f : -2.0f,
-                                           600, 0);
+                objectManager.CreateObject(x, y, ObjectKinds::kMagicGet, magicId,
+                                           player.anim == 18 ? 2.0f : -2.0f, 600, 0);
                 carriesMagic = 0;
             }
             Damage(1);
