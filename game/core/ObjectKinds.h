@@ -11,7 +11,9 @@ namespace ObjectKinds {
 // Field objects and items.
 constexpr int32_t kNormalUsagi = 1;
 constexpr int32_t kMurasakiUsagi = 5;
-constexpr int32_t kMoveBlockSwitch = 30;  // crawling shots and the heroine's shots meet it as a wall
+// The factory's kind of the moving-chip switch, which crawling shots and the heroine's shots meet as a
+// wall even when it is not solid; the switch itself then carries MoveBlockSwitch::kKind (28).
+constexpr int32_t kMoveBlockSwitch = 30;
 constexpr int32_t kChangeIce = 34;
 constexpr int32_t kOkimonoSword = 74;
 constexpr int32_t kRyuusa = 95;

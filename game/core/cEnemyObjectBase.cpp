@@ -19,11 +19,6 @@
 namespace {
 
 constexpr float kGravity = 0.3f;
-constexpr int32_t kStaffShot = 0;
-constexpr int32_t kFireShot = 1;
-constexpr int32_t kIceShot = 3;
-constexpr int32_t kSwordShot = 4;
-constexpr int32_t kBroomShot = 6;
 
 float Sin(int32_t a) { return VelaMath::Sin(static_cast<uint16_t>(a)); }
 float Cos(int32_t a) { return VelaMath::Cos(static_cast<uint16_t>(a)); }
@@ -207,7 +202,7 @@ void cEnemyObjectBase::Die() {
             for (int32_t i = 0; i < 4; ++i) objectManager.CreateEffect(x, y, 57, 6, RandomAngle());
         }
     }
-    if (lastHitKind == kIceShot) {
+    if (lastHitKind == cPlayerBullet::kIce) {
         // Killed by the ice shot: the body turns into a frozen block.
         if (kind != ObjectKinds::kChangeIce) {
             PlaySe(kSeFreeze);
@@ -400,7 +395,7 @@ void cEnemyObjectBase::HitShots() {
     uint32_t& i = objectManager.bulletScanIndex;
     for (i = 0; i < shots.size(); ++i) {
         cPlayerBullet* shot = shots[i];
-        if (shot->active && shot->kind == kStaffShot &&
+        if (shot->active && shot->kind == cPlayerBullet::kStaff &&
             Closer(shot->x, shot->y, x, y, static_cast<float>(hitRadius + 60))) {
             if (carriesMagic && magicId >= 1) {
                 // The staff knocks the magic out of it.
@@ -416,7 +411,7 @@ void cEnemyObjectBase::HitShots() {
             }
             Damage(1);
         }
-        if (shot->active && shot->kind == kFireShot && Closer(shot->x, shot->y, x, y, 20.0f)) {
+        if (shot->active && shot->kind == cPlayerBullet::kFire && Closer(shot->x, shot->y, x, y, 20.0f)) {
             shot->active = 0;
             Damage(shot->damage);
         }
@@ -432,7 +427,7 @@ void cEnemyObjectBase::HitShots() {
             hit = DistanceSquared(shot->x, shot->y, x, y) <= reach * reach;
         }
         if (!hit || invincibleFrames >= 1) continue;
-        if (shot->kind == kBroomShot) stagePlay.hitStopFrames += 5;
+        if (shot->kind == cPlayerBullet::kBroom) stagePlay.hitStopFrames += 5;
         --shot->hitsLeft;
         lastHitKind = shot->kind;
         Damage(shot->damage);
@@ -449,7 +444,7 @@ void cEnemyObjectBase::HitShots() {
         turnAtWalls = 0;
         carriesMagic = 0;
         vx = player.lastX <= x ? static_cast<float>(lastDamage + 7) : static_cast<float>(-7 - lastDamage);
-        vy = (lastHitKind == kSwordShot && player.vy < -3.0f) ? -12.0f : -3.0f;
+        vy = (lastHitKind == cPlayerBullet::kSword && player.vy < -3.0f) ? -12.0f : -3.0f;
         PlaySe(kSeStump);
     }
 }
