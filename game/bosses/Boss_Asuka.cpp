@@ -1,14 +1,11 @@
 #include "game/bosses/Boss_Asuka.h"
 
 #include "game/core/GameRandom.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cPlayer.h"
 #include "game/talk/AsukaTalks.h"
 
 namespace {
-
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kRollingBall = 404;
-constexpr int32_t kBouncingBall = 405;
 
 cStandardBoss::Params AsukaParams() {
     cStandardBoss::Params p;
@@ -85,7 +82,7 @@ void Boss_Asuka::SpellVolley() {
     if (f == 125 || f == 195) Effect(35, 0, RandomAngle());
     if (f == 140) Voice("voice/a_magic03a.wav");
     if (f == 140 || f == 210 || f == 280) {
-        Shot(kEnemyShot, 11, Toward() * 5.0f, 0);
+        Shot(ObjectKinds::kEnemyBullet, 11, Toward() * 5.0f, 0);
         Se("SE/shot_m.wav");
     }
     if (f > 339) {
@@ -123,8 +120,8 @@ void Boss_Asuka::FanShot() {
     if (f % 3 == 0 && f > 15 && f < 60) Effect(13, 6, RandomAngle());
     if (f == 100) Voice("voice/a_magic02.wav");
     if (f % 10 == 0 && f > 90 && f < 230) {
-        if (anim == 8) Shot(kEnemyShot, 12, 8.0f, GameRandom::Next() % 8000 - 16384);
-        if (anim == 9) Shot(kEnemyShot, 12, 8.0f, -16384 - GameRandom::Next() % 8000);
+        if (anim == 8) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, GameRandom::Next() % 8000 - 16384);
+        if (anim == 9) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, -16384 - GameRandom::Next() % 8000);
         Se("SE/shot_s.wav");
     }
     if (f > 289) EndPattern();
@@ -147,7 +144,7 @@ void Boss_Asuka::AimedShots(int32_t phase) {
     if (f == (first ? 180 : 150)) Voice("voice/a_magic04.wav");
     const bool fires = first ? (f == 180 || f == 220) : (f == 150 || f == 180 || f == 210);
     if (fires) {
-        Shot(kEnemyShot, 11, first ? 5.0f : 7.0f, Aim());
+        Shot(ObjectKinds::kEnemyBullet, 11, first ? 5.0f : 7.0f, Aim());
         Se("SE/shot_m.wav");
     }
     if (f > (first ? 289 : 269)) EndPattern();
@@ -203,7 +200,7 @@ void Boss_Asuka::JumpingBouncer() {
     if (f >= 40 && f % 40 == 30) Effect(35, 0, RandomAngle());
     if (f == 70) Voice("voice/a_magic03.wav");
     if (f >= 40 && f % 40 == 0) {
-        Shot(kRollingBall, 12, vx > 0.0f ? 5.0f : -5.0f, 0);
+        Shot(ObjectKinds::kEnemyBulletHanshaBall, 12, vx > 0.0f ? 5.0f : -5.0f, 0);
         Se("SE/shot_m.wav");
     }
     x += vx;
@@ -224,7 +221,7 @@ void Boss_Asuka::BouncingBalls() {
     if (f == 65 || f == 145 || f == 225 || f == 305) Effect(9, 0);
     if (f == 80) Voice("voice/a_magic02.wav");
     if (f == 80 || f == 160 || f == 240) {
-        Shot(kBouncingBall, 0, vx >= 0.0f ? 4.0f : -4.0f, 0);
+        Shot(ObjectKinds::kEnemyBulletBoundBall, 0, vx >= 0.0f ? 4.0f : -4.0f, 0);
         Se("SE/shot_m.wav");
     }
     if (f > 309) EndPattern();

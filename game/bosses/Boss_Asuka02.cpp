@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "game/core/GameRandom.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/talk/AsukaTalks.h"
 
 namespace {
-
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kBouncingBall2 = 410;
 
 cStandardBoss::Params Asuka02Params() {
     cStandardBoss::Params p;
@@ -119,15 +117,15 @@ void Boss_Asuka02::LobbedShots() {
         Face();
         // The farther the heroine, the flatter the lob.
         const int32_t d = static_cast<int32_t>(std::fabs(x - player.lastX) * 11.0f);
-        Shot(kEnemyShot, 20, 8.0f, anim == 8 ? d - 16384 : -16384 - d);
+        Shot(ObjectKinds::kEnemyBullet, 20, 8.0f, anim == 8 ? d - 16384 : -16384 - d);
         Se("SE/shot_m.wav");
     }
     if (f > 259) EndPattern();
 }
 
 void Boss_Asuka02::DropPair(float speed) {
-    ShotAt(x, y + 20.0f, kEnemyShot, 21, speed, 0);
-    ShotAt(x, y + 20.0f, kEnemyShot, 21, -speed, 0);
+    ShotAt(x, y + 20.0f, ObjectKinds::kEnemyBullet, 21, speed, 0);
+    ShotAt(x, y + 20.0f, ObjectKinds::kEnemyBullet, 21, -speed, 0);
 }
 
 // The drop pair fires at the top of the jump and, once, as she falls past the heroine's height: it
@@ -199,7 +197,7 @@ void Boss_Asuka02::BouncingBall() {
     if (f == 60) Voice("voice/a_magic03.wav");
     if (f == 65) Effect(9, 0);
     if (f == 80) {
-        Shot(kBouncingBall2, 0, vx >= 0.0f ? 2.0f : -2.0f, 0);
+        Shot(ObjectKinds::kEnemyBulletBoundBall2Asuka, 0, vx >= 0.0f ? 2.0f : -2.0f, 0);
         Se("SE/shot_m.wav");
     }
     if (f < 100 || onGround == 0) x += vx;
@@ -234,7 +232,7 @@ void Boss_Asuka02::JumpingBall() {
     if (f == 40 || f == 60) EffectRing(37, 8);
     if (f == 65 || f == 145) Effect(9, 0);
     if (f == 80) {
-        Shot(kBouncingBall2, 0, vx >= 0.0f ? 2.0f : -2.0f, 0);
+        Shot(ObjectKinds::kEnemyBulletBoundBall2Asuka, 0, vx >= 0.0f ? 2.0f : -2.0f, 0);
         Se("SE/shot_m.wav");
     }
     if (f > 149) EndPattern();
@@ -260,7 +258,7 @@ void Boss_Asuka02::LeapAndIce() {
     }
     if (f == 80 && vy > 0.0f) {
         Se("SE/freeze.wav");
-        Shot(kEnemyShot, 21, 10.0f, Aim());
+        Shot(ObjectKinds::kEnemyBullet, 21, 10.0f, Aim());
     }
     if (f % 8 == 0) Effect(14, 4, RandomAngle());
     if ((f >= 101 && onGround != 0) || f >= 360) EndPattern();
@@ -278,7 +276,7 @@ void Boss_Asuka02::AimedVolley() {
         Effect(9, 0);
     }
     if (f == 100 || f == 120 || f == 200 || f == 220 || f == 280 || f == 300) {
-        Shot(kEnemyShot, 11, 8.0f, Aim());
+        Shot(ObjectKinds::kEnemyBullet, 11, 8.0f, Aim());
         Se("SE/shot_m.wav");
     }
     if (f >= 330) EndPattern();
@@ -299,9 +297,9 @@ void Boss_Asuka02::Crossfire() {
     if (f % 18 == 0 && f > 70 && f < 331) {
         const float sy = y - 240.0f + static_cast<float>(GameRandom::Next() % 440);
         if (anim == 9) {
-            ShotAt(static_cast<float>(mapBase.width) + 40.0f, sy, kEnemyShot, 11, -4.0f, 0);
+            ShotAt(static_cast<float>(mapBase.width) + 40.0f, sy, ObjectKinds::kEnemyBullet, 11, -4.0f, 0);
         } else {
-            ShotAt(-40.0f, sy, kEnemyShot, 11, 4.0f, 0);
+            ShotAt(-40.0f, sy, ObjectKinds::kEnemyBullet, 11, 4.0f, 0);
         }
         Se("SE/shot_m.wav");
     }

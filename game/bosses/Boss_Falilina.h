@@ -4,17 +4,18 @@
 // gauge, no sprite, no hits.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 
 class Boss_Falilina : public cBossBase {
   public:
     static constexpr int32_t kKind = 309;
-    static constexpr int32_t kDarkAsuka = 421;
-    static constexpr int32_t kDarkTubaki = 422;
-    static constexpr int32_t kDarkHina = 423;
+    static constexpr int32_t kDarkAsuka = ObjectKinds::kDarkAsuka;
+    static constexpr int32_t kDarkTubaki = ObjectKinds::kDarkTubaki;
+    static constexpr int32_t kDarkHina = ObjectKinds::kDarkHina;
     static constexpr int32_t kResultsPicture = 15;
 
     static constexpr int32_t kRelease = 0;

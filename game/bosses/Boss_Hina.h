@@ -12,6 +12,8 @@
 
 #include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 
 class Boss_Hina : public cStandardBoss {
@@ -45,7 +47,7 @@ class Boss_Hina : public cStandardBoss {
     };
     static const Stop kStops[3];
     // Her second talk's end: the last mid-boss, from her.
-    static constexpr int32_t kLastMidBoss = 254;
+    static constexpr int32_t kLastMidBoss = ObjectKinds::kChuubosuKaijuu;
     static constexpr float kLastMidBossDx = 280.0f;
     static constexpr float kLastMidBossDy = -173.0f;
 
@@ -54,7 +56,7 @@ class Boss_Hina : public cStandardBoss {
     static constexpr int32_t kVoiceCount = 4;
     static const char* const kVoiceFiles[kVoiceCount];
 
-    static constexpr int32_t kSheet = 39;
+    static constexpr int32_t kSheet = SpriteSlots::kRival;
     // Her poses' cells in the sheet.
     static const BossPoseTable kPoses;
 

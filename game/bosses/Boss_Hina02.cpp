@@ -9,6 +9,7 @@
 #include "game/core/AchievementStates.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEventImages.h"
@@ -39,10 +40,6 @@ constexpr int32_t Hurt(int32_t n) { return 1 + n; }
 constexpr int32_t Chant(int32_t n) { return 4 + n; }
 constexpr int32_t Cast(int32_t n) { return 8 + n; }
 
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kSpear = 413;
-constexpr int32_t kPillar = 414;
-constexpr int32_t kChainMaker = 415;
 constexpr int32_t kWhiteAngel = 150;
 constexpr int32_t kBlueAngel = 152;
 constexpr int32_t kOrangeAngel = 153;
@@ -229,8 +226,8 @@ void Boss_Hina02::Ring(float rx, float ry, int32_t count) const {
 }
 
 void Boss_Hina02::ShotPair(float speed) const {
-    Shot(x, y + 3.0f, kEnemyShot, 22, speed, 0);
-    Shot(x, y + 3.0f, kEnemyShot, 22, speed, 32768);
+    Shot(x, y + 3.0f, ObjectKinds::kEnemyBullet, 22, speed, 0);
+    Shot(x, y + 3.0f, ObjectKinds::kEnemyBullet, 22, speed, 32768);
 }
 
 void Boss_Hina02::Carry(int32_t magic) {
@@ -321,7 +318,7 @@ void Boss_Hina02::Spear() {
     if (f == 120) {
         Voice(Cast(3));
         Se("SE/freeze.wav");
-        Shot(strikeX, CamY() - 100.0f, kSpear, 0, 16.0f, 16384);
+        Shot(strikeX, CamY() - 100.0f, ObjectKinds::kEnemyBulletHinayari, 0, 16.0f, 16384);
     }
     if (f % 6 == 0) Effect(x, y, 33, 3, RandomAngle());
     End(191);
@@ -342,9 +339,9 @@ void Boss_Hina02::Laser() {
     }
     if (f >= 135 && f <= 170 && f % 5 == 0) {
         if (anim == 9) {
-            Shot(x - 40.0f, y, kEnemyShot, 24, 16.0f, 32768);
+            Shot(x - 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, 32768);
         } else {
-            Shot(x + 40.0f, y, kEnemyShot, 24, 16.0f, 0);
+            Shot(x + 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, 0);
         }
     }
     End(261);
@@ -360,11 +357,12 @@ void Boss_Hina02::DarkShots() {
     const bool left = anim == 9;
     if (f > 110 && f % 49 == 0) {
         Se("SE/darkshot.wav");
-        Shot(left ? x + 100.0f : x - 100.0f, y - 110.0f, kEnemyShot, 23, 5.0f, left ? 32768 : 0);
+        Shot(left ? x + 100.0f : x - 100.0f, y - 110.0f, ObjectKinds::kEnemyBullet, 23, 5.0f,
+             left ? 32768 : 0);
     }
     if (f > 110 && f % 73 == 0) {
         Se("SE/darkshot.wav");
-        Shot(left ? x + 100.0f : x - 100.0f, y, kEnemyShot, 23, 3.0f, left ? 32768 : 0);
+        Shot(left ? x + 100.0f : x - 100.0f, y, ObjectKinds::kEnemyBullet, 23, 3.0f, left ? 32768 : 0);
     }
     End(501);
 }
@@ -411,7 +409,7 @@ void Boss_Hina02::FourCorners() {
     if (f == 140) {
         aimAngle = Aim(x, y);
         Se("SE/darkshot.wav");
-        for (int32_t k = 0; k < 4; ++k) Shot(cx[k], cy[k], kEnemyShot, 25, 2.2f, aimAngle);
+        for (int32_t k = 0; k < 4; ++k) Shot(cx[k], cy[k], ObjectKinds::kEnemyBullet, 25, 2.2f, aimAngle);
     }
     End(251);
 }
@@ -464,8 +462,8 @@ void Boss_Hina02::TwinSpears() {
     if (f == 120) {
         Voice(Cast(3));
         Se("SE/freeze.wav");
-        Shot(strikeX - 150.0f, CamY() - 100.0f, kSpear, 0, 16.0f, 16384);
-        Shot(strikeX + 150.0f, CamY() - 100.0f, kSpear, 0, 16.0f, 16384);
+        Shot(strikeX - 150.0f, CamY() - 100.0f, ObjectKinds::kEnemyBulletHinayari, 0, 16.0f, 16384);
+        Shot(strikeX + 150.0f, CamY() - 100.0f, ObjectKinds::kEnemyBulletHinayari, 0, 16.0f, 16384);
     }
     if (f % 6 == 0) Effect(x, y, 33, 3, RandomAngle());
     End(191);
@@ -513,12 +511,12 @@ void Boss_Hina02::Pillars() {
     if (f == 100) {
         Voice(Cast(3));
         Se("SE/freeze.wav");
-        Shot(strikeX - 180.0f, CamY(), kPillar, 0, 0.0f, 0);
-        Shot(strikeX + 180.0f, CamY(), kPillar, 0, 0.0f, 0);
+        Shot(strikeX - 180.0f, CamY(), ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f, 0);
+        Shot(strikeX + 180.0f, CamY(), ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f, 0);
     }
     if (f == 160) {
         Se("SE/freeze.wav");
-        Shot(strikeX, CamY(), kPillar, 0, 0.0f, 0);
+        Shot(strikeX, CamY(), ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f, 0);
     }
     if (f % 3 == 0) Effect(x, y, 58, 7, -16384);
     End(221);
@@ -550,7 +548,7 @@ void Boss_Hina02::ChainMakers() {
         const float py[4] = {y - 180.0f, y - 280.0f, y - 180.0f, y - 280.0f};
         for (int32_t k = 0; k < 4; ++k) {
             aimAngle = Aim(px[k], py[k]);
-            Shot(px[k], py[k], kChainMaker, 0, 18.0f, aimAngle);
+            Shot(px[k], py[k], ObjectKinds::kEnemyBulletHinaChainMake, 0, 18.0f, aimAngle);
         }
     }
     End(251);
@@ -569,7 +567,9 @@ void Boss_Hina02::Rain() {
         }
     }
     if (f == 60) Face();
-    if (f % 9 == 0) Shot(CamX() + static_cast<float>(Rand() % 800), CamY() - 20.0f, kEnemyShot, 27, 3.0f, 300);
+    if (f % 9 == 0)
+        Shot(CamX() + static_cast<float>(Rand() % 800), CamY() - 20.0f, ObjectKinds::kEnemyBullet, 27, 3.0f,
+             300);
     End(291);
 }
 
@@ -630,9 +630,9 @@ void Boss_Hina02::Volleys() {
     if (f == 120) Se("SE/darklaser.wav");
     if (f >= 120 && f <= 170 && f % 5 == 0) {
         aimAngle = Aim(x, topY);
-        Shot(x, topY, kEnemyShot, 24, 13.0f, aimAngle);
-        Shot(x, topY, kEnemyShot, 24, 13.0f, aimAngle - 9000);
-        Shot(x, topY, kEnemyShot, 24, 13.0f, aimAngle + 9000);
+        Shot(x, topY, ObjectKinds::kEnemyBullet, 24, 13.0f, aimAngle);
+        Shot(x, topY, ObjectKinds::kEnemyBullet, 24, 13.0f, aimAngle - 9000);
+        Shot(x, topY, ObjectKinds::kEnemyBullet, 24, 13.0f, aimAngle + 9000);
     }
     End(221);
 }
@@ -658,8 +658,8 @@ void Boss_Hina02::Scatter() {
     }
     if (f > 70) {
         if (f % 4 == 0) {
-            Shot(x, y, kEnemyShot, 28, 0.1f, RandomAngle());
-            Shot(x, y, kEnemyShot, 28, 0.1f, RandomAngle());
+            Shot(x, y, ObjectKinds::kEnemyBullet, 28, 0.1f, RandomAngle());
+            Shot(x, y, ObjectKinds::kEnemyBullet, 28, 0.1f, RandomAngle());
         }
         if (f % 8 == 0) Se("SE/shot_s.wav");
     }
@@ -686,7 +686,7 @@ void Boss_Hina02::PillarChase() {
     if (f >= 120 && f <= 330 && f % 30 == 0) {
         Se("SE/freeze.wav");
         Se("SE/darkcharge.wav");
-        Shot(player.lastX, CamY(), kPillar, 0, 0.0f, 0);
+        Shot(player.lastX, CamY(), ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f, 0);
     }
     if (f % 3 == 0) Effect(x, y, 58, 7, -16384);
     End(331);
@@ -716,7 +716,8 @@ void Boss_Hina02::Spiral() {
     if (f > 150 && f % 86 == 0) {
         Se("SE/darkshot.wav");
         aimAngle = Rand() % 24000 + 6000;
-        for (int32_t i = 1; i <= 60; ++i) Shot(x, y - 250.0f, kEnemyShot, 28, 0.03f, aimAngle + 1000 * i);
+        for (int32_t i = 1; i <= 60; ++i)
+            Shot(x, y - 250.0f, ObjectKinds::kEnemyBullet, 28, 0.03f, aimAngle + 1000 * i);
     }
     End(451);
 }
@@ -734,9 +735,9 @@ void Boss_Hina02::LaserAgain() {
     if (f == 120) Se("SE/darklaser.wav");
     if (f >= 120 && f <= 180 && f % 5 == 0) {
         if (anim == 9) {
-            Shot(x - 40.0f, y, kEnemyShot, 24, 16.0f, 32768);
+            Shot(x - 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, 32768);
         } else {
-            Shot(x + 40.0f, y, kEnemyShot, 24, 16.0f, 0);
+            Shot(x + 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, 0);
         }
     }
     End(251);
@@ -770,7 +771,7 @@ void Boss_Hina02::Chain() {
     if (f == 150) {
         Se("SE/darkshot.wav");
         aimAngle = Aim(x, y);
-        Shot(x, y, kChainMaker, 0, 7.0f, aimAngle, 1);
+        Shot(x, y, ObjectKinds::kEnemyBulletHinaChainMake, 0, 7.0f, aimAngle, 1);
     }
     End(311);
 }

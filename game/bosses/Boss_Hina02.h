@@ -8,14 +8,15 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cBossBase.h"
 
 class Boss_Hina02 : public cBossBase {
   public:
     static constexpr int32_t kKind = 306;
-    static constexpr int32_t kSheet = 39;
-    static constexpr int32_t kFalilinaSheet = 44;
-    static constexpr int32_t kAuraSheet = 35;
+    static constexpr int32_t kSheet = SpriteSlots::kRival;
+    static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;
+    static constexpr int32_t kAuraSheet = SpriteSlots::kAddEffect;
 
     // The states of her frame.
     static constexpr int32_t kOpening = 0;

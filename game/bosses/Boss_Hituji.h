@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/bosses/cStandardBoss.h"
+#include "game/core/ObjectKinds.h"
 
 class Boss_Hituji : public cStandardBoss {
   public:
@@ -20,7 +21,7 @@ class Boss_Hituji : public cStandardBoss {
     static constexpr int32_t kGoal = 1000;
     static constexpr int32_t kChimeEvery = 100;
     // The knocked-out sheep's tag on the first frame of its fall (later frames carry another value).
-    static constexpr int32_t kSheepKind = 160;
+    static constexpr int32_t kSheepKind = ObjectKinds::kHitujiShituji;
     static constexpr int32_t kSheepJustKnockedOut = 10000;
     // The counter's three texts at the top of the screen.
     static constexpr int32_t kCounterY = 20;

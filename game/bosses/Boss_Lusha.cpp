@@ -10,6 +10,7 @@
 #include "game/core/AchievementStates.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -42,15 +43,7 @@ namespace {
 static_assert(kLushaHinaVoiceEntry == Boss_Lusha::kFirstVoiceEntry + 14);
 static_assert(kLushaFalilinaEdVoiceEntry == Boss_Lusha::kFirstVoiceEntry + 17);
 
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kHinaPillar = 414;
-constexpr int32_t kChain = 415;
-constexpr int32_t kPillar = 416;
-constexpr int32_t kCrystal = 417;
-constexpr int32_t kLance = 419;
-constexpr int32_t kSlowBullet = 420;
 constexpr int32_t kBlackRabbit = 145;
-constexpr int32_t kCoin = 100;
 constexpr int32_t kScreenW = 800;
 constexpr int32_t kScreenH = 600;
 // Hints of the extra world that its end opens.
@@ -281,12 +274,13 @@ void Boss_Lusha::Scene(bool second) {
             stageServices.stopPlayerShots();
             stageServices.stopAllEffects();
             for (cEnemyObjectBase* o : objectManager.objects) {
-                if (o->killable != 0 || o->kind >= kEnemyShot) {
+                if (o->killable != 0 || o->kind >= ObjectKinds::kEnemyBullet) {
                     for (int32_t i = 0; i < 5; ++i) {
                         objectManager.CreateEffect(o->x - 50.0f + static_cast<float>(Rand() % 100), o->y, 28, 2, 0);
                     }
                     o->remove = 1;
-                } else if (o->kind == kOrbKind || o->kind == kCoin || o->kind == kLifeItemKind) {
+                } else if (o->kind == kOrbKind || o->kind == ObjectKinds::kOkane ||
+                           o->kind == kLifeItemKind) {
                     o->remove = 1;
                 }
             }
@@ -621,8 +615,8 @@ void Boss_Lusha::Phase1() {
             if (f == 120) {
                 Se("SE/freeze.wav");
                 for (float dy : {0.0f, -100.0f, 100.0f}) {
-                    Make(0.0f, Py() + dy, kPillar, 0, 0.0f, 0, 0);
-                    Make(960.0f, Py() + dy, kPillar, 0, 0.0f, 32768, 0);
+                    Make(0.0f, Py() + dy, ObjectKinds::kEnemyBulletLushahasira, 0, 0.0f, 0, 0);
+                    Make(960.0f, Py() + dy, ObjectKinds::kEnemyBulletLushahasira, 0, 0.0f, 32768, 0);
                 }
             }
             if (f > 280) EndPattern();
@@ -634,7 +628,8 @@ void Boss_Lusha::Phase1() {
             }
             if (f == 120) {
                 Se("SE/darkshot.wav");
-                for (int32_t k = 1; k <= 6; ++k) Make(x, y, kChain, 0, 2.5f, 10922 * k, 2);
+                for (int32_t k = 1; k <= 6; ++k)
+                    Make(x, y, ObjectKinds::kEnemyBulletHinaChainMake, 0, 2.5f, 10922 * k, 2);
             }
             if (f > 240) EndPattern();
             break;
@@ -692,9 +687,10 @@ void Boss_Lusha::Counter() {
     }
     if (f % 5 == 0 && f >= 60 && f <= 120) {
         if (anim != 11) {
-            for (int32_t a : {0, -8000, 8000}) Make(x + 40.0f, y, kEnemyShot, 24, 16.0f, a, 0);
+            for (int32_t a : {0, -8000, 8000}) Make(x + 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, a, 0);
         } else {
-            for (int32_t a : {32768, 24768, 40768}) Make(x - 40.0f, y, kEnemyShot, 24, 16.0f, a, 0);
+            for (int32_t a : {32768, 24768, 40768})
+                Make(x - 40.0f, y, ObjectKinds::kEnemyBullet, 24, 16.0f, a, 0);
         }
     }
     if (f > 200) EndPattern();
@@ -717,11 +713,12 @@ void Boss_Lusha::Phase2() {
             if (f > 59 && f < 221) {
                 if (f % 21 == 0) {
                     Se("SE/shot_m.wav");
-                    Make(cx - 500.0f + static_cast<float>(Rand() % 1000), cy + 680.0f, kEnemyShot, 30, 0.06f, -16384, 0);
+                    Make(cx - 500.0f + static_cast<float>(Rand() % 1000), cy + 680.0f,
+                         ObjectKinds::kEnemyBullet, 30, 0.06f, -16384, 0);
                 }
                 if (f % 70 == 0) {
                     Se("SE/shot_m.wav");
-                    Make(Px(), cy + 680.0f, kEnemyShot, 30, 0.04f, -16384, 0);
+                    Make(Px(), cy + 680.0f, ObjectKinds::kEnemyBullet, 30, 0.04f, -16384, 0);
                 }
             }
             if (f > 280) EndPattern();
@@ -738,7 +735,7 @@ void Boss_Lusha::Phase2() {
             }
             if (f == 70 || f == 170 || f == 270) {
                 Se("SE/freeze.wav");
-                Make(cx - 100.0f, Py(), kPillar, 0, 0.0f, 0, 0);
+                Make(cx - 100.0f, Py(), ObjectKinds::kEnemyBulletLushahasira, 0, 0.0f, 0, 0);
             }
             if (f == 120 || f == 220) {
                 Teleport(Px() + 300.0f, Py());
@@ -746,7 +743,7 @@ void Boss_Lusha::Phase2() {
             }
             if (f == 130 || f == 230) {
                 Se("SE/freeze.wav");
-                Make(cx + 900.0f, Py(), kPillar, 0, 0.0f, 32768, 0);
+                Make(cx + 900.0f, Py(), ObjectKinds::kEnemyBulletLushahasira, 0, 0.0f, 32768, 0);
             }
             if (f > 330) EndPattern();
             break;
@@ -802,8 +799,8 @@ void Boss_Lusha::Capture() {
         return;
     }
     if (f == 20) {
-        Make(x - 150.0f, y, kCrystal, 0, 0.0f, 0, 0);
-        Make(x + 150.0f, y, kCrystal, 0, 0.0f, 0, 0);
+        Make(x - 150.0f, y, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 0);
+        Make(x + 150.0f, y, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 0);
         Se("SE/darklaser.wav");
     }
     if (f % 3 == 0) {
@@ -831,9 +828,9 @@ void Boss_Lusha::Phase4() {
             }
             if (f == 20) Voice("voice/l_magic03.wav");
             if (f == 60) EffectRingAt(x, y, 57, 4, 8, 8192);
-            if (f == 80 && !Exists(kCrystal)) {
-                Make(x - 150.0f, y + 40.0f, kCrystal, 0, 0.0f, 0, 1);
-                Make(x + 150.0f, y + 40.0f, kCrystal, 0, 0.0f, 0, 1);
+            if (f == 80 && !Exists(ObjectKinds::kEnemyBulletLushaCrystal)) {
+                Make(x - 150.0f, y + 40.0f, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 1);
+                Make(x + 150.0f, y + 40.0f, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 1);
                 Se("SE/darklaser.wav");
             }
             if (f >= 200) EndPattern();
@@ -853,8 +850,8 @@ void Boss_Lusha::Phase4() {
                 for (int32_t k = 1; k <= 36; ++k) {
                     const int32_t a = 1820 * k;
                     const auto u = static_cast<uint16_t>(a);
-                    Make(Px() + VelaMath::Cos(u) * 340.0f, Py() + VelaMath::Sin(u) * 340.0f, kEnemyShot, 33, -1.2f, a,
-                         210);
+                    Make(Px() + VelaMath::Cos(u) * 340.0f, Py() + VelaMath::Sin(u) * 340.0f,
+                         ObjectKinds::kEnemyBullet, 33, -1.2f, a, 210);
                 }
             }
             if (f >= 320) EndPattern();
@@ -874,7 +871,7 @@ void Boss_Lusha::Phase4() {
             }
             if (f > 100 && f % 40 == 0) {
                 Se("SE/darkshot.wav");
-                Make(x, y, kChain, 0, 14.0f, Aim(), 3);
+                Make(x, y, ObjectKinds::kEnemyBulletHinaChainMake, 0, 14.0f, Aim(), 3);
             }
             if (f >= 310) EndPattern();
             break;
@@ -913,8 +910,10 @@ void Boss_Lusha::Gale() {
         if (f % 20 == 0) {
             const float cy = stageServices.cameraY();
             Se("SE/freeze.wav");
-            Make(static_cast<float>(3 * f - 380), cy - 200.0f, kHinaPillar, 0, 0.0f, 0, 0);
-            Make(static_cast<float>(mapBase.width + (100 - f) * 3), cy - 200.0f, kHinaPillar, 0, 0.0f, 0, 0);
+            Make(static_cast<float>(3 * f - 380), cy - 200.0f, ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f,
+                 0, 0);
+            Make(static_cast<float>(mapBase.width + (100 - f) * 3), cy - 200.0f,
+                 ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f, 0, 0);
         }
     }
     if (f >= 320) EndPattern();
@@ -945,7 +944,7 @@ void Boss_Lusha::Lances() {
         const float ly = f == 110 || f == 290 ? y : Py();
         Se("SE/darkshot.wav");
         objectManager.CreateEffect(x, ly, 42, 0, RandomAngle());
-        Make(x, ly, kLance, 0, 15.0f, fromRight ? 32768 : 0, 0);
+        Make(x, ly, ObjectKinds::kEnemyBulletLushaLance, 0, 15.0f, fromRight ? 32768 : 0, 0);
     }
     if (f >= 400) EndPattern();
 }
@@ -954,10 +953,10 @@ void Boss_Lusha::Lances() {
 void Boss_Lusha::Sweep() {
     const int32_t f = frame;
     auto burst = [this] {
-        Make(x - 120.0f, y - 80.0f, kEnemyShot, 33, 12.0f, 0, 210);
-        Make(x + 120.0f, y - 80.0f, kEnemyShot, 33, 12.0f, 32768, 210);
-        Make(x - 120.0f, y + 80.0f, kEnemyShot, 33, 12.0f, 0, 210);
-        Make(x + 120.0f, y + 80.0f, kEnemyShot, 33, 12.0f, 32768, 210);
+        Make(x - 120.0f, y - 80.0f, ObjectKinds::kEnemyBullet, 33, 12.0f, 0, 210);
+        Make(x + 120.0f, y - 80.0f, ObjectKinds::kEnemyBullet, 33, 12.0f, 32768, 210);
+        Make(x - 120.0f, y + 80.0f, ObjectKinds::kEnemyBullet, 33, 12.0f, 0, 210);
+        Make(x + 120.0f, y + 80.0f, ObjectKinds::kEnemyBullet, 33, 12.0f, 32768, 210);
     };
     if (f < 30) vy = -7.0f;
     if (f == 30) {
@@ -1018,8 +1017,8 @@ void Boss_Lusha::Spiral() {
     if (f > 29 && f < 101) {
         if (f % 3 == 0) {
             aimAngle += 3000;
-            Make(x, y, kEnemyShot, 34, 8.0f, aimAngle + 16384, 30);
-            Make(x, y, kEnemyShot, 34, 8.0f, -16384 - aimAngle, 30);
+            Make(x, y, ObjectKinds::kEnemyBullet, 34, 8.0f, aimAngle + 16384, 30);
+            Make(x, y, ObjectKinds::kEnemyBullet, 34, 8.0f, -16384 - aimAngle, 30);
         }
         if (f % 6 == 0) Se("SE/windshot.wav");
     }
@@ -1042,9 +1041,9 @@ void Boss_Lusha::Phase6() {
             }
             pattern = lastPattern = 1;
             frame = 0;
-            if (!Exists(kCrystal)) {
-                Make(x - 250.0f, y + 280.0f, kCrystal, 0, 0.0f, 0, 1);
-                Make(x + 250.0f, y + 280.0f, kCrystal, 0, 0.0f, 0, 1);
+            if (!Exists(ObjectKinds::kEnemyBulletLushaCrystal)) {
+                Make(x - 250.0f, y + 280.0f, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 1);
+                Make(x + 250.0f, y + 280.0f, ObjectKinds::kEnemyBulletLushaCrystal, 0, 0.0f, 0, 1);
                 Se("SE/darklaser.wav");
             }
         }
@@ -1086,7 +1085,7 @@ void Boss_Lusha::Crescent() {
             }
             for (float d : kOffsets) {
                 at(d, &ex, &ey);
-                Make(ex, ey, kSlowBullet, 0, 0.0f, 0, 0);
+                Make(ex, ey, ObjectKinds::kEnemyBulletLushaSlowBullet, 0, 0.0f, 0, 0);
             }
         }
     }
@@ -1096,7 +1095,7 @@ void Boss_Lusha::Crescent() {
         Se("SE/yamihina_tukinoyamai.wav");
         if (first) Voice("voice/l_magic01.wav");
         for (cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != kSlowBullet) continue;
+            if (o->kind != ObjectKinds::kEnemyBulletLushaSlowBullet) continue;
             o->param4 = 1;
             o->angle = first ? VelaMath::Atan2(o->x - x, o->y - y) : VelaMath::Atan2(o->x - Px(), o->y - Py()) + 32768;
         }

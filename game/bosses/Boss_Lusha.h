@@ -12,18 +12,20 @@
 #include <cstdint>
 
 #include "game/bosses/BossPoseTable.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cBossBase.h"
 
 class Boss_Lusha : public cBossBase {
   public:
     static constexpr int32_t kKind = 307;
-    static constexpr int32_t kSheet = 39;
-    static constexpr int32_t kFalilinaSheet = 44;
-    static constexpr int32_t kHinaSheet = 42;
-    static constexpr int32_t kCircleSheet = 36;
-    static constexpr int32_t kAuraSheet = 35;
-    static constexpr int32_t kFadeSheet = 9;
+    static constexpr int32_t kSheet = SpriteSlots::kRival;
+    static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;
+    static constexpr int32_t kHinaSheet = SpriteSlots::kHina;
+    static constexpr int32_t kCircleSheet = SpriteSlots::kAddEffectThird;
+    static constexpr int32_t kAuraSheet = SpriteSlots::kAddEffect;
+    static constexpr int32_t kFadeSheet = SpriteSlots::kWipe;
 
     static constexpr int32_t kApproach = 0;
     static constexpr int32_t kArrivalTalk = 1;
@@ -56,8 +58,8 @@ class Boss_Lusha : public cBossBase {
     static constexpr int32_t kLeaveFrame = 101;
     // The magic Falilina's orb gives.
     static constexpr int32_t kOrbMagic = 26;
-    static constexpr int32_t kOrbKind = 200;
-    static constexpr int32_t kLifeItemKind = 102;
+    static constexpr int32_t kOrbKind = ObjectKinds::kMagicGet;
+    static constexpr int32_t kLifeItemKind = ObjectKinds::kLifeItem;
 
     // Her voices fill these voice entries in the order of kVoiceFiles.
     static constexpr int32_t kFirstVoiceEntry = 87;

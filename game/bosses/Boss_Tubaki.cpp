@@ -1,16 +1,12 @@
 #include "game/bosses/Boss_Tubaki.h"
 
 #include "game/core/GameRandom.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/talk/TubakiTalks.h"
 
 namespace {
 
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kSlowShot = 403;
-constexpr int32_t kArmour = 406;
-constexpr int32_t kDrill = 407;
-constexpr int32_t kBat = 408;
 constexpr int32_t kNormalRabbit = 1;
 constexpr int32_t kBlackRabbit = 2;
 constexpr int32_t kPinkRabbit = 4;
@@ -99,7 +95,7 @@ void Boss_Tubaki::Idle(int32_t phase) {
 void Boss_Tubaki::Burst(int32_t count, int32_t step, float speed) {
     for (int32_t i = 1; i <= count; ++i) {
         Se("SE/magic_fire.wav");
-        Make(kEnemyShot, 1, speed, step * i);
+        Make(ObjectKinds::kEnemyBullet, 1, speed, step * i);
     }
 }
 
@@ -149,7 +145,7 @@ void Boss_Tubaki::Armour() {
     if (f == 90) Effect(35, 0, RandomAngle());
     if (f == 100) {
         Se("SE/enemyshoukan.wav");
-        MakeAt(x, y - 30.0f, kArmour, 0, x <= PlayerX() ? 2.0f : -2.0f, 0);
+        MakeAt(x, y - 30.0f, ObjectKinds::kTubakiArmor, 0, x <= PlayerX() ? 2.0f : -2.0f, 0);
     }
     if (f == 150) EndPattern();
 }
@@ -250,8 +246,8 @@ void Boss_Tubaki::DrillRows(int32_t phase) {
         Se("SE/floorbrake_first.wav");
         ++drillCount;
         const float offset = 50.0f + (first ? 30.0f : 40.0f) * static_cast<float>(drillCount);
-        MakeAt(x + offset, y + 20.0f, kDrill, 0, 0.0f, 0);
-        MakeAt(x - offset, y + 20.0f, kDrill, 0, 0.0f, 0);
+        MakeAt(x + offset, y + 20.0f, ObjectKinds::kTubakiDrill, 0, 0.0f, 0);
+        MakeAt(x - offset, y + 20.0f, ObjectKinds::kTubakiDrill, 0, 0.0f, 0);
     }
     if (f == (first ? 361 : 281)) EndPattern();
 }
@@ -293,7 +289,7 @@ void Boss_Tubaki::Bats(int32_t every, int32_t from) {
         }
         if ((f + 2) % every == 0) {
             Se("SE/enemyshoukan.wav");
-            MakeAt(x + batOffset, y + batOffset, kBat, 0, 5.0f, 0);
+            MakeAt(x + batOffset, y + batOffset, ObjectKinds::kKoumori, 0, 5.0f, 0);
         }
     }
     if (f == (first ? 241 : 151)) EndPattern();
@@ -326,7 +322,7 @@ void Boss_Tubaki::SlowShot(int32_t phase) {
     }
     if (f == (first ? 80 : 60)) {
         if (first) Voice("voice/tu_magic02.wav");
-        Make(kSlowShot, 1, 2.0f, Aim());
+        Make(ObjectKinds::kEnemyBulletSlow, 1, 2.0f, Aim());
     }
     if (f == (first ? 121 : 81)) EndPattern();
 }
@@ -368,7 +364,7 @@ void Boss_Tubaki::Stars() {
     if (f > 120 && f < 360 && f % 50 == 0) {
         Se("SE/stardust.wav");
         Effect(35, 0, RandomAngle());
-        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, kEnemyShot, 9, 5.0f, 16384);
+        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, ObjectKinds::kEnemyBullet, 9, 5.0f, 16384);
     }
     if (f == 481) EndPattern();
 }

@@ -2,25 +2,19 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameRandom.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cMapBase.h"
 #include "game/talk/TubakiTalks.h"
 
 namespace {
 
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kIceShot = 411;
-constexpr int32_t kOutMoveShot = 412;
-constexpr int32_t kBat = 408;
-constexpr int32_t kNormalRabbit = 1;
 constexpr int32_t kPinkRabbit = 4;
 constexpr int32_t kBlueRabbit = 6;
 constexpr int32_t kGreenRabbit = 8;
 constexpr int32_t kYellowRabbit = 9;
 constexpr int32_t kBigBallRabbit = 10;
-constexpr int32_t kSword = 74;
 constexpr int32_t kGhostRabbit = 117;
-constexpr int32_t kMaid = 118;
 
 cStandardBoss::Params Tubaki02Params() {
     cStandardBoss::Params p;
@@ -135,7 +129,7 @@ void Boss_Tubaki02::Fan() {
         aimAngle = Aim();
         for (int32_t k = -2; k <= 2; ++k) {
             Se("SE/magic_fire.wav");
-            Make(kEnemyShot, 1, 4.0f, aimAngle + 3000 * k);
+            Make(ObjectKinds::kEnemyBullet, 1, 4.0f, aimAngle + 3000 * k);
         }
     }
     if (f == 170) EndPattern();
@@ -152,8 +146,8 @@ void Boss_Tubaki02::Thunder() {
     if (f >= 104 && f <= 299 && f % 13 == 0) {
         Se("SE/thunder.wav");
         const float step = 4.0f * static_cast<float>(f);
-        MakeAt(x + 500.0f - step, 0.0f, kEnemyShot, 7, 8.0f, 0);
-        MakeAt(x - 500.0f + step, 0.0f, kEnemyShot, 7, 8.0f, 0);
+        MakeAt(x + 500.0f - step, 0.0f, ObjectKinds::kEnemyBullet, 7, 8.0f, 0);
+        MakeAt(x - 500.0f + step, 0.0f, ObjectKinds::kEnemyBullet, 7, 8.0f, 0);
     }
     if (f == 330) EndPattern();
 }
@@ -172,9 +166,9 @@ void Boss_Tubaki02::Sparks() {
     if (f == 80 || f == 110 || f == 140 || f == 170) {
         Se("SE/biribiri.wav");
         if (vx <= 0.0f) {
-            MakeAt(x - 50.0f, y, kEnemyShot, 14, 6.0f, 1, 560);
+            MakeAt(x - 50.0f, y, ObjectKinds::kEnemyBullet, 14, 6.0f, 1, 560);
         } else {
-            MakeAt(x + 50.0f, y, kEnemyShot, 14, 6.0f, 0, 560);
+            MakeAt(x + 50.0f, y, ObjectKinds::kEnemyBullet, 14, 6.0f, 0, 560);
         }
     }
     x += vx;
@@ -197,8 +191,10 @@ void Boss_Tubaki02::IceSweep() {
         Se("SE/floorbrake_first.wav");
         const float row = static_cast<float>(mapBase.height) - 160.0f;
         const float run = 7.0f * static_cast<float>(f) - 780.0f;
-        if (anim == 11) MakeAt(run, row, kIceShot, 0, 0.0f, 0);
-        if (anim == 10) MakeAt(static_cast<float>(mapBase.width) - run, row, kIceShot, 0, 0.0f, 0);
+        if (anim == 11) MakeAt(run, row, ObjectKinds::kEnemyBulletIceTubaki02, 0, 0.0f, 0);
+        if (anim == 10)
+            MakeAt(static_cast<float>(mapBase.width) - run, row, ObjectKinds::kEnemyBulletIceTubaki02, 0,
+                   0.0f, 0);
     }
     if (f == 370) EndPattern();
 }
@@ -215,7 +211,7 @@ void Boss_Tubaki02::OutMoveShot(int32_t phase) {
         if (f == 60) Effect(9);
         if (f == 80) {
             Se("SE/windshot.wav");
-            Make(kOutMoveShot, 0, 1.4f, 0);
+            Make(ObjectKinds::kEnemyBulletOutMove, 0, 1.4f, 0);
         }
         x += vx;
         if (f == 150) EndPattern();
@@ -237,7 +233,7 @@ void Boss_Tubaki02::OutMoveShot(int32_t phase) {
     if (f == 60) {
         if (second) Effect(9);
         Se("SE/windshot.wav");
-        Make(kOutMoveShot, 1, second ? 1.5f : 1.6f, Aim());
+        Make(ObjectKinds::kEnemyBulletOutMove, 1, second ? 1.5f : 1.6f, Aim());
     }
     if (f == (second ? 131 : 91)) EndPattern();
 }
@@ -272,7 +268,7 @@ void Boss_Tubaki02::RabbitVolley(int32_t phase) {
         if (f == 100) {
             Se("SE/puni.wav");
             if (second) {
-                Make(kNormalRabbit, 0, vx, 11);
+                Make(ObjectKinds::kNormalUsagi, 0, vx, 11);
             } else {
                 Make(kBigBallRabbit, 0, Away(vx, -1.5f), 11);
             }
@@ -316,9 +312,9 @@ void Boss_Tubaki02::MaidsAndSword() {
     if (MaySummon() && f == 100) {
         Se("SE/enemyshoukan.wav");
         Effect(42, 0, RandomAngle());
-        MakeAt(x + 80.0f, y, kMaid, 0, 2.0f, 0, 2);
-        MakeAt(x - 80.0f, y, kMaid, 0, -2.0f, 0, 2);
-        MakeAt(x, y - 120.0f, kSword, 0, 0.0f, 0, 2);
+        MakeAt(x + 80.0f, y, ObjectKinds::kMeidosan, 0, 2.0f, 0, 2);
+        MakeAt(x - 80.0f, y, ObjectKinds::kMeidosan, 0, -2.0f, 0, 2);
+        MakeAt(x, y - 120.0f, ObjectKinds::kOkimonoSword, 0, 0.0f, 0, 2);
     }
     if (f == 251) EndPattern();
 }
@@ -341,7 +337,7 @@ void Boss_Tubaki02::Bats() {
         }
         if ((f + 2) % 17 == 0) {
             Se("SE/enemyshoukan.wav");
-            MakeAt(x + batOffset, y + batOffset, kBat, 0, 5.0f, 0);
+            MakeAt(x + batOffset, y + batOffset, ObjectKinds::kKoumori, 0, 5.0f, 0);
         }
     }
     if (f == 181) EndPattern();
@@ -364,12 +360,12 @@ void Boss_Tubaki02::CrossShots() {
     if (f == 120) Voice("voice/tu_magic03.wav");
     if (f == 100 || f == 120 || f == 140) {
         Se("SE/magic_fire.wav");
-        MakeAt(x, y + 80.0f, kEnemyShot, 1, 6.0f, 0);
-        MakeAt(x + 40.0f, y, kEnemyShot, 1, 6.0f, 0);
-        MakeAt(x, y - 80.0f, kEnemyShot, 1, 6.0f, 0);
-        MakeAt(x, y + 80.0f, kEnemyShot, 1, 6.0f, 32768);
-        MakeAt(x - 40.0f, y, kEnemyShot, 1, 6.0f, 32768);
-        MakeAt(x, y - 80.0f, kEnemyShot, 1, 6.0f, 32768);
+        MakeAt(x, y + 80.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 0);
+        MakeAt(x + 40.0f, y, ObjectKinds::kEnemyBullet, 1, 6.0f, 0);
+        MakeAt(x, y - 80.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 0);
+        MakeAt(x, y + 80.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 32768);
+        MakeAt(x - 40.0f, y, ObjectKinds::kEnemyBullet, 1, 6.0f, 32768);
+        MakeAt(x, y - 80.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 32768);
     }
     if (f == 180) EndPattern();
 }
@@ -387,7 +383,7 @@ void Boss_Tubaki02::Stars() {
     if (f > 120 && f < 360 && f % 40 == 0) {
         Se("SE/stardust.wav");
         Effect(35, 0, RandomAngle());
-        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, kEnemyShot, 9, 6.0f, 16384);
+        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, ObjectKinds::kEnemyBullet, 9, 6.0f, 16384);
     }
     if (f == 451) EndPattern();
 }
@@ -405,8 +401,8 @@ void Boss_Tubaki02::Ring() {
         for (int32_t i = 1; i <= kRingShots; ++i) {
             aimAngle = 2184 * i;
             const auto a = static_cast<uint16_t>(aimAngle);
-            MakeAt(PlayerX() + 460.0f * VelaMath::Cos(a), PlayerY() + 440.0f * VelaMath::Sin(a), kEnemyShot, 4,
-                   -1.0f, aimAngle, 210);
+            MakeAt(PlayerX() + 460.0f * VelaMath::Cos(a), PlayerY() + 440.0f * VelaMath::Sin(a),
+                   ObjectKinds::kEnemyBullet, 4, -1.0f, aimAngle, 210);
         }
     }
     if (f == 201) EndPattern();

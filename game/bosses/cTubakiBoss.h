@@ -9,11 +9,12 @@
 
 #include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 
 class cTubakiBoss : public cStandardBoss {
   public:
-    static constexpr int32_t kSheet = 39;
+    static constexpr int32_t kSheet = SpriteSlots::kRival;
     // Her voices fill these voice entries in the order of kVoiceFiles.
     static constexpr int32_t kFirstVoiceEntry = 55;
     static constexpr int32_t kVoiceCount = 11;

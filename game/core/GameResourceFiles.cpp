@@ -1,47 +1,50 @@
 #include "game/core/GameResourceFiles.h"
 
+#include "game/core/SpriteSlots.h"
+
 namespace {
 constexpr SheetDecode kFirstDraw = SheetDecode::kOnFirstDraw;
 constexpr SheetDecode kForStage = SheetDecode::kForStage;
 }  // namespace
 
 const SpriteFile kCommonSprites[4] = {
-    {9, "img/system/wipe.png", 1200},  // the title's first frame fades in through it
-    {35, "img/addeffect.png", 2200},
-    {10, "img/system/shop.png", 600, kFirstDraw},  // drawn by the shop only
-    {24, "img/nuriha.png", 900},
+    {SpriteSlots::kWipe, "img/system/wipe.png", 1200},  // the title's first frame fades in through it
+    {SpriteSlots::kAddEffect, "img/addeffect.png", 2200},
+    {SpriteSlots::kShop, "img/system/shop.png", 600, kFirstDraw},  // drawn by the shop only
+    {SpriteSlots::kNuriha, "img/nuriha.png", 900},
 };
 
 const SpriteFile kStageSprites[29] = {
-    {11, "img/mapchip/comon_mapchip.png", 2800},
-    {12, "img/commonenemy01.png", 1200, kForStage},
-    {13, "img/usagi.png", 1200, kForStage},
-    {14, "img/mahoutukai.png", 900, kForStage},
-    {16, "img/sabakuenemy.png", 900, kForStage},
-    {17, "img/yukienemy.png", 900, kForStage},
-    {18, "img/shiroenemy.png", 900, kForStage},
-    {19, "img/mizuumienemy.png", 900, kForStage},
-    {20, "img/enemy_panic.png", 1800, kForStage},
-    {15, "img/tobiusa.png", 900, kForStage},
-    {46, "img/particle.png", 1500},
-    {25, "img/Nurihaitem.png", 600},
-    {21, "img/system/magic.png", 600},
-    {26, "img/system/main.png", 600},
-    {27, "img/system/magic.png", 300},
-    {30, "img/system/stageclear.png", 600},  // also the checkpoint's effect, in play
-    {28, "img/system/magic_explain.png", 600, kFirstDraw},  // the pause menu's
-    {31, "img/system/gameover.png", 300, kFirstDraw},
-    {33, "img/system/itemselect.png", 600, kFirstDraw},  // drawn by no scene yet
-    {22, "img/commonobj.png", 1600, kForStage},
-    {23, "img/frontobj.png", 1800, kForStage},
-    {34, "img/addeffect.png", 1000},
-    {36, "img/addeffect.png", 1500},
-    {37, "img/mapname.png", 600, kFirstDraw},  // drawn by no scene yet
-    {45, "img/asuka_ball.png", 600},
-    {48, "img/boss/cutin01.png", 600, kFirstDraw},  // drawn by no scene yet
-    {29, "img/system/boss_system.png", 600, kForStage},  // the gauges of bosses and mid-bosses
-    {49, "img/reversespr.png", 600, kForStage},  // the darkness's masks
-    {52, "img/genzanspr.png", 1500},
+    {SpriteSlots::kCommonMapChips, "img/mapchip/comon_mapchip.png", 2800},
+    {SpriteSlots::kCommonEnemy, "img/commonenemy01.png", 1200, kForStage},
+    {SpriteSlots::kUsagi, "img/usagi.png", 1200, kForStage},
+    {SpriteSlots::kMahoutukai, "img/mahoutukai.png", 900, kForStage},
+    {SpriteSlots::kSabakuEnemy, "img/sabakuenemy.png", 900, kForStage},
+    {SpriteSlots::kYukiEnemy, "img/yukienemy.png", 900, kForStage},
+    {SpriteSlots::kShiroEnemy, "img/shiroenemy.png", 900, kForStage},
+    {SpriteSlots::kMizuumiEnemy, "img/mizuumienemy.png", 900, kForStage},
+    {SpriteSlots::kEnemyPanic, "img/enemy_panic.png", 1800, kForStage},
+    {SpriteSlots::kTobiusa, "img/tobiusa.png", 900, kForStage},
+    {SpriteSlots::kParticle, "img/particle.png", 1500},
+    {SpriteSlots::kNurihaItem, "img/Nurihaitem.png", 600},
+    {SpriteSlots::kMagic, "img/system/magic.png", 600},
+    {SpriteSlots::kMain, "img/system/main.png", 600},
+    {SpriteSlots::kMagicIcons, "img/system/magic.png", 300},
+    {SpriteSlots::kStageClear, "img/system/stageclear.png", 600},  // also the checkpoint's effect, in play
+    {SpriteSlots::kMagicExplain, "img/system/magic_explain.png", 600, kFirstDraw},  // the pause menu's
+    {SpriteSlots::kGameOver, "img/system/gameover.png", 300, kFirstDraw},
+    {SpriteSlots::kItemSelect, "img/system/itemselect.png", 600, kFirstDraw},  // drawn by no scene yet
+    {SpriteSlots::kCommonObj, "img/commonobj.png", 1600, kForStage},
+    {SpriteSlots::kFrontObj, "img/frontobj.png", 1800, kForStage},
+    {SpriteSlots::kAddEffectSecond, "img/addeffect.png", 1000},
+    {SpriteSlots::kAddEffectThird, "img/addeffect.png", 1500},
+    {SpriteSlots::kMapName, "img/mapname.png", 600, kFirstDraw},  // drawn by no scene yet
+    {SpriteSlots::kAsukaBall, "img/asuka_ball.png", 600},
+    {SpriteSlots::kCutin, "img/boss/cutin01.png", 600, kFirstDraw},  // drawn by no scene yet
+    {SpriteSlots::kBossSystem, "img/system/boss_system.png", 600,
+     kForStage},                                                       // the gauges of bosses and mid-bosses
+    {SpriteSlots::kReverseSpr, "img/reversespr.png", 600, kForStage},  // the darkness's masks
+    {SpriteSlots::kGenzanSpr, "img/genzanspr.png", 1500},
 };
 
 const char* const kFontFiles[kFontCount] = {"font.lfd", "font_stage.lfd", "font_shop.lfd"};

@@ -4,6 +4,7 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -55,7 +56,6 @@ constexpr int32_t kVoiceCastShort = 8;
 constexpr const char* kVoiceStop = "voice/nr_get19.wav";
 constexpr const char* kVoiceSlow = "voice/nr_get21.wav";
 
-constexpr int32_t kEnemyBulletKind = 400;
 constexpr int32_t kBigMeteorPattern = 9;
 
 bool Pressed(uint16_t b) { return (pressedButtons & b) != 0; }
@@ -366,7 +366,8 @@ void RunMeteor(cPlayer& p, int32_t k) {
         Shot(x, p.lastY - 600.0f, cPlayerBullet::kMeteor, cPlayerBullet::kMeteor, 14000, 0);
     }
     if (p.magicTimer == 80) {
-        objectManager.CreateObject(p.lastX, p.lastY - 600.0f, kEnemyBulletKind, kBigMeteorPattern, 7.0f, 16384, 0);
+        objectManager.CreateObject(p.lastX, p.lastY - 600.0f, ObjectKinds::kEnemyBullet, kBigMeteorPattern,
+                                   7.0f, 16384, 0);
     }
     if (LastCastFrame(p)) {
         p.magic = magic::kNone;

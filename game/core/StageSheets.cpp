@@ -6,6 +6,7 @@
 #include "game/core/AreaFiles.h"
 #include "game/core/GameResourceFiles.h"
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStageRoot.h"
 
@@ -14,19 +15,19 @@ namespace StageSheets {
 namespace {
 
 // The stage objects' sheets by what they hold.
-constexpr SlotSet kCommonEnemies = Slot(12);  // "img/commonenemy01.png": field enemies, gimmicks, the bat
-constexpr SlotSet kRabbits = Slot(13);        // "img/usagi.png"
-constexpr SlotSet kWizards = Slot(14);        // "img/mahoutukai.png"
-constexpr SlotSet kFlyers = Slot(15);         // "img/tobiusa.png"
-constexpr SlotSet kDesert = Slot(16);         // "img/sabakuenemy.png"
-constexpr SlotSet kSnow = Slot(17);           // "img/yukienemy.png"
-constexpr SlotSet kCastle = Slot(18);         // "img/shiroenemy.png"
-constexpr SlotSet kLake = Slot(19);           // "img/mizuumienemy.png": the angels
-constexpr SlotSet kSheep = Slot(20);          // "img/enemy_panic.png"
-constexpr SlotSet kObjects = Slot(22);        // "img/commonobj.png": lifts, items, signs, the goal's pole
-constexpr SlotSet kFront = Slot(23);          // "img/frontobj.png": quicksand, the goal's gate
-constexpr SlotSet kBossGauge = Slot(29);      // "img/system/boss_system.png": bosses' and mid-bosses' gauges
-constexpr SlotSet kDarkMasks = Slot(49);      // "img/reversespr.png"
+constexpr SlotSet kCommonEnemies = Slot(SpriteSlots::kCommonEnemy);
+constexpr SlotSet kRabbits = Slot(SpriteSlots::kUsagi);
+constexpr SlotSet kWizards = Slot(SpriteSlots::kMahoutukai);
+constexpr SlotSet kFlyers = Slot(SpriteSlots::kTobiusa);
+constexpr SlotSet kDesert = Slot(SpriteSlots::kSabakuEnemy);
+constexpr SlotSet kSnow = Slot(SpriteSlots::kYukiEnemy);
+constexpr SlotSet kCastle = Slot(SpriteSlots::kShiroEnemy);
+constexpr SlotSet kLake = Slot(SpriteSlots::kMizuumiEnemy);
+constexpr SlotSet kSheep = Slot(SpriteSlots::kEnemyPanic);
+constexpr SlotSet kObjects = Slot(SpriteSlots::kCommonObj);
+constexpr SlotSet kFront = Slot(SpriteSlots::kFrontObj);
+constexpr SlotSet kBossGauge = Slot(SpriteSlots::kBossSystem);
+constexpr SlotSet kDarkMasks = Slot(SpriteSlots::kReverseSpr);
 constexpr SlotSet kNone = 0;
 
 // What kinds make. The shots (400-424) mostly draw from the shared effect sheets, but are listed so

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
 
 namespace StageSheets {
 
@@ -22,8 +23,8 @@ constexpr int32_t kLastKind = ObjectKindTable::kLastKind;
 
 // A defeated enemy leaves coins (kind 100) and, frozen by the heroine's ice shot, an ice block
 // (kind 34), whatever the stage: a kind that can be defeated makes both.
-constexpr int32_t kCoinKind = 100;
-constexpr int32_t kIceBlockKind = 34;
+constexpr int32_t kCoinKind = ObjectKinds::kOkane;
+constexpr int32_t kIceBlockKind = ObjectKinds::kChangeIce;
 
 enum KindFlags : uint8_t {
     kKillable = 1,     // the heroine can defeat it

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class CSprite2D;
 
 // The effects a wipe mode selects; any other value draws nothing.
@@ -35,7 +37,7 @@ void StartWipe(int32_t mode);
 void DrawWipe();
 
 // The sprite slot that holds the wipe sheet "img/system/wipe.png", loaded at start-up.
-constexpr int32_t kWipeSpriteSlot = 9;
+constexpr int32_t kWipeSpriteSlot = SpriteSlots::kWipe;
 
 // The sprite the wipe draws into: the one set here, else the sprite of that slot; while it is null
 // the wipe advances without drawing.

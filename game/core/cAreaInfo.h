@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cStageRoot;
 
 class cAreaInfo {
@@ -14,7 +16,7 @@ class cAreaInfo {
     static constexpr int32_t kTransitionSwitchFrame = 27;
     // The sprite slot ("img/addeffect.png") whose top-left 40 x 40 cell the fade stretches over the
     // screen.
-    static constexpr int32_t kTransitionSlot = 34;
+    static constexpr int32_t kTransitionSlot = SpriteSlots::kAddEffectSecond;
 
     // Builds the current area: background, music, chip sheet, stage objects, map size, map chips and
     // the camera's scroll mode.

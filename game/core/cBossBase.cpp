@@ -2,6 +2,7 @@
 
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kMagicGetKind = 200;
 constexpr int32_t kPoseSwingRight = 18;
 
 int32_t RandomAngle() { return 2 * GameRandom::Next(); }
@@ -134,7 +134,7 @@ void cBossBase::HitShots() {
                 stagePlay.hitStopFrames += 9;
                 stageServices.playSe("SE/tuepoko.wav");
                 objectManager.CreateEffect(x, y, 10, 0, 0);
-                objectManager.CreateObject(x, y, kMagicGetKind, magicId,
+                objectManager.CreateObject(x, y, ObjectKinds::kMagicGet, magicId,
                                            player.anim == kPoseSwingRight ? 3.0f : -3.0f, 600, 0);
                 --shot->hitsLeft;
                 holdsMagic = 0;

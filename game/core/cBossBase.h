@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cBossBase {
   public:
     uint8_t holdsMagic = 0;  // a close staff strike knocks the magic out
@@ -82,7 +84,7 @@ class cBossBase {
         float x, y, w, h;     // on screen
         float sx, sy, sw, sh;  // in the sheet (slot 29)
     };
-    static constexpr int32_t kGaugeSheet = 29;
+    static constexpr int32_t kGaugeSheet = SpriteSlots::kBossSystem;
     static constexpr int32_t kMaxGaugePieces = 32;
     int32_t GaugePieces(GaugePiece* out) const;
 };

@@ -5,18 +5,13 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameRandom.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 
 namespace {
-
-constexpr int32_t kEffectSheet = 35;    // "img/addeffect.png"
-constexpr int32_t kEffectSheet2 = 34;   // the same file, drawn in another batch
-constexpr int32_t kParticleSheet = 46;  // "img/particle.png"
-constexpr int32_t kClearSheet = 30;     // "img/system/stageclear.png"
-constexpr int32_t kGenzanSheet = 52;    // "img/genzanspr.png"
 
 // How the picture of a kind is turned: a plain square, the turned draw with no turn, or turned by the
 // effect's angle, by its angle plus half a turn, or by its spin.
@@ -42,7 +37,7 @@ struct Sprite {
 };
 
 // Short names that keep the table's rows on one line each.
-constexpr int32_t E = kEffectSheet;
+constexpr int32_t E = SpriteSlots::kAddEffect;
 constexpr Place S = Place::kStay;
 constexpr Place D = Place::kDrift;
 constexpr Place P = Place::kOnPlayer;
@@ -309,8 +304,8 @@ void cEffectObjectBase::RunBubble(int32_t f) {
     TurnBy(800);
     x += Cos(angle) * 1.5f;
     if (++counter > 12) counter = 0;
-    DrawCentred(kEffectSheet, 15, 30, static_cast<float>((kind == 2 ? 548 : 593) + 15 * (counter / 4)), 128,
-                15, 30, 220 - f);
+    DrawCentred(SpriteSlots::kAddEffect, 15, 30,
+                static_cast<float>((kind == 2 ? 548 : 593) + 15 * (counter / 4)), 128, 15, 30, 220 - f);
 }
 
 // The bursts: a ring of pieces and a flash on the first frame, another flash as they end.
@@ -348,8 +343,8 @@ void cEffectObjectBase::RunFlare(int32_t f) {
     alpha = std::max(250 - 15 * f, 0);
     const float w = static_cast<float>(12 + subKind * f);
     const float h = static_cast<float>(12 + f);
-    Draw(kEffectSheet, x - 6 - static_cast<float>((subKind / 2) * f), y - 6 - ff, w, h, 128, 130, 132, 132,
-         alpha);
+    Draw(SpriteSlots::kAddEffect, x - 6 - static_cast<float>((subKind / 2) * f), y - 6 - ff, w, h, 128, 130,
+         132, 132, alpha);
 }
 
 void cEffectObjectBase::RunFlareTrail(int32_t f) {
@@ -361,9 +356,11 @@ void cEffectObjectBase::RunFlareTrail(int32_t f) {
 void cEffectObjectBase::RunSlash(int32_t f) {
     const float cellX = static_cast<float>(110 * (f / 3));
     if (subKind == 1) {
-        Draw(kEffectSheet, player.lastX - 135, player.lastY - 33, 110, 65, cellX, 327, 110, 65, 250);
+        Draw(SpriteSlots::kAddEffect, player.lastX - 135, player.lastY - 33, 110, 65, cellX, 327, 110, 65,
+             250);
     } else {
-        Draw(kEffectSheet, player.lastX + 15, player.lastY - 33, 110, 65, cellX, 262, 110, 65, 250);
+        Draw(SpriteSlots::kAddEffect, player.lastX + 15, player.lastY - 33, 110, 65, cellX, 262, 110, 65,
+             250);
     }
 }
 
@@ -372,15 +369,17 @@ void cEffectObjectBase::RunFlatSpark(int32_t f) {
     const float speed = static_cast<float>(subKind);
     x += Cos(angle) * speed;
     y += Sin(angle) * speed * 0.2f;
-    DrawCentred(kEffectSheet, 12 + 2 * ff, 12 + 2 * ff, 110, 43, 24, 24, 180 - f);
+    DrawCentred(SpriteSlots::kAddEffect, 12 + 2 * ff, 12 + 2 * ff, 110, 43, 24, 24, 180 - f);
 }
 
 void cEffectObjectBase::RunPillar(int32_t f) {
     const float cellX = static_cast<float>(200 + 78 * (f / 3));
     if (subKind == 1) {
-        Draw(kEffectSheet, player.lastX - 133, player.lastY - 120, 78, 171, cellX, 563, 78, 171, 250);
+        Draw(SpriteSlots::kAddEffect, player.lastX - 133, player.lastY - 120, 78, 171, cellX, 563, 78, 171,
+             250);
     } else {
-        Draw(kEffectSheet, player.lastX + 65, player.lastY - 120, 78, 171, cellX, 392, 78, 171, 250);
+        Draw(SpriteSlots::kAddEffect, player.lastX + 65, player.lastY - 120, 78, 171, cellX, 392, 78, 171,
+             250);
     }
 }
 
@@ -388,7 +387,7 @@ void cEffectObjectBase::RunColumn(int32_t f) {
     const float ff = static_cast<float>(f);
     const float cellH = static_cast<float>(std::min(20 * f, 165));
     const float left = subKind == 1 ? player.lastX - 76 : player.lastX + 15;
-    Draw(kEffectSheet, left, player.lastY - 44, 61, 13 * ff, 0, 562, 61, cellH, 242 - 7 * f);
+    Draw(SpriteSlots::kAddEffect, left, player.lastY - 44, 61, 13 * ff, 0, 562, 61, cellH, 242 - 7 * f);
     // Sparkles around the column, within 50 pixels of the effect.
     if (f % 2 == 0) {
         const float ox = static_cast<float>(GameRandom::Next() % 100 - 50);
@@ -401,7 +400,7 @@ void cEffectObjectBase::RunMote(int32_t f) {
     const float ff = static_cast<float>(f);
     if (f == 1) RandomTint(30, 220);
     Drift(static_cast<float>(subKind));
-    Draw(kEffectSheet, x - 2 - ff, y - 2 - ff, 11 + 2 * ff, 11 + 2 * ff, 110, 43, 24, 24, alpha);
+    Draw(SpriteSlots::kAddEffect, x - 2 - ff, y - 2 - ff, 11 + 2 * ff, 11 + 2 * ff, 110, 43, 24, 24, alpha);
 }
 
 // Kinds 26 and 56: the same pale ring, the second growing faster.
@@ -411,7 +410,7 @@ void cEffectObjectBase::RunRing(int32_t f) {
     Tint(220, 220, 255);
     Drift(static_cast<float>(subKind));
     const float growth = kind == 26 ? 8.0f : 12.0f;
-    DrawCentred(kEffectSheet, 20 + growth * ff, 20 + growth * ff, 260, 56, 130, 130, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 20 + growth * ff, 20 + growth * ff, 260, 56, 130, 130, alpha);
 }
 
 void cEffectObjectBase::RunScreenFlash(int32_t f) {
@@ -421,7 +420,7 @@ void cEffectObjectBase::RunScreenFlash(int32_t f) {
         return;
     }
     OnPlayer();
-    DrawOnScreen(kEffectSheet, 0, 0, 800, 600, 590, 392, 400, 300, 255);
+    DrawOnScreen(SpriteSlots::kAddEffect, 0, 0, 800, 600, 590, 392, 400, 300, 255);
     if (f >= (subKind != 0 ? subKind : 300)) End();
 }
 
@@ -436,14 +435,14 @@ void cEffectObjectBase::RunFloater(int32_t f) {
     x += vx;
     y += vy;
     alpha = f <= 60 ? 10 + 3 * f : 250 - f;
-    Draw(kEffectSheet, x - 10, y - 10, static_cast<float>(subKind), static_cast<float>(subKind), 224, 98, 32,
-         32, alpha);
+    Draw(SpriteSlots::kAddEffect, x - 10, y - 10, static_cast<float>(subKind), static_cast<float>(subKind),
+         224, 98, 32, 32, alpha);
 }
 
 void cEffectObjectBase::RunStar(int32_t) {
     Drift(static_cast<float>(subKind));
     SpinBy(1100);
-    Draw(kEffectSheet, x - 21, y - 21, 30, 30, 110, 0, 43, 43, 255);
+    Draw(SpriteSlots::kAddEffect, x - 21, y - 21, 30, 30, 110, 0, 43, 43, 255);
 }
 
 // Dust at the player's feet, behind her.
@@ -462,14 +461,15 @@ void cEffectObjectBase::RunDust(int32_t f) {
 }
 
 void cEffectObjectBase::RunPuff(int32_t f) {
-    Draw(kEffectSheet, x - 4, y, 64, 32, static_cast<float>(260 + 64 * (f / 5)), 186, 64, 32, 250 - 10 * f);
+    Draw(SpriteSlots::kAddEffect, x - 4, y, 64, 32, static_cast<float>(260 + 64 * (f / 5)), 186, 64, 32,
+         250 - 10 * f);
 }
 
 void cEffectObjectBase::RunSmoke(int32_t f) {
     Drift(static_cast<float>(subKind));
     if (vy > -1.0f) vy -= 0.05f;
     y += vy;
-    DrawCentred(kEffectSheet, 24, 39, static_cast<float>(24 * (f / 10)), 727, 24, 39, 250 - 5 * f);
+    DrawCentred(SpriteSlots::kAddEffect, 24, 39, static_cast<float>(24 * (f / 10)), 727, 24, 39, 250 - 5 * f);
 }
 
 // Lasts as long as the cast that made it.
@@ -480,7 +480,7 @@ void cEffectObjectBase::RunCastTint(int32_t) {
     }
     OnPlayer();
     Tint(180, 255, 185);
-    DrawOnScreen(kEffectSheet, 0, 0, 800, 600, 590, 392, 400, 300, alpha);
+    DrawOnScreen(SpriteSlots::kAddEffect, 0, 0, 800, 600, 590, 392, 400, 300, alpha);
 }
 
 void cEffectObjectBase::RunChip(int32_t f) {
@@ -488,7 +488,7 @@ void cEffectObjectBase::RunChip(int32_t f) {
     Drift(static_cast<float>(subKind / 2));
     SpinBy(1300);
     alpha = 230 - 8 * f;
-    DrawCentred(kEffectSheet, 16, 15, static_cast<float>(16 * (f / 5)), 238, 16, 15, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 16, 15, static_cast<float>(16 * (f / 5)), 238, 16, 15, alpha);
 }
 
 // Kinds 37 and 55: thrown and falling, two cells of the particle sheet.
@@ -498,15 +498,15 @@ void cEffectObjectBase::RunFall(int32_t) {
     y += vy;
     SpinBy(1200);
     if (kind == 37) {
-        Draw(kParticleSheet, x, y, 20, 20, 80, 47, 20, 20, 255);
+        Draw(SpriteSlots::kParticle, x, y, 20, 20, 80, 47, 20, 20, 255);
     } else {
-        Draw(kParticleSheet, x, y, 20, 23, 123, 72, 20, 23, 255);
+        Draw(SpriteSlots::kParticle, x, y, 20, 23, 123, 72, 20, 23, 255);
     }
 }
 
 void cEffectObjectBase::RunStreak(int32_t) {
     OnPlayer();
-    Draw(kEffectSheet, player.lastX - 50, player.lastY - 12, 97, 13, 79, 392, 97, 13, 255);
+    Draw(SpriteSlots::kAddEffect, player.lastX - 50, player.lastY - 12, 97, 13, 79, 392, 97, 13, 255);
 }
 
 void cEffectObjectBase::RunPetal(int32_t f) {
@@ -514,26 +514,27 @@ void cEffectObjectBase::RunPetal(int32_t f) {
     Drift(static_cast<float>(subKind));
     SpinBy(800);
     alpha = 8 * (30 - f);
-    DrawCentred(kEffectSheet, 33, 33, 0, 471, 33, 33, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 33, 33, 0, 471, 33, 33, alpha);
 }
 
 void cEffectObjectBase::RunTrail(int32_t f) {
     const float ff = static_cast<float>(f);
     if (f == 1) RandomTint(60, 180);
     Drift(static_cast<float>(subKind));
-    Draw(kEffectSheet, x - 60, y - 14, 60 + 4 * ff, 14, 79, 405, 121, 28, 150 - f);
+    Draw(SpriteSlots::kAddEffect, x - 60, y - 14, 60 + 4 * ff, 14, 79, 405, 121, 28, 150 - f);
 }
 
 void cEffectObjectBase::RunSplash(int32_t f) {
     const float ff = static_cast<float>(f);
     x += Cos(angle) * static_cast<float>(subKind);
-    Draw(kEffectSheet, x - 10 - 4 * ff, y - 10 - 23 * ff, 20 + 8 * ff, 20 + 23 * ff, 597, 61, 130, 65, 255);
+    Draw(SpriteSlots::kAddEffect, x - 10 - 4 * ff, y - 10 - 23 * ff, 20 + 8 * ff, 20 + 23 * ff, 597, 61, 130,
+         65, 255);
 }
 
 void cEffectObjectBase::RunClearBanner(int32_t f) {
     if (f < 41) y -= 3.0f;
     if (f > 49) alpha -= 22;
-    DrawCentred(kClearSheet, static_cast<float>(std::min(128 + 10 * f, 256)),
+    DrawCentred(SpriteSlots::kStageClear, static_cast<float>(std::min(128 + 10 * f, 256)),
                 static_cast<float>(std::min(53 + 4 * f, 106)), 0, 406, 256, 106, alpha);
 }
 
@@ -547,7 +548,7 @@ void cEffectObjectBase::RunFountain(int32_t f) {
 
 void cEffectObjectBase::RunGlow(int32_t f) {
     Tint(227, 184, 252);
-    DrawCentred(kEffectSheet, 37, 37, 491, 23, 37, 37, 250 - 8 * f);
+    DrawCentred(SpriteSlots::kAddEffect, 37, 37, 491, 23, 37, 37, 250 - 8 * f);
 }
 
 // Kinds 52 and 63: a glow that flies with the player and leaves glows behind; 63 also sheds rings.
@@ -562,7 +563,7 @@ void cEffectObjectBase::RunComet(int32_t) {
     } else {
         Tint(227, 184, 252);
     }
-    DrawCentred(kEffectSheet, 37, 37, 491, 23, 37, 37, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 37, 37, 491, 23, 37, 37, alpha);
 }
 
 // Lasts until the activation pass finds it outside the view.
@@ -577,13 +578,13 @@ void cEffectObjectBase::RunLightMote(int32_t f) {
     TurnBy(700);
     y += vy;
     x += Cos(angle);
-    Draw(kEffectSheet, x - 16, y - 16, static_cast<float>(subKind), static_cast<float>(subKind), 224, 98, 32,
-         32, alpha);
+    Draw(SpriteSlots::kAddEffect, x - 16, y - 16, static_cast<float>(subKind), static_cast<float>(subKind),
+         224, 98, 32, 32, alpha);
 }
 
 void cEffectObjectBase::RunHalo(int32_t f) {
     alpha = f <= 50 ? 4 * f : 400 - 4 * f;
-    Draw(kEffectSheet, x - 125, y - 120, 250, 250, 550, 191, 100, 100, alpha);
+    Draw(SpriteSlots::kAddEffect, x - 125, y - 120, 250, 250, 550, 191, 100, 100, alpha);
 }
 
 // vx holds the speed along the angle, rising to subKind.
@@ -591,7 +592,7 @@ void cEffectObjectBase::RunDrifter(int32_t f) {
     vx = std::min(vx + 0.1f, static_cast<float>(subKind));
     Drift(vx);
     alpha = f < 32 ? 7 * f : 240 - 7 * (f - 32);
-    DrawCentred(kGenzanSheet, 72, 72, static_cast<float>(72 * (counter / 16)), 0, 72, 72, alpha);
+    DrawCentred(SpriteSlots::kGenzanSpr, 72, 72, static_cast<float>(72 * (counter / 16)), 0, 72, 72, alpha);
 }
 
 void cEffectObjectBase::RunSparkleRise(int32_t f) {
@@ -600,14 +601,15 @@ void cEffectObjectBase::RunSparkleRise(int32_t f) {
     if (f == 1) alpha = 5;
     if (f < 91) alpha += 2;
     if (f > 180) alpha -= 2;
-    Draw(kEffectSheet, x - 40, y - 40, 20, 20, static_cast<float>(96 + 80 * (f / 18)), 735, 80, 80, alpha);
+    Draw(SpriteSlots::kAddEffect, x - 40, y - 40, 20, 20, static_cast<float>(96 + 80 * (f / 18)), 735, 80, 80,
+         alpha);
 }
 
 void cEffectObjectBase::RunTintedStar(int32_t f) {
     if (f == 1) RandomTint(60, 180);
     Drift(static_cast<float>(subKind));
     SpinBy(1100);
-    DrawCentred(kEffectSheet, 22, 22, 110, 0, 43, 43, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 22, 22, 110, 0, 43, 43, alpha);
 }
 
 // Stays at the screen point where it was made, whatever the camera does.
@@ -623,7 +625,8 @@ void cEffectObjectBase::RunGainMark(int32_t f) {
         alpha -= 10;
     }
     SpinBy(1200);
-    DrawOnScreen(kEffectSheet2, vx, vy, 80, 80, static_cast<float>(96 + 80 * (f / 6)), 735, 80, 80, alpha);
+    DrawOnScreen(SpriteSlots::kAddEffectSecond, vx, vy, 80, 80, static_cast<float>(96 + 80 * (f / 6)), 735,
+                 80, 80, alpha);
 }
 
 void cEffectObjectBase::RunShard(int32_t f) {
@@ -634,23 +637,23 @@ void cEffectObjectBase::RunShard(int32_t f) {
     }
     if (f == 15) alpha += 100;
     Drift(static_cast<float>(subKind));
-    DrawCentred(kEffectSheet, 72, 32, 516, 175, 36, 16, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 72, 32, 516, 175, 36, 16, alpha);
 }
 
 void cEffectObjectBase::RunWave(int32_t f) {
     const float ff = static_cast<float>(f);
     alpha = f == 1 ? 250 : alpha - 4;
     SpinBy(1400);
-    DrawCentred(kEffectSheet, 128 + 10 * ff, 128 + 10 * ff, 0, 110, 128, 128, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 128 + 10 * ff, 128 + 10 * ff, 0, 110, 128, 128, alpha);
 }
 
 // Two halves of a dust puff, tilted apart on the first frame.
 void cEffectObjectBase::RunDustPuff(int32_t f) {
     const float cellX = static_cast<float>(260 + 64 * (f / 5));
     if (f == 1) angle = GameRandom::Next() % 2000;
-    Draw(kEffectSheet, x - 4, y, 64, 32, cellX, 186, 64, 32, 250 - 10 * f);
+    Draw(SpriteSlots::kAddEffect, x - 4, y, 64, 32, cellX, 186, 64, 32, 250 - 10 * f);
     if (f == 1) angle = -(GameRandom::Next() % 2000);
-    Draw(kEffectSheet, x + 4, y, 64, 32, cellX, 218, 64, 32, 250 - 10 * f);
+    Draw(SpriteSlots::kAddEffect, x + 4, y, 64, 32, cellX, 218, 64, 32, 250 - 10 * f);
 }
 
 void cEffectObjectBase::RunAura(int32_t f) {
@@ -663,12 +666,12 @@ void cEffectObjectBase::RunAura(int32_t f) {
         alpha += 18;
         if (alpha > 229) alpha -= 200;
     }
-    DrawCentred(kParticleSheet, 70, 70, 100, 0, 70, 70, alpha);
+    DrawCentred(SpriteSlots::kParticle, 70, 70, 100, 0, 70, 70, alpha);
 }
 
 void cEffectObjectBase::RunBloom(int32_t f) {
     const float ff = static_cast<float>(f);
     Tint(255, 255, 205);
     alpha = f == 1 ? 255 : std::max(alpha - 8, 0);
-    DrawCentred(kEffectSheet, 106 + 6 * ff, 106 + 6 * ff, 394, 815, 106, 106, alpha);
+    DrawCentred(SpriteSlots::kAddEffect, 106 + 6 * ff, 106 + 6 * ff, 394, 815, 106, 106, alpha);
 }

@@ -7,6 +7,7 @@
 #include "game/core/FloatConvert.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -18,15 +19,6 @@
 namespace {
 
 constexpr float kGravity = 0.3f;
-constexpr int32_t kCoinKind = 100;
-constexpr int32_t kChangeIceKind = 34;
-constexpr int32_t kMagicGetKind = 200;
-constexpr int32_t kQuicksandKind = 95;
-constexpr int32_t kStaffShot = 0;
-constexpr int32_t kFireShot = 1;
-constexpr int32_t kIceShot = 3;
-constexpr int32_t kSwordShot = 4;
-constexpr int32_t kBroomShot = 6;
 
 float Sin(int32_t a) { return VelaMath::Sin(static_cast<uint16_t>(a)); }
 float Cos(int32_t a) { return VelaMath::Cos(static_cast<uint16_t>(a)); }
@@ -204,17 +196,17 @@ void cEnemyObjectBase::Die() {
         const int32_t count = FloatConvert::ToInt(std::floor(coins));
         for (int32_t i = 0; i < count; ++i) {
             const float speed = static_cast<float>(GameRandom::Next() % 10 - 5) * 0.4f;
-            objectManager.CreateObject(x, y, kCoinKind, 2, speed, -4, 0);
+            objectManager.CreateObject(x, y, ObjectKinds::kOkane, 2, speed, -4, 0);
         }
         if (!magicTaken) {
             for (int32_t i = 0; i < 4; ++i) objectManager.CreateEffect(x, y, 57, 6, RandomAngle());
         }
     }
-    if (lastHitKind == kIceShot) {
+    if (lastHitKind == cPlayerBullet::kIce) {
         // Killed by the ice shot: the body turns into a frozen block.
-        if (kind != kChangeIceKind) {
+        if (kind != ObjectKinds::kChangeIce) {
             PlaySe(kSeFreeze);
-            objectManager.CreateObject(x, y, kChangeIceKind, 0, 0.0f, 0, 0);
+            objectManager.CreateObject(x, y, ObjectKinds::kChangeIce, 0, 0.0f, 0, 0);
             remove = 1;
         } else {
             frame = 0;
@@ -315,7 +307,7 @@ void cEnemyObjectBase::CollideWithMap(ChipSides chipSides) {
         const cEnemyObjectBase* other = objects[i];
         // An object does not collide with its own box of the last frame.
         if (other == this) continue;
-        if (!other->solid && other->kind != kQuicksandKind) continue;
+        if (!other->solid && other->kind != ObjectKinds::kRyuusa) continue;
         const float left = x - hw, right = x + hw, top = y - hh, bottom = y + hh;
         if (!(left < other->boxRight && other->boxLeft < right && top < other->boxBottom &&
               other->boxTop < bottom)) {
@@ -403,7 +395,7 @@ void cEnemyObjectBase::HitShots() {
     uint32_t& i = objectManager.bulletScanIndex;
     for (i = 0; i < shots.size(); ++i) {
         cPlayerBullet* shot = shots[i];
-        if (shot->active && shot->kind == kStaffShot &&
+        if (shot->active && shot->kind == cPlayerBullet::kStaff &&
             Closer(shot->x, shot->y, x, y, static_cast<float>(hitRadius + 60))) {
             if (carriesMagic && magicId >= 1) {
                 // The staff knocks the magic out of it.
@@ -413,13 +405,13 @@ void cEnemyObjectBase::HitShots() {
                 stagePlay.hitStopFrames += 9;
                 PlaySe(kSeTuepoko);
                 objectManager.CreateEffect(x, y, 10, 0, 0);
-                objectManager.CreateObject(x, y, kMagicGetKind, magicId, player.anim == 18 ? 2.0f : -2.0f,
-                                           600, 0);
+                objectManager.CreateObject(x, y, ObjectKinds::kMagicGet, magicId,
+                                           player.anim == 18 ? 2.0f : -2.0f, 600, 0);
                 carriesMagic = 0;
             }
             Damage(1);
         }
-        if (shot->active && shot->kind == kFireShot && Closer(shot->x, shot->y, x, y, 20.0f)) {
+        if (shot->active && shot->kind == cPlayerBullet::kFire && Closer(shot->x, shot->y, x, y, 20.0f)) {
             shot->active = 0;
             Damage(shot->damage);
         }
@@ -435,7 +427,7 @@ void cEnemyObjectBase::HitShots() {
             hit = DistanceSquared(shot->x, shot->y, x, y) <= reach * reach;
         }
         if (!hit || invincibleFrames >= 1) continue;
-        if (shot->kind == kBroomShot) stagePlay.hitStopFrames += 5;
+        if (shot->kind == cPlayerBullet::kBroom) stagePlay.hitStopFrames += 5;
         --shot->hitsLeft;
         lastHitKind = shot->kind;
         Damage(shot->damage);
@@ -452,7 +444,7 @@ void cEnemyObjectBase::HitShots() {
         turnAtWalls = 0;
         carriesMagic = 0;
         vx = player.lastX <= x ? static_cast<float>(lastDamage + 7) : static_cast<float>(-7 - lastDamage);
-        vy = (lastHitKind == kSwordShot && player.vy < -3.0f) ? -12.0f : -3.0f;
+        vy = (lastHitKind == cPlayerBullet::kSword && player.vy < -3.0f) ? -12.0f : -3.0f;
         PlaySe(kSeStump);
     }
 }

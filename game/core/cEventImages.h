@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cEventImages {
   public:
     int32_t alpha1 = 0;  // 0-255
@@ -20,8 +22,8 @@ class cEventImages {
 
 extern cEventImages eventImages;
 
-constexpr int32_t kEventImageSlot1 = 65;
-constexpr int32_t kEventImageSlot2 = 66;
+constexpr int32_t kEventImageSlot1 = SpriteSlots::kEventImage1;
+constexpr int32_t kEventImageSlot2 = SpriteSlots::kEventImage2;
 
 // Loads picture `id` (0-30) into slot 65 or 66 with room for 300 quads; an id without a picture there
 // leaves the slot as it was.

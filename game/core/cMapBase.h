@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 
 class cMapBase {
   public:
     // Sprite slots of the layers and of the area's chip sheet.
-    static constexpr int32_t kBackSlot = 5;
-    static constexpr int32_t kMiddleSlot = 6;
-    static constexpr int32_t kFrontSlot = 7;
-    static constexpr int32_t kChipSheetSlot = 8;
+    static constexpr int32_t kBackSlot = SpriteSlots::kMapBack;
+    static constexpr int32_t kMiddleSlot = SpriteSlots::kMapMiddle;
+    static constexpr int32_t kFrontSlot = SpriteSlots::kMapFront;
+    static constexpr int32_t kChipSheetSlot = SpriteSlots::kMapChips;
     static constexpr int32_t kLayerCapacity = 600;
     static constexpr int32_t kChipSheetCapacity = 2800;
 

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cMapHitObjectBase {
   public:
-    static constexpr int32_t kAreaSheetSlot = 8;
-    static constexpr int32_t kCommonSheetSlot = 11;
+    static constexpr int32_t kAreaSheetSlot = SpriteSlots::kMapChips;
+    static constexpr int32_t kCommonSheetSlot = SpriteSlots::kCommonMapChips;
     static constexpr int32_t kFirstCommonValue = 50;
     static constexpr int32_t kCellSize = 40;
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/core/cBossBase.h"
 #include "game/core/FloatConvert.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/SpriteSlots.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -23,7 +25,6 @@ namespace {
 using FloatConvert::ToInt;
 
 constexpr int32_t kSlotCapacity = 600;
-constexpr int32_t kMagicOrbKind = 200;
 constexpr int32_t kFirstMagic = 1;
 constexpr int32_t kLastMagic = 26;
 
@@ -50,20 +51,24 @@ struct BossSheets {
 
 // Kinds 301-309 in order: the portrait sheets the boss and its talks draw from.
 const BossSheets kBossSheets[] = {
-    {10, {{39, "img/asuka.png"}}, 1},
-    {12, {{39, "img/tubaki.png"}}, 1},
-    {16, {{39, "img/hina.png"}}, 1},
-    {10, {{39, "img/asuka.png"}}, 1},
-    {12, {{39, "img/tubaki.png"}}, 1},
-    {12, {{39, "img/hina.png"}, {44, "img/falilina.png"}}, 2},
-    {12, {{39, "img/lusha.png"}, {44, "img/falilina.png"}, {42, "img/hina.png"}}, 3},
+    {10, {{SpriteSlots::kRival, "img/asuka.png"}}, 1},
+    {12, {{SpriteSlots::kRival, "img/tubaki.png"}}, 1},
+    {16, {{SpriteSlots::kRival, "img/hina.png"}}, 1},
+    {10, {{SpriteSlots::kRival, "img/asuka.png"}}, 1},
+    {12, {{SpriteSlots::kRival, "img/tubaki.png"}}, 1},
+    {12, {{SpriteSlots::kRival, "img/hina.png"}, {SpriteSlots::kFalilina, "img/falilina.png"}}, 2},
+    {12,
+     {{SpriteSlots::kRival, "img/lusha.png"},
+      {SpriteSlots::kFalilina, "img/falilina.png"},
+      {SpriteSlots::kHina, "img/hina.png"}},
+     3},
     {12, {}, 0},
     {12,
-     {{39, "img/falilina.png"},
-      {40, "img/asuka.png"},
-      {41, "img/tubaki.png"},
-      {42, "img/hina.png"},
-      {43, "img/lusha.png"}},
+     {{SpriteSlots::kRival, "img/falilina.png"},
+      {SpriteSlots::kAsuka, "img/asuka.png"},
+      {SpriteSlots::kTubaki, "img/tubaki.png"},
+      {SpriteSlots::kHina, "img/hina.png"},
+      {SpriteSlots::kLusha, "img/lusha.png"}},
      5},
 };
 
@@ -133,8 +138,8 @@ void Adjust(cEnemyObjectBase* o, int32_t kind, float& x, float& y, int32_t& p1, 
             gameCamera.startY = y;
             gameCamera.startPlaced = 1;
             break;
-        case 227: ReloadSlot(68, "img/system/exstaffroll.png"); break;
-        case 230: ReloadSlot(42, "img/hina.png"); break;
+        case 227: ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png"); break;
+        case 230: ReloadSlot(SpriteSlots::kHina, "img/hina.png"); break;
         case 400: o->active = 1; break;
         case 409:
             o->hitRadius = Grown(o->hitRadius, p4);
@@ -163,8 +168,8 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
     }
 
     // An orb names the magic it gives; one outside the magics would index past the magic tables.
-    if (kind == kMagicOrbKind && (p1 < kFirstMagic || p1 > kLastMagic)) return;
-    if (kind == 229) ReloadSlot(68, "img/system/exstaffroll.png");
+    if (kind == ObjectKinds::kMagicGet && (p1 < kFirstMagic || p1 > kLastMagic)) return;
+    if (kind == 229) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
         o = row->make();

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/VelaMath.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
@@ -10,7 +11,6 @@
 namespace {
 
 // The block switch counts as a surface for the crawling spark even when it is not solid.
-constexpr int32_t kMoveBlockSwitchKind = 30;
 
 // The rule sets of the crawling spark, by its side flag: cast facing right, cast facing left.
 constexpr int32_t kCrawlSetRight = 0;
@@ -219,7 +219,7 @@ void cPlayerBullet::Crawl() {
     const auto& objects = objectManager.objects;
     for (size_t i = 0; i < objects.size(); ++i) {
         const cEnemyObjectBase* o = objects[i];
-        if (!o->solid && o->kind != kMoveBlockSwitchKind) continue;
+        if (!o->solid && o->kind != ObjectKinds::kMoveBlockSwitch) continue;
         test({o->boxLeft, o->boxRight, o->boxTop, o->boxBottom});
     }
 

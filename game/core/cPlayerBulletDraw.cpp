@@ -2,6 +2,7 @@
 // radius, sometimes its damage, its turn and, for a few, its position. Styles without a rule draw
 // nothing and change nothing.
 #include "game/core/GameRandom.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
@@ -9,10 +10,6 @@
 #include "game/core/cStagePlay.h"
 
 namespace {
-
-constexpr int32_t kSheetEffects = 35;    // "img/addeffect.png"
-constexpr int32_t kSheetParticles = 46;  // "img/particle.png"
-constexpr int32_t kSheetItems = 25;      // "img/Nurihaitem.png"
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
@@ -99,10 +96,12 @@ void cPlayerBullet::DrawFire(int32_t f) {
     if (f == 1) alpha = 250;
     alpha -= 20;
     if (alpha < 150) alpha = 250;
-    Centred(kSheetParticles, 52, 47, 0, 0, 52, 47, White(alpha), angle);
+    Centred(SpriteSlots::kParticle, 52, 47, 0, 0, 52, 47, White(alpha), angle);
 }
 
-void cPlayerBullet::DrawItem(int32_t) { Centred(kSheetItems, 40, 40, 0, 0, 40, 40, kOpaqueWhite, 0); }
+void cPlayerBullet::DrawItem(int32_t) {
+    Centred(SpriteSlots::kNurihaItem, 40, 40, 0, 0, 40, 40, kOpaqueWhite, 0);
+}
 
 void cPlayerBullet::DrawIce(int32_t f) {
     const float ff = static_cast<float>(f);
@@ -110,14 +109,15 @@ void cPlayerBullet::DrawIce(int32_t f) {
     spin = Turned(spin, 1200);
     const float side = 36.0f + ff;
     const float corner = -18.0f - static_cast<float>(f / 2);
-    Picture(kSheetEffects, corner, corner, side, side, static_cast<float>(196 + 36 * (f / 9)), 20, 36, 36,
-            White(230 - 5 * f), spin);
+    Picture(SpriteSlots::kAddEffect, corner, corner, side, side, static_cast<float>(196 + 36 * (f / 9)), 20,
+            36, 36, White(230 - 5 * f), spin);
 }
 
 void cPlayerBullet::DrawSniperCursor(int32_t) {
     spin += 600;
     if (spin >= 65536) spin -= 65536;
-    Centred(kSheetParticles, 70, 70, 100, 0, 70, 70, Colour(210, 255, 255, 100 + 5 * animCounter), spin);
+    Centred(SpriteSlots::kParticle, 70, 70, 100, 0, 70, 70, Colour(210, 255, 255, 100 + 5 * animCounter),
+            spin);
     ++animCounter;
     if (100 + 5 * animCounter >= 255) animCounter = 0;
 }
@@ -130,13 +130,13 @@ void cPlayerBullet::DrawBomb(int32_t f) {
         // About to blow: it flickers between two cells.
         cellX = (f % 2 == 0 || f % 3 == 0) ? 398 : 452;
     }
-    Picture(kSheetParticles, -13, -25, 27, 51, static_cast<float>(cellX), 0, 27, 51, kOpaqueWhite, 0);
+    Picture(SpriteSlots::kParticle, -13, -25, 27, 51, static_cast<float>(cellX), 0, 27, 51, kOpaqueWhite, 0);
 }
 
 void cPlayerBullet::DrawSpark(int32_t f) {
     MoveAlong(static_cast<float>(param));
     const float side = 20.0f + 8.0f * static_cast<float>(f);
-    Centred(kSheetEffects, side, side, 260, 56, 130, 130, White(240 - 14 * f), angle);
+    Centred(SpriteSlots::kAddEffect, side, side, 260, 56, 130, 130, White(240 - 14 * f), angle);
 }
 
 void cPlayerBullet::DrawArrow(int32_t f) {
@@ -151,13 +151,13 @@ void cPlayerBullet::DrawArrow(int32_t f) {
     }
     ++animCounter;
     if (animCounter % 3 == 0) objectManager.CreateEffect(x, y, 36, 1, 2 * Random());
-    Picture(kSheetEffects, -42, -11, 84, 23, 444, 0, 84, 23, White(230), spin);
+    Picture(SpriteSlots::kAddEffect, -42, -11, 84, 23, 444, 0, 84, 23, White(230), spin);
 }
 
 // The rock rolls with its speed.
 void cPlayerBullet::DrawRock(int32_t) {
     angle = Turned(angle, static_cast<int32_t>(vx * 500.0f));
-    Picture(kSheetParticles, -24, -23, 48, 47, 48, 0, 48, 47, kOpaqueWhite, angle);
+    Picture(SpriteSlots::kParticle, -24, -23, 48, 47, 48, 0, 48, 47, kOpaqueWhite, angle);
 }
 
 void cPlayerBullet::DrawCrawlingSpark(int32_t f) {
@@ -168,7 +168,7 @@ void cPlayerBullet::DrawCrawlingSpark(int32_t f) {
     }
     spin = Turned(spin, 2000);
     const float side = 10.0f + 3.0f * static_cast<float>(animCounter);
-    Centred(kSheetEffects, side, side, 260, 56, 130, 130, Tinted(230), spin);
+    Centred(SpriteSlots::kAddEffect, side, side, 260, 56, 130, 130, Tinted(230), spin);
     ++animCounter;
     if (animCounter > 20) animCounter = 0;
 }
@@ -182,8 +182,8 @@ void cPlayerBullet::DrawCharged(int32_t) {
     radius = 20 * param;
     alpha = 215;
     const float p = static_cast<float>(param);
-    Picture(kSheetEffects, -24, -15, 48.0f * p, 31.0f * p, static_cast<float>(110 + 48 * (animCounter / 4)),
-            67, 48, 31, White(alpha), angle);
+    Picture(SpriteSlots::kAddEffect, -24, -15, 48.0f * p, 31.0f * p,
+            static_cast<float>(110 + 48 * (animCounter / 4)), 67, 48, 31, White(alpha), angle);
     ++animCounter;
     if (animCounter >= 12) animCounter = 0;
     if (animCounter % 2 == 0) objectManager.CreateEffect(x, y + 14.0f * p, 17, 1, 2 * Random());
@@ -200,7 +200,7 @@ void cPlayerBullet::DrawMeteor(int32_t f) {
     }
     if (param == 1) damage = 10;
     const float side = param == 1 ? 210.0f : 70.0f;
-    Centred(kSheetEffects, side, side, 390, 23, 70, 70, Tinted(240), spin);
+    Centred(SpriteSlots::kAddEffect, side, side, 390, 23, 70, 70, Tinted(240), spin);
 }
 
 // Style 50 is the sniper's blast piece, 51 the fire burst: the same ring, growing and fading at
@@ -225,13 +225,13 @@ void cPlayerBullet::DrawBurst(int32_t f) {
     }
     const float side = piece ? 20.0f + 22.0f * ff : 20.0f + 8.0f * ff;
     const int32_t a = piece ? 250 - 9 * f : 255 - 15 * f;
-    Centred(kSheetEffects, side, side, 260, 56, 130, 130, Tinted(a), angle);
+    Centred(SpriteSlots::kAddEffect, side, side, 260, 56, 130, 130, Tinted(a), angle);
 }
 
 void cPlayerBullet::DrawWave(int32_t) {
     alpha = 225;
     const int32_t first = vx >= 0.0f ? 528 : 728;
-    Centred(kSheetEffects, 100, 60, static_cast<float>(first + 100 * (animCounter / 2)), 0, 100, 60,
+    Centred(SpriteSlots::kAddEffect, 100, 60, static_cast<float>(first + 100 * (animCounter / 2)), 0, 100, 60,
             White(alpha), spin);
     ++animCounter;
     if (animCounter >= 4) animCounter = 0;
@@ -245,5 +245,5 @@ void cPlayerBullet::DrawExplosion(int32_t f) {
         radius += 4;
     }
     const float side = 20.0f + 14.0f * static_cast<float>(f);
-    Centred(kSheetEffects, side, side, 597, 61, 130, 130, Tinted(250 - 9 * f), angle);
+    Centred(SpriteSlots::kAddEffect, side, side, 597, 61, 130, 130, Tinted(250 - 9 * f), angle);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameRandom.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
@@ -16,8 +17,6 @@
 namespace {
 
 // Enemy shots the great swing sweeps away.
-constexpr int32_t kEnemyBulletKind = 400;
-constexpr int32_t kLushaSlowBulletKind = 420;
 
 // The poses by which the sword cut and the broom are placed beside her.
 constexpr int32_t kPoseSwordRight = 32;
@@ -308,7 +307,8 @@ void cPlayerBullet::UpdateGreatSwing() {
     auto& objects = objectManager.objects;
     for (size_t i = 0; i < objects.size(); ++i) {
         cEnemyObjectBase* o = objects[i];
-        if (o->kind != kEnemyBulletKind && o->kind != kLushaSlowBulletKind) continue;
+        if (o->kind != ObjectKinds::kEnemyBullet && o->kind != ObjectKinds::kEnemyBulletLushaSlowBullet)
+            continue;
         const float dx = o->x - x;
         const float dy = o->y - y;
         if (dx * dx + dy * dy < 100.0f * 100.0f) {

@@ -2,14 +2,13 @@
 #include <climits>
 #include <iterator>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 
 namespace {
 
-constexpr int32_t kSlotHeroine = 24;
-constexpr int32_t kSlotBall = 35;
 constexpr int32_t kMagicBroom = 6;
 constexpr int32_t kMagicSmall = 5;
 constexpr int32_t kMagicRolling = 8;
@@ -245,7 +244,7 @@ void cPlayer::Draw() {
     const float cellW = static_cast<float>(cell.w);
     const float cellH = static_cast<float>(cell.h);
     auto at = [&](float px, float py, uint32_t color) {
-        Queue(kSlotHeroine, sx, sy, cellW, cellH, w, h,
+        Queue(SpriteSlots::kNuriha, sx, sy, cellW, cellH, w, h,
               px - camX - static_cast<float>(spriteWidth / 2 + drawOffsetX),
               py - camY - static_cast<float>(spriteHeight / 2 + drawOffsetY), color, 0);
     };
@@ -262,7 +261,7 @@ void cPlayer::Draw() {
         at(lastX, lastY, 0xFFFFFFFF);
     }
     if (magic == kMagicRolling) {
-        Queue(kSlotBall, 0, 392, 79, 79, 79, 79, lastX - camX - 40.0f, lastY - camY - 42.0f, 0x96FFFFFF,
-              rollAngle);
+        Queue(SpriteSlots::kAddEffect, 0, 392, 79, 79, 79, 79, lastX - camX - 40.0f, lastY - camY - 42.0f,
+              0x96FFFFFF, rollAngle);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/GameInput.h"
 #include "game/core/MagicCasts.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -26,7 +27,6 @@ constexpr int32_t kEffectCastEnd = 38;
 constexpr int32_t kEffectThrowSpark = 8;
 constexpr int32_t kEffectStarBurst = 9;
 
-constexpr int32_t kMagicOrbKind = 200;
 constexpr int32_t kThrownOrbLifetime = 300;
 
 constexpr int32_t kMaxMagicClock = 100000;
@@ -106,8 +106,8 @@ void cPlayer::UpdateMagic() {
         magic != magic::kInvincible && (magic != magic::kSmall || CanLeaveSmallForm(*this))) {
         if (magic == magic::kSmall) stageServices.playerLeaveSmallForm();
         stageServices.playSe("SE/menucancel.wav");
-        objectManager.CreateObject(lastX, lastY + 10.0f, kMagicOrbKind, magic, FacingRight() ? -4.0f : 4.0f,
-                                   kThrownOrbLifetime, 0);
+        objectManager.CreateObject(lastX, lastY + 10.0f, ObjectKinds::kMagicGet, magic,
+                                   FacingRight() ? -4.0f : 4.0f, kThrownOrbLifetime, 0);
         magic = magic::kNone;
         for (int32_t i = 1; i <= 6; ++i) Effect(lastX, lastY, kEffectThrowSpark, 5, 10922 * i);
         Effect(lastX, lastY, kEffectStarBurst);

@@ -1,12 +1,13 @@
 #include "game/core/cStagePlay.h"
 
 #include "engine/graphics/VelaTexture.h"
-#include "game/core/Wipe.h"
+#include "game/core/ObjectKindTable.h"
 #include "game/core/StageServices.h"
 #include "game/core/StageSheets.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
-#include "game/core/cPlayer.h"
 #include "game/core/cGameData.h"
+#include "game/core/cPlayer.h"
 
 cStagePlay stagePlay;
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kKindAppearBlock = 27;
 constexpr int32_t kKindHiddenBlock = 29;
-constexpr int32_t kFirstEnemyShotKind = 400;
 
 // Blending presets of the render pass.
 constexpr int32_t kAlpha = 1;
@@ -229,7 +229,7 @@ void cStagePlay::StartStage() {
 
 void DestroyAllEnemies() {
     stageServices.forEachObject([](StageObjectRef& o) {
-        if (!o.killable && o.kind < kFirstEnemyShotKind) return;
+        if (!o.killable && o.kind < ObjectKindTable::kFirstShot) return;
         for (int i = 0; i < 5; ++i) {
             const float x = o.x - 50.0f + static_cast<float>(stageServices.random() % 100);
             stageServices.spawnEffect(x, o.y, 28, 2, 0);

@@ -5,15 +5,16 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
-#include "game/core/Scene.h"
 #include "game/core/GameResources.h"
+#include "game/core/Scene.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 
 namespace {
@@ -42,10 +43,6 @@ constexpr int32_t kWorldMapExitFrame = 50;
 constexpr int32_t kTitleExitAfter = 60;
 constexpr int32_t kDoorExitAfter = 53;
 
-constexpr int32_t kSlotMagicIcons = 27;
-constexpr int32_t kSlotClear = 30;  // banner, roulette strips and frames
-constexpr int32_t kSlotBand = 35;
-
 // The strip: 14 cells of 66 pixels; a stop at 924 is cell 14, the wrap of cell 0.
 constexpr int32_t kCellWidth = 66;
 constexpr int32_t kStripEnd = 923;
@@ -73,8 +70,8 @@ void MapQuad(int32_t slot, float sx, float sy, float sw, float sh, float x, floa
 // A magic's large icon, shrunk to 66 pixels; an id outside the icon sheet shows the staff's.
 void ClearIcon(int32_t magic, float x, float y) {
     const int32_t m = magic >= 0 && magic < 30 ? magic : 0;
-    MapQuad(kSlotMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86, 86, x, y,
-            66, 66);
+    MapQuad(SpriteSlots::kMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86,
+            86, x, y, 66, 66);
 }
 
 void PayBonus(int32_t bonus) {
@@ -238,7 +235,7 @@ void cStagePlay::UpdateBonusRoulette() {
 void cStagePlay::DrawStageClear() {
     if (!stageClear) return;
     if (clearState == kClearLeave) {
-        Quad(kSlotBand, 0, 832, 64, 129, 0, 200, 800, 129, 0x5AFFFFFF);
+        Quad(SpriteSlots::kAddEffect, 0, 832, 64, 129, 0, 200, 800, 129, 0x5AFFFFFF);
         if (clearTimer < 30) {
             bannerX[0] = std::min(bannerX[0] + 20.0f, 220.0f);
             bannerX[1] = std::max(bannerX[1] - 20.0f, 260.0f);
@@ -246,8 +243,8 @@ void cStagePlay::DrawStageClear() {
             bannerX[0] = std::min(bannerX[0] + 20.0f, 900.0f);
             bannerX[1] = std::max(bannerX[1] - 20.0f, -400.0f);
         }
-        Quad(kSlotClear, 163, 66, 287, 74, bannerX[0], 120, 287, 74);
-        Quad(kSlotClear, 450, 66, 287, 74, bannerX[1], 220, 287, 74);
+        Quad(SpriteSlots::kStageClear, 163, 66, 287, 74, bannerX[0], 120, 287, 74);
+        Quad(SpriteSlots::kStageClear, 450, 66, 287, 74, bannerX[1], 220, 287, 74);
     } else if (clearState == kClearIcons) {
         clearIconX[0] += 3.0f;
         clearIconY[0] -= 5.0f;
@@ -270,11 +267,11 @@ void cStagePlay::DrawBonusRoulette() {
     const float y = static_cast<float>(rouletteY);
     const float position = static_cast<float>(roulettePosition);
     if (magicsAtClear == 1) {
-        MapQuad(kSlotClear, position, 0, 66, 66, x + 8, y + 27, 66, 66);
-        MapQuad(kSlotClear, 0, 66, 82, 95, x, y, 82, 95);
+        MapQuad(SpriteSlots::kStageClear, position, 0, 66, 66, x + 8, y + 27, 66, 66);
+        MapQuad(SpriteSlots::kStageClear, 0, 66, 82, 95, x, y, 82, 95);
     } else if (magicsAtClear == 2) {
-        MapQuad(kSlotClear, position, 161, 66, 66, x + 8, y + 27, 66, 66);
-        MapQuad(kSlotClear, 82, 66, 82, 95, x, y, 82, 95);
+        MapQuad(SpriteSlots::kStageClear, position, 161, 66, 66, x + 8, y + 27, 66, 66);
+        MapQuad(SpriteSlots::kStageClear, 82, 66, 82, 95, x, y, 82, 95);
     }
 }
 

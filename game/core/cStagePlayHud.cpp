@@ -1,20 +1,16 @@
 // What sits over the stage: the HUD, the pause menu, the miss and the game over.
+#include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/AchievementStates.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 
 namespace {
 
-constexpr int32_t kSlotMain = 26;        // "img/system/main.png"
-constexpr int32_t kSlotMagicIcons = 27;  // large and small magic icons
-constexpr int32_t kSlotMagicText = 28;   // magic explanations
-constexpr int32_t kSlotGameOver = 31;    // "img/system/gameover.png"
-constexpr int32_t kSlotAddEffect = 34;   // "img/addeffect.png"
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
@@ -36,18 +32,18 @@ int32_t IconCell(int32_t magic) { return magic >= 0 && magic < 30 ? magic : 0; }
 
 void LargeIcon(int32_t magic, float x, float y) {
     const int32_t m = IconCell(magic);
-    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86, 86, x, y, 86,
-         86);
+    Quad(SpriteSlots::kMagicIcons, static_cast<float>(m % 10 * 86), static_cast<float>(m / 10 * 86), 86, 86,
+         x, y, 86, 86);
 }
 
 void SmallIcon(int32_t magic, float x, float y) {
     const int32_t m = IconCell(magic);
-    Quad(kSlotMagicIcons, static_cast<float>(m % 10 * 66), static_cast<float>(258 + m / 10 * 66), 66, 66, x,
-         y, 66, 66);
+    Quad(SpriteSlots::kMagicIcons, static_cast<float>(m % 10 * 66), static_cast<float>(258 + m / 10 * 66), 66,
+         66, x, y, 66, 66);
 }
 
 void Digit(int32_t d, float x) {
-    Quad(kSlotMain, static_cast<float>(304 + 12 * d), 0, 12, 20, x, 43, 12, 20);
+    Quad(SpriteSlots::kMain, static_cast<float>(304 + 12 * d), 0, 12, 20, x, 43, 12, 20);
 }
 
 void ClosePause(cStagePlay& sp) {
@@ -59,19 +55,19 @@ void ClosePause(cStagePlay& sp) {
 }  // namespace
 
 void cStagePlay::DrawHud() {
-    Quad(kSlotMain, 0, 0, 304, 100, 1, 1, 304, 100);
+    Quad(SpriteSlots::kMain, 0, 0, 304, 100, 1, 1, 304, 100);
     for (int32_t i = 3; i < player.maxLife; ++i) {
-        Quad(kSlotMain, 332, 20, 28, 28, static_cast<float>(157 + 30 * i), 10, 28, 28);
+        Quad(SpriteSlots::kMain, 332, 20, 28, 28, static_cast<float>(157 + 30 * i), 10, 28, 28);
     }
     for (int32_t i = 0; i < player.life; ++i) {
-        Quad(kSlotMain, 304, 20, 28, 28, static_cast<float>(157 + 30 * i), 11, 28, 28);
+        Quad(SpriteSlots::kMain, 304, 20, 28, 28, static_cast<float>(157 + 30 * i), 11, 28, 28);
     }
     SmallIcon(player.stockMagic, 58, 33);
     LargeIcon(player.magic, 3, 3);
 
     hudShineAngle += 500;
     if (hudShineAngle > 65536) hudShineAngle -= 65536;
-    Quad(kSlotAddEffect, 482, 60, 115, 115, -10, -10, 115, 115, 0xD2FFFFFF, hudShineAngle);
+    Quad(SpriteSlots::kAddEffectSecond, 482, 60, 115, 115, -10, -10, 115, 115, 0xD2FFFFFF, hudShineAngle);
 
     // A count outside its range draws no digit rather than a wrong one.
     const int32_t money = player.money;
@@ -99,7 +95,7 @@ void cStagePlay::DrawHud() {
 void cStagePlay::DrawSwitchTimers() {
     auto bar = [](int32_t timer, float sy, float dy) {
         const float w = static_cast<float>(timer / 2 < 400 ? timer / 2 : 400);
-        Quad(kSlotMain, 496, sy, w, 14, 500, dy, w, 14, 0xF0FFFFFF);
+        Quad(SpriteSlots::kMain, 496, sy, w, 14, 500, dy, w, 14, 0xF0FFFFFF);
     };
     if (appearBlockTimer > 1) bar(appearBlockTimer, 0, 9);
     if (hiddenBlockTimer > 1) bar(hiddenBlockTimer, 14, 25);
@@ -168,17 +164,18 @@ void cStagePlay::UpdatePauseMenu() {
 
 void cStagePlay::DrawPauseMenu() {
     if (!pauseOpen) return;
-    Quad(kSlotMain, 0, 100, 448, 461, 170, 80, 448, 461);
+    Quad(SpriteSlots::kMain, 0, 100, 448, 461, 170, 80, 448, 461);
     const int32_t m = IconCell(player.magic);
-    Quad(kSlotMagicText, static_cast<float>(m % 5 * 400), static_cast<float>(m / 5 * 150), 400, 150, 200, 377,
-         400, 150);
+    Quad(SpriteSlots::kMagicExplain, static_cast<float>(m % 5 * 400), static_cast<float>(m / 5 * 150), 400,
+         150, 200, 377, 400, 150);
     LargeIcon(player.magic, 188, 368);
     if (!quitConfirm) {
-        Quad(kSlotMain, 448, 260, 330, 50, 240, static_cast<float>(170 + 66 * pauseCursor), 330, 50);
-        Quad(kSlotMain, 448, 100, 229, 160, 280, 160, 229, 160);
+        Quad(SpriteSlots::kMain, 448, 260, 330, 50, 240, static_cast<float>(170 + 66 * pauseCursor), 330, 50);
+        Quad(SpriteSlots::kMain, 448, 100, 229, 160, 280, 160, 229, 160);
     } else {
-        Quad(kSlotMain, 448, 260, 330, 50, 240, static_cast<float>(236 + 66 * confirmCursor), 330, 50);
-        Quad(kSlotMain, 677, 100, 150, 160, 280, 160, 150, 160);
+        Quad(SpriteSlots::kMain, 448, 260, 330, 50, 240, static_cast<float>(236 + 66 * confirmCursor), 330,
+             50);
+        Quad(SpriteSlots::kMain, 677, 100, 150, 160, 280, 160, 150, 160);
     }
 }
 
@@ -256,7 +253,7 @@ void cStagePlay::DrawGameOver() {
     if (!gameOver) return;
     if (gameOverAlpha < 254) gameOverAlpha += 2;
     const uint32_t alpha = static_cast<uint32_t>(gameOverAlpha > 255 ? 255 : gameOverAlpha);
-    Quad(kSlotGameOver, 0, 0, 800, 489, 0, 55, 800, 489, (alpha << 24) | 0xFFFFFFu);
+    Quad(SpriteSlots::kGameOver, 0, 0, 800, 489, 0, 55, 800, 489, (alpha << 24) | 0xFFFFFFu);
 
     if (gameOverTimer < 600) {
         if (gameOverState == 2 && gameOverCursor == 1) logoSpeed -= 1.0f;
@@ -274,16 +271,17 @@ void cStagePlay::DrawGameOver() {
     } else {
         logoSpeed = 0.0f;
     }
-    Quad(kSlotGameOver, 0, 773, 506, 118, 170, logoY, 506, 118);
+    Quad(SpriteSlots::kGameOver, 0, 773, 506, 118, 170, logoY, 506, 118);
 
     if (gameOverState == 0) {
-        Quad(kSlotGameOver, 0, 489, 264, 162, 43, 350, 264, 162);
+        Quad(SpriteSlots::kGameOver, 0, 489, 264, 162, 43, 350, 264, 162);
     } else if (gameOverState == 1) {
-        Quad(kSlotGameOver, 536, 651, 353, 189, 397, 307, 353, 189);
-        Quad(kSlotGameOver, 251, 651, 285, 23, 425, static_cast<float>(355 + 72 * gameOverCursor), 285, 23);
-        Quad(kSlotGameOver, 0, 651, 251, 122, 445, 340, 251, 122);
-        Quad(kSlotGameOver, 0, 489, 264, 162, 43, 350, 264, 162);
+        Quad(SpriteSlots::kGameOver, 536, 651, 353, 189, 397, 307, 353, 189);
+        Quad(SpriteSlots::kGameOver, 251, 651, 285, 23, 425, static_cast<float>(355 + 72 * gameOverCursor),
+             285, 23);
+        Quad(SpriteSlots::kGameOver, 0, 651, 251, 122, 445, 340, 251, 122);
+        Quad(SpriteSlots::kGameOver, 0, 489, 264, 162, 43, 350, 264, 162);
     } else if (gameOverState == 2) {
-        Quad(kSlotGameOver, gameOverCursor == 0 ? 264.0f : 528.0f, 489, 264, 162, 43, 350, 264, 162);
+        Quad(SpriteSlots::kGameOver, gameOverCursor == 0 ? 264.0f : 528.0f, 489, 264, 162, 43, 350, 264, 162);
     }
 }

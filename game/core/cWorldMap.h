@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cStageBase.h"
 
 // The grid of cells of every world.
@@ -18,9 +19,9 @@ constexpr int32_t kWorldCount = 8;
 
 class cWorldMap {
   public:
-    static constexpr int32_t kSheetSlot = 50;    // "img/stageselect/stageselect.png"
-    static constexpr int32_t kPictureSlot = 51;  // the current world's picture
-    static constexpr int32_t kTalkSlot = 38;     // "img/talk/talksystem.png"
+    static constexpr int32_t kSheetSlot = SpriteSlots::kStageSelect;     // "img/stageselect/stageselect.png"
+    static constexpr int32_t kPictureSlot = SpriteSlots::kWorldPicture;  // the current world's picture
+    static constexpr int32_t kTalkSlot = SpriteSlots::kTalkSystem;       // "img/talk/talksystem.png"
     static constexpr int32_t kCaptionFont = 1;
     static constexpr int32_t kMapTrack = 21;    // "BGM/stageselect.ogg"
     static constexpr int32_t kTitleTrack = 20;  // "BGM/title.ogg"

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
+#include "game/core/Wipe.h"
 #include "game/core/cEffectObjectBase.h"
+#include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 #include "platform/win/TextCodec.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int32_t kAlpha = 1;
 constexpr int32_t kAdditive = 2;
-constexpr int32_t kEffectSlot = 35;
-constexpr int32_t kShopSlot = 10;
 constexpr int32_t kFontBatch0 = kBatchFont0;
 constexpr int32_t kFontBatch1 = kBatchFont0 + 1;
 constexpr int32_t kFontBatch2 = kBatchFont2;
@@ -25,8 +24,9 @@ constexpr int32_t kSheet = cWorldMap::kSheetSlot;
 constexpr int32_t kPicture = cWorldMap::kPictureSlot;
 
 // The batches, in the order they are begun and ended.
-constexpr int32_t kBatches[] = {kPicture,    kSheet,      kEffectSlot, kShopSlot,      cWorldMap::kTalkSlot,
-                                kFontBatch0, kFontBatch1, kFontBatch2, kWipeSpriteSlot};
+constexpr int32_t kBatches[] = {
+    kPicture,    kSheet,      SpriteSlots::kAddEffect, SpriteSlots::kShop, cWorldMap::kTalkSlot, kFontBatch0,
+    kFontBatch1, kFontBatch2, kWipeSpriteSlot};
 
 uint32_t White(int32_t alpha) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0x00FFFFFFu; }
 
@@ -173,8 +173,9 @@ void cWorldMap::Draw() {
 
     for (int32_t batch : kBatches) s.endBatch(batch);
     if (s.beginScene()) {
-        for (int32_t slot : {kPicture, kSheet, kShopSlot, cWorldMap::kTalkSlot}) s.renderBatch(slot, kAlpha);
-        s.renderBatch(kEffectSlot, kAdditive);
+        for (int32_t slot : {kPicture, kSheet, SpriteSlots::kShop, cWorldMap::kTalkSlot})
+            s.renderBatch(slot, kAlpha);
+        s.renderBatch(SpriteSlots::kAddEffect, kAdditive);
         for (int32_t batch : {kFontBatch0, kFontBatch1, kFontBatch2, kWipeSpriteSlot})
             s.renderBatch(batch, kAlpha);
         s.endScene();

@@ -4,6 +4,7 @@
 
 #include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/frontend/AchievementTexts.h"
@@ -13,7 +14,6 @@ AchievementScreen achievementScreen;
 
 namespace {
 
-constexpr int32_t kSheet = 3;         // "img/system/collection.png"
 constexpr int32_t kTitlePicture = 0;  // the play-time digits
 constexpr int32_t kFont = 0;
 constexpr int32_t kPerPage = 8;
@@ -93,9 +93,9 @@ size_t FormatPlayTime(int32_t seconds, char* out, size_t size) {
 
 void DrawAchievements() {
     AchievementScreen& a = achievementScreen;
-    Quad(kSheet, 72, 16, 636, 530, 0, 0);
+    Quad(SpriteSlots::kCollection, 72, 16, 636, 530, 0, 0);
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
-    Quad(kSheet, titleScreen.subScreenSlide, 69, 35, 57, 767, 0);
+    Quad(SpriteSlots::kCollection, titleScreen.subScreenSlide, 69, 35, 57, 767, 0);
 
     // A cursor or page written from elsewhere draws, and looks up, within the screen.
     const int32_t cursor = a.cursor >= 0 && a.cursor < kPerPage ? a.cursor : 0;
@@ -103,7 +103,8 @@ void DrawAchievements() {
         a.page >= 0 && a.page <= a.lastPage && a.page * kPerPage < kAchievementEntries ? a.page : 0;
     a.cursorX = cursor < kPerColumn ? 148 : 424;
     a.cursorY = 123 + 76 * (cursor % kPerColumn);
-    Quad(kSheet, static_cast<float>(a.cursorX), static_cast<float>(a.cursorY), 232, 44, 636, 129);
+    Quad(SpriteSlots::kCollection, static_cast<float>(a.cursorX), static_cast<float>(a.cursorY), 232, 44, 636,
+         129);
 
     for (int32_t j = 0; j < kPerPage; ++j) {
         const int32_t c = j / kPerColumn;
@@ -112,12 +113,12 @@ void DrawAchievements() {
         const int32_t s = achievementStates[page * kPerPage + j];
         // A state no writer sets (only a hand-edited save holds one) has no icon or badge on the sheet.
         if (s < kAchievementSecret || s > kAchievementAchieved) continue;
-        Quad(kSheet, static_cast<float>(127 + 276 * c + 191 * odd), static_cast<float>(104 + 76 * r), 82, 82,
-             static_cast<float>(800 - 82 * s), 173);
-        Quad(kSheet, static_cast<float>(210 + 276 * c - 23 * odd), static_cast<float>(127 + 76 * r), 131, 36,
-             636, static_cast<float>(36 * s));
+        Quad(SpriteSlots::kCollection, static_cast<float>(127 + 276 * c + 191 * odd),
+             static_cast<float>(104 + 76 * r), 82, 82, static_cast<float>(800 - 82 * s), 173);
+        Quad(SpriteSlots::kCollection, static_cast<float>(210 + 276 * c - 23 * odd),
+             static_cast<float>(127 + 76 * r), 131, 36, 636, static_cast<float>(36 * s));
     }
-    Quad(kSheet, 615, 84, 19, 21, static_cast<float>(655 + 19 * page), 108);
+    Quad(SpriteSlots::kCollection, 615, 84, 19, 21, static_cast<float>(655 + 19 * page), 108);
 
     a.textX = 140;
     a.textY = 435;

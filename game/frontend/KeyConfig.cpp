@@ -7,6 +7,7 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/frontend/ConfigSheet.h"
 #include "game/frontend/cTitle.h"
@@ -15,7 +16,6 @@ KeyConfig keyConfig;
 
 namespace {
 
-constexpr int32_t kSheet = 2;
 constexpr int32_t kActions = kLogicalButtons;
 constexpr int32_t kFirstButtonAction = 4;  // MAGIC; the directions before it come from the stick
 constexpr uint32_t kEscape = 1;
@@ -214,7 +214,7 @@ void BindKey(uint8_t key) {
 
 void Quad(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
     StageQuad q;
-    q.slot = kSheet;
+    q.slot = SpriteSlots::kConfig;
     q.src = {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w), static_cast<float>(h)};
     q.dst = {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(w), static_cast<float>(h)};
     stageServices.queueQuad(q);

@@ -9,6 +9,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
@@ -19,7 +20,6 @@ int32_t optionsCursor = 0;
 
 namespace {
 
-constexpr int32_t kSheet = 2;
 constexpr int32_t kItemMusic = 0;
 constexpr int32_t kItemEffects = 1;
 constexpr int32_t kItemVoices = 2;
@@ -45,7 +45,7 @@ void SetVoiceVolume(const char* file, float volume) {
 
 void Quad(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
     StageQuad q;
-    q.slot = kSheet;
+    q.slot = SpriteSlots::kConfig;
     q.src = {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w), static_cast<float>(h)};
     q.dst = {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(w), static_cast<float>(h)};
     stageServices.queueQuad(q);

@@ -6,6 +6,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/frontend/cTitle.h"
@@ -14,7 +15,6 @@ cArchiveRoom archiveRoom;
 
 namespace {
 
-constexpr int32_t kSheet = 4;  // "img/system/special.png"
 constexpr int32_t kPictureCapacity = 300;
 constexpr int32_t kCounterCap = 10000;
 constexpr int32_t kMenuRows = 2;
@@ -39,7 +39,7 @@ constexpr int32_t kTracks[cArchiveRoom::kMusicEntries] = {9,  21, 1,  2,  3,  4,
 
 bool Achieved(int32_t entry) { return achievementStates[entry] == kAchievementAchieved; }
 
-void Quad(float dx, float dy, float w, float h, float sx, float sy, int32_t slot = kSheet,
+void Quad(float dx, float dy, float w, float h, float sx, float sy, int32_t slot = SpriteSlots::kSpecial,
           uint32_t color = 0xFFFFFFFFu) {
     StageQuad q;
     q.slot = slot;
@@ -261,7 +261,7 @@ void cArchiveRoom::Draw() {
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
     // The arrow's cell is a row shorter than its place on screen.
     StageQuad arrow;
-    arrow.slot = kSheet;
+    arrow.slot = SpriteSlots::kSpecial;
     arrow.dst = {titleScreen.subScreenSlide, 69, 29, 57};
     arrow.src = {1905, 0, 29, 56};
     stageServices.queueQuad(arrow);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cArchiveRoom {
   public:
     static constexpr int32_t kMenu = 0;
@@ -12,7 +14,7 @@ class cArchiveRoom {
     static constexpr int32_t kGallery = 2;
     static constexpr int32_t kCells = 18;
     static constexpr int32_t kMusicEntries = 26;
-    static constexpr int32_t kPictureSlot = 65;
+    static constexpr int32_t kPictureSlot = SpriteSlots::kEventImage1;
 
     int32_t animCounter = 0;    // 0-29, the music-room cursor's animation
     int32_t counter = 0;        // frames since the room or a sub-screen was entered, up to 10000

@@ -5,6 +5,7 @@
 #include "game/core/AchievementStates.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -16,7 +17,6 @@ cShop shop;
 
 namespace {
 
-constexpr int32_t kMagicOrbKind = 200;
 constexpr int32_t kMaxMagicsPerVisit = 20;
 constexpr int32_t kMaxLives = 999;
 constexpr int32_t kSnackCountCap = 5000;
@@ -209,7 +209,7 @@ bool cShop::Apply(int32_t item) {
             return false;
         }
         objectManager.CreateObject(player.lastX + 50.0f + static_cast<float>(spawnOffset),
-                                   player.lastY - 50.0f, kMagicOrbKind, magic, 0.0f, 0, 0);
+                                   player.lastY - 50.0f, ObjectKinds::kMagicGet, magic, 0.0f, 0, 0);
         spawnOffset += 30;
         Pay(selectedPrice);
         PlayVoice(kVoicePurchase);

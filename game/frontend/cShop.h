@@ -7,12 +7,15 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cShop {
   public:
     static constexpr int32_t kSlots = 4;
     static constexpr int32_t kLeaveRow = 4;
-    static constexpr int32_t kSheetSlot = 10;  // "img/system/shop.png"
-    static constexpr int32_t kTalkSlot = 38;   // the talk window's sheet: message window, name plates
+    static constexpr int32_t kSheetSlot = SpriteSlots::kShop;  // "img/system/shop.png"
+    static constexpr int32_t kTalkSlot =
+        SpriteSlots::kTalkSystem;              // the talk window's sheet: message window, name plates
     static constexpr int32_t kShopTrack = 23;  // "BGM/shop.ogg"
     static constexpr int32_t kInvincibleTrack = 50;
     static constexpr int32_t kInvincibleMagic = 25;

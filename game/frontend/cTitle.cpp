@@ -6,18 +6,19 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
+#include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
-#include "game/core/Scene.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/Scene.h"
+#include "game/core/SpriteSlots.h"
+#include "game/core/Wipe.h"
 #include "game/core/cEffectObjectBase.h"
+#include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/AchievementStates.h"
 #include "game/frontend/TitleServices.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 
 cTitle titleScreen;
 
@@ -38,12 +39,6 @@ constexpr int32_t kCapacity = 600;
 constexpr int32_t kFrameCounterCap = 100000;
 
 // Sprite slots of the title and of the sheets it shares with the rest of the game.
-constexpr int32_t kPictureSlot = 0;  // background, logo, menu picture, highlight bar
-constexpr int32_t kGlowSlot = 1;
-constexpr int32_t kHeroineSlot = 24;
-constexpr int32_t kEffectSlot = 35;
-constexpr int32_t kHinaSlot = 42;
-constexpr int32_t kArchivePictureSlot = 65;
 constexpr int32_t kFont = 0;
 
 // Blending presets.
@@ -139,17 +134,17 @@ void cTitle::MoveCursor(int32_t to) {
 void cTitle::LoadSprites() {
     VelaTexture::DecodeBatch batch;
     loadSpriteById(gameData.highestWorld > 7 ? "img/system/title02.png" : "img/system/title.png",
-                   kPictureSlot, kCapacity);
-    loadSpriteById("img/system/title.png", kGlowSlot, kCapacity);
-    loadSpriteById("img/system/config.png", 2, kCapacity);
-    loadSpriteById("img/system/collection.png", 3, kCapacity);
-    loadSpriteById("img/system/special.png", 4, kCapacity);
-    loadSpriteById("img/hina.png", kHinaSlot, kCapacity);
+                   SpriteSlots::kTitle, kCapacity);
+    loadSpriteById("img/system/title.png", SpriteSlots::kTitleGlow, kCapacity);
+    loadSpriteById("img/system/config.png", SpriteSlots::kConfig, kCapacity);
+    loadSpriteById("img/system/collection.png", SpriteSlots::kCollection, kCapacity);
+    loadSpriteById("img/system/special.png", SpriteSlots::kSpecial, kCapacity);
+    loadSpriteById("img/hina.png", SpriteSlots::kHina, kCapacity);
 }
 
 void cTitle::ReleaseSprites() {
     for (cEffectObjectBase* e : objectManager.effects) e->active = 0;
-    for (int32_t slot : {0, 1, 3, 2, 4, kHinaSlot}) releaseSprite(slot);
+    for (int32_t slot : {0, 1, 3, 2, 4, SpriteSlots::kHina}) releaseSprite(slot);
 }
 
 void cTitle::Reset() {
@@ -237,7 +232,7 @@ void cTitle::Draw() {
     VelaFontSprite::Begin(Font(), 0);
     VelaSprite::Begin(Sprite(kWipeSpriteSlot));
 
-    Quad(kPictureSlot, {0, 0, 800, 600}, {0, 0, 800, 600}, White(255));
+    Quad(SpriteSlots::kTitle, {0, 0, 800, 600}, {0, 0, 800, 600}, White(255));
     auto& s = titleServices;
     if (!SubScreenOpen()) {
         DrawBackground();
@@ -257,11 +252,11 @@ void cTitle::Draw() {
         Vela3D::SetBlendingType(preset);
         VelaSprite::Rendering(Sprite(slot));
     };
-    render(kPictureSlot, kAlpha);
-    render(kGlowSlot, kAdditive);
-    for (int32_t slot : {kHeroineSlot, kHinaSlot, 2, 3, 4}) render(slot, kAlpha);
-    render(kEffectSlot, kAdditive);
-    render(kArchivePictureSlot, kAlpha);
+    render(SpriteSlots::kTitle, kAlpha);
+    render(SpriteSlots::kTitleGlow, kAdditive);
+    for (int32_t slot : {SpriteSlots::kNuriha, SpriteSlots::kHina, 2, 3, 4}) render(slot, kAlpha);
+    render(SpriteSlots::kAddEffect, kAdditive);
+    render(SpriteSlots::kEventImage1, kAlpha);
     Vela3D::SetBlendingType(kAlpha);
     VelaFontSprite::Rendering(Font());
     render(kWipeSpriteSlot, kAlpha);
@@ -272,21 +267,21 @@ void cTitle::DrawBackground() {
     if (frameCounter < 160) logoAlpha = std::min(logoAlpha + 2, 235);
     const SpriteRect logoDst{10, 39, 800, 186};
     const SpriteRect logoSrc{0, 761, 800, 186};
-    Quad(kPictureSlot, logoDst, logoSrc, White(logoAlpha));
+    Quad(SpriteSlots::kTitle, logoDst, logoSrc, White(logoAlpha));
     if (frameCounter < 80) ++glowAlpha;
     if (frameCounter > 80) --glowAlpha;
     glowAlpha = std::clamp(glowAlpha, 0, 80);
     // The glow pulses on a 241-frame cycle: the counter starts over while the menu shows.
     if (frameCounter > 240) frameCounter = 0;
-    Quad(kGlowSlot, logoDst, logoSrc, White(glowAlpha));
+    Quad(SpriteSlots::kTitleGlow, logoDst, logoSrc, White(glowAlpha));
 }
 
 void cTitle::DrawMenu() {
     if (drawCounter >= 30) drawCounter = 0;
     const ItemPlace& p = kItems[std::clamp(menuCursor, 0, kItemQuit)];
-    Quad(kPictureSlot, {p.barX, p.barY, 187, 20},
+    Quad(SpriteSlots::kTitle, {p.barX, p.barY, 187, 20},
          {521, static_cast<float>((30 + drawCounter / 6) * 20), 187, 20}, White(255));
-    Quad(kPictureSlot, {121, 298, 521, 161}, {0, 600, 521, 161}, White(255));
+    Quad(SpriteSlots::kTitle, {121, 298, 521, 161}, {0, 600, 521, 161}, White(255));
     // The cursor sparks move only while the menu shows.
     for (cEffectObjectBase* e : objectManager.effects) {
         if (e->active) e->Update();

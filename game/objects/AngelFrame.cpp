@@ -2,6 +2,7 @@
 
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
@@ -24,7 +25,7 @@ void Make(cEnemyObjectBase& o, int32_t kind, float hp, float coins) {
 }
 
 void Shot(float x, float y, int32_t pattern, float speed, int32_t angle) {
-    objectManager.CreateObject(x, y, kEnemyShot, pattern, speed, angle, 0);
+    objectManager.CreateObject(x, y, EnemyBullet::kKind, pattern, speed, angle, 0);
 }
 
 void Ring(const cEnemyObjectBase& o, int32_t count, int32_t step, int32_t pattern, float speed) {

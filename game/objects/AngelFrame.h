@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cEnemyObjectBase;
 
 namespace AngelFrame {
 
-constexpr int32_t kSheet = 19;
-constexpr int32_t kEnemyShot = 400;
+constexpr int32_t kSheet = SpriteSlots::kMizuumiEnemy;
 
 // Hit radius 33, 38 x 41, state 0, the enemy flags; hp and coins as given.
 void Make(cEnemyObjectBase& o, int32_t kind, float hp, float coins);

@@ -1,5 +1,6 @@
 #include "game/objects/ApeearBlock.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
@@ -16,5 +17,6 @@ ApeearBlock::ApeearBlock() {
 void ApeearBlock::DrawSprite() {
     solid = dir == 1 ? 1 : 0;
     const uint32_t colour = dir == 1 ? ShotHelpers::White(255) : ShotHelpers::White(80);
-    ObjectHelpers::QueueCell(11, 0.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f, colour);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 0.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f,
+                             colour);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Armor.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CastleFrame.h"
 #include "game/objects/ObjectHelpers.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int32_t kStanding = 0;
 constexpr int32_t kSwinging = 2;
-constexpr int32_t kSheet = 18;
 constexpr uint32_t kStatueGrey = 0xFFCDCDCD;
 
 }  // namespace
@@ -66,7 +66,7 @@ void Armor::DrawSprite() {
     const bool left = vx < 0.0f;
     if (dir != kSwinging || param4 != 0) {
         const float sx = vx <= 0.0f ? 475.0f : 514.0f;
-        ObjectHelpers::QueueCell(kSheet, sx, 129.0f, 39.0f, 94.0f, x - 19.0f, y - 48.0f,
+        ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, sx, 129.0f, 39.0f, 94.0f, x - 19.0f, y - 48.0f,
                                  param4 != 0 ? kStatueGrey : 0xFFFFFFFFu);
         return;
     }
@@ -79,5 +79,6 @@ void Armor::DrawSprite() {
         cell = static_cast<float>((animFrame - 40) / 4);
         row = left ? 129.0f : 387.0f;
     }
-    ObjectHelpers::QueueCell(kSheet, 95.0f * cell, row, 95.0f, 129.0f, left ? x - 68.0f : x - 28.0f, y - 83.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 95.0f * cell, row, 95.0f, 129.0f,
+                             left ? x - 68.0f : x - 28.0f, y - 83.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Baanaa.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -67,5 +68,5 @@ void Baanaa::DrawSprite() {
     } else if (animFrame > 120) {
         animFrame = 0;
     }
-    ObjectHelpers::QueueCell(22, cx, 164.0f, 29.0f, 94.0f, x - 14.0f, y - 57.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cx, 164.0f, 29.0f, 94.0f, x - 14.0f, y - 57.0f);
 }

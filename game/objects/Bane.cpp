@@ -1,5 +1,6 @@
 #include "game/objects/Bane.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -37,5 +38,5 @@ void Bane::DrawSprite() {
     const float base = static_cast<float>(dir) * 120.0f;
     if (look == kBouncing && animFrame > 11) look = 0;
     const float cx = look == kBouncing ? static_cast<float>(animFrame / 4) * 40.0f + base : base;
-    ObjectHelpers::QueueCell(22, cx, 120.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cx, 120.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

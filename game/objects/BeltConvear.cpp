@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -58,5 +59,5 @@ void BeltConvear::DrawSprite() {
         sx = 480.0f + k;
     }
     sy = dir == kLeftEnd ? 110.0f : (dir == kMiddle ? 150.0f : 190.0f);
-    ObjectHelpers::QueueCell(12, sx, sy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, sy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

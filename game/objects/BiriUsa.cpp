@@ -1,5 +1,6 @@
 #include "game/objects/BiriUsa.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CastleFrame.h"
 #include "game/objects/ObjectHelpers.h"
@@ -48,7 +49,8 @@ void BiriUsa::Act() {
 }
 
 void BiriUsa::DrawSprite() {
-    ObjectHelpers::QueueCell(13, 492.0f, 0.0f, 98.0f, 98.0f, x - 49.0f, y - 49.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kUsagi, 492.0f, 0.0f, 98.0f, 98.0f, x - 49.0f, y - 49.0f);
     spin = ShotHelpers::Wrap(spin + 6000);
-    ShotHelpers::QueueTurned(35, 861.0f, 60.0f, 98.0f, 98.0f, x - 49.0f, y - 49.0f, 98.0f, 98.0f, 0xFFFFFFFFu, spin);
+    ShotHelpers::QueueTurned(SpriteSlots::kAddEffect, 861.0f, 60.0f, 98.0f, 98.0f, x - 49.0f, y - 49.0f,
+                             98.0f, 98.0f, 0xFFFFFFFFu, spin);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/BrakeBlock.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -32,4 +33,6 @@ void BrakeBlock::Act() {
     });
 }
 
-void BrakeBlock::DrawSprite() { ObjectHelpers::QueueCell(11, 0.0f, 0.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f); }
+void BrakeBlock::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 0.0f, 0.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+}

@@ -1,5 +1,6 @@
 #include "game/objects/BrakeBlock_acs.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -14,5 +15,5 @@ void BrakeBlock_acs::Act() {
 }
 
 void BrakeBlock_acs::DrawSprite() {
-    ObjectHelpers::QueueCell(11, 0.0f, 280.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 0.0f, 280.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

@@ -1,6 +1,7 @@
 #include "game/objects/CareerBlock.h"
 
 #include "game/core/GameInput.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -80,4 +81,6 @@ void CareerBlock::Act() {
     UpdateBox();
 }
 
-void CareerBlock::DrawSprite() { ObjectHelpers::QueueCell(22, 720.0f, 40.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f); }
+void CareerBlock::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 720.0f, 40.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+}

@@ -1,10 +1,12 @@
 #include "game/objects/CasterFrame.h"
 
 #include "engine/core/VelaMath.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace CasterFrame {
@@ -56,7 +58,7 @@ void Charge(const cEnemyObjectBase& o) { ObjectHelpers::Effect(o.x, o.y, 9, 0, 0
 int32_t AngleToPlayer(const cEnemyObjectBase& o) { return VelaMath::Atan2(player.lastX - o.x, player.lastY - o.y); }
 
 void Shot(float x, float y, int32_t pattern, float speed, int32_t angle, int32_t p4) {
-    objectManager.CreateObject(x, y, kEnemyShot, pattern, speed, angle, p4);
+    objectManager.CreateObject(x, y, EnemyBullet::kKind, pattern, speed, angle, p4);
 }
 
 bool WizardFacesRight(const cEnemyObjectBase& o) { return o.vx > 0.0f; }
@@ -76,7 +78,8 @@ void DrawWizard(cEnemyObjectBase& o, float rowTop) {
     }
     if (cell < 0) cell = 0;
     if (WizardFacesRight(o)) cell += 7;
-    ObjectHelpers::QueueCell(14, static_cast<float>(cell * 51), rowTop, 51.0f, 80.0f, o.x - 25.0f, o.y - 48.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kMahoutukai, static_cast<float>(cell * 51), rowTop, 51.0f, 80.0f,
+                             o.x - 25.0f, o.y - 48.0f);
 }
 
 void DrawFlyer(cEnemyObjectBase& o, float rowTop) {
@@ -84,7 +87,8 @@ void DrawFlyer(cEnemyObjectBase& o, float rowTop) {
     int32_t cell = o.animFrame < 0 ? 0 : o.animFrame / 7;
     if (o.look == 1) cell += 8;
     if (FlyerFacesRight(o)) cell += 4;
-    ObjectHelpers::QueueCell(15, static_cast<float>(cell * 45), rowTop, 45.0f, 48.0f, o.x - 22.0f, o.y - 23.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kTobiusa, static_cast<float>(cell * 45), rowTop, 45.0f, 48.0f,
+                             o.x - 22.0f, o.y - 23.0f);
 }
 
 namespace {

@@ -11,7 +11,6 @@ namespace CasterFrame {
 
 constexpr int32_t kWalking = 0;
 constexpr int32_t kCasting = 1;
-constexpr int32_t kEnemyShot = 400;
 
 // camera x − 250 ≤ x < camera x + 1050 and camera y − 200 ≤ y < camera y + 800.
 bool InWindow(const cEnemyObjectBase& o);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -10,8 +11,6 @@
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-
-constexpr int32_t kEnemySheet = 12;  // "img/commonenemy01.png"
 
 bool Within(const cPlayerBullet& b, const cEnemyObjectBase& o, float d) {
     const float dx = b.x - o.x;
@@ -71,5 +70,5 @@ void ChangeIce::Act() {
 }
 
 void ChangeIce::DrawSprite() {
-    ObjectHelpers::QueueCell(kEnemySheet, 320.0f, 110.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, 320.0f, 110.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

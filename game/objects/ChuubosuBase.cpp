@@ -8,12 +8,12 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/ChuubosuGauge.h"
+#include "game/objects/NormalDoor.h"
 #include "game/objects/ObjectHelpers.h"
+#include "game/objects/Okane.h"
 
 namespace {
 
-constexpr int32_t kCoinKind = 100;
-constexpr int32_t kDoorKind = 220;
 constexpr float kScrollSpeed = 2.0f;
 
 using Ending = ChuubosuBase::Ending;
@@ -72,14 +72,14 @@ void ChuubosuBase::CheckDefeat() {
     if (e.coinSpeed != 0) {
         for (int32_t i = 0; i < kDefeatCoins; ++i) {
             const float speed = static_cast<float>(ObjectHelpers::Random() % 10 - 5) * 0.4f;
-            objectManager.CreateObject(x, y - e.coinRise, kCoinKind, 2, speed, e.coinSpeed, 0);
+            objectManager.CreateObject(x, y - e.coinRise, Okane::kKind, 2, speed, e.coinSpeed, 0);
         }
     }
     ObjectHelpers::Effect(x, y, 50, 0, 0);
     if (!e.soundAfterDoor) ObjectHelpers::Sound("SE/bossbrake.wav");
     if (e.door) {
         ObjectHelpers::Effect(e.doorX, e.doorY + 20.0f, 10, 0, 0);
-        objectManager.CreateObject(e.doorX, e.doorY, kDoorKind, e.area, 0.0f, e.column, e.row);
+        objectManager.CreateObject(e.doorX, e.doorY, NormalDoor::kKind, e.area, 0.0f, e.column, e.row);
     }
     if (e.soundAfterDoor) ObjectHelpers::Sound("SE/bossbrake.wav");
     // Only a boss that is there hears of it.

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 namespace ChuubosuGauge {
 
-constexpr int32_t kSlot = 29;         // "img/system/boss_system.png"
+constexpr int32_t kSlot = SpriteSlots::kBossSystem;  // "img/system/boss_system.png"
 constexpr int32_t kShineStrip = 521;  // the fill's strip on the sheet, from x 269
 constexpr int32_t kBarRight = 787;    // the bar's right end on the screen
 

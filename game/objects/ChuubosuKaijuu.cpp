@@ -1,12 +1,13 @@
 #include "game/objects/ChuubosuKaijuu.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
 
-constexpr int32_t kShotKind = 400;
 constexpr int32_t kPattern = 16;
 
 bool InBurst(int32_t f) {
@@ -28,7 +29,7 @@ void ChuubosuKaijuu::Move() {
         if (frame == 0) gapAngle = ObjectHelpers::Random() % 17000 + 15000;
         if (frame % 10 == 0) {
             angle += kSpiralStep;
-            objectManager.CreateObject(x, y, kShotKind, kPattern, 0.01f, angle, 0);
+            objectManager.CreateObject(x, y, EnemyBullet::kKind, kPattern, 0.01f, angle, 0);
             ObjectHelpers::Sound("SE/magic_fire.wav");
             if (angle > gapAngle) {
                 angle += kGap;
@@ -44,7 +45,7 @@ void ChuubosuKaijuu::Move() {
         if (InBurst(frame)) {
             angle = AimFrom(x, y - 25.0f);
             ObjectHelpers::Sound("SE/magic_fire.wav");
-            objectManager.CreateObject(x, y - 20.0f, kShotKind, kPattern, 0.04f, angle, 0);
+            objectManager.CreateObject(x, y - 20.0f, EnemyBullet::kKind, kPattern, 0.04f, angle, 0);
         }
         if (frame > 600) StartPhase(0);
     }
@@ -62,5 +63,6 @@ void ChuubosuKaijuu::DrawSprite() {
         animFrame = 17;
         col = animFrame / 9 + (herLeft ? 2 : 6);
     }
-    DrawBody(16, 35.0f * static_cast<float>(col), 425.0f, 35.0f, 35.0f, 70.0f, 70.0f, 140.0f, 140.0f);
+    DrawBody(SpriteSlots::kSabakuEnemy, 35.0f * static_cast<float>(col), 425.0f, 35.0f, 35.0f, 70.0f, 70.0f,
+             140.0f, 140.0f);
 }

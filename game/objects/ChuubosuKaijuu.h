@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKinds.h"
 #include "game/objects/ChuubosuBase.h"
 
 class ChuubosuKaijuu : public ChuubosuBase {
   public:
-    static constexpr int32_t kKind = 254;
+    static constexpr int32_t kKind = ObjectKinds::kChuubosuKaijuu;
     static constexpr int32_t kSpiralStep = 1600;
     static constexpr int32_t kGap = 9000;
 

@@ -2,17 +2,18 @@
 
 #include <initializer_list>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
 
-constexpr int32_t kShotKind = 400;
 constexpr int32_t kPattern = 23;
 
 void Shot(float x, float y, float speed, int32_t angle) {
-    objectManager.CreateObject(x, y, kShotKind, kPattern, speed, angle, 0);
+    objectManager.CreateObject(x, y, EnemyBullet::kKind, kPattern, speed, angle, 0);
 }
 
 }  // namespace
@@ -70,6 +71,6 @@ void ChuubosuKimokuro::Act() {
 
 void ChuubosuKimokuro::DrawSprite() {
     if (animFrame >= 35) animFrame = 0;
-    DrawBody(19, 78.0f * static_cast<float>(animFrame / 7), dir == 0 ? 83.0f : 898.0f, 78.0f, 83.0f, 158.0f,
-             166.0f, 316.0f, 332.0f);
+    DrawBody(SpriteSlots::kMizuumiEnemy, 78.0f * static_cast<float>(animFrame / 7), dir == 0 ? 83.0f : 898.0f,
+             78.0f, 83.0f, 158.0f, 166.0f, 316.0f, 332.0f);
 }

@@ -1,7 +1,9 @@
 #include "game/objects/ChuubosuPanchi.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 ChuubosuPanchi::ChuubosuPanchi() : ChuubosuBase(kKind, 30, 85, 40, 80, 8) { fixedBox = 1; }
@@ -25,7 +27,7 @@ void ChuubosuPanchi::Move() {
         angle = vx > 0.0f ? ObjectHelpers::Random() % 20000 - 10000 : ObjectHelpers::Random() % 20000 + 22768;
         if (frame >= 90 && frame <= 299 && frame % 15 == 0) {
             ObjectHelpers::Sound("SE/windshot.wav");
-            objectManager.CreateObject(x, y, 400, 5, 6.0f, angle, 0);
+            objectManager.CreateObject(x, y, EnemyBullet::kKind, 5, 6.0f, angle, 0);
         }
         if (frame >= 300) {
             phase = 0;
@@ -53,5 +55,6 @@ void ChuubosuPanchi::DrawSprite() {
         col = animFrame / 5 + (vx >= 0.0f ? 7 : 0);
         v = 453.0f;
     }
-    DrawBody(12, 112.0f * static_cast<float>(col), v, 112.0f, 112.0f, 112.0f, 132.0f, 224.0f, 224.0f);
+    DrawBody(SpriteSlots::kCommonEnemy, 112.0f * static_cast<float>(col), v, 112.0f, 112.0f, 112.0f, 132.0f,
+             224.0f, 224.0f);
 }

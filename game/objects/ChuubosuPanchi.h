@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKinds.h"
 #include "game/objects/ChuubosuBase.h"
 
 class ChuubosuPanchi : public ChuubosuBase {
   public:
-    static constexpr int32_t kKind = 251;
+    static constexpr int32_t kKind = ObjectKinds::kChuubosuPanchi;
 
     int32_t phase = 0;  // 0 wait, 1 walk, 2 punch
 

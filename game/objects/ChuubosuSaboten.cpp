@@ -1,18 +1,19 @@
 #include "game/objects/ChuubosuSaboten.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
 
-constexpr int32_t kShotKind = 400;
 constexpr int32_t kPattern = 15;
 
 void Rain(int32_t rainX) {
-    objectManager.CreateObject(gameCamera.x + static_cast<float>(rainX), gameCamera.y - 20.0f, kShotKind,
-                               kPattern, 4.0f, 16384, 0);
+    objectManager.CreateObject(gameCamera.x + static_cast<float>(rainX), gameCamera.y - 20.0f,
+                               EnemyBullet::kKind, kPattern, 4.0f, 16384, 0);
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void ChuubosuSaboten::Move() {
     }
     if (dir == 1) {
         if (frame < 120 && frame % 2 == 0) {
-            objectManager.CreateObject(x, y - static_cast<float>(halfHeight), kShotKind, kPattern, 12.0f,
-                                       -16384, 0);
+            objectManager.CreateObject(x, y - static_cast<float>(halfHeight), EnemyBullet::kKind, kPattern,
+                                       12.0f, -16384, 0);
             rainX = 0;
         }
         if (frame > 180 && frame < 250 && frame % 7 == 0) {
@@ -78,6 +79,6 @@ void ChuubosuSaboten::Act() {
 void ChuubosuSaboten::DrawSprite() {
     if (animFrame >= 20) animFrame = 0;
     const float h = static_cast<float>(halfHeight);
-    DrawBody(16, 37.0f * static_cast<float>(animFrame / 4), 0.0f, 37.0f, static_cast<float>(halfHeight / 2),
-             60.0f, h, 120.0f, 2.0f * h);
+    DrawBody(SpriteSlots::kSabakuEnemy, 37.0f * static_cast<float>(animFrame / 4), 0.0f, 37.0f,
+             static_cast<float>(halfHeight / 2), 60.0f, h, 120.0f, 2.0f * h);
 }

@@ -1,17 +1,18 @@
 #include "game/objects/ChuubosuSiroma.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
+#include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
 
-constexpr int32_t kShotKind = 400;
 constexpr int32_t kPattern = 9;
 constexpr int32_t kFallAngle = 19384;
 
 void Fall(float x, int32_t angle) {
-    objectManager.CreateObject(x, gameCamera.y - 70.0f, kShotKind, kPattern, 5.0f, angle, 0);
+    objectManager.CreateObject(x, gameCamera.y - 70.0f, EnemyBullet::kKind, kPattern, 5.0f, angle, 0);
 }
 
 float RandomColumn() { return gameCamera.x + static_cast<float>(ObjectHelpers::Random() % 900); }
@@ -70,5 +71,6 @@ void ChuubosuSiroma::DrawSprite() {
         animFrame = 10;
         col = animFrame / 10 + (vx > 0.0f ? 11 : 4);
     }
-    DrawBody(14, 51.0f * static_cast<float>(col), 640.0f, 51.0f, 80.0f, 102.0f, 185.0f, 204.0f, 320.0f);
+    DrawBody(SpriteSlots::kMahoutukai, 51.0f * static_cast<float>(col), 640.0f, 51.0f, 80.0f, 102.0f, 185.0f,
+             204.0f, 320.0f);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/core/FloatConvert.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -82,5 +83,6 @@ void ChuubosuUsagi::DrawSprite() {
     const int32_t period = 9 - n;
     if (animFrame >= 5 * period) animFrame = 0;
     const int32_t col = animFrame / period + (vx >= 0.0f ? 6 : 0);
-    DrawBody(13, 41.0f * static_cast<float>(col), 0.0f, 41.0f, 32.0f, 61.0f, 48.0f, 123.0f, 96.0f);
+    DrawBody(SpriteSlots::kUsagi, 41.0f * static_cast<float>(col), 0.0f, 41.0f, 32.0f, 61.0f, 48.0f, 123.0f,
+             96.0f);
 }

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
+#include "game/core/ObjectKinds.h"
 #include "game/objects/ChuubosuBase.h"
 
 class ChuubosuUsagi : public ChuubosuBase {
   public:
-    static constexpr int32_t kKind = 250;
+    static constexpr int32_t kKind = ObjectKinds::kChuubosuUsagi;
     static constexpr int32_t kChildCap = 20;
     static constexpr int32_t kJumps = 3;
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -57,6 +58,6 @@ void ChuubosuUsagi3::HitMap() { CollideWithMap(ChipSides::kPassThrough); }
 
 void ChuubosuUsagi3::DrawSprite() {
     if (animFrame >= 56) animFrame = 0;
-    DrawBody(13, 96.0f * static_cast<float>(animFrame / 7), vx >= 0.0f ? 388.0f : 288.0f, 96.0f, 100.0f,
-             144.0f, 150.0f, 288.0f, 300.0f);
+    DrawBody(SpriteSlots::kUsagi, 96.0f * static_cast<float>(animFrame / 7), vx >= 0.0f ? 388.0f : 288.0f,
+             96.0f, 100.0f, 144.0f, 150.0f, 288.0f, 300.0f);
 }

@@ -1,7 +1,10 @@
 #include "game/objects/ChuubosuYukinko.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/EnemyBullet.h"
+#include "game/objects/FieldWind.h"
 #include "game/objects/ObjectHelpers.h"
 
 ChuubosuYukinko::ChuubosuYukinko() : ChuubosuBase(kKind, 40, 40, 60, 50, 8) {}
@@ -20,19 +23,19 @@ void ChuubosuYukinko::Move() {
     if (dir == 1) {
         if (frame == 60) {
             for (int32_t i = 1; i <= kRingShots; ++i)
-                objectManager.CreateObject(x, y, 400, 4, 1.0f, kRingStep * i, 900);
+                objectManager.CreateObject(x, y, EnemyBullet::kKind, 4, 1.0f, kRingStep * i, 900);
         }
         if (frame >= 200) StartPhase(0);
     }
     if (dir == 2) {
         if (frame > 60 && frame < 280 && frame % 10 == 0) {
             angle = AimFrom(x, y);
-            objectManager.CreateObject(x, y, 400, 4, 2.0f, angle, 1200);
+            objectManager.CreateObject(x, y, EnemyBullet::kKind, 4, 2.0f, angle, 1200);
         }
         if (frame >= 520) StartPhase(0);
     }
     if (dir == 3) {
-        if (frame == 60) objectManager.CreateObject(x, y, 135, 0, -0.1f, 0, 500);
+        if (frame == 60) objectManager.CreateObject(x, y, FieldWind::kKind, 0, -0.1f, 0, 500);
         if (frame >= 400) StartPhase(0);
     }
 }
@@ -43,5 +46,5 @@ void ChuubosuYukinko::DrawSprite() {
     if (animFrame >= 18) animFrame = 0;
     const float step = 30.0f * static_cast<float>(animFrame / 9);
     const float u = (x < player.lastX ? 204.0f : 144.0f) + step;
-    DrawBody(17, u, 41.0f, 30.0f, 41.0f, 60.0f, 82.0f, 120.0f, 164.0f);
+    DrawBody(SpriteSlots::kYukiEnemy, u, 41.0f, 30.0f, 41.0f, 60.0f, 82.0f, 120.0f, 164.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameData.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -35,5 +36,5 @@ void ChuukanPoint::DrawSprite() {
         animFrame = std::min(animFrame, 32);
         cellX = 65.0f * static_cast<float>(animFrame / 8 + 1);
     }
-    QueueCell(22, cellX, 286.0f, 65.0f, 53.0f, x - 33.0f, y - 26.0f);
+    QueueCell(SpriteSlots::kCommonObj, cellX, 286.0f, 65.0f, 53.0f, x - 33.0f, y - 26.0f);
 }

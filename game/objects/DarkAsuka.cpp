@@ -1,5 +1,6 @@
 #include "game/objects/DarkAsuka.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/DarkCopyFrame.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -8,7 +9,6 @@ using namespace DarkCopyFrame;
 
 namespace {
 
-constexpr int32_t kSheet = 40;
 constexpr int32_t kRestLength = 50;
 constexpr int32_t kDash = 1;
 constexpr int32_t kChargedShot = 2;
@@ -118,7 +118,7 @@ void DarkAsuka::Act() {
 
 void DarkAsuka::DrawSprite() {
     if (look != prevLook) animFrame = 0;
-    DrawPose(*this, kSheet, kPoses, 188);
+    DrawPose(*this, SpriteSlots::kAsuka, kPoses, 188);
     DrawBar(*this, {4, 0, true}, gaugeShine);
     prevLook = look;
 }

@@ -3,11 +3,12 @@
 // slow ones. Its HP bar is the top one of the three, under the panel it draws.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkAsuka : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 421;
+    static constexpr int32_t kKind = ObjectKinds::kDarkAsuka;
     int32_t prevLook = 0;  // the look of the last draw; a new look restarts the animation
     int32_t gaugeShine = 0;
 

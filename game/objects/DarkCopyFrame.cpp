@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/FloatConvert.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -16,13 +17,12 @@ namespace DarkCopyFrame {
 
 namespace {
 
-constexpr int32_t kGaugeSheet = 29;
 constexpr int32_t kShineStrip = 521;
 constexpr int32_t kFillLimit = 800;
 
 void Screen(float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh) {
     StageQuad q;
-    q.slot = kGaugeSheet;
+    q.slot = SpriteSlots::kBossSystem;
     q.src = {sx, sy, sw, sh};
     q.dst = {dx, dy, dw, dh};
     stageServices.queueQuad(q);

@@ -11,7 +11,6 @@ class cEnemyObjectBase;
 namespace DarkCopyFrame {
 
 constexpr int32_t kRest = 0;
-constexpr int32_t kEnemyShot = 400;
 
 // Phase 0 of a copy: harmless and without magic every frame. True when `length` frames of rest are
 // over; frame is then 0 and the caller draws the next phase.

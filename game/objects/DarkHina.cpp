@@ -1,20 +1,20 @@
 #include "game/objects/DarkHina.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/DarkCopyFrame.h"
+#include "game/objects/MurasakiUsagi.h"
+#include "game/objects/NormalUsagi.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace DarkCopyFrame;
 
 namespace {
 
-constexpr int32_t kSheet = 42;
 constexpr int32_t kRestLength = 60;
 constexpr int32_t kScatter = 1;
 constexpr int32_t kWindFan = 2;
 constexpr int32_t kRabbits = 3;
-constexpr int32_t kNormalUsagi = 1;
-constexpr int32_t kMurasakiUsagi = 5;
 
 // clang-format off
 constexpr Pose kPoses[] = {
@@ -82,11 +82,11 @@ void DarkHina::Move() {
             if (frame == 60) vy = -10.0f;
             if (frame == 120) {
                 ObjectHelpers::Sound("SE/puni.wav");
-                objectManager.CreateObject(x, y, kNormalUsagi, 0, 2.0f, 11, 0);
+                objectManager.CreateObject(x, y, NormalUsagi::kKind, 0, 2.0f, 11, 0);
             }
             if (frame == 125) {
                 ObjectHelpers::Sound("SE/puni.wav");
-                objectManager.CreateObject(x, y, kMurasakiUsagi, 0, 1.0f, 11, 0);
+                objectManager.CreateObject(x, y, MurasakiUsagi::kKind, 0, 1.0f, 11, 0);
             }
             EndAfter(*this, 270);
             break;
@@ -107,6 +107,6 @@ void DarkHina::Act() {
 }
 
 void DarkHina::DrawSprite() {
-    DrawPose(*this, kSheet, kPoses, 160);
+    DrawPose(*this, SpriteSlots::kHina, kPoses, 160);
     DrawBar(*this, {4, 60, false}, gaugeShine);
 }

@@ -3,11 +3,12 @@
 // two rabbits. Its HP bar is the lowest of the three.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkHina : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 423;
+    static constexpr int32_t kKind = ObjectKinds::kDarkHina;
     int32_t gaugeShine = 0;
 
     DarkHina();

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/DarkCopyFrame.h"
+#include "game/objects/EnemyBullet_Hinahasira.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
@@ -14,12 +16,10 @@ using namespace DarkCopyFrame;
 
 namespace {
 
-constexpr int32_t kSheet = 43;
 constexpr int32_t kRestLength = 60;
 constexpr int32_t kBlast = 1;
 constexpr int32_t kPillars = 2;
 constexpr int32_t kLastPhaseChange = 6;
-constexpr int32_t kPillarKind = 414;
 constexpr float kBlastReach = 600.0f;
 constexpr float kBlastSpeedLimit = 15.0f;
 
@@ -31,7 +31,9 @@ constexpr Pose kPoses[] = {
 };
 // clang-format on
 
-void Pillar(float x) { objectManager.CreateObject(x, gameCamera.y, kPillarKind, 0, 0.0f, 0, 0); }
+void Pillar(float x) {
+    objectManager.CreateObject(x, gameCamera.y, EnemyBullet_Hinahasira::kKind, 0, 0.0f, 0, 0);
+}
 
 }  // namespace
 
@@ -106,7 +108,7 @@ void DarkLusha::Move() {
 void DarkLusha::Act() { HitShots(); }
 
 void DarkLusha::DrawSprite() {
-    DrawPose(*this, kSheet, kPoses, 160);
+    DrawPose(*this, SpriteSlots::kLusha, kPoses, 160);
     if (frame % 6 == 0) {
         const int32_t dy = ObjectHelpers::Random() % 60;  // the height is drawn first
         const int32_t dx = ObjectHelpers::Random() % 100;

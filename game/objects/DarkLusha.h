@@ -3,11 +3,12 @@
 // bar, and after its sixth attack (counted from param4) it vanishes without paying out.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkLusha : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 424;
+    static constexpr int32_t kKind = ObjectKinds::kDarkLusha;
 
     DarkLusha();
     void Move() override;

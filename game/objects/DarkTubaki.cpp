@@ -1,22 +1,22 @@
 #include "game/objects/DarkTubaki.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/DarkCopyFrame.h"
+#include "game/objects/EnemyBullet_OutMove.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
+#include "game/objects/Tubaki_Drill.h"
 
 using namespace DarkCopyFrame;
 
 namespace {
 
-constexpr int32_t kSheet = 41;
 constexpr int32_t kRestLength = 90;
 constexpr int32_t kDrills = 1;
 constexpr int32_t kPushField = 2;
 constexpr int32_t kFireFan = 3;
-constexpr int32_t kDrillKind = 407;
-constexpr int32_t kPushFieldKind = 412;
 
 // clang-format off
 constexpr Pose kPoses[] = {
@@ -86,8 +86,8 @@ void DarkTubaki::Move() {
             if (frame >= 130 && frame % 5 == 0) {
                 // The pair starts 20 either side and spreads by 40 every 5 frames.
                 const float d = static_cast<float>(8 * frame - 1060);
-                objectManager.CreateObject(x + d, y + 20.0f, kDrillKind, 0, 0.0f, 0, 0);
-                objectManager.CreateObject(x - d, y + 20.0f, kDrillKind, 0, 0.0f, 0, 0);
+                objectManager.CreateObject(x + d, y + 20.0f, Tubaki_Drill::kKind, 0, 0.0f, 0, 0);
+                objectManager.CreateObject(x - d, y + 20.0f, Tubaki_Drill::kKind, 0, 0.0f, 0, 0);
             }
             y += vy;
             x += vx;
@@ -98,7 +98,7 @@ void DarkTubaki::Move() {
             Gather(*this);
             if (frame == 120) {
                 ObjectHelpers::Sound("SE/windshot.wav");
-                objectManager.CreateObject(x, y, kPushFieldKind, 1, 3.8f, Aimed(*this), 1);
+                objectManager.CreateObject(x, y, EnemyBullet_OutMove::kKind, 1, 3.8f, Aimed(*this), 1);
             }
             if (player.lastX < x + 7.0f) {
                 vx = -1.7f;
@@ -141,6 +141,6 @@ void DarkTubaki::Act() {
 }
 
 void DarkTubaki::DrawSprite() {
-    DrawPose(*this, kSheet, kPoses, 160);
+    DrawPose(*this, SpriteSlots::kTubaki, kPoses, 160);
     DrawBar(*this, {3, 30, false}, gaugeShine);
 }

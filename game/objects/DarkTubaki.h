@@ -3,11 +3,12 @@
 // middle one of the three.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkTubaki : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 422;
+    static constexpr int32_t kKind = ObjectKinds::kDarkTubaki;
     int32_t gaugeShine = 0;
 
     DarkTubaki();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/core/FloatConvert.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
@@ -28,7 +29,6 @@ constexpr EnemyBullet::Behaviour kPatterns[EnemyBullet::kLastPattern + 1] = {
 };
 
 constexpr int32_t kCrawlerPattern = 14;
-constexpr int32_t kMoveBlockSwitchKind = 30;  // the crawler runs along it as along a wall
 constexpr float kMaxGrowingSpeed = 20.0f;
 constexpr float kLightningSpeed = 30.0f;
 constexpr int32_t kLightningEnd = 250;
@@ -100,7 +100,7 @@ void ForEachSurface(const cEnemyObjectBase* self, Visit visit) {
     }
     for (size_t i = 0; i < objectManager.objects.size(); ++i) {
         const cEnemyObjectBase* o = objectManager.objects[i];
-        if (o == self || (!o->solid && o->kind != kMoveBlockSwitchKind)) continue;
+        if (o == self || (!o->solid && o->kind != ObjectKinds::kMoveBlockSwitch)) continue;
         visit(Surface{o->boxLeft, o->boxTop, o->boxRight, o->boxBottom});
     }
 }
@@ -371,7 +371,7 @@ void EnemyBullet::DrawSprite() {
 
 void EnemyBullet::DrawFlame() {
     Flicker();
-    QueueTurned(46, 0, 0, 52, 47, x - 24.0f, y - 23.0f, 52, 47, White(alpha), angle);
+    QueueTurned(SpriteSlots::kParticle, 0, 0, 52, 47, x - 24.0f, y - 23.0f, 52, 47, White(alpha), angle);
     if (frame % 6 == 0) Effect(x, y, 45, 1, RandomAngle());
 }
 
@@ -380,16 +380,16 @@ void EnemyBullet::DrawSpinner() {
     spin += 1200;
     const float size = static_cast<float>(36 + animFrame);
     alpha = param4 == 0 ? 230 - 5 * animFrame : 230;
-    QueueCentred(35, static_cast<float>(196 + 36 * (animFrame / 9)), 20, 36, 36, x, y, size, size,
-                 White(alpha), spin);
+    QueueCentred(SpriteSlots::kAddEffect, static_cast<float>(196 + 36 * (animFrame / 9)), 20, 36, 36, x, y,
+                 size, size, White(alpha), spin);
 }
 
 void EnemyBullet::DrawCharge() {
     ++animFrame;
     if (animFrame > 11) animFrame = 0;
     alpha = 215;
-    QueueTurned(35, static_cast<float>(110 + 48 * (animFrame / 4)), 67, 48, 31, x - 24.0f, y - 15.0f, 96, 62,
-                White(alpha), param3);
+    QueueTurned(SpriteSlots::kAddEffect, static_cast<float>(110 + 48 * (animFrame / 4)), 67, 48, 31,
+                x - 24.0f, y - 15.0f, 96, 62, White(alpha), param3);
     if (!stagePlay.pauseOpen && animFrame % 3 == 0) Effect(x, y, 17, 1, RandomAngle());
 }
 
@@ -402,7 +402,7 @@ void EnemyBullet::DrawArrow() {
     }
     Effect(x, y, 36, 1, RandomAngle());
     alpha = 230;
-    QueueTurned(35, 444, 0, 84, 23, x - 42.0f, y - 11.0f, 84, 23, White(alpha), spin);
+    QueueTurned(SpriteSlots::kAddEffect, 444, 0, 84, 23, x - 42.0f, y - 11.0f, 84, 23, White(alpha), spin);
 }
 
 // Only its trail is seen.
@@ -412,7 +412,7 @@ void EnemyBullet::DrawTrail() {
 
 void EnemyBullet::DrawRock() {
     spin += 1200;
-    QueueTurned(46, 48, 0, 48, 47, x - 24.0f, y - 23.0f, 48, 47, White(255), spin);
+    QueueTurned(SpriteSlots::kParticle, 48, 0, 48, 47, x - 24.0f, y - 23.0f, 48, 47, White(255), spin);
 }
 
 // Look 7 is the meteor, big when it falls straight down or p3 is 1; look 20 a small one.
@@ -426,19 +426,20 @@ void EnemyBullet::DrawMeteor() {
     }
     spin += 900;
     const float size = look == 20 ? 35.0f : (big ? 210.0f : 70.0f);
-    QueueCentred(35, 390, 23, 70, 70, x, y, size, size, Tinted(240, tintRed, tintGreen, tintBlue), spin);
+    QueueCentred(SpriteSlots::kAddEffect, 390, 23, 70, 70, x, y, size, size,
+                 Tinted(240, tintRed, tintGreen, tintBlue), spin);
 }
 
 void EnemyBullet::DrawWheel() {
     spin += SpinStep(vx, 300.0f);
-    QueueCentred(45, 0, 0, 52, 52, x, y, 52, 52, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAsukaBall, 0, 0, 52, 52, x, y, 52, 52, White(alpha), spin);
     if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
     Fade(alpha, frame, 320, 20);
 }
 
 void EnemyBullet::DrawPellet() {
     spin += SpinStep(vx, 300.0f);
-    QueueCentred(45, 94, 0, 21, 21, x, y, 21, 21, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAsukaBall, 94, 0, 21, 21, x, y, 21, 21, White(alpha), spin);
     Fade(alpha, frame, 420, 20);
 }
 
@@ -447,30 +448,33 @@ void EnemyBullet::DrawPulse() {
     if (animFrame > 20) animFrame = 0;
     spin += 2000;
     const float size = static_cast<float>(3 * animFrame + 10);
-    QueueCentred(35, 260, 56, 130, 130, x, y, size, size, Tinted(255, 200, 255, 40), spin);
+    QueueCentred(SpriteSlots::kAddEffect, 260, 56, 130, 130, x, y, size, size, Tinted(255, 200, 255, 40),
+                 spin);
     // The lifetime came from the object file through a float: beyond the int range a plain cast is
     // undefined (and gave a shot that vanished at once).
     Expire(speed == 0.0f ? 330 : FloatConvert::ToInt(speed));
 }
 
-void EnemyBullet::DrawOrb() { QueueCentred(46, 81, 72, 40, 40, x, y, 40, 40, White(255), angle); }
+void EnemyBullet::DrawOrb() {
+    QueueCentred(SpriteSlots::kParticle, 81, 72, 40, 40, x, y, 40, 40, White(255), angle);
+}
 
 void EnemyBullet::DrawBigFlame() {
     Flicker();
-    QueueTurned(46, 0, 0, 52, 47, x - 52.0f, y - 47.0f, 104, 94, White(alpha), angle);
+    QueueTurned(SpriteSlots::kParticle, 0, 0, 52, 47, x - 52.0f, y - 47.0f, 104, 94, White(alpha), angle);
     if (frame % 6 == 0) Effect(x, y, 45, 3, 0);
 }
 
 void EnemyBullet::DrawBlock() {
     if (frame == 1) alpha = tintRed = tintGreen = tintBlue = 255;
-    QueueTurned(35, 650, 191, 77, 80, x - 39.0f, y - 40.0f, 77, 80,
+    QueueTurned(SpriteSlots::kAddEffect, 650, 191, 77, 80, x - 39.0f, y - 40.0f, 77, 80,
                 Tinted(alpha, tintRed, tintGreen, tintBlue), 0);
     Fade(alpha, frame, 370, 10);
 }
 
 void EnemyBullet::DrawBlast() {
     const float size = static_cast<float>(8 * frame + 20);
-    QueueCentred(35, 597, 61, 130, 130, x, y, size, size,
+    QueueCentred(SpriteSlots::kAddEffect, 597, 61, 130, 130, x, y, size, size,
                  Tinted(240 - 14 * frame, tintRed, tintGreen, tintBlue), angle);
     // It moves itself once more: twice the speed.
     x += Cos(angle) * vx;
@@ -479,13 +483,13 @@ void EnemyBullet::DrawBlast() {
 
 void EnemyBullet::DrawBigWheel() {
     spin += SpinStep(vx, 300.0f);
-    QueueCentred(45, 52, 0, 42, 42, x, y, 126, 126, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAsukaBall, 52, 0, 42, 42, x, y, 126, 126, White(alpha), spin);
     Fade(alpha, frame, 580, 20);
 }
 
 void EnemyBullet::DrawStar() {
     spin += 800;
-    QueueCentred(46, 161, 79, 48, 48, x, y, 48, 48, White(alpha), spin);
+    QueueCentred(SpriteSlots::kParticle, 161, 79, 48, 48, x, y, 48, 48, White(alpha), spin);
     // p4 comes from the object file: the fade's start is computed wide so that a lifetime near the int
     // range's low end does not wrap round to a fade that never comes.
     const int64_t fadeFrom = param4 == 0 ? 500 : int64_t{param4} - 20;
@@ -498,25 +502,25 @@ void EnemyBullet::DrawFlyer() {
     if (frame == 1) alpha = 240;
     spin += SpinStep(vx, 300.0f);
     const float v = Cos(angle) * vx > 0.0f ? 116.0f : 51.0f;
-    QueueTurned(46, static_cast<float>(209 + 103 * (animFrame / 2)), v, 103, 65, x - 51.0f, y - 32.0f, 103,
-                65, White(alpha), 0);
+    QueueTurned(SpriteSlots::kParticle, static_cast<float>(209 + 103 * (animFrame / 2)), v, 103, 65,
+                x - 51.0f, y - 32.0f, 103, 65, White(alpha), 0);
     Fade(alpha, frame, 580, 20);
 }
 
 void EnemyBullet::DrawBeam() {
-    QueueTurned(52, 288, 0, 198, 62, x - 99.0f, y - 31.0f, 198, 62, White(255), angle);
+    QueueTurned(SpriteSlots::kGenzanSpr, 288, 0, 198, 62, x - 99.0f, y - 31.0f, 198, 62, White(255), angle);
 }
 
 void EnemyBullet::DrawNeedle() {
     if (frame == 1) alpha = 250;
-    QueueTurned(46, 163, 127, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
+    QueueTurned(SpriteSlots::kParticle, 163, 127, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
     Fade(alpha, frame, 120, 20);
 }
 
 void EnemyBullet::DrawVortex() {
     spin += 4300;
     alpha = 240;
-    QueueCentred(35, 64, 855, 109, 109, x, y, 218, 218, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAddEffect, 64, 855, 109, 109, x, y, 218, 218, White(alpha), spin);
 }
 
 // Looks 22 and 23 fade in over ten frames and out after 120.
@@ -524,15 +528,17 @@ void EnemyBullet::DrawFadeIn() {
     if (frame == 1) alpha = 10;
     if (frame >= 2 && frame <= 10) alpha += 24;
     if (look == 22) {
-        QueueTurned(35, 550, 291, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha), angle);
+        QueueTurned(SpriteSlots::kAddEffect, 550, 291, 41, 26, x - 21.0f, y - 13.0f, 41, 26, White(alpha),
+                    angle);
     } else {
-        QueueCentred(52, 161, 72, 113, 113, x, y, 113, 113, White(alpha), angle);
+        QueueCentred(SpriteSlots::kGenzanSpr, 161, 72, 113, 113, x, y, 113, 113, White(alpha), angle);
     }
     Fade(alpha, frame, 120, 20);
 }
 
 void EnemyBullet::DrawBolt() {
     if (frame == 1) alpha = 250;
-    QueueTurned(52, 80, 185, 109, 43, x - 55.0f, y - 21.0f, 109, 43, White(alpha), angle);
+    QueueTurned(SpriteSlots::kGenzanSpr, 80, 185, 109, 43, x - 55.0f, y - 21.0f, 109, 43, White(alpha),
+                angle);
     Fade(alpha, frame, 620, 20);
 }

@@ -5,11 +5,12 @@
 // crawler's heading. Contact hurts the player through her own collision; her shots pass through it.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 400;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBullet;
     static constexpr int32_t kLastPattern = 35;
 
     // Movement modes.

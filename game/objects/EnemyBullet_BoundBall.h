@@ -2,11 +2,12 @@
 // shoot it down.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_BoundBall : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 405;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletBoundBall;
     int32_t alpha = 255;
 
     EnemyBullet_BoundBall();

@@ -1,11 +1,12 @@
 // The giant bouncing ball (kind 410): hops highest, lives long and takes twenty hits.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_BoundBall2_asuka : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 410;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletBoundBall2Asuka;
     int32_t alpha = 255;
 
     EnemyBullet_BoundBall2_asuka();

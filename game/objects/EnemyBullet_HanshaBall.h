@@ -1,11 +1,12 @@
 // The reflecting ball (kind 404): rolls straight across, turned back by walls; it can be shot down.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_HanshaBall : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 404;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletHanshaBall;
     int32_t alpha = 255;
 
     EnemyBullet_HanshaBall();

@@ -2,11 +2,12 @@
 // course (0 straight, 1 homing then straight, 2 wandering, 3 straight with a dense trail).
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_HinaChainMake : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 415;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletHinaChainMake;
 
     EnemyBullet_HinaChainMake();
     void Move() override;

@@ -1,5 +1,6 @@
 #include "game/objects/EnemyBullet_Hinayari.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/EnemyBullet.h"
 #include "game/objects/ObjectHelpers.h"
@@ -40,5 +41,5 @@ void EnemyBullet_Hinayari::Act() {
 }
 
 void EnemyBullet_Hinayari::DrawSprite() {
-    QueueTurned(46, 0, 127, 163, 32, x - 81.0f, y - 16.0f, 163, 32, White(255), angle);
+    QueueTurned(SpriteSlots::kParticle, 0, 127, 163, 32, x - 81.0f, y - 16.0f, 163, 32, White(255), angle);
 }

@@ -2,11 +2,12 @@
 // left and right.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_Hinayari : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 413;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletHinayari;
     int32_t alpha = 255;
 
     EnemyBullet_Hinayari();

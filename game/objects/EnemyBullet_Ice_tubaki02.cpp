@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -44,5 +45,5 @@ void EnemyBullet_Ice_tubaki02::DrawSprite() {
         alpha = 250;
         if (frame % 12 == 0) ObjectHelpers::Effect(x, y, 12, 4, RandomAngle());
     }
-    QueueTurned(46, 170, 0, 39, 79, x - 19.0f, y - 57.0f, 39, 79, White(alpha), 0);
+    QueueTurned(SpriteSlots::kParticle, 170, 0, 39, 79, x - 19.0f, y - 57.0f, 39, 79, White(alpha), 0);
 }

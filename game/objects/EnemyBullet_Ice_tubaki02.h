@@ -2,11 +2,12 @@
 // shoots upward; unused, it melts away after a second.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_Ice_tubaki02 : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 411;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletIceTubaki02;
     int32_t alpha = 255;
 
     EnemyBullet_Ice_tubaki02();

@@ -1,15 +1,16 @@
 #include "game/objects/EnemyBullet_LushaCrystal.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayerBullet.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_LushaEventBullet.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
 namespace {
-constexpr int32_t kStoryShot = 418;
 constexpr int32_t kSpiralPattern = 23;
 constexpr int32_t kSpiralTurn = 5234;
 constexpr int32_t kFirstShotFrame = 120;
@@ -31,11 +32,12 @@ void EnemyBullet_LushaCrystal::Move() {
     if (param4 == 0) {
         if (frame < kFirstShotFrame) return;
         if (frame % 2 == 0) {
-            objectManager.CreateObject(x, y, kStoryShot, 0, 7.0f, ShotHelpers::RandomAngle(), 0);
+            objectManager.CreateObject(x, y, EnemyBullet_LushaEventBullet::kKind, 0, 7.0f,
+                                       ShotHelpers::RandomAngle(), 0);
         }
         if (frame % 20 == 0) {
             angle = CasterFrame::AngleToPlayer(*this);
-            objectManager.CreateObject(x, y, kStoryShot, 0, 4.0f, angle, 0);
+            objectManager.CreateObject(x, y, EnemyBullet_LushaEventBullet::kKind, 0, 4.0f, angle, 0);
         }
     } else if (param4 == 1) {
         if (frame % 10 != 0) return;
@@ -66,5 +68,5 @@ void EnemyBullet_LushaCrystal::Act() {
 }
 
 void EnemyBullet_LushaCrystal::DrawSprite() {
-    ObjectHelpers::QueueCell(46, 0.0f, 359.0f, 63.0f, 144.0f, x - 31.0f, y - 72.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kParticle, 0.0f, 359.0f, 63.0f, 144.0f, x - 31.0f, y - 72.0f);
 }

@@ -3,11 +3,12 @@
 // enemy shots. Only the staff's great swing breaks it: any other shot merely wears down its 999 HP.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_LushaCrystal : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 417;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletLushaCrystal;
 
     EnemyBullet_LushaCrystal();
     void Move() override;

@@ -1,5 +1,6 @@
 #include "game/objects/EnemyBullet_LushaEventBullet.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
@@ -42,7 +43,7 @@ void EnemyBullet_LushaEventBullet::DrawSprite() {
         spin = 0;
     }
     spin = Wrap(spin - 500);
-    QueueCentred(52, 80, 98, 81, 81, x, y, 81, 81, White(alpha), spin);
+    QueueCentred(SpriteSlots::kGenzanSpr, 80, 98, 81, 81, x, y, 81, 81, White(alpha), spin);
     Fade(alpha, frame, 580, 20);
     if (frame >= 600) remove = 1;
 }

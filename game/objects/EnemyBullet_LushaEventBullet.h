@@ -2,11 +2,12 @@
 // its sound, keeps her invincible and silences the music, every frame; with param4 1 it hurts.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_LushaEventBullet : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 418;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletLushaEventBullet;
     int32_t alpha = 255;
 
     EnemyBullet_LushaEventBullet();

@@ -1,5 +1,6 @@
 #include "game/objects/EnemyBullet_LushaLance.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
@@ -22,6 +23,6 @@ void EnemyBullet_LushaLance::Move() {
 }
 
 void EnemyBullet_LushaLance::DrawSprite() {
-    QueueTurned(46, 161, 181, 297, 47, x - 149.0f, y - 23.0f, 297, 47, White(255), angle);
+    QueueTurned(SpriteSlots::kParticle, 161, 181, 297, 47, x - 149.0f, y - 23.0f, 297, 47, White(255), angle);
     if (frame >= 600) remove = 1;
 }

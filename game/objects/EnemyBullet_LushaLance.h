@@ -1,11 +1,12 @@
 // The lance (kind 419): a long spear flying straight with a trail of sparks.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_LushaLance : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 419;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletLushaLance;
     int32_t alpha = 255;
 
     EnemyBullet_LushaLance();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ShotHelpers.h"
 
 using namespace ShotHelpers;
@@ -29,7 +30,7 @@ void EnemyBullet_LushaSlowBullet::Move() {
 
 void EnemyBullet_LushaSlowBullet::DrawSprite() {
     hitRadius = 20;
-    QueueCentred(52, 161, 72, 113, 113, x, y, 76, 76, White(alpha), angle);
+    QueueCentred(SpriteSlots::kGenzanSpr, 161, 72, 113, 113, x, y, 76, 76, White(alpha), angle);
     Fade(alpha, frame, 700, 20);
     if (frame >= 710) remove = 1;
 }

@@ -2,11 +2,12 @@
 // (param4 non-zero); then it flies along its angle, faster every frame, and hurts.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_LushaSlowBullet : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 420;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletLushaSlowBullet;
     int32_t alpha = 0;
 
     EnemyBullet_LushaSlowBullet();

@@ -1,6 +1,7 @@
 #include "game/objects/EnemyBullet_OutMove.h"
 
 #include "engine/core/VelaMath.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -39,6 +40,6 @@ void EnemyBullet_OutMove::DrawSprite() {
     spin = Wrap(spin + 1000);
     if (frame == 1) alpha = 255;
     if (frame > 820) alpha = alpha - 3 < 0 ? 0 : alpha - 3;
-    QueueCentred(35, 128, 130, 132, 132, x, y, 132, 132, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAddEffect, 128, 130, 132, 132, x, y, 132, 132, White(alpha), spin);
     if (frame >= 900) remove = 1;
 }

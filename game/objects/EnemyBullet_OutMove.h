@@ -2,11 +2,12 @@
 // and pushes her out from its centre while she is inside it.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_OutMove : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 412;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletOutMove;
     int32_t alpha = 255;
 
     EnemyBullet_OutMove();

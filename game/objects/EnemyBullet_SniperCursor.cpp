@@ -1,5 +1,6 @@
 #include "game/objects/EnemyBullet_SniperCursor.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/EnemyBullet.h"
 #include "game/objects/ShotHelpers.h"
@@ -41,5 +42,5 @@ void EnemyBullet_SniperCursor::DrawSprite() {
     spin += dir == kAiming ? 600 : 1200;
     if (spin >= 65536) spin -= 65536;
     const uint32_t color = dir == kAiming ? White(210) : Tinted(250, 255, 255, 205);
-    QueueCentred(46, 100, 0, 70, 70, x, y, 70, 70, color, spin);
+    QueueCentred(SpriteSlots::kParticle, 100, 0, 70, 70, x, y, 70, 70, color, spin);
 }

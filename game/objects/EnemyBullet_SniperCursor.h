@@ -2,11 +2,12 @@
 // eight shots around it.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_SniperCursor : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 402;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletSniperCursor;
 
     EnemyBullet_SniperCursor();
     void Move() override;

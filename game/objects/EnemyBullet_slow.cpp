@@ -1,5 +1,6 @@
 #include "game/objects/EnemyBullet_slow.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -36,6 +37,6 @@ void EnemyBullet_slow::DrawSprite() {
     spin = Wrap(spin + 1000);
     if (frame == 1) alpha = 255;
     if (frame > 520) alpha = alpha - 3 < 0 ? 0 : alpha - 3;
-    QueueCentred(35, 128, 130, 132, 132, x, y, 132, 132, White(alpha), spin);
+    QueueCentred(SpriteSlots::kAddEffect, 128, 130, 132, 132, x, y, 132, 132, White(alpha), spin);
     if (frame >= 600) remove = 1;
 }

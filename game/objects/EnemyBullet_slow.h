@@ -2,11 +2,12 @@
 // halves the player's speed every frame she spends inside it.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_slow : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 403;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletSlow;
     int32_t alpha = 255;
 
     EnemyBullet_slow();

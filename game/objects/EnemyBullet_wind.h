@@ -2,11 +2,12 @@
 // near it, never against a player already faster that way; it draws only its trail of gusts.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_wind : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 401;
+    static constexpr int32_t kKind = ObjectKinds::kEnemyBulletWind;
 
     EnemyBullet_wind();
     void Move() override;

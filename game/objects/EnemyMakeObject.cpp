@@ -1,5 +1,6 @@
 #include "game/objects/EnemyMakeObject.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -28,5 +29,6 @@ void EnemyMakeObject::Move() {
 }
 
 void EnemyMakeObject::DrawSprite() {
-    ObjectHelpers::QueueCell(22, vx <= 0.0f ? 266.0f : 443.0f, 380.0f, 177.0f, 121.0f, x - 83.0f, y - 61.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, vx <= 0.0f ? 266.0f : 443.0f, 380.0f, 177.0f, 121.0f,
+                             x - 83.0f, y - 61.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/FallLift.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -31,4 +32,6 @@ void FallLift::Act() {
     }
 }
 
-void FallLift::DrawSprite() { ObjectHelpers::QueueCell(22, 0.0f, 40.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f); }
+void FallLift::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 0.0f, 40.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
+}

@@ -1,6 +1,7 @@
 #include "game/objects/GorstUsagi.h"
 
 #include "engine/core/VelaMath.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CastleFrame.h"
 #include "game/objects/ObjectHelpers.h"
@@ -42,5 +43,5 @@ void GorstUsagi::DrawSprite() {
     if (animFrame > 23) animFrame = 0;
     const bool right = param4 == 1 ? vx >= 0.0f : (ShotHelpers::Cos(angle) > 0.0f && vx >= 0.0f);
     const float sx = (right ? 717.0f : 553.0f) + 41.0f * static_cast<float>(animFrame / 6);
-    ObjectHelpers::QueueCell(18, sx, 129.0f, 41.0f, 55.0f, x - 20.0f, y - 27.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, sx, 129.0f, 41.0f, 55.0f, x - 20.0f, y - 27.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Hasigo.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 Hasigo::Hasigo() {
@@ -10,4 +11,6 @@ Hasigo::Hasigo() {
     climbable = 1;
 }
 
-void Hasigo::DrawSprite() { ObjectHelpers::QueueCell(11, 360.0f, 0.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f); }
+void Hasigo::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 360.0f, 0.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+}

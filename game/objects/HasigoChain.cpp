@@ -1,5 +1,6 @@
 #include "game/objects/HasigoChain.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 HasigoChain::HasigoChain() {
@@ -8,4 +9,6 @@ HasigoChain::HasigoChain() {
     climbable = 1;
 }
 
-void HasigoChain::DrawSprite() { ObjectHelpers::QueueCell(18, 959.0f, 0.0f, 14.0f, 40.0f, x - 7.0f, y - 20.0f); }
+void HasigoChain::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 959.0f, 0.0f, 14.0f, 40.0f, x - 7.0f, y - 20.0f);
+}

@@ -1,5 +1,6 @@
 #include "game/objects/HiddenBlock.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
@@ -17,5 +18,6 @@ HiddenBlock::HiddenBlock() {
 void HiddenBlock::DrawSprite() {
     solid = dir == 1 ? 0 : 1;
     const uint32_t colour = dir == 1 ? ShotHelpers::White(80) : ShotHelpers::White(255);
-    ObjectHelpers::QueueCell(11, 80.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f, colour);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 80.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f,
+                             colour);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/HitujiShituji.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/CastleFrame.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -162,5 +163,6 @@ void HitujiShituji::DrawSprite() {
     const Row& r = kRows[pose];
     if (animFrame > r.resetAbove) animFrame = (pose == 4 || pose == 5) ? 71 : 0;
     const int32_t cell = animFrame / r.divisor + r.cellOffset;
-    ObjectHelpers::QueueCell(20, 32.0f * static_cast<float>(cell), r.rowTop, 32.0f, 32.0f, x - 16.0f, y - 16.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kEnemyPanic, 32.0f * static_cast<float>(cell), r.rowTop, 32.0f,
+                             32.0f, x - 16.0f, y - 16.0f);
 }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class HitujiShituji : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 160;
+    static constexpr int32_t kKind = ObjectKinds::kHitujiShituji;
     static constexpr int32_t kTagKnockedOut = 10000;
     static constexpr int32_t kTagCounted = 10010;
     // States (dir).

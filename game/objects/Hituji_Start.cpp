@@ -1,5 +1,6 @@
 #include "game/objects/Hituji_Start.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/HitujiShituji.h"
 #include "game/objects/ObjectHelpers.h"
@@ -25,5 +26,5 @@ void Hituji_Start::Move() {
 }
 
 void Hituji_Start::DrawSprite() {
-    ObjectHelpers::QueueCell(22, 557.0f, 35.0f, 80.0f, 160.0f, x - 20.0f, y - 80.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 557.0f, 35.0f, 80.0f, 160.0f, x - 20.0f, y - 80.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/KakusiBlock.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -30,5 +31,5 @@ void KakusiBlock::Act() {
 
 void KakusiBlock::DrawSprite() {
     if (dir == 0) return;
-    ObjectHelpers::QueueCell(22, 240.0f, 80.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 240.0f, 80.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

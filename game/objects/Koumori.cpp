@@ -1,11 +1,11 @@
 #include "game/objects/Koumori.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/CasterFrame.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
 
 namespace {
-constexpr int32_t kSheet = 12;
 constexpr int32_t kAimFrames = 2;
 constexpr float kAcceleration = 0.1f;
 constexpr int32_t kCycle = 36;  // four wing beats of nine counts
@@ -38,5 +38,5 @@ void Koumori::DrawSprite() {
     if (animFrame >= kCycle) animFrame = 0;
     const bool left = ShotHelpers::Cos(angle) * speed < 0.0f;
     const float u = (left ? 560.0f : 732.0f) + 43.0f * static_cast<float>(animFrame / 9);
-    ObjectHelpers::QueueCell(kSheet, u, 0.0f, 43.0f, 33.0f, x - 21.0f, y - 16.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, u, 0.0f, 43.0f, 33.0f, x - 21.0f, y - 16.0f);
 }

@@ -2,11 +2,12 @@
 // then speeds up to its top speed (the creation speed) and flies straight on, never turning again.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Koumori : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 408;
+    static constexpr int32_t kKind = ObjectKinds::kKoumori;
     float speed = 0.0f;  // current speed along angle; vx holds the top speed
 
     Koumori();

@@ -3,13 +3,14 @@
 // in (2 a frame each way), and sparkles rise round her.
 #pragma once
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Kurayami : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 225;
     static constexpr int32_t kLightMagic = 9;
-    static constexpr int32_t kMaskSlot = 49;
+    static constexpr int32_t kMaskSlot = SpriteSlots::kReverseSpr;
     static constexpr int32_t kFadeStep = 2;
 
     uint8_t dark = 1;  // she does not wear the light magic

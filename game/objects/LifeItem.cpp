@@ -1,5 +1,6 @@
 #include "game/objects/LifeItem.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -32,5 +33,5 @@ void LifeItem::DrawSprite() {
         animFrame = 0;
     }
     const float cellX = look == 1 ? static_cast<float>(animFrame / 4 * 36) : 0.0f;
-    QueueCell(22, cellX, 390.0f, 36.0f, 32.0f, x - 18.0f, y - 16.0f);
+    QueueCell(SpriteSlots::kCommonObj, cellX, 390.0f, 36.0f, 32.0f, x - 18.0f, y - 16.0f);
 }

@@ -1,11 +1,12 @@
 // The heart: one more heart, up to three.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class LifeItem : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 102;
+    static constexpr int32_t kKind = ObjectKinds::kLifeItem;
     static constexpr float kCollectDistance = 40.0f;
 
     LifeItem();

@@ -1,5 +1,6 @@
 #include "game/objects/Lift_sayuu.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -21,4 +22,6 @@ void Lift_sayuu::Move() {
 
 void Lift_sayuu::Act() { standing = GimmickHelpers::StandingOnTop(*this) ? 1 : 0; }
 
-void Lift_sayuu::DrawSprite() { ObjectHelpers::QueueCell(22, 0.0f, 0.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f); }
+void Lift_sayuu::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 0.0f, 0.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
+}

@@ -1,5 +1,6 @@
 #include "game/objects/LineLift.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/GimmickHelpers.h"
@@ -146,4 +147,6 @@ void LineLift::Act() {
     player.UpdateHitBox();
 }
 
-void LineLift::DrawSprite() { ObjectHelpers::QueueCell(22, 0.0f, 80.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f); }
+void LineLift::DrawSprite() {
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 0.0f, 80.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
+}

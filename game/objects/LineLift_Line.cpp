@@ -1,5 +1,6 @@
 #include "game/objects/LineLift_Line.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 LineLift_Line::LineLift_Line() {
@@ -23,5 +24,5 @@ void LineLift_Line::DrawSprite() {
         case 5: cx = 120.0f; cy = 280.0f; break;
         default: return;  // a code no rail has
     }
-    ObjectHelpers::QueueCell(11, cx, cy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, cx, cy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

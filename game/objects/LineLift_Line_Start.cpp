@@ -1,5 +1,6 @@
 #include "game/objects/LineLift_Line_Start.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 LineLift_Line_Start::LineLift_Line_Start() {
@@ -19,5 +20,5 @@ void LineLift_Line_Start::DrawSprite() {
         case 8: cx = 280.0f; break;
         default: return;
     }
-    ObjectHelpers::QueueCell(11, cx, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, cx, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

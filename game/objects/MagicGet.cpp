@@ -1,5 +1,6 @@
 #include "game/objects/MagicGet.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -42,6 +43,6 @@ void MagicGet::DrawSprite() {
     const bool limited = param3 != 0 && param3 != kSparkling;
     if (limited && int64_t{frame} >= int64_t{param3} - 100 && frame % 3 != 0) return;
     const int32_t id = dir < 0 ? 0 : dir;
-    QueueCellScaled(21, static_cast<float>(id % 10 * 86), static_cast<float>(id / 10 * 86), 86.0f, 86.0f,
-                    x - 32.0f, y - 32.0f, 64.0f, 64.0f);
+    QueueCellScaled(SpriteSlots::kMagic, static_cast<float>(id % 10 * 86), static_cast<float>(id / 10 * 86),
+                    86.0f, 86.0f, x - 32.0f, y - 32.0f, 64.0f, 64.0f);
 }

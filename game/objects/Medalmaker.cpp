@@ -1,5 +1,6 @@
 #include "game/objects/Medalmaker.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/objects/MagicGet.h"
 #include "game/objects/ObjectHelpers.h"
@@ -35,4 +36,6 @@ void Medalmaker::Move() {
     if ((frame + 5) % 7 == 0) Effect(x - 30.0f + static_cast<float>(Random() % 60), y - 20.0f, 4, 3, -16384);
 }
 
-void Medalmaker::DrawSprite() { QueueCell(22, 556.0f, 0.0f, 62.0f, 34.0f, x - 31.0f, y - 17.0f); }
+void Medalmaker::DrawSprite() {
+    QueueCell(SpriteSlots::kCommonObj, 556.0f, 0.0f, 62.0f, 34.0f, x - 31.0f, y - 17.0f);
+}

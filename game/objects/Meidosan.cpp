@@ -1,12 +1,13 @@
 #include "game/objects/Meidosan.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
+#include "game/objects/EnemyBullet_wind.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/TogeBall.h"
 
 namespace {
 
-constexpr int32_t kWindShot = 401;
 
 }  // namespace
 
@@ -38,7 +39,8 @@ void Meidosan::Move() {
             break;
         case 3:
             MoveFall();
-            if (frame % 180 == 0) objectManager.CreateObject(x, y, kWindShot, 0, 4.0f, vx <= 0.0f ? 32768 : 0, 0);
+            if (frame % 180 == 0)
+                objectManager.CreateObject(x, y, EnemyBullet_wind::kKind, 0, 4.0f, vx <= 0.0f ? 32768 : 0, 0);
             break;
         default: break;  // above 4 she stands where she was placed
     }
@@ -53,10 +55,12 @@ void Meidosan::DrawSprite() {
     if (animFrame > 55) animFrame = 0;
     if (animFrame < 49) {
         const float sx = 137.0f * static_cast<float>(animFrame / 7);
-        ObjectHelpers::QueueCell(18, sx, param4 < 4 ? 516.0f : 760.0f, 137.0f, 80.0f, x - 68.0f, y - 50.0f);
+        ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, sx, param4 < 4 ? 516.0f : 760.0f, 137.0f, 80.0f,
+                                 x - 68.0f, y - 50.0f);
     } else if (param4 < 4) {
-        ObjectHelpers::QueueCell(18, 475.0f, 436.0f, 137.0f, 80.0f, x - 68.0f, y - 50.0f);
+        ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 475.0f, 436.0f, 137.0f, 80.0f, x - 68.0f,
+                                 y - 50.0f);
     } else {
-        ObjectHelpers::QueueCell(18, 0.0f, 840.0f, 137.0f, 80.0f, x - 68.0f, y - 50.0f);
+        ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 0.0f, 840.0f, 137.0f, 80.0f, x - 68.0f, y - 50.0f);
     }
 }

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Meidosan : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 118;
+    static constexpr int32_t kKind = ObjectKinds::kMeidosan;
 
     Meidosan();
     void Move() override;

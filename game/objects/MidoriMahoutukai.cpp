@@ -2,6 +2,7 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_wind.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace CasterFrame;
@@ -15,7 +16,8 @@ void MidoriMahoutukai::Move() {
     if (frame == 0) Charge(*this);
     if (frame == 20) {
         Sound("SE/windshot.wav");
-        objectManager.CreateObject(x, y, 401, 0, 5.0f, WizardFacesRight(*this) ? 0 : 32768, 0);
+        objectManager.CreateObject(x, y, EnemyBullet_wind::kKind, 0, 5.0f,
+                                   WizardFacesRight(*this) ? 0 : 32768, 0);
     }
     EndCast(*this, 109);
 }

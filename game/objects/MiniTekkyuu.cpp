@@ -1,11 +1,11 @@
 #include "game/objects/MiniTekkyuu.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cMapBase.h"
 #include "game/objects/ShotHelpers.h"
 
 namespace {
 
-constexpr int32_t kEnemySheet = 12;  // "img/commonenemy01.png"
 
 }  // namespace
 
@@ -26,6 +26,6 @@ void MiniTekkyuu::Move() {
 
 void MiniTekkyuu::DrawSprite() {
     spin = ShotHelpers::Wrap(ShotHelpers::AddAngle(spin, 400));
-    ShotHelpers::QueueTurned(kEnemySheet, 920.0f, 230.0f, 27.0f, 27.0f, x - 13.0f, y - 13.0f, 27.0f, 27.0f,
-                             0xFFFFFFFF, spin);
+    ShotHelpers::QueueTurned(SpriteSlots::kCommonEnemy, 920.0f, 230.0f, 27.0f, 27.0f, x - 13.0f, y - 13.0f,
+                             27.0f, 27.0f, 0xFFFFFFFF, spin);
 }

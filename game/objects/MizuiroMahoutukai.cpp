@@ -2,6 +2,7 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_slow.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace CasterFrame;
@@ -19,7 +20,7 @@ void MizuiroMahoutukai::Move() {
     if (frame == 20) {
         Sound("SE/windshot.wav");
         if (param4 == 0) {
-            objectManager.CreateObject(x, y, 403, 0, 3.0f, AngleToPlayer(*this), 0);
+            objectManager.CreateObject(x, y, EnemyBullet_slow::kKind, 0, 3.0f, AngleToPlayer(*this), 0);
         } else {
             Shot(x, y, 29, 4.0f, param3, 0);
         }

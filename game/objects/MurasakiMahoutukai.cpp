@@ -2,6 +2,7 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_SniperCursor.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace CasterFrame;
@@ -15,7 +16,7 @@ void MurasakiMahoutukai::Move() {
     if (frame == 0) Charge(*this);
     if (frame == 20) {
         Sound("SE/puni.wav");
-        objectManager.CreateObject(x, y, 402, 0, 3.0f, 0, 0);
+        objectManager.CreateObject(x, y, EnemyBullet_SniperCursor::kKind, 0, 3.0f, 0, 0);
     }
     EndCast(*this, 219);
 }

@@ -1,10 +1,12 @@
 // The purple rabbit: hops off every ledge it walks over (dir 0 walking, 1 hopping).
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class MurasakiUsagi : public cEnemyObjectBase {
   public:
+    static constexpr int32_t kKind = ObjectKinds::kMurasakiUsagi;
     MurasakiUsagi();
     void Move() override;
     void Act() override;

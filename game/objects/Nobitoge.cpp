@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/ShotHelpers.h"
@@ -96,5 +97,6 @@ void Nobitoge::DrawSprite() {
         case 8: left = x - len / 2.0f; top = y - len / 2.0f; turn = -16384; break;
         default: return;
     }
-    ShotHelpers::QueueTurned(12, 664.0f - len, 70.0f, len, 40.0f, left, top, len, 40.0f, ShotHelpers::White(255), turn);
+    ShotHelpers::QueueTurned(SpriteSlots::kCommonEnemy, 664.0f - len, 70.0f, len, 40.0f, left, top, len,
+                             40.0f, ShotHelpers::White(255), turn);
 }

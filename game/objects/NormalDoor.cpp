@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "game/core/AreaFiles.h"
+#include "game/core/SpriteSlots.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Wipe.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
@@ -39,5 +40,6 @@ void NormalDoor::Act() {
 }
 
 void NormalDoor::DrawSprite() {
-    ObjectHelpers::QueueCell(11, vx == 0.0f ? 0.0f : 40.0f, 40.0f, 40.0f, 80.0f, x - 20.0f, y - 40.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, vx == 0.0f ? 0.0f : 40.0f, 40.0f, 40.0f, 80.0f,
+                             x - 20.0f, y - 40.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Okane.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -34,5 +35,5 @@ void Okane::DrawSprite() {
         animFrame = 0;
     }
     const float cellX = look == 1 ? static_cast<float>(animFrame / 6 * 34) : 0.0f;
-    QueueCell(22, cellX, 458.0f, 34.0f, 34.0f, x - 17.0f, y - 17.0f);
+    QueueCell(SpriteSlots::kCommonObj, cellX, 458.0f, 34.0f, 34.0f, x - 17.0f, y - 17.0f);
 }

@@ -1,11 +1,12 @@
 // The coin: worth 5, hanging still or falling out of a defeated enemy or an opened block.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Okane : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 100;
+    static constexpr int32_t kKind = ObjectKinds::kOkane;
     static constexpr float kCollectDistance = 40.0f;
     static constexpr int32_t kValue = 5;
 

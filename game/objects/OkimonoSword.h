@@ -3,11 +3,12 @@
 // (p4 2 and 3). p4 1 and 3 carry the sword magic.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class OkimonoSword : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 74;
+    static constexpr int32_t kKind = ObjectKinds::kOkimonoSword;
 
     OkimonoSword();
     void Move() override;

@@ -1,5 +1,6 @@
 #include "game/objects/OneupItem.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -32,5 +33,5 @@ void OneupItem::DrawSprite() {
         animFrame = 0;
     }
     const float cellX = look == 1 ? static_cast<float>(animFrame / 3 * 38) : 0.0f;
-    QueueCell(22, cellX, 422.0f, 38.0f, 36.0f, x - 19.0f, y - 18.0f);
+    QueueCell(SpriteSlots::kCommonObj, cellX, 422.0f, 38.0f, 36.0f, x - 19.0f, y - 18.0f);
 }

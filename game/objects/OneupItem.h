@@ -1,11 +1,12 @@
 // The extra life.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class OneupItem : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 101;
+    static constexpr int32_t kKind = ObjectKinds::kOneupItem;
     static constexpr float kCollectDistance = 40.0f;
 
     OneupItem();

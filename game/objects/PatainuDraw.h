@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cEnemyObjectBase;
 
 namespace PatainuDraw {
 
-constexpr int32_t kEnemySheet = 12;   // "img/commonenemy01.png"
-constexpr int32_t kEffectSheet = 35;  // "img/addeffect.png"
+constexpr int32_t kEnemySheet = SpriteSlots::kCommonEnemy;  // "img/commonenemy01.png"
+constexpr int32_t kEffectSheet = SpriteSlots::kAddEffect;   // "img/addeffect.png"
 constexpr float kFlapRow = 230.0f;
 constexpr float kFlapWidth = 55.0f;
 constexpr float kFlapHeight = 35.0f;

@@ -2,6 +2,7 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_BoundBall2.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace CasterFrame;
@@ -15,7 +16,8 @@ void PinkMahoutukai::Move() {
     if (frame == 0) Charge(*this);
     if (frame == 30) {
         Sound("SE/puni.wav");
-        objectManager.CreateObject(x, y, 409, 0, WizardFacesRight(*this) ? 4.0f : -4.0f, 0, 0);
+        objectManager.CreateObject(x, y, EnemyBullet_BoundBall2::kKind, 0,
+                                   WizardFacesRight(*this) ? 4.0f : -4.0f, 0, 0);
     }
     EndCast(*this, 139);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Prairiedog_BIG.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CasterFrame.h"
 #include "game/objects/ObjectHelpers.h"
@@ -64,5 +65,5 @@ void Prairiedog_BIG::DrawSprite() {
         animFrame = animFrame > 2 ? animFrame - 2 : 0;
         sx += 50.0f * static_cast<float>(animFrame / 9);
     }
-    ObjectHelpers::QueueCell(12, sx, 230.0f, 50.0f, 55.0f, x - 25.0f, y - 23.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, 230.0f, 50.0f, 55.0f, x - 25.0f, y - 23.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Ryuusa.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/ObjectHelpers.h"
@@ -33,5 +34,6 @@ void Ryuusa::Act() {
 void Ryuusa::DrawSprite() {
     if (stagePlay.drawClock > 31) stagePlay.drawClock = 0;
     const float cx = static_cast<float>(stagePlay.drawClock / 8) * 40.0f + 352.0f;
-    ObjectHelpers::QueueCell(23, cx, dir == 1 ? 432.0f : 472.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kFrontObj, cx, dir == 1 ? 432.0f : 472.0f, 40.0f, 40.0f, x - 20.0f,
+                             y - 20.0f);
 }

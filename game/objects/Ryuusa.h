@@ -3,11 +3,12 @@
 // she may press JUMP again every frame.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Ryuusa : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 95;
+    static constexpr int32_t kKind = ObjectKinds::kRyuusa;
 
     Ryuusa();
     void Act() override;

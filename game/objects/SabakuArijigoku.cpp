@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 16;
 constexpr int32_t kHold = 120;
 constexpr int32_t kStep = 2;
 }  // namespace
@@ -52,6 +52,6 @@ void SabakuArijigoku::Move() {
 
 void SabakuArijigoku::DrawSprite() {
     if (animFrame > 35) animFrame = 0;
-    ObjectHelpers::QueueCell(kSlot, 436.0f + 46.0f * static_cast<float>(animFrame / 9), 0.0f, 46.0f, 80.0f,
-                             x - 17.0f, y);
+    ObjectHelpers::QueueCell(SpriteSlots::kSabakuEnemy, 436.0f + 46.0f * static_cast<float>(animFrame / 9),
+                             0.0f, 46.0f, 80.0f, x - 17.0f, y);
 }

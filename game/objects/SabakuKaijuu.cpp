@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CasterFrame.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 16;
 constexpr int32_t kStraightShot = 1;
 }  // namespace
 
@@ -58,5 +58,6 @@ void SabakuKaijuu::DrawSprite() {
         if (animFrame > 17) animFrame = 0;
         cell = animFrame / 9 + (playerLeft ? 4 : 0);
     }
-    ObjectHelpers::QueueCell(kSlot, 35.0f * static_cast<float>(cell), 425.0f, 35.0f, 35.0f, x - 17.0f, y - 17.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kSabakuEnemy, 35.0f * static_cast<float>(cell), 425.0f, 35.0f,
+                             35.0f, x - 17.0f, y - 17.0f);
 }

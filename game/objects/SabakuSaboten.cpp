@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/Nobitoge.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 16;
 constexpr int32_t kRestCount = 60;
 constexpr int32_t kMoveCount = 180;
 constexpr int32_t kStep = 2;
@@ -99,24 +99,26 @@ void SabakuSaboten::DrawSprite() {
     switch (dir) {
         case 2:
             if (extended) {
-                ObjectHelpers::QueueCellScaled(kSlot, kStrip * (k + 5.0f), 220.0f - len, kStrip, len + 20.0f,
-                                               x - 20.0f, y - 20.0f, kStrip, len + 20.0f);
+                ObjectHelpers::QueueCellScaled(SpriteSlots::kSabakuEnemy, kStrip * (k + 5.0f), 220.0f - len,
+                                               kStrip, len + 20.0f, x - 20.0f, y - 20.0f, kStrip,
+                                               len + 20.0f);
             } else {
-                ObjectHelpers::QueueCellScaled(kSlot, 185.0f, 240.0f - len, kStrip, len, x - 20.0f, y - 20.0f,
-                                               kStrip, len + 20.0f);
+                ObjectHelpers::QueueCellScaled(SpriteSlots::kSabakuEnemy, 185.0f, 240.0f - len, kStrip, len,
+                                               x - 20.0f, y - 20.0f, kStrip, len + 20.0f);
             }
             break;
         case 4:
-            ObjectHelpers::QueueCellScaled(kSlot, 240.0f, 240.0f + kStrip * k, extended ? len + 20.0f : len, kStrip,
-                                           x - len + 20.0f, y - 20.0f, len, kStrip);
+            ObjectHelpers::QueueCellScaled(SpriteSlots::kSabakuEnemy, 240.0f, 240.0f + kStrip * k,
+                                           extended ? len + 20.0f : len, kStrip, x - len + 20.0f, y - 20.0f,
+                                           len, kStrip);
             break;
         case 6:
-            ObjectHelpers::QueueCellScaled(kSlot, 240.0f - len, 240.0f + kStrip * k, len, kStrip, x - 20.0f,
-                                           y - 20.0f, len, kStrip);
+            ObjectHelpers::QueueCellScaled(SpriteSlots::kSabakuEnemy, 240.0f - len, 240.0f + kStrip * k, len,
+                                           kStrip, x - 20.0f, y - 20.0f, len, kStrip);
             break;
         case 8:
-            ObjectHelpers::QueueCellScaled(kSlot, kStrip * k, 0.0f, kStrip, len, x - 20.0f, y - len + 20.0f, kStrip,
-                                           len);
+            ObjectHelpers::QueueCellScaled(SpriteSlots::kSabakuEnemy, kStrip * k, 0.0f, kStrip, len,
+                                           x - 20.0f, y - len + 20.0f, kStrip, len);
             break;
         default:
             break;

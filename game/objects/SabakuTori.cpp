@@ -1,11 +1,11 @@
 #include "game/objects/SabakuTori.h"
 
 #include "engine/core/VelaMath.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 16;
 constexpr float kAccel = 0.05f;
 }  // namespace
 
@@ -35,5 +35,6 @@ void SabakuTori::DrawSprite() {
     if (animFrame > 34) animFrame = 0;
     const bool headingRight = VelaMath::Cos(static_cast<uint16_t>(angle)) * vx >= 0.0f;
     const int32_t cell = animFrame / 7 + (headingRight ? 5 : 0);
-    ObjectHelpers::QueueCell(kSlot, 58.0f * static_cast<float>(cell), 465.0f, 58.0f, 47.0f, x - 29.0f, y - 23.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kSabakuEnemy, 58.0f * static_cast<float>(cell), 465.0f, 58.0f,
+                             47.0f, x - 29.0f, y - 23.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Shanderia.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 Shanderia::Shanderia() {
@@ -19,5 +20,6 @@ void Shanderia::Act() {
 }
 
 void Shanderia::DrawSprite() {
-    ObjectHelpers::QueueCellScaled(18, 782.0f, 439.0f, 89.0f, 77.0f, x - 89.0f, y - 77.0f, 178.0f, 154.0f);
+    ObjectHelpers::QueueCellScaled(SpriteSlots::kShiroEnemy, 782.0f, 439.0f, 89.0f, 77.0f, x - 89.0f,
+                                   y - 77.0f, 178.0f, 154.0f);
 }

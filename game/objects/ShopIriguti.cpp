@@ -1,5 +1,6 @@
 #include "game/objects/ShopIriguti.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/ObjectHelpers.h"
@@ -20,5 +21,5 @@ void ShopIriguti::Act() {
 }
 
 void ShopIriguti::DrawSprite() {
-    ObjectHelpers::QueueCell(11, 80.0f, 40.0f, 40.0f, 80.0f, x - 20.0f, y - 40.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 80.0f, 40.0f, 40.0f, 80.0f, x - 20.0f, y - 40.0f);
 }

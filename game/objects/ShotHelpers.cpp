@@ -5,6 +5,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/FloatConvert.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -117,9 +118,10 @@ void DrawColumn(cEnemyObjectBase& o, int32_t& alpha, bool beam) {
     for (int32_t i = 0; i < 2; ++i) {
         if (beam) {
             const float left = o.param3 == 0 ? o.x + h / 2.0f : o.x - h / 2.0f;
-            QueueTurned(52, 0, 72, 80, 200, left, o.y - h / 2.0f, 140, h, White(alpha), 16384);
+            QueueTurned(SpriteSlots::kGenzanSpr, 0, 72, 80, 200, left, o.y - h / 2.0f, 140, h, White(alpha),
+                        16384);
         } else {
-            QueueTurned(52, 0, 72, 80, 200, o.x - 40.0f, o.y, 80, h, White(alpha), 0);
+            QueueTurned(SpriteSlots::kGenzanSpr, 0, 72, 80, 200, o.x - 40.0f, o.y, 80, h, White(alpha), 0);
         }
     }
 }

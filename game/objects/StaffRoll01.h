@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <span>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StaffRoll01 : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 228;
-    static constexpr int32_t kSheetSlot = 68;
+    static constexpr int32_t kSheetSlot = SpriteSlots::kStaffRoll;
 
     // One picture: the magic it carries, its size, its cell on the sheet and the cell point drawn at
     // the object's centre.

@@ -1,10 +1,9 @@
 #include "game/objects/StaffRoll03.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
-namespace {
-constexpr int32_t kSheetSlot = 68;
-}
+namespace {}
 
 StaffRoll03::StaffRoll03() {
     kind = kKind;
@@ -17,5 +16,5 @@ void StaffRoll03::Move() { x -= 0.5f; }
 void StaffRoll03::DrawSprite() {
     if (animFrame > 35) animFrame = 0;
     const float cellX = 870.0f + 44.0f * static_cast<float>(animFrame / 6);
-    ObjectHelpers::QueueCell(kSheetSlot, cellX, 264.0f, 44.0f, 66.0f, x - 22.0f, y - 45.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kStaffRoll, cellX, 264.0f, 44.0f, 66.0f, x - 22.0f, y - 45.0f);
 }

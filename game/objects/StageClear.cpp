@@ -1,9 +1,10 @@
 #include "game/objects/StageClear.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/cGameData.h"
 #include "game/objects/ObjectHelpers.h"
 
 StageClear::StageClear() {
@@ -35,6 +36,6 @@ void StageClear::Act() {
 
 void StageClear::DrawSprite() {
     if (dir == 0) dir = 2;
-    ObjectHelpers::QueueCell(22, poleCellX, 0.0f, 22.0f, 282.0f, x, y + 38.0f);
-    ObjectHelpers::QueueCell(23, gateCellX, 0.0f, 104.0f, 360.0f, x, y - 40.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, poleCellX, 0.0f, 22.0f, 282.0f, x, y + 38.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kFrontObj, gateCellX, 0.0f, 104.0f, 360.0f, x, y - 40.0f);
 }

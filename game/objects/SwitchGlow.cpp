@@ -1,5 +1,6 @@
 #include "game/objects/SwitchGlow.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -7,7 +8,7 @@
 namespace SwitchGlow {
 
 void Draw(const cEnemyObjectBase& o, float sx, float gx, bool pressed, int32_t& glowAlpha, uint8_t& glowRising) {
-    ObjectHelpers::QueueCell(22, sx, 212.0f, 46.0f, 46.0f, o.x - 23.0f, o.y - 23.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, sx, 212.0f, 46.0f, 46.0f, o.x - 23.0f, o.y - 23.0f);
     if (!pressed) return;
     if (glowRising) {
         glowAlpha += 5;
@@ -16,7 +17,8 @@ void Draw(const cEnemyObjectBase& o, float sx, float gx, bool pressed, int32_t& 
         glowAlpha -= 5;
         if (glowAlpha < 81) glowRising = 1;
     }
-    ObjectHelpers::QueueCell(22, gx, 212.0f, 46.0f, 46.0f, o.x - 23.0f, o.y - 23.0f, ShotHelpers::White(glowAlpha));
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, gx, 212.0f, 46.0f, 46.0f, o.x - 23.0f, o.y - 23.0f,
+                             ShotHelpers::White(glowAlpha));
 }
 
 }  // namespace SwitchGlow

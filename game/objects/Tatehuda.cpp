@@ -1,5 +1,6 @@
 #include "game/objects/Tatehuda.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/HintTexts.h"
@@ -9,8 +10,6 @@ using namespace ObjectHelpers;
 
 namespace {
 
-constexpr int32_t kSignSheet = 22;
-constexpr int32_t kBalloonSheet = 26;
 constexpr int32_t kTextFont = 0;
 
 }  // namespace
@@ -38,7 +37,7 @@ void Tatehuda::DrawBalloon(const char* text) {
     const float f = static_cast<float>(frame);
     if (frame > 0) {
         StageQuad q;
-        q.slot = kBalloonSheet;
+        q.slot = SpriteSlots::kMain;
         q.src = {448.0f, 310.0f, 450.0f, 300.0f};
         q.dst = {400.0f - 7.0f * f, 5.0f * (52.0f - f), 15.0f * f, 10.0f * f};
         stageServices.queueQuad(q);
@@ -59,6 +58,6 @@ void Tatehuda::DrawSprite() {
         sx = 396.0f;
         sy = 56.0f;
     }
-    QueueCell(kSignSheet, sx, sy, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
+    QueueCell(SpriteSlots::kCommonObj, sx, sy, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
     DrawBalloon(HintTexts::Hint(param3));
 }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 #include "game/objects/HintTexts.h"
@@ -29,6 +30,6 @@ void Tatehuda_Moon::Act() {
 
 void Tatehuda_Moon::DrawSprite() {
     if (!SecretBought()) return;
-    ObjectHelpers::QueueCell(22, 358.0f, 56.0f, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 358.0f, 56.0f, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
     DrawBalloon(HintTexts::MoonHint(param3));
 }

@@ -1,5 +1,6 @@
 #include "game/objects/TeatimeUsagi.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
@@ -37,5 +38,5 @@ void TeatimeUsagi::DrawSprite() {
         animFrame = 0;
     }
     const float sx = dir == kSipping ? 665.0f + 58.0f * static_cast<float>(animFrame / 12) : 665.0f;
-    ObjectHelpers::QueueCell(12, sx, 49.0f, 58.0f, 60.0f, x - 29.0f, y - 30.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, 49.0f, 58.0f, 60.0f, x - 29.0f, y - 30.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/objects/CasterFrame.h"
+#include "game/objects/EnemyBullet_wind.h"
 #include "game/objects/ObjectHelpers.h"
 
 using namespace CasterFrame;
@@ -26,7 +27,8 @@ void Tobiusa_midori::Move() {
     if (frame == 0) Charge(*this);
     if (frame >= 30 && frame % 10 == 0) {
         Sound("SE/windshot.wav");
-        objectManager.CreateObject(x, y, 401, 0, 5.0f, FlyerFacesRight(*this) ? 0 : 32768, 0);
+        objectManager.CreateObject(x, y, EnemyBullet_wind::kKind, 0, 5.0f, FlyerFacesRight(*this) ? 0 : 32768,
+                                   0);
     }
     EndCast(*this, 64, 2);
 }

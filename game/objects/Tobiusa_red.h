@@ -6,6 +6,7 @@
 
 class Tobiusa_red : public cEnemyObjectBase {
   public:
+    static constexpr int32_t kKind = 140;
     Tobiusa_red();
     void Move() override;
     void Act() override;

@@ -1,5 +1,6 @@
 #include "game/objects/TogeBall.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -30,5 +31,6 @@ void TogeBall::Act() {
 }
 
 void TogeBall::DrawSprite() {
-    ObjectHelpers::QueueCell(12, static_cast<float>(param4) * 40.0f + 640.0f, 230.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, static_cast<float>(param4) * 40.0f + 640.0f, 230.0f,
+                             40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

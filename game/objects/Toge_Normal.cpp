@@ -1,5 +1,6 @@
 #include "game/objects/Toge_Normal.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -36,10 +37,22 @@ void Toge_Normal::Act() {
 
 void Toge_Normal::DrawSpike(const float (&cells)[4][2]) const {
     switch (dir) {
-        case 2: ObjectHelpers::QueueCell(22, cells[0][0], cells[0][1], 40.0f, 34.0f, x - 20.0f, y - 14.0f); break;
-        case 4: ObjectHelpers::QueueCell(22, cells[1][0], cells[1][1], 34.0f, 40.0f, x - 13.0f, y - 20.0f); break;
-        case 6: ObjectHelpers::QueueCell(22, cells[2][0], cells[2][1], 34.0f, 40.0f, x - 20.0f, y - 20.0f); break;
-        case 8: ObjectHelpers::QueueCell(22, cells[3][0], cells[3][1], 40.0f, 34.0f, x - 20.0f, y - 20.0f); break;
+        case 2:
+            ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cells[0][0], cells[0][1], 40.0f, 34.0f,
+                                     x - 20.0f, y - 14.0f);
+            break;
+        case 4:
+            ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cells[1][0], cells[1][1], 34.0f, 40.0f,
+                                     x - 13.0f, y - 20.0f);
+            break;
+        case 6:
+            ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cells[2][0], cells[2][1], 34.0f, 40.0f,
+                                     x - 20.0f, y - 20.0f);
+            break;
+        case 8:
+            ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cells[3][0], cells[3][1], 40.0f, 34.0f,
+                                     x - 20.0f, y - 20.0f);
+            break;
         default: break;
     }
 }

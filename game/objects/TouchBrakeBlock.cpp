@@ -1,5 +1,6 @@
 #include "game/objects/TouchBrakeBlock.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
 
@@ -38,5 +39,5 @@ void TouchBrakeBlock::DrawSprite() {
         cx = static_cast<float>(animFrame / 3) * 40.0f;
         cy = 320.0f;
     }
-    ObjectHelpers::QueueCell(11, cx, cy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, cx, cy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

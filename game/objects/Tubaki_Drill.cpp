@@ -1,5 +1,6 @@
 #include "game/objects/Tubaki_Drill.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -32,5 +33,5 @@ void Tubaki_Drill::Act() {
 void Tubaki_Drill::DrawSprite() {
     alpha += frame < 10 ? 30 : -20;
     Clamp(alpha, 0, 255);
-    QueueTurned(46, 170, 0, 39, 79, x - 19.0f, y - 57.0f, 39, 79, White(alpha), 0);
+    QueueTurned(SpriteSlots::kParticle, 170, 0, 39, 79, x - 19.0f, y - 57.0f, 39, 79, White(alpha), 0);
 }

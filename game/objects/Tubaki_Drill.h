@@ -2,11 +2,12 @@
 // stands inside its box.
 #pragma once
 
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tubaki_Drill : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 407;
+    static constexpr int32_t kKind = ObjectKinds::kTubakiDrill;
     int32_t alpha = 20;
 
     Tubaki_Drill();

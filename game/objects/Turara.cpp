@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 17;
 constexpr float kGravity = 0.2f;
 constexpr float kFastest = 8.0f;
 }  // namespace
@@ -47,5 +47,6 @@ void Turara::Move() {
 }
 
 void Turara::DrawSprite() {
-    ObjectHelpers::QueueCell(kSlot, dir == 0 ? 70.0f : 101.0f, 126.0f, 31.0f, 58.0f, x - 15.0f, y - 29.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kYukiEnemy, dir == 0 ? 70.0f : 101.0f, 126.0f, 31.0f, 58.0f,
+                             x - 15.0f, y - 29.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/Tuta_Fire.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayerBullet.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -45,5 +46,5 @@ void Tuta_Fire::DrawSprite() {
         case 2: cx = 360.0f; break;
         default: return;  // a picture it does not have
     }
-    ObjectHelpers::QueueCell(12, cx, 110.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, cx, 110.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cEnemyObjectBase;
 
 namespace WalkCycle {
@@ -12,7 +14,7 @@ namespace WalkCycle {
 constexpr int32_t kCellWidth = 41;
 constexpr int32_t kCellHeight = 32;
 constexpr int32_t kRightFacingCells = 6;  // cells 6-10 face right; 0-4 face left
-constexpr int32_t kRabbitSheet = 13;      // "img/usagi.png"
+constexpr int32_t kRabbitSheet = SpriteSlots::kUsagi;  // "img/usagi.png"
 
 // Frames per cell at a horizontal speed: 9 − t for t = |trunc(vx)| up to 7, 3 from 8 on.
 int32_t Period(float vx);

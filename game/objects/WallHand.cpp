@@ -1,5 +1,6 @@
 #include "game/objects/WallHand.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/objects/CastleFrame.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/ShotHelpers.h"
@@ -67,11 +68,14 @@ void WallHand::DrawSprite() {
             animFrame = 54;
             dir = kGrabbing;
         } else {
-            ObjectHelpers::QueueCell(18, 85.0f * static_cast<float>(animFrame / 5), 597.0f, 85.0f, 82.0f, x - 43.0f,
-                                     y - 41.0f);
-            if (animFrame > 39) ObjectHelpers::QueueCell(18, hx, 434.0f, 85.0f, 82.0f, x - 43.0f, y - 41.0f);
+            ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 85.0f * static_cast<float>(animFrame / 5),
+                                     597.0f, 85.0f, 82.0f, x - 43.0f, y - 41.0f);
+            if (animFrame > 39)
+                ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, hx, 434.0f, 85.0f, 82.0f, x - 43.0f,
+                                         y - 41.0f);
             return;
         }
     }
-    if (dir == kGrabbing) ObjectHelpers::QueueCell(18, hx, 434.0f, 85.0f, 82.0f, x - 43.0f, y - 41.0f);
+    if (dir == kGrabbing)
+        ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, hx, 434.0f, 85.0f, 82.0f, x - 43.0f, y - 41.0f);
 }

@@ -3,17 +3,17 @@
 #include <cstdio>
 
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
+#include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Wipe.h"
-#include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
 
-constexpr int32_t kWorldPictureSlot = 51;
 constexpr int32_t kWorldPictureCapacity = 600;
 constexpr int32_t kSecretGoalOfStage77 = 67;
 
@@ -56,8 +56,8 @@ void WorldSelectDoor::Act() {
     areaInfo.world = w;
     char picture[40];
     std::snprintf(picture, sizeof picture, "img/stageselect/world%02d.png", w);
-    releaseSprite(kWorldPictureSlot);
-    loadSpriteById(picture, kWorldPictureSlot, kWorldPictureCapacity);
+    releaseSprite(SpriteSlots::kWorldPicture);
+    loadSpriteById(picture, SpriteSlots::kWorldPicture, kWorldPictureCapacity);
     worldMap.Build();
     const CursorStart& c = kCursorStarts[w - 1];
     worldMap.cursorColumn = c.column;
@@ -68,6 +68,6 @@ void WorldSelectDoor::Act() {
 
 void WorldSelectDoor::DrawSprite() {
     if (!WorldOpen(dir)) return;
-    ObjectHelpers::QueueCell(11, 40.0f * static_cast<float>(dir - 1), 360.0f, 40.0f, 83.0f, x - 20.0f,
-                             y - 43.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 40.0f * static_cast<float>(dir - 1), 360.0f, 40.0f,
+                             83.0f, x - 20.0f, y - 43.0f);
 }

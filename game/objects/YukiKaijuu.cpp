@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CasterFrame.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 17;
 constexpr int32_t kOrbShot = 4;
 constexpr int32_t kWaveShot = 17;
 }  // namespace
@@ -54,5 +54,6 @@ void YukiKaijuu::DrawSprite() {
         if (animFrame > 17) animFrame = 0;
         sx = 144.0f + 35.0f * static_cast<float>(animFrame / 9);
     }
-    ObjectHelpers::QueueCellScaled(kSlot, sx, row, 35.0f, 34.0f, x - 17.0f, y - 17.0f, 35.0f, 35.0f);
+    ObjectHelpers::QueueCellScaled(SpriteSlots::kYukiEnemy, sx, row, 35.0f, 34.0f, x - 17.0f, y - 17.0f,
+                                   35.0f, 35.0f);
 }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ShotHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 17;
 constexpr float kRollFriction = 0.05f;
 constexpr float kGravity = 0.3f;
 constexpr float kTrailSpeed = 1.0f;
@@ -100,6 +100,6 @@ void Yukidama::MeetPlayer() {
 }
 
 void Yukidama::DrawSprite() {
-    ShotHelpers::QueueTurned(kSlot, 0.0f, 126.0f, 70.0f, 70.0f, x - 35.0f, y - 35.0f, 70.0f, 70.0f,
-                             ShotHelpers::White(255), spin);
+    ShotHelpers::QueueTurned(SpriteSlots::kYukiEnemy, 0.0f, 126.0f, 70.0f, 70.0f, x - 35.0f, y - 35.0f, 70.0f,
+                             70.0f, ShotHelpers::White(255), spin);
 }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 17;
 constexpr int32_t kTurnFrames = 120;
 constexpr float kStandGravity = 0.3f;
 }  // namespace
@@ -67,5 +67,5 @@ void Yukidaruma::DrawSprite() {
         const int32_t cell = animFrame / 11;
         sx = 36.0f * static_cast<float>(left ? cell : cell + 2);
     }
-    ObjectHelpers::QueueCell(kSlot, sx, row, 36.0f, 63.0f, x - 18.0f, y - 31.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kYukiEnemy, sx, row, 36.0f, 63.0f, x - 18.0f, y - 31.0f);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/CasterFrame.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
-constexpr int32_t kSlot = 17;
 constexpr float kAccel = 0.05f;
 constexpr float kFall = 4.0f;
 constexpr int32_t kOrbShot = 4;
@@ -65,5 +65,6 @@ void Yukinko::DrawSprite() {
     if (animFrame > 17) animFrame = 0;
     const int32_t cell = animFrame / 9;
     const float sx = (player.lastX <= x ? 144.0f : 204.0f) + 30.0f * static_cast<float>(cell);
-    ObjectHelpers::QueueCell(kSlot, sx, param4 == 1 ? 41.0f : 0.0f, 30.0f, 41.0f, x - 15.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kYukiEnemy, sx, param4 == 1 ? 41.0f : 0.0f, 30.0f, 41.0f, x - 15.0f,
+                             y - 20.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/objects/YukkuriFallLift.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/GimmickHelpers.h"
 #include "game/objects/ObjectHelpers.h"
@@ -37,5 +38,5 @@ void YukkuriFallLift::Act() {
 }
 
 void YukkuriFallLift::DrawSprite() {
-    ObjectHelpers::QueueCell(22, 120.0f, 80.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 120.0f, 80.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
 }

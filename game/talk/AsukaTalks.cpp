@@ -2,13 +2,10 @@
 
 #include <span>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEventImages.h"
 
 namespace {
-
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kNuriha2Sheet = 54;
-constexpr int32_t kAsukaSheet = 55;
 
 // The face and colour of a plain line (the speaker's slot, -1 where the script has no such line).
 using LineFace = TalkLineFace;
@@ -18,9 +15,9 @@ void Open(cTalkSystem& t, bool secondHeroineSheet) {
     t.characterId[0] = cTalkSystem::kNuriha;
     t.characterId[1] = cTalkSystem::kAsuka;
     TalkOpen(t);
-    TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-    if (secondHeroineSheet) TalkSheet(kNuriha2Sheet, "img/talk/st_nuriha2.png");
-    TalkSheet(kAsukaSheet, "img/talk/st_asuka.png");
+    TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+    if (secondHeroineSheet) TalkSheet(SpriteSlots::kStNuriha2, "img/talk/st_nuriha2.png");
+    TalkSheet(SpriteSlots::kStAsuka, "img/talk/st_asuka.png");
 }
 
 

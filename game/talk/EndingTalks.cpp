@@ -4,13 +4,13 @@
 
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/Hina02Talks.h"
 
 namespace {
 
-constexpr int32_t kHinaStageSheet = 39;
 constexpr uint32_t kMonologue = 0xFFDCDCFF;
 constexpr uint32_t kThought = 0xFFE6E6FF;
 
@@ -40,8 +40,8 @@ void Stardust() { stageServices.playSe("SE/stardust.wav"); }
 
 // Hina's own sheet again in place of the dark one.
 void HinaSheet() {
-    releaseSprite(kHinaStageSheet);
-    loadSpriteById("img/hina.png", kHinaStageSheet, 600);
+    releaseSprite(SpriteSlots::kRival);
+    loadSpriteById("img/hina.png", SpriteSlots::kRival, 600);
 }
 
 // Lines 6 to 9 of both: the white flash, Hina's sheet swapped under it, the white fading away.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
 #include "game/talk/TalkScript.h"
 #include "game/talk/cTalkSystem.h"
 
@@ -13,7 +14,7 @@ void TalkNormalEnding(cTalkSystem& t);
 void TalkMoonTower(cTalkSystem& t);
 
 // The staff-roll sheet the normal ending loads for its owner, and the line from which it passes.
-constexpr int32_t kStaffRollSheet = 68;
+constexpr int32_t kStaffRollSheet = SpriteSlots::kStaffRoll;
 constexpr int32_t kStaffRollLine = 85;
 // The last lines: past them each talk ends.
 constexpr int32_t kNormalEndingLastLine = 184;

@@ -1,21 +1,18 @@
 #include "game/talk/EventTalks.h"
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 
 namespace {
 
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kAsukaSheet = 55;
-constexpr int32_t kTubakiSheet = 56;
-constexpr int32_t kHitujiSheet = 64;
 constexpr const char* kNurihaFile = "img/talk/st_nuriha.png";
 
 // Line 0 of a monologue: the heroine alone on the left.
 void OpenMonologue(cTalkSystem& t) {
     t.characterId[0] = cTalkSystem::kNuriha;
     TalkOpen(t);
-    TalkSheet(kNurihaSheet, kNurihaFile);
+    TalkSheet(SpriteSlots::kStNuriha, kNurihaFile);
 }
 
 // One line: the speaker's face, then the text.
@@ -63,8 +60,8 @@ void TalkEventAsuka(cTalkSystem& t) {
                 t.characterId[0] = cTalkSystem::kNuriha;
                 t.characterId[1] = cTalkSystem::kAsuka;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, kNurihaFile);
-                TalkSheet(kAsukaSheet, "img/talk/st_asuka.png");
+                TalkSheet(SpriteSlots::kStNuriha, kNurihaFile);
+                TalkSheet(SpriteSlots::kStAsuka, "img/talk/st_asuka.png");
                 stagePlay.talkMode = 1;
                 player.anim = cPlayer::kPoseStandRight;
                 TalkShow();
@@ -112,8 +109,8 @@ void TalkEventTubaki(cTalkSystem& t) {
                 t.characterId[0] = cTalkSystem::kNuriha;
                 t.characterId[1] = cTalkSystem::kTubaki;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, kNurihaFile);
-                TalkSheet(kTubakiSheet, "img/talk/st_tubaki.png");
+                TalkSheet(SpriteSlots::kStNuriha, kNurihaFile);
+                TalkSheet(SpriteSlots::kStTubaki, "img/talk/st_tubaki.png");
                 stagePlay.talkMode = 1;
                 player.anim = cPlayer::kPoseStandRight;
                 break;
@@ -185,8 +182,8 @@ void TalkEventHituji(cTalkSystem& t) {
                 t.characterId[0] = cTalkSystem::kNuriha;
                 t.characterId[1] = cTalkSystem::kHituji;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, kNurihaFile);
-                TalkSheet(kHitujiSheet, "img/talk/st_hituji.png");
+                TalkSheet(SpriteSlots::kStNuriha, kNurihaFile);
+                TalkSheet(SpriteSlots::kStHituji, "img/talk/st_hituji.png");
                 break;
             case 1: Say(t, l, 0, 5); break;
             case 2: Say(t, l, 1, kButler); break;

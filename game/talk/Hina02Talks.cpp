@@ -2,15 +2,11 @@
 
 #include <span>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEventImages.h"
 
 namespace {
 
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kNuriha2Sheet = 54;
-constexpr int32_t kHinaSheet = 58;
-constexpr int32_t kHina2Sheet = 59;
-constexpr int32_t kFalilinaSheet = 60;
 constexpr uint32_t kPaleBlue = 0xFFF0F0FF;
 
 // The faces a text line sets (a second one where two are set; the second slot speaks) and its colour.
@@ -23,11 +19,11 @@ void Open(cTalkSystem& t, int32_t firstLine) {
     t.characterId[1] = cTalkSystem::kHina;
     t.characterId[3] = cTalkSystem::kFalilina;
     TalkOpen(t, firstLine);
-    TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-    TalkSheet(kNuriha2Sheet, "img/talk/st_nuriha2.png");
-    TalkSheet(kHinaSheet, "img/talk/st_hina.png");
-    TalkSheet(kHina2Sheet, "img/talk/st_hina2.png");
-    TalkSheet(kFalilinaSheet, "img/talk/st_falilina.png");
+    TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+    TalkSheet(SpriteSlots::kStNuriha2, "img/talk/st_nuriha2.png");
+    TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina.png");
+    TalkSheet(SpriteSlots::kStHina2, "img/talk/st_hina2.png");
+    TalkSheet(SpriteSlots::kStFalilina, "img/talk/st_falilina.png");
 }
 
 // clang-format off

@@ -2,13 +2,10 @@
 
 #include <span>
 
+#include "game/core/SpriteSlots.h"
 #include "game/talk/AsukaTalks.h"
 
 namespace {
-
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kHinaSheet = 58;
-constexpr int32_t kFalilinaSheet = 60;
 
 // Falilina stands at the far right, beside Hina.
 constexpr int32_t kFalilinaSlot = 3;
@@ -56,9 +53,9 @@ void TalkHinaBefore(cTalkSystem& t) {
                 t.characterId[1] = cTalkSystem::kHina;
                 t.characterId[kFalilinaSlot] = cTalkSystem::kFalilina;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-                TalkSheet(kHinaSheet, "img/talk/st_hina.png");
-                TalkSheet(kFalilinaSheet, "img/talk/st_falilina.png");
+                TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+                TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina.png");
+                TalkSheet(SpriteSlots::kStFalilina, "img/talk/st_falilina.png");
                 // The picture of Hina fades in; Falilina is there, but without a portrait.
                 TalkPicture(kHinaBeforePicture);
                 TalkShow();
@@ -104,8 +101,8 @@ void TalkHinaAfter(cTalkSystem& t) {
                 t.characterId[0] = cTalkSystem::kNuriha;
                 t.characterId[1] = cTalkSystem::kHina;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-                TalkSheet(kHinaSheet, "img/talk/st_hina.png");
+                TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+                TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina.png");
                 break;
             case kEnd: TalkEnd(t); break;
             default: TalkSay(t, kTalkHinaAfterLines, kAfterFaces); break;
@@ -121,7 +118,7 @@ void TalkHinaAlone(cTalkSystem& t) {
             case 0:
                 t.characterId[0] = cTalkSystem::kNuriha;
                 TalkOpen(t);
-                TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
+                TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
                 break;
             case kEnd: TalkEnd(t); break;
             default: TalkSay(t, kTalkHinaAloneLines, kAloneFaces); break;

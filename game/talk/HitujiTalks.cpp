@@ -2,11 +2,10 @@
 
 #include <span>
 
+#include "game/core/SpriteSlots.h"
+
 namespace {
 
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kNuriha2Sheet = 54;
-constexpr int32_t kHitujiSheet = 64;
 // Line 7 of both talks is said aside.
 constexpr uint32_t kAsideColor = 0xFFF0F0FF;
 constexpr int32_t kAsideLine = 7;
@@ -23,9 +22,9 @@ void Open(cTalkSystem& t) {
     t.characterId[1] = cTalkSystem::kHituji;
     TalkOpen(t);
     TalkMusic(kHitujiChatTrack);
-    TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-    TalkSheet(kNuriha2Sheet, "img/talk/st_nuriha2.png");
-    TalkSheet(kHitujiSheet, "img/talk/st_hituji.png");
+    TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+    TalkSheet(SpriteSlots::kStNuriha2, "img/talk/st_nuriha2.png");
+    TalkSheet(SpriteSlots::kStHituji, "img/talk/st_hituji.png");
 }
 
 // The current line as the table gives it: the speaker's face, then the text.

@@ -3,17 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEventImages.h"
 
 namespace {
-
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kNuriha2Sheet = 54;
-constexpr int32_t kHinaSheet = 58;
-constexpr int32_t kHina2Sheet = 59;
-constexpr int32_t kFalilinaSheet = 60;
-constexpr int32_t kLushaSheet = 62;
-constexpr int32_t kLusha2Sheet = 63;
 
 // The face and colour of a plain line; slot -1 where the line sets no face.
 using LineFace = TalkLineFace;
@@ -41,13 +34,13 @@ void Open(cTalkSystem& t, int32_t left, int32_t right, int32_t third = 0, int32_
     t.characterId[1] = right;
     if (fourth != 0) t.characterId[3] = fourth;
     TalkOpen(t);
-    TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-    TalkSheet(kNuriha2Sheet, "img/talk/st_nuriha2.png");
+    TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+    TalkSheet(SpriteSlots::kStNuriha2, "img/talk/st_nuriha2.png");
 }
 
 void LushaSheets() {
-    TalkSheet(kLushaSheet, "img/talk/st_lusha.png");
-    TalkSheet(kLusha2Sheet, "img/talk/st_lusha2.png");
+    TalkSheet(SpriteSlots::kStLusha, "img/talk/st_lusha.png");
+    TalkSheet(SpriteSlots::kStLusha2, "img/talk/st_lusha2.png");
 }
 
 constexpr int8_t N = 0;  // slots
@@ -153,9 +146,9 @@ void TalkLushaBefore(cTalkSystem& t) {
         switch (t.lineIndex) {
             case 0:
                 Open(t, cTalkSystem::kNuriha, cTalkSystem::kLusha, cTalkSystem::kHina);
-                TalkSheet(kHinaSheet, "img/talk/st_hina_l.png");
-                TalkSheet(kHina2Sheet, "img/talk/st_hina2_l.png");
-                TalkSheet(kFalilinaSheet, "img/talk/st_falilina_l.png");
+                TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina_l.png");
+                TalkSheet(SpriteSlots::kStHina2, "img/talk/st_hina2_l.png");
+                TalkSheet(SpriteSlots::kStFalilina, "img/talk/st_falilina_l.png");
                 LushaSheets();
                 TalkPicture(kLushaBeforePicture);
                 break;
@@ -223,9 +216,9 @@ void TalkLushaAfter(cTalkSystem& t) {
         switch (t.lineIndex) {
             case 0:
                 Open(t, cTalkSystem::kNuriha, cTalkSystem::kLusha, cTalkSystem::kHina, cTalkSystem::kFalilina);
-                TalkSheet(kHinaSheet, "img/talk/st_hina_l.png");
-                TalkSheet(kHina2Sheet, "img/talk/st_hina2_l.png");
-                TalkSheet(kFalilinaSheet, "img/talk/st_falilina.png");
+                TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina_l.png");
+                TalkSheet(SpriteSlots::kStHina2, "img/talk/st_hina2_l.png");
+                TalkSheet(SpriteSlots::kStFalilina, "img/talk/st_falilina.png");
                 LushaSheets();
                 TalkPicture(kLushaAfterPicture);
                 break;
@@ -267,8 +260,8 @@ void TalkLushaEpilogue(cTalkSystem& t) {
         switch (t.lineIndex) {
             case 0:
                 Open(t, cTalkSystem::kNuriha, cTalkSystem::kHina);
-                TalkSheet(kHinaSheet, "img/talk/st_hina.png");
-                TalkSheet(kHina2Sheet, "img/talk/st_hina2.png");
+                TalkSheet(SpriteSlots::kStHina, "img/talk/st_hina.png");
+                TalkSheet(SpriteSlots::kStHina2, "img/talk/st_hina2.png");
                 TalkPicture(kLushaEpiloguePicture);
                 TalkShow();
                 break;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "game/core/GameResources.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
@@ -22,12 +24,9 @@ constexpr int32_t kRequiredLives = 5;
 constexpr int32_t kFirstStageEntry = 1;  // stage 1-1 in the per-stage arrays
 constexpr float kWalkStep = 3.0f;
 constexpr float kTalkDistance = 200.0f;
-constexpr int32_t kWorldPictureSlot = 51;
 constexpr int32_t kMoonWorld = 7;
 
 // The meetings' mid-bosses, with their first horizontal speed.
-constexpr int32_t kChuubosuUsagi = 250;
-constexpr int32_t kChuubosuPanchi = 251;
 
 using Script = void (*)(cTalkSystem&);
 
@@ -151,9 +150,10 @@ void TalkEvent::RunMeeting() {
             talkSystem.End();
             // A mid-boss whose class the game lacks comes out as the factory's inert placeholder.
             if (dir == kMeetAsuka) {
-                objectManager.CreateObject(x + 150.0f, y - 200.0f, kChuubosuUsagi, 0, -2.0f, 0, 0);
+                objectManager.CreateObject(x + 150.0f, y - 200.0f, ObjectKinds::kChuubosuUsagi, 0, -2.0f, 0,
+                                           0);
             } else {
-                objectManager.CreateObject(x + 150.0f, y, kChuubosuPanchi, 0, -8.0f, 0, 0);
+                objectManager.CreateObject(x + 150.0f, y, ObjectKinds::kChuubosuPanchi, 0, -8.0f, 0, 0);
             }
             param3 = kAfter;
             frame = 0;
@@ -184,7 +184,7 @@ void TalkEvent::RunMoon() {
     stagePlay.toWorldMap = 1;
     worldMap.currentWorld = kMoonWorld;
     areaInfo.world = kMoonWorld;
-    releaseSprite(kWorldPictureSlot);
+    releaseSprite(SpriteSlots::kWorldPicture);
     worldMap.Build();
     worldMap.cursorColumn = 0;
     worldMap.cursorRow = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class TalkEvent : public cEnemyObjectBase {
@@ -35,7 +36,7 @@ class TalkEvent : public cEnemyObjectBase {
     static constexpr int32_t kPoseStanding = 9;
 
     // The sprite slot of the meeting's figure sheet.
-    static constexpr int32_t kFigureSheet = 39;
+    static constexpr int32_t kFigureSheet = SpriteSlots::kRival;
 
     int32_t lastPose = 0;
     float npcX = 0.0f;  // the figure, map pixels

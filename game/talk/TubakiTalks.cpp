@@ -2,14 +2,10 @@
 
 #include <span>
 
+#include "game/core/SpriteSlots.h"
 #include "game/core/cEventImages.h"
 
 namespace {
-
-constexpr int32_t kNurihaSheet = 53;
-constexpr int32_t kNuriha2Sheet = 54;
-constexpr int32_t kTubakiSheet = 56;
-constexpr int32_t kTubaki2Sheet = 57;
 
 // The face and colour of a plain line (the speaker's slot, -1 where the script has no such line).
 struct LineFace {
@@ -25,10 +21,10 @@ void Cast(cTalkSystem& t) {
 }
 
 void Sheets(bool second) {
-    TalkSheet(kNurihaSheet, "img/talk/st_nuriha.png");
-    if (second) TalkSheet(kNuriha2Sheet, "img/talk/st_nuriha2.png");
-    TalkSheet(kTubakiSheet, "img/talk/st_tubaki.png");
-    if (second) TalkSheet(kTubaki2Sheet, "img/talk/st_tubaki2.png");
+    TalkSheet(SpriteSlots::kStNuriha, "img/talk/st_nuriha.png");
+    if (second) TalkSheet(SpriteSlots::kStNuriha2, "img/talk/st_nuriha2.png");
+    TalkSheet(SpriteSlots::kStTubaki, "img/talk/st_tubaki.png");
+    if (second) TalkSheet(SpriteSlots::kStTubaki2, "img/talk/st_tubaki2.png");
 }
 
 // The face of line `line` as the table gives it, then the text of line `textLine`.

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "game/core/SpriteSlots.h"
+
 class cTalkSystem {
   public:
     static constexpr int32_t kSlots = 4;  // 0 left (the heroine), 1 right, 2 and 3 further places
@@ -26,9 +28,9 @@ class cTalkSystem {
     static constexpr int32_t kHiddenExpression = 40;
 
     // Sprite slots: the window sheet (window and name plates) and the portrait sheets 53-64.
-    static constexpr int32_t kWindowSheet = 38;
-    static constexpr int32_t kFirstPortraitSheet = 53;
-    static constexpr int32_t kLastPortraitSheet = 64;
+    static constexpr int32_t kWindowSheet = SpriteSlots::kTalkSystem;
+    static constexpr int32_t kFirstPortraitSheet = SpriteSlots::kStNuriha;
+    static constexpr int32_t kLastPortraitSheet = SpriteSlots::kStHituji;
 
     // Where every talk writes its text, and the depth of everything the talk queues.
     static constexpr int32_t kTextX = 65;

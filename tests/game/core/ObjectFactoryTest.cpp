@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
 #include "tests/game/core/ObjectWorld.h"
 
 namespace {
@@ -118,6 +119,63 @@ TEST_F(Factory, RangesShareOneClass) {
     for (const Row& r : rows) {
         const ObjectKind* k = ObjectKindTable::Find(r.kind);
         ASSERT_NE(k, nullptr) << r.kind;
+        EXPECT_EQ(std::string(k->className), r.name) << r.kind;
+    }
+}
+
+// The kinds that libraries beside the stage objects name without their classes' headers must name the
+// class the factory makes for them.
+TEST_F(Factory, SharedKindNamesNameTheirClasses) {
+    struct Row {
+        int32_t kind;
+        const char* name;
+    };
+    using namespace ObjectKinds;
+    const Row rows[] = {
+        {kNormalUsagi, "NormalUsagi"},
+        {kMurasakiUsagi, "MurasakiUsagi"},
+        {kMoveBlockSwitch, "MoveBlockSwitch"},
+        {kChangeIce, "ChangeIce"},
+        {kOkimonoSword, "OkimonoSword"},
+        {kRyuusa, "Ryuusa"},
+        {kOkane, "Okane"},
+        {kOneupItem, "OneupItem"},
+        {kLifeItem, "LifeItem"},
+        {kMeidosan, "Meidosan"},
+        {kHitujiShituji, "HitujiShituji"},
+        {kMagicGet, "MagicGet"},
+        {kChuubosuUsagi, "ChuubosuUsagi"},
+        {kChuubosuPanchi, "ChuubosuPanchi"},
+        {kChuubosuKaijuu, "ChuubosuKaijuu"},
+        {kEnemyBullet, "EnemyBullet"},
+        {kEnemyBulletWind, "EnemyBullet_wind"},
+        {kEnemyBulletSniperCursor, "EnemyBullet_SniperCursor"},
+        {kEnemyBulletSlow, "EnemyBullet_slow"},
+        {kEnemyBulletHanshaBall, "EnemyBullet_HanshaBall"},
+        {kEnemyBulletBoundBall, "EnemyBullet_BoundBall"},
+        {kTubakiArmor, "Tubaki_Armor"},
+        {kTubakiDrill, "Tubaki_Drill"},
+        {kKoumori, "Koumori"},
+        {kEnemyBulletBoundBall2, "EnemyBullet_BoundBall2"},
+        {kEnemyBulletBoundBall2Asuka, "EnemyBullet_BoundBall2_asuka"},
+        {kEnemyBulletIceTubaki02, "EnemyBullet_Ice_tubaki02"},
+        {kEnemyBulletOutMove, "EnemyBullet_OutMove"},
+        {kEnemyBulletHinayari, "EnemyBullet_Hinayari"},
+        {kEnemyBulletHinahasira, "EnemyBullet_Hinahasira"},
+        {kEnemyBulletHinaChainMake, "EnemyBullet_HinaChainMake"},
+        {kEnemyBulletLushahasira, "EnemyBullet_Lushahasira"},
+        {kEnemyBulletLushaCrystal, "EnemyBullet_LushaCrystal"},
+        {kEnemyBulletLushaEventBullet, "EnemyBullet_LushaEventBullet"},
+        {kEnemyBulletLushaLance, "EnemyBullet_LushaLance"},
+        {kEnemyBulletLushaSlowBullet, "EnemyBullet_LushaSlowBullet"},
+        {kDarkAsuka, "DarkAsuka"},
+        {kDarkTubaki, "DarkTubaki"},
+        {kDarkHina, "DarkHina"},
+        {kDarkLusha, "DarkLusha"},
+    };
+    for (const Row& r : rows) {
+        const ObjectKind* k = ObjectKindTable::Find(r.kind);
+        ASSERT_NE(k, nullptr) << r.name;
         EXPECT_EQ(std::string(k->className), r.name) << r.kind;
     }
 }
