@@ -194,6 +194,17 @@ RK_INLINE Vec LoadDepth(const uint16_t* zrow, int n, Mask) {
     }
 }
 
+// The first n of eight 16-bit values.
+RK_INLINE void Store16(uint16_t* p, __m128i v, int n) {
+    if (n == 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    } else {
+        uint16_t tmp[8];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), v);
+        std::memcpy(p, tmp, static_cast<size_t>(n) * 2);
+    }
+}
+
 // The new depth where `pass` holds, the old one elsewhere, over the first n (all when kFull).
 template <bool kFull>
 RK_INLINE void StoreDepth(uint16_t* zrow, int n, Mask pass, int passBits, Vec zOld, Vec zNew, Depths zNew16) {
@@ -202,13 +213,7 @@ RK_INLINE void StoreDepth(uint16_t* zrow, int n, Mask pass, int passBits, Vec zO
                                                    _mm256_packus_epi32(_mm256_blendv_epi8(zOld, zNew, pass),
                                                                        _mm256_setzero_si256()),
                                                    0x08));
-    if constexpr (kFull) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), z16);
-    } else {
-        uint16_t tmp[8];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), z16);
-        std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
-    }
+    Store16(zrow, z16, kFull ? 8 : n);
 }
 
 template <bool kFull>
@@ -286,13 +291,7 @@ RK_INLINE void Store565(uint16_t* p, __m256i argb, int n) {
     const __m256i b = _mm256_and_si256(_mm256_srli_epi32(argb, 3), _mm256_set1_epi32(31));
     const __m256i v = _mm256_or_si256(_mm256_slli_epi32(r, 11), _mm256_or_si256(_mm256_slli_epi32(g, 5), b));
     const __m128i packed = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08));
-    if (n == 8) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
-    } else {
-        uint16_t tmp[8];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
-        std::memcpy(p, tmp, static_cast<size_t>(n) * 2);
-    }
+    Store16(p, packed, n);
 }
 
 // Lane i of a plane at pixel x + i of row y, in wrapping 32-bit arithmetic: the triangle's values
@@ -687,13 +686,7 @@ RK_TARGET void Spans(const KernelPlan& k, const KernelTriangle& kt, int y0, int 
                             const __m256i zOut = _mm256_blendv_epi8(zOld, zNew, pass);
                             const __m128i packed = _mm256_castsi256_si128(
                                 _mm256_permute4x64_epi64(_mm256_packus_epi32(zOut, zOut), 0x08));
-                            if (n == 8) {
-                                _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), packed);
-                            } else {
-                                uint16_t tmp[8];
-                                _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
-                                std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
-                            }
+                            Store16(zrow, packed, n);
                         }
                     }
                     __m256i out = src;
