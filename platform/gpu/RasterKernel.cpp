@@ -161,8 +161,8 @@ constexpr int kAllBits = 0xFF;
 RK_INLINE Vec LaneIndex() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
 RK_INLINE Vec Srli32(Vec v, int n) { return _mm256_srli_epi32(v, n); }
 RK_INLINE Vec Srai32(Vec v, int n) { return _mm256_srai_epi32(v, n); }
-RK_INLINE Vec Repeat128(__m128i v) { return _mm256_broadcastsi128_si256(v); }
 RK_INLINE Mask FirstLanes(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), LaneIndex()); }
+RK_INLINE Mask MaskIf(bool all) { return _mm256_set1_epi32(all ? -1 : 0); }
 RK_INLINE int Bits(Mask m) { return _mm256_movemask_ps(_mm256_castsi256_ps(m)); }
 RK_INLINE Mask CmpGt32(Vec a, Vec b) { return _mm256_cmpgt_epi32(a, b); }
 RK_INLINE Mask CmpEq32(Vec a, Vec b) { return _mm256_cmpeq_epi32(a, b); }
@@ -208,11 +208,11 @@ RK_INLINE void Store16(uint16_t* p, __m128i v, int n) {
 // The new depth where `pass` holds, the old one elsewhere, over the first n (all when kFull).
 template <bool kFull>
 RK_INLINE void StoreDepth(uint16_t* zrow, int n, Mask pass, int passBits, Vec zOld, Vec zNew, Depths zNew16) {
-    const __m128i z16 = passBits == kAllBits ? zNew16
-                                             : _mm256_castsi256_si128(_mm256_permute4x64_epi64(
-                                                   _mm256_packus_epi32(_mm256_blendv_epi8(zOld, zNew, pass),
-                                                                       _mm256_setzero_si256()),
-                                                   0x08));
+    const __m128i z16 =
+        passBits == kAllBits
+            ? zNew16
+            : _mm256_castsi256_si128(_mm256_permute4x64_epi64(
+                  _mm256_packus_epi32(_mm256_blendv_epi8(zOld, zNew, pass), _mm256_setzero_si256()), 0x08));
     Store16(zrow, z16, kFull ? 8 : n);
 }
 
@@ -247,7 +247,6 @@ RK_INLINE void Fallback(const KernelPlan& k, const KernelTriangle& kt, int y0, i
 }
 
 #include "platform/gpu/RasterKernelBody.inc"
-
 
 RK_INLINE __m256i Address(__m256i i, bool wrap, int size) {
     if (wrap) return _mm256_and_si256(i, _mm256_set1_epi32(size - 1));
@@ -787,9 +786,9 @@ constexpr int kAllBits = 0xFFFF;
 // source it never reads: the zero-masked forms with every lane set are the same instructions.
 RK_INLINE Vec Srli32(Vec v, int n) { return _mm512_maskz_srli_epi32(kAllBits, v, static_cast<unsigned>(n)); }
 RK_INLINE Vec Srai32(Vec v, int n) { return _mm512_maskz_srai_epi32(kAllBits, v, static_cast<unsigned>(n)); }
-RK_INLINE Vec Repeat128(__m128i v) { return _mm512_maskz_broadcast_i32x4(kAllBits, v); }
 RK_INLINE Vec LaneIndex() { return _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15); }
 RK_INLINE Mask FirstLanes(int n) { return static_cast<Mask>((1u << n) - 1); }
+RK_INLINE Mask MaskIf(bool all) { return static_cast<Mask>(all ? kAllBits : 0); }
 RK_INLINE int Bits(Mask m) { return m; }
 RK_INLINE Mask CmpEq32(Vec a, Vec b) { return _mm512_cmpeq_epi32_mask(a, b); }
 RK_INLINE Mask CmpGt32(Vec a, Vec b) { return _mm512_cmpgt_epi32_mask(a, b); }
@@ -806,8 +805,9 @@ RK_INLINE bool InWindow(Vec idx, int limit, int inside = kAllBits) {
 // The depths of `lanes`, widened to 32 bits; the others read as 0.
 template <bool kFull>
 RK_INLINE Vec LoadDepth(const uint16_t* zrow, int, Mask lanes) {
-    return _mm512_maskz_cvtepu16_epi32(kAllBits, kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zrow))
-                                                       : _mm256_maskz_loadu_epi16(lanes, zrow));
+    const __m256i z16 = kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zrow))
+                              : _mm256_maskz_loadu_epi16(lanes, zrow);
+    return _mm512_maskz_cvtepu16_epi32(kAllBits, z16);
 }
 
 // The rectangle's one depth into the lanes that pass; a masked store leaves the others alone.
@@ -847,7 +847,9 @@ RK_INLINE void Fallback(const KernelPlan& k, const KernelTriangle& kt, int y0, i
 
 template <int kFilter, int kBlend, bool kDepth>
 SpanKernel PickRectTexOnly(bool texOnly, bool wide) {
-    if (wide) return texOnly ? &avx512::Rect<kFilter, kBlend, kDepth, true> : &avx512::Rect<kFilter, kBlend, kDepth, false>;
+    if (wide)
+        return texOnly ? &avx512::Rect<kFilter, kBlend, kDepth, true>
+                       : &avx512::Rect<kFilter, kBlend, kDepth, false>;
     return texOnly ? &avx2::Rect<kFilter, kBlend, kDepth, true> : &avx2::Rect<kFilter, kBlend, kDepth, false>;
 }
 
