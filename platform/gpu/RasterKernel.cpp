@@ -88,73 +88,165 @@ bool FitsInt32(const Plane& pl, const Triangle& t) {
 
 #if RASTER_HAVE_X86
 
+enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
+
+// Where a rectangle row's upper and lower texture rows, filtered across, come from.
+enum RowSource : uint8_t { kFromTexture, kFromCache, kSameAsTop, kUnused };
+
+// The first texel of a window of `window` texels that holds lanes from `first` on, kept inside the
+// row.
+inline int WindowBase(int first, int shift, int width, int window = 16) {
+    const int base = first - shift;
+    return base + window <= width ? base : width - window;
+}
+
+// The texel index brought into the texture by wrap (power of two) or clamp.
+inline int AddressScalar(int i, bool wrap, int size) {
+    if (wrap) return i & (size - 1);
+    return i < 0 ? 0 : i >= size ? size - 1 : i;
+}
+
+// A plane at pixel (x, y) in wrapping 32-bit arithmetic: the triangle's values fit in 32 bits, so
+// wrapping gives them exactly.
+inline uint32_t PlaneAt(const Plane& pl, int x, int y) {
+    return static_cast<uint32_t>(pl.c) + static_cast<uint32_t>(pl.a) * static_cast<uint32_t>(x) +
+           static_cast<uint32_t>(pl.b) * static_cast<uint32_t>(y);
+}
+
+// Asks for the cache lines of [from, to).
+inline void PrefetchLines(const uint8_t* from, const uint8_t* to) {
+    const uintptr_t end = reinterpret_cast<uintptr_t>(to);
+    for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+}
+
+// Asks for the texels [iu, ie + 1] (either way round) of `rowCount` texture rows from row iv on.
+// Out of the kernel's loop, whose registers it would otherwise take.
+__attribute__((noinline)) void PrefetchTexels(const uint8_t* texBits, int texPitch, int texW, int texH,
+                                              bool wrapU, bool wrapV, int rowCount, int iv, int iu, int ie) {
+    int lo = std::min(iu, ie), hi = std::max(iu, ie) + 1;
+    if (!wrapU) {
+        lo = std::max(lo, 0);
+        hi = std::min(hi, texW - 1);
+    } else if (hi - lo >= texW) {
+        lo = 0;
+        hi = texW - 1;
+    }
+    if (lo > hi) return;
+    for (int k = 0; k < rowCount; ++k) {
+        const uint8_t* tr = texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
+        for (int i = lo;; i += 16) {
+            const int j = std::min(i, hi);
+            _mm_prefetch(reinterpret_cast<const char*>(tr + AddressScalar(j, wrapU, texW) * 4), _MM_HINT_T0);
+            if (j == hi) break;
+        }
+    }
+}
+
+
+// Eight pixels at a time in 256-bit registers: the general span kernel and the rectangle kernel.
+namespace avx2 {
+
 #define RK_TARGET __attribute__((target("avx2")))
 #define RK_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define RK_MM(op) _mm256_##op
+#define RK_SI(op) _mm256_##op##_si256
 
-// (t + (t >> 8)) >> 8 with t = a * b + 128 equals (t * 257) >> 16 for every t below 65536.
-RK_INLINE __m256i Mul255(__m256i a, __m256i b) {
-    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+using Vec = __m256i;
+using Mask = __m256i;    // a lane all ones where it holds
+using Depths = __m128i;  // eight 16-bit depths
+constexpr int kLanes = 8;
+constexpr int kAllBits = 0xFF;
+
+RK_INLINE Vec LaneIndex() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
+RK_INLINE Vec Srli32(Vec v, int n) { return _mm256_srli_epi32(v, n); }
+RK_INLINE Vec Srai32(Vec v, int n) { return _mm256_srai_epi32(v, n); }
+RK_INLINE Mask FirstLanes(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), LaneIndex()); }
+RK_INLINE Mask MaskIf(bool all) { return _mm256_set1_epi32(all ? -1 : 0); }
+RK_INLINE int Bits(Mask m) { return _mm256_movemask_ps(_mm256_castsi256_ps(m)); }
+RK_INLINE Mask CmpGt32(Vec a, Vec b) { return _mm256_cmpgt_epi32(a, b); }
+RK_INLINE Mask CmpEq32(Vec a, Vec b) { return _mm256_cmpeq_epi32(a, b); }
+RK_INLINE Depths SetDepths(int z) { return _mm_set1_epi16(static_cast<int16_t>(z)); }
+
+// Eight texels picked from sixteen consecutive ones by index 0..15.
+RK_INLINE Vec Pick(Vec lo, Vec hi, Vec idx) {
+    // Bit 3 of the index, moved to the sign bit, chooses the upper eight.
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(lo, idx)),
+                                                _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(hi, idx)),
+                                                _mm256_castsi256_ps(_mm256_slli_epi32(idx, 28))));
 }
 
-// (a * (256 - w) + b * w + 128) >> 8 for 8-bit a, b and w, taking w128 = w * 128: that is
-// a + floor(((b - a) * w + 128) / 256), and the rounding high product of (b - a) and w * 128 is
-// floor(((b - a) * w * 128 + 2^14) / 2^15), the same quotient: one product and two sums.
-RK_INLINE __m256i Lerp8(__m256i a, __m256i b, __m256i w128) {
-    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
+// The lanes of `inside` (bits) all in 0..limit.
+RK_INLINE bool InWindow(Vec idx, int limit, int inside = kAllBits) {
+    const Vec lim = _mm256_set1_epi32(limit);
+    return (Bits(_mm256_cmpeq_epi32(_mm256_max_epu32(idx, lim), lim)) & inside) == inside;
 }
 
-RK_INLINE __m256i AlphaBroadcast(__m256i v) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
-}
-
-RK_INLINE __m256i Inv(__m256i v) { return _mm256_sub_epi16(_mm256_set1_epi16(255), v); }
-
-// x times the blend factor, for 16-bit channels of src s and dst d.
-RK_INLINE __m256i Term(uint32_t factor, __m256i x, __m256i s, __m256i d) {
-    switch (factor) {
-        case kBlendZero:
-            return _mm256_setzero_si256();
-        case kBlendSrcColor:
-            return Mul255(x, s);
-        case kBlendInvSrcColor:
-            return Mul255(x, Inv(s));
-        case kBlendSrcAlpha:
-            return Mul255(x, AlphaBroadcast(s));
-        case kBlendInvSrcAlpha:
-            return Mul255(x, Inv(AlphaBroadcast(s)));
-        case kBlendDestAlpha:
-            return Mul255(x, AlphaBroadcast(d));
-        case kBlendInvDestAlpha:
-            return Mul255(x, Inv(AlphaBroadcast(d)));
-        case kBlendDestColor:
-            return Mul255(x, d);
-        case kBlendInvDestColor:
-            return Mul255(x, Inv(d));
-        default:  // one
-            return x;
+// Eight 16-bit depths (the first n when not kFull) widened to 32-bit lanes.
+template <bool kFull>
+RK_INLINE Vec LoadDepth(const uint16_t* zrow, int n, Mask) {
+    if constexpr (kFull) {
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
+    } else {
+        uint16_t tmp[8] = {};
+        std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
     }
 }
 
-RK_INLINE __m256i BlendHalf(uint32_t srcBlend, uint32_t dstBlend, uint32_t op, __m256i s, __m256i d) {
-    const __m256i st = Term(srcBlend, s, s, d);
-    const __m256i dt = Term(dstBlend, d, s, d);
-    switch (op) {
-        case kBlendOpSubtract:
-            return _mm256_subs_epu16(st, dt);
-        case kBlendOpRevSubtract:
-            return _mm256_subs_epu16(dt, st);
-        default:
-            return _mm256_adds_epu16(st, dt);  // the pack saturates to 255
+// The first n of eight 16-bit values.
+RK_INLINE void Store16(uint16_t* p, __m128i v, int n) {
+    if (n == 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    } else {
+        uint16_t tmp[8];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), v);
+        std::memcpy(p, tmp, static_cast<size_t>(n) * 2);
     }
 }
 
-// All lanes in 0..limit.
-RK_INLINE bool InWindow(__m256i idx, int limit) {
-    const __m256i lim = _mm256_set1_epi32(limit);
-    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(idx, lim), lim))) ==
-           0xFF;
+// The new depth where `pass` holds, the old one elsewhere, over the first n (all when kFull).
+template <bool kFull>
+RK_INLINE void StoreDepth(uint16_t* zrow, int n, Mask pass, int passBits, Vec zOld, Vec zNew, Depths zNew16) {
+    const __m128i z16 =
+        passBits == kAllBits
+            ? zNew16
+            : _mm256_castsi256_si128(_mm256_permute4x64_epi64(
+                  _mm256_packus_epi32(_mm256_blendv_epi8(zOld, zNew, pass), _mm256_setzero_si256()), 0x08));
+    Store16(zrow, z16, kFull ? 8 : n);
 }
+
+template <bool kFull>
+RK_INLINE Vec LoadPixels(const uint8_t* dst, Mask pass) {
+    if constexpr (kFull) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), pass);
+}
+
+template <bool kFull>
+RK_INLINE void StorePixels(uint8_t* dst, Mask pass, int passBits, Vec out) {
+    if (passBits == kAllBits) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+    } else if constexpr (kFull) {
+        // Cheaper than a masked store: what fails keeps the bytes it had.
+        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(old, out, pass));
+    } else {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), pass, out);
+    }
+}
+
+// Filter: 0 no texture (transparent black), 1 point, 2 linear.
+// kTexOnly: the stage passes the texture alone (colour and alpha).
+template <int kFilter, bool kGouraud, int kBlend, bool kDepth, bool kTexOnly>
+RK_TARGET void Spans(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans);
+
+// A rectangle whose columns do not fit the windows takes the general kernel.
+template <int kFilter, int kBlend, bool kDepth, bool kTexOnly>
+RK_INLINE void Fallback(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
+    Spans<kFilter, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
+}
+
+#include "platform/gpu/RasterKernelBody.inc"
 
 RK_INLINE __m256i Address(__m256i i, bool wrap, int size) {
     if (wrap) return _mm256_and_si256(i, _mm256_set1_epi32(size - 1));
@@ -166,13 +258,6 @@ RK_INLINE __m256i Clamp255(__m256i v) {
                             _mm256_set1_epi32(255));
 }
 
-// Eight texels picked from sixteen consecutive ones by index 0..15.
-RK_INLINE __m256i Pick16(__m256i lo, __m256i hi, __m256i idx) {
-    // Bit 3 of the index, moved to the sign bit, chooses the upper eight.
-    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(lo, idx)),
-                                                _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(hi, idx)),
-                                                _mm256_castsi256_ps(_mm256_slli_epi32(idx, 28))));
-}
 
 // Eight R5G6B5 pixels (the first n) as A8R8G8B8 with alpha 255, the bits widened by repeating
 // their top bits.
@@ -205,48 +290,7 @@ RK_INLINE void Store565(uint16_t* p, __m256i argb, int n) {
     const __m256i b = _mm256_and_si256(_mm256_srli_epi32(argb, 3), _mm256_set1_epi32(31));
     const __m256i v = _mm256_or_si256(_mm256_slli_epi32(r, 11), _mm256_or_si256(_mm256_slli_epi32(g, 5), b));
     const __m128i packed = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08));
-    if (n == 8) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
-    } else {
-        uint16_t tmp[8];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
-        std::memcpy(p, tmp, static_cast<size_t>(n) * 2);
-    }
-}
-
-// The first texel of a window of sixteen that holds lanes from `first` on, kept inside the row.
-inline int WindowBase(int first, int shift, int width) {
-    const int base = first - shift;
-    return base + 16 <= width ? base : width - 16;
-}
-
-// The texel index brought into the texture by wrap (power of two) or clamp.
-inline int AddressScalar(int i, bool wrap, int size) {
-    if (wrap) return i & (size - 1);
-    return i < 0 ? 0 : i >= size ? size - 1 : i;
-}
-
-// Asks for the texels [iu, ie + 1] (either way round) of `rowCount` texture rows from row iv on.
-// Out of the kernel's loop, whose registers it would otherwise take.
-__attribute__((noinline)) void PrefetchTexels(const uint8_t* texBits, int texPitch, int texW, int texH,
-                                              bool wrapU, bool wrapV, int rowCount, int iv, int iu, int ie) {
-    int lo = std::min(iu, ie), hi = std::max(iu, ie) + 1;
-    if (!wrapU) {
-        lo = std::max(lo, 0);
-        hi = std::min(hi, texW - 1);
-    } else if (hi - lo >= texW) {
-        lo = 0;
-        hi = texW - 1;
-    }
-    if (lo > hi) return;
-    for (int k = 0; k < rowCount; ++k) {
-        const uint8_t* tr = texBits + static_cast<intptr_t>(AddressScalar(iv + k, wrapV, texH)) * texPitch;
-        for (int i = lo;; i += 16) {
-            const int j = std::min(i, hi);
-            _mm_prefetch(reinterpret_cast<const char*>(tr + AddressScalar(j, wrapU, texW) * 4), _MM_HINT_T0);
-            if (j == hi) break;
-        }
-    }
+    Store16(p, packed, n);
 }
 
 // Lane i of a plane at pixel x + i of row y, in wrapping 32-bit arithmetic: the triangle's values
@@ -276,65 +320,6 @@ RK_INLINE __m256i LanesAt(const LanePlane& l, int x, int y) {
     return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(ValueAt(l, x, y))), l.laneOffsets);
 }
 
-// A comparison function as three lane masks: where v > ref, v == ref and v < ref pass.
-struct CompareSel {
-    __m256i gt, eq, lt;
-};
-
-RK_INLINE CompareSel MakeCompare(uint32_t func) {
-    bool gt = false, eq = false, lt = false;
-    switch (func) {
-        case kCmpNever:
-            break;
-        case kCmpLess:
-            lt = true;
-            break;
-        case kCmpEqual:
-            eq = true;
-            break;
-        case kCmpLessEqual:
-            lt = eq = true;
-            break;
-        case kCmpGreater:
-            gt = true;
-            break;
-        case kCmpNotEqual:
-            gt = lt = true;
-            break;
-        case kCmpGreaterEqual:
-            gt = eq = true;
-            break;
-        default:
-            gt = eq = lt = true;
-            break;
-    }
-    return CompareSel{_mm256_set1_epi32(gt ? -1 : 0), _mm256_set1_epi32(eq ? -1 : 0),
-                      _mm256_set1_epi32(lt ? -1 : 0)};
-}
-
-// Lanes of non-negative v and ref where the comparison holds.
-RK_INLINE __m256i CompareAny(const CompareSel& c, __m256i v, __m256i ref) {
-    const __m256i gt = _mm256_cmpgt_epi32(v, ref), eq = _mm256_cmpeq_epi32(v, ref);
-    const __m256i lt = _mm256_andnot_si256(_mm256_or_si256(gt, eq), _mm256_set1_epi32(-1));
-    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(gt, c.gt), _mm256_and_si256(eq, c.eq)),
-                           _mm256_and_si256(lt, c.lt));
-}
-
-enum BlendKind { kNoBlend = 0, kPreset1 = 1, kAnyBlend = 2 };
-
-// What a column of eight pixels of a filtered rectangle reads in every row: the texel window and the
-// horizontal weights. base < 0: the texels are not in one window (gathered instead).
-struct alignas(32) Column {
-    __m256i idx, idx1, wuLo, wuHi;  // weights times 128
-    int base;
-    bool contiguous;  // (point sampling in a rectangle) texels base .. base + 7 in order
-};
-
-// Eight pixels' texels as 16-bit channels: the low and the high four.
-struct alignas(32) Halves {
-    __m256i lo, hi;
-};
-
 // Where eight pixels of a row read a texture row, for filtering across it.
 struct Across {
     const Column* col;  // the rectangle's column, or null
@@ -351,16 +336,16 @@ RK_INLINE Halves FilterAcross(const Across& a, const uint8_t* texRow) {
     if (a.col && a.col->base >= 0) {
         const __m256i* w = reinterpret_cast<const __m256i*>(texRow + a.col->base * 4);
         const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
-        ta = Pick16(wl, wh, a.col->idx);
-        tb = Pick16(wl, wh, a.col->idx1);
+        ta = Pick(wl, wh, a.col->idx);
+        tb = Pick(wl, wh, a.col->idx1);
     } else {
         const int base = WindowBase(_mm256_cvtsi256_si32(a.iu0), a.windowShift, a.texW);
         const __m256i idx = _mm256_sub_epi32(a.iu0, _mm256_set1_epi32(base));
         if (base >= 0 && InWindow(idx, 14)) {
             const __m256i* w = reinterpret_cast<const __m256i*>(texRow + base * 4);
             const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
-            ta = Pick16(wl, wh, idx);
-            tb = Pick16(wl, wh, _mm256_add_epi32(idx, _mm256_set1_epi32(1)));
+            ta = Pick(wl, wh, idx);
+            tb = Pick(wl, wh, _mm256_add_epi32(idx, _mm256_set1_epi32(1)));
         } else {
             const __m256i c0 = _mm256_slli_epi32(Address(a.iu0, a.wrapU, a.texW), 2);
             const __m256i c1 =
@@ -374,10 +359,8 @@ RK_INLINE Halves FilterAcross(const Across& a, const uint8_t* texRow) {
                   Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), a.wuHi)};
 }
 
-// Filter: 0 no texture (transparent black), 1 point, 2 linear.
-// kTexOnly: the stage passes the texture alone (colour and alpha).
 template <int kFilter, bool kGouraud, int kBlend, bool kDepth, bool kTexOnly>
-RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
+RK_TARGET void Spans(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
     const Pipeline& p = *k.pipeline;
     const Triangle& t = *kt.t;
     // Everything the loop reads, copied out so that stores to the target cannot make the compiler
@@ -404,12 +387,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     const bool t565 = k.target565;
     const int bpp = t565 ? 2 : 4;
     const __m256i texForce = k.textureX8 ? alphaBits : zero;
-    // A lane's 8-bit fraction times 128 (bits 7..14 of the low half) to the 16-bit lanes of its
-    // four channels, for the low and the high four pixels.
-    const __m256i bcastLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
-                                             1, 4, 5, 4, 5, 4, 5, 4, 5);
-    const __m256i bcastHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
-                                             8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i bcastLo = SpreadLow(), bcastHi = SpreadHigh();
     const __m256i frac128 = _mm256_set1_epi32(0xFF << 7);
     const __m256i pitch = _mm256_set1_epi32(texPitch);
     const __m256i diffuseConst = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
@@ -480,19 +458,14 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
 
     const bool prefetchTexture = kFilter != 0 && int64_t(texPitch) * texH > 64 * 1024;
     constexpr int kRowsAhead = 3;
-    auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
-        const uintptr_t end = reinterpret_cast<uintptr_t>(to);
-        for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-    };
     auto prefetchRow = [&](int k) {
         const int px0 = spans[k].x0, px1 = spans[k].x1;
         if (px0 >= px1) return;
         const uint8_t* d = targetBits + static_cast<intptr_t>(y0 + k) * targetPitch;
-        prefetchLines(d + px0 * bpp, d + px1 * bpp);
+        PrefetchLines(d + px0 * bpp, d + px1 * bpp);
         if constexpr (kDepth) {
             const uint8_t* zr = depthBits + static_cast<intptr_t>(y0 + k) * depthPitch;
-            prefetchLines(zr + px0 * 2, zr + px1 * 2);
+            PrefetchLines(zr + px0 * 2, zr + px1 * 2);
         }
     };
 
@@ -601,7 +574,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                         const __m256i idx = _mm256_sub_epi32(iu, _mm256_set1_epi32(base));
                         if (base >= 0 && InWindow(idx, 15)) {
                             const __m256i* w = reinterpret_cast<const __m256i*>(row0 + base * 4);
-                            tex = Pick16(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), idx);
+                            tex = Pick(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), idx);
                         } else {
                             const __m256i off = _mm256_slli_epi32(Address(iu, wrapU, texW), 2);
                             tex = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row0), off, 1);
@@ -712,13 +685,7 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
                             const __m256i zOut = _mm256_blendv_epi8(zOld, zNew, pass);
                             const __m128i packed = _mm256_castsi256_si128(
                                 _mm256_permute4x64_epi64(_mm256_packus_epi32(zOut, zOut), 0x08));
-                            if (n == 8) {
-                                _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), packed);
-                            } else {
-                                uint16_t tmp[8];
-                                _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), packed);
-                                std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
-                            }
+                            Store16(zrow, packed, n);
                         }
                     }
                     __m256i out = src;
@@ -792,688 +759,98 @@ RK_TARGET void SpansAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, 
     }
 }
 
-// Upright textured rectangles with one diffuse colour (sprites, map chips, glyphs, full-screen
-// layers) into a 32-bit target, at one depth when depth is on: the general kernel's arithmetic with
-// everything that is the same over the rectangle worked out before the first row. Every row reads
-// the same columns of one (point) or two (linear) texture rows, so what is left for eight pixels is
-// the window loads, the filtering, the tests and the stores. A rectangle whose columns do not all
-// fit a window of sixteen texels takes the general kernel.
-struct RectState {
-    __m256i zNew;    // the rectangle's depth
-    __m128i zNew16;  // and as the buffer stores it
-    CompareSel zCmp, alphaCmp;
-    __m256i alphaRef, texForce, targetForce;
-    __m256i diffuse, diffuseLo, diffuseHi, selDiffuse, selTexture, selModulate;
-    uint32_t srcBlend, dstBlend, blendOp;
-    bool zLessEqual, zWrite, alphaTest, alphaGreater, needModulate;
-};
+#undef RK_TARGET
+#undef RK_INLINE
+#undef RK_MM
+#undef RK_SI
 
-// Where a row's upper and lower texture rows, filtered across, come from.
-enum RowSource : uint8_t { kFromTexture, kFromCache, kSameAsTop, kUnused };
+}  // namespace avx2
 
-struct RectRow {
-    const uint8_t* row0;
-    const uint8_t* row1;
-    __m256i wv;  // the vertical weight times 128
-    RowSource top, bottom;
-};
+// Sixteen pixels at a time in 512-bit registers, for processors with those instructions: the
+// rectangle kernel alone, the pixels a group leaves out held in mask registers (tails, failed
+// tests) so that loads and stores take exactly the lanes they should.
+namespace avx512 {
 
-RK_INLINE Halves FilterWindow(const uint8_t* texRow, const Column& col) {
-    const __m256i* w = reinterpret_cast<const __m256i*>(texRow + col.base * 4);
-    const __m256i wl = _mm256_loadu_si256(w), wh = _mm256_loadu_si256(w + 1);
-    const __m256i ta = Pick16(wl, wh, col.idx), tb = Pick16(wl, wh, col.idx1);
-    const __m256i zero = _mm256_setzero_si256();
-    return Halves{Lerp8(_mm256_unpacklo_epi8(ta, zero), _mm256_unpacklo_epi8(tb, zero), col.wuLo),
-                  Lerp8(_mm256_unpackhi_epi8(ta, zero), _mm256_unpackhi_epi8(tb, zero), col.wuHi)};
+#define RK_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+#define RK_INLINE __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), always_inline)) inline
+#define RK_MM(op) _mm512_##op
+#define RK_SI(op) _mm512_##op##_si512
+
+using Vec = __m512i;
+using Mask = __mmask16;  // a bit a lane
+using Depths = __m256i;  // sixteen 16-bit depths
+constexpr int kLanes = 16;
+constexpr int kAllBits = 0xFFFF;
+
+// The forms of the shifts and the widening that take all lanes leave GCC 12 warning of an undefined
+// source it never reads: the zero-masked forms with every lane set are the same instructions.
+RK_INLINE Vec Srli32(Vec v, int n) { return _mm512_maskz_srli_epi32(kAllBits, v, static_cast<unsigned>(n)); }
+RK_INLINE Vec Srai32(Vec v, int n) { return _mm512_maskz_srai_epi32(kAllBits, v, static_cast<unsigned>(n)); }
+RK_INLINE Vec LaneIndex() { return _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15); }
+RK_INLINE Mask FirstLanes(int n) { return static_cast<Mask>((1u << n) - 1); }
+RK_INLINE Mask MaskIf(bool all) { return static_cast<Mask>(all ? kAllBits : 0); }
+RK_INLINE int Bits(Mask m) { return m; }
+RK_INLINE Mask CmpEq32(Vec a, Vec b) { return _mm512_cmpeq_epi32_mask(a, b); }
+RK_INLINE Mask CmpGt32(Vec a, Vec b) { return _mm512_cmpgt_epi32_mask(a, b); }
+RK_INLINE Depths SetDepths(int z) { return _mm256_set1_epi16(static_cast<int16_t>(z)); }
+
+// Sixteen texels picked from 32 consecutive ones by index 0..31.
+RK_INLINE Vec Pick(Vec lo, Vec hi, Vec idx) { return _mm512_permutex2var_epi32(lo, idx, hi); }
+
+// No lane of `inside` (bits) above limit.
+RK_INLINE bool InWindow(Vec idx, int limit, int inside = kAllBits) {
+    return _mm512_mask_cmpgt_epu32_mask(static_cast<Mask>(inside), idx, _mm512_set1_epi32(limit)) == 0;
 }
 
-// Eight pixels (the first n when not kFull; `pass` holds those lanes); false when depth hid them all
-// before the column was filtered, which leaves `cache` stale.
-template <bool kFull, int kFilter, int kBlend, bool kDepth, bool kTexOnly>
-RK_INLINE bool RectGroup(const RectState& c, const RectRow& r, const Column& col, Halves& cache, uint8_t* dst,
-                         uint16_t* zrow, int n, __m256i pass) {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i zOld = zero;
-    if constexpr (kDepth) {
-        if constexpr (kFull) {
-            zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zrow)));
-        } else {
-            uint16_t tmp[8] = {};
-            std::memcpy(tmp, zrow, static_cast<size_t>(n) * 2);
-            zOld = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp)));
-        }
-        pass = c.zLessEqual ? _mm256_andnot_si256(_mm256_cmpgt_epi32(c.zNew, zOld), pass)
-                            : _mm256_and_si256(pass, CompareAny(c.zCmp, c.zNew, zOld));
-        if (_mm256_testz_si256(pass, pass)) return false;
-    }
-    __m256i tex;
-    if constexpr (kFilter == 2) {
-        const Halves top = r.top == kFromCache ? cache : FilterWindow(r.row0, col);
-        __m256i lo = top.lo, hi = top.hi;
-        if (r.bottom == kUnused) {
-            // On a texel row: filtering down with weight 0 gives the upper row itself.
-            cache = top;
-        } else {
-            const Halves bottom = r.bottom == kFromCache   ? cache
-                                  : r.bottom == kSameAsTop ? top
-                                                           : FilterWindow(r.row1, col);
-            cache = bottom;
-            lo = Lerp8(top.lo, bottom.lo, r.wv);
-            hi = Lerp8(top.hi, bottom.hi, r.wv);
-        }
-        tex = _mm256_packus_epi16(lo, hi);
-    } else {
-        (void)cache;
-        const __m256i* w = reinterpret_cast<const __m256i*>(r.row0 + col.base * 4);
-        tex = col.contiguous ? _mm256_loadu_si256(w) : Pick16(_mm256_loadu_si256(w), _mm256_loadu_si256(w + 1), col.idx);
-    }
-    tex = _mm256_or_si256(tex, c.texForce);
-    __m256i src = tex;
-    if constexpr (!kTexOnly) {
-        src = _mm256_or_si256(_mm256_and_si256(c.diffuse, c.selDiffuse), _mm256_and_si256(tex, c.selTexture));
-        if (c.needModulate) {
-            const __m256i mlo = Mul255(_mm256_unpacklo_epi8(tex, zero), c.diffuseLo);
-            const __m256i mhi = Mul255(_mm256_unpackhi_epi8(tex, zero), c.diffuseHi);
-            src = _mm256_or_si256(src, _mm256_and_si256(_mm256_packus_epi16(mlo, mhi), c.selModulate));
-        }
-    }
-    if (c.alphaTest) {
-        const __m256i a = _mm256_srli_epi32(src, 24);
-        pass = c.alphaGreater ? _mm256_and_si256(pass, _mm256_cmpgt_epi32(a, c.alphaRef))
-                              : _mm256_and_si256(pass, CompareAny(c.alphaCmp, a, c.alphaRef));
-    }
-    const int passBits = _mm256_movemask_ps(_mm256_castsi256_ps(pass));
-    if (passBits == 0) return true;
-    if constexpr (kDepth) {
-        if (c.zWrite) {
-            const __m128i z16 =
-                passBits == 0xFF
-                    ? c.zNew16
-                    : _mm256_castsi256_si128(_mm256_permute4x64_epi64(
-                          _mm256_packus_epi32(_mm256_blendv_epi8(zOld, c.zNew, pass), zero), 0x08));
-            if constexpr (kFull) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(zrow), z16);
-            } else {
-                uint16_t tmp[8];
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp), z16);
-                std::memcpy(zrow, tmp, static_cast<size_t>(n) * 2);
-            }
-        }
-    }
-    __m256i out = src;
-    if constexpr (kBlend != kNoBlend) {
-        const __m256i srcAlpha = _mm256_srai_epi32(src, 24);
-        const bool opaque = kBlend == kPreset1 && (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(
-                                                       srcAlpha, _mm256_set1_epi32(-1)))) &
-                                                   passBits) == passBits;
-        if (!opaque) {
-            __m256i d = kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
-                              : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), pass);
-            d = _mm256_or_si256(d, c.targetForce);
-            const __m256i sLo = _mm256_unpacklo_epi8(src, zero), sHi = _mm256_unpackhi_epi8(src, zero);
-            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
-            __m256i blo, bhi;
-            if constexpr (kBlend == kPreset1) {
-                const __m256i aLo = AlphaBroadcast(sLo), aHi = AlphaBroadcast(sHi);
-                blo = _mm256_adds_epu16(Mul255(sLo, aLo), Mul255(dLo, Inv(aLo)));
-                bhi = _mm256_adds_epu16(Mul255(sHi, aHi), Mul255(dHi, Inv(aHi)));
-            } else {
-                blo = BlendHalf(c.srcBlend, c.dstBlend, c.blendOp, sLo, dLo);
-                bhi = BlendHalf(c.srcBlend, c.dstBlend, c.blendOp, sHi, dHi);
-            }
-            out = _mm256_packus_epi16(blo, bhi);
-        }
-    }
-    out = _mm256_or_si256(out, c.targetForce);
-    if (passBits == 0xFF) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
-    } else if constexpr (kFull) {
-        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(old, out, pass));
-    } else {
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), pass, out);
-    }
-    return true;
+// The depths of `lanes`, widened to 32 bits; the others read as 0.
+template <bool kFull>
+RK_INLINE Vec LoadDepth(const uint16_t* zrow, int, Mask lanes) {
+    const __m256i z16 = kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zrow))
+                              : _mm256_maskz_loadu_epi16(lanes, zrow);
+    return _mm512_maskz_cvtepu16_epi32(kAllBits, z16);
 }
 
-template <int kFilter, int kBlend, bool kDepth, bool kTexOnly>
-RK_TARGET void RectAvx2(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
-    const Pipeline& p = *k.pipeline;
-    const Triangle& t = *kt.t;
-    const int x0 = spans[0].x0, x1 = spans[0].x1;
-    if (rows <= 0 || x0 >= x1) return;
-    const RasterImage& texture = *k.texture;
-    const uint8_t* const texBits = texture.bits;
-    const int texPitch = texture.pitch, texW = texture.width, texH = texture.height;
-    const bool wrapU = k.wrapU, wrapV = k.wrapV;
-
-    const LanePlane pu = MakeLanePlane(t.tex[0][0]), pv = MakeLanePlane(t.tex[0][1]);
-    const int windowShift = t.tex[0][0].a < 0 ? 8 : 0;
-    const int groups = (x1 - x0 + 7) / 8, fullGroups = (x1 - x0) / 8, tail = (x1 - x0) % 8;
-    static thread_local std::vector<Column> columnStore;
-    static thread_local std::vector<Halves> cacheStore;
-    columnStore.resize(static_cast<size_t>(groups));
-    cacheStore.resize(static_cast<size_t>(groups));
-    Column* const columns = columnStore.data();
-    Halves* const cache = cacheStore.data();
-    const __m256i bcastLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
-                                             1, 4, 5, 4, 5, 4, 5, 4, 5);
-    const __m256i bcastHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
-                                             8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-    for (int g = 0; g < groups; ++g) {
-        const __m256i uu = LanesAt(pu, x0 + 8 * g, y0);
-        const __m256i iu0 = _mm256_srai_epi32(uu, 16);
-        const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 1), _mm256_set1_epi32(0xFF << 7));
-        Column& col = columns[g];
-        const int first = _mm256_cvtsi256_si32(iu0);
-        const int base = WindowBase(first, windowShift, texW);
-        col.idx = _mm256_sub_epi32(iu0, _mm256_set1_epi32(base));
-        // Only the lanes of pixels in the rectangle must find their texels: the last group's others
-        // pick any texel of the window and are never stored.
-        const int limit = kFilter == 2 ? 14 : 15;
-        const int inside = g < fullGroups ? 0xFF : (1 << tail) - 1;
-        const __m256i lim = _mm256_set1_epi32(limit);
-        const int fits = _mm256_movemask_ps(
-            _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(col.idx, lim), lim)));
-        if (base < 0 || (fits & inside) != inside) {
-            SpansAvx2<kFilter, false, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
-            return;
-        }
-        col.base = base;
-        // One texel a pixel, in order (unscaled point sampling): eight texels in a row.
-        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        col.contiguous = kFilter == 1 && first >= 0 && first + 8 <= texW &&
-                         _mm256_movemask_epi8(_mm256_cmpeq_epi32(iu0, _mm256_add_epi32(_mm256_set1_epi32(first), lanes))) == -1;
-        if (col.contiguous) col.base = first;
-        col.idx1 = _mm256_add_epi32(col.idx, _mm256_set1_epi32(1));
-        col.wuLo = _mm256_shuffle_epi8(fu, bcastLo);
-        col.wuHi = _mm256_shuffle_epi8(fu, bcastHi);
-    }
-
-    ++rectangleDraws;
-    RectState c;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
-    uint8_t* const targetBits = p.target->bits;
-    const int targetPitch = p.target->pitch;
-    uint8_t* const depthBits = kDepth ? p.depth->bits : nullptr;
-    const int depthPitch = kDepth ? p.depth->pitch : 0;
-    c.zNew = zero;
-    c.zNew16 = _mm_setzero_si128();
-    if constexpr (kDepth) {
-        const int32_t z = static_cast<int32_t>(ValueAt(MakeLanePlane(t.z), x0, y0)) >> 15;
-        const int zc = z < 0 ? 0 : z > 65535 ? 65535 : z;
-        c.zNew = _mm256_set1_epi32(zc);
-        c.zNew16 = _mm_set1_epi16(static_cast<int16_t>(zc));
-    }
-    c.zCmp = MakeCompare(p.zFunc);
-    c.alphaCmp = MakeCompare(p.alphaFunc);
-    c.alphaRef = _mm256_set1_epi32(static_cast<int32_t>(p.alphaRef));
-    c.texForce = k.textureX8 ? alphaBits : zero;
-    c.targetForce = k.targetX8 ? alphaBits : zero;
-    c.diffuse = _mm256_set1_epi32(static_cast<int32_t>(kt.color));
-    c.diffuseLo = _mm256_unpacklo_epi8(c.diffuse, zero);
-    c.diffuseHi = _mm256_unpackhi_epi8(c.diffuse, zero);
-    // The stage result as byte masks over diffuse, texture and their product.
-    auto select = [&kt](StageMode want) {
-        return static_cast<int32_t>((kt.colorMode == want ? 0x00FFFFFFu : 0u) |
-                                    (kt.alphaMode == want ? 0xFF000000u : 0u));
-    };
-    c.selDiffuse = _mm256_set1_epi32(select(StageMode::kDiffuse));
-    c.selTexture = _mm256_set1_epi32(select(StageMode::kTexture));
-    c.selModulate = _mm256_set1_epi32(select(StageMode::kModulate));
-    c.needModulate = kt.colorMode == StageMode::kModulate || kt.alphaMode == StageMode::kModulate;
-    c.srcBlend = p.srcBlend;
-    c.dstBlend = p.dstBlend;
-    c.blendOp = p.blendOp;
-    c.zLessEqual = p.zFunc == kCmpLessEqual;
-    c.zWrite = p.zWrite;
-    c.alphaTest = p.alphaTest;
-    c.alphaGreater = p.alphaFunc == kCmpGreater;
-    const __m256i allLanes = _mm256_set1_epi32(-1);
-    const __m256i tailLanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(tail), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-
-    // As the general kernel: target and depth lines a few rows on, and for a large texture the
-    // texels of the next row.
-    const bool prefetchTexture = int64_t(texPitch) * texH > 64 * 1024;
-    const int iuFirst = static_cast<int32_t>(ValueAt(pu, x0, y0)) >> 16;
-    const int iuLast = static_cast<int32_t>(ValueAt(pu, x1 - 1, y0)) >> 16;
-    constexpr int kRowsAhead = 3;
-    auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
-        const uintptr_t end = reinterpret_cast<uintptr_t>(to);
-        for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-    };
-    auto prefetchRow = [&](int k) {
-        const uint8_t* d = targetBits + static_cast<intptr_t>(y0 + k) * targetPitch;
-        prefetchLines(d + x0 * 4, d + x1 * 4);
-        if constexpr (kDepth) {
-            const uint8_t* zr = depthBits + static_cast<intptr_t>(y0 + k) * depthPitch;
-            prefetchLines(zr + x0 * 2, zr + x1 * 2);
-        }
-    };
-    for (int r = 0; r < kRowsAhead && r < rows; ++r) prefetchRow(r);
-
-    const uint8_t* cachedRow = nullptr;  // the texture row `cache` holds filtered across
-    for (int r = 0; r < rows; ++r) {
-        const int py = y0 + r;
-        if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
-        if (prefetchTexture && r + 1 < rows)
-            PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, kFilter,
-                           static_cast<int32_t>(ValueAt(pv, x0, py + 1)) >> 16, iuFirst, iuLast);
-        const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
-        const int iv0 = vv >> 16, fv = (vv >> 8) & 0xFF;
-        RectRow row;
-        row.row0 = texBits + static_cast<intptr_t>(AddressScalar(iv0, wrapV, texH)) * texPitch;
-        row.row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
-        row.wv = _mm256_set1_epi16(static_cast<int16_t>(fv << 7));
-        row.top = cachedRow == row.row0 ? kFromCache : kFromTexture;
-        row.bottom = fv == 0                                              ? kUnused
-                     : row.top != kFromCache && cachedRow == row.row1 ? kFromCache
-                     : row.row1 == row.row0                             ? kSameAsTop
-                                                                        : kFromTexture;
-        uint8_t* dst = targetBits + static_cast<intptr_t>(py) * targetPitch + x0 * 4;
-        uint16_t* zrow = nullptr;
-        if constexpr (kDepth)
-            zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
-        bool complete = true;
-        for (int g = 0; g < fullGroups; ++g)
-            complete &= RectGroup<true, kFilter, kBlend, kDepth, kTexOnly>(
-                c, row, columns[g], cache[g], dst + 32 * g, kDepth ? zrow + 8 * g : nullptr, 8, allLanes);
-        if (tail)
-            complete &= RectGroup<false, kFilter, kBlend, kDepth, kTexOnly>(
-                c, row, columns[fullGroups], cache[fullGroups], dst + 32 * fullGroups,
-                kDepth ? zrow + 8 * fullGroups : nullptr, tail, tailLanes);
-        cachedRow = !complete ? nullptr : row.bottom == kUnused ? row.row0 : row.row1;
-    }
+// The rectangle's one depth into the lanes that pass; a masked store leaves the others alone.
+template <bool>
+RK_INLINE void StoreDepth(uint16_t* zrow, int, Mask pass, int, Vec, Vec, Depths zNew16) {
+    _mm256_mask_storeu_epi16(zrow, pass, zNew16);
 }
 
-// The rectangle kernel sixteen pixels at a time, for processors with the 512-bit instructions: the
-// same arithmetic lane by lane, the pixels a group leaves out held in mask registers (tails,
-// failed tests) so that loads and stores take exactly the lanes they should.
-#define RW_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
-#define RW_INLINE __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), always_inline)) inline
-
-// The forms of these that take all lanes leave GCC 12 warning of an undefined source it never reads:
-// the zero-masked forms with every lane set are the same instructions.
-constexpr __mmask16 kAllW = 0xFFFF;
-RW_INLINE __m512i SrliW(__m512i v, unsigned n) { return _mm512_maskz_srli_epi32(kAllW, v, n); }
-RW_INLINE __m512i SraiW(__m512i v, unsigned n) { return _mm512_maskz_srai_epi32(kAllW, v, n); }
-RW_INLINE __m512i WidenW(__m256i v) { return _mm512_maskz_cvtepu16_epi32(kAllW, v); }
-RW_INLINE __m512i RepeatW(__m128i v) { return _mm512_maskz_broadcast_i32x4(kAllW, v); }
-
-RW_INLINE __m512i Mul255W(__m512i a, __m512i b) {
-    const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(a, b), _mm512_set1_epi16(128));
-    return _mm512_mulhi_epu16(t, _mm512_set1_epi16(257));
+template <bool kFull>
+RK_INLINE Vec LoadPixels(const uint8_t* dst, Mask pass) {
+    if constexpr (kFull) return _mm512_loadu_si512(dst);
+    return _mm512_maskz_loadu_epi32(pass, dst);
 }
 
-RW_INLINE __m512i Lerp8W(__m512i a, __m512i b, __m512i w128) {
-    return _mm512_add_epi16(a, _mm512_mulhrs_epi16(_mm512_sub_epi16(b, a), w128));
-}
-
-RW_INLINE __m512i AlphaBroadcastW(__m512i v) {
-    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(v, 0xFF), 0xFF);
-}
-
-RW_INLINE __m512i InvW(__m512i v) { return _mm512_sub_epi16(_mm512_set1_epi16(255), v); }
-
-RW_INLINE __m512i TermW(uint32_t factor, __m512i x, __m512i s, __m512i d) {
-    switch (factor) {
-        case kBlendZero:
-            return _mm512_setzero_si512();
-        case kBlendSrcColor:
-            return Mul255W(x, s);
-        case kBlendInvSrcColor:
-            return Mul255W(x, InvW(s));
-        case kBlendSrcAlpha:
-            return Mul255W(x, AlphaBroadcastW(s));
-        case kBlendInvSrcAlpha:
-            return Mul255W(x, InvW(AlphaBroadcastW(s)));
-        case kBlendDestAlpha:
-            return Mul255W(x, AlphaBroadcastW(d));
-        case kBlendInvDestAlpha:
-            return Mul255W(x, InvW(AlphaBroadcastW(d)));
-        case kBlendDestColor:
-            return Mul255W(x, d);
-        case kBlendInvDestColor:
-            return Mul255W(x, InvW(d));
-        default:  // one
-            return x;
-    }
-}
-
-RW_INLINE __m512i BlendHalfW(uint32_t srcBlend, uint32_t dstBlend, uint32_t op, __m512i s, __m512i d) {
-    const __m512i st = TermW(srcBlend, s, s, d);
-    const __m512i dt = TermW(dstBlend, d, s, d);
-    switch (op) {
-        case kBlendOpSubtract:
-            return _mm512_subs_epu16(st, dt);
-        case kBlendOpRevSubtract:
-            return _mm512_subs_epu16(dt, st);
-        default:
-            return _mm512_adds_epu16(st, dt);
-    }
-}
-
-// A comparison function as the lanes that pass where v > ref, v == ref and v < ref.
-struct CompareBits {
-    __mmask16 gt, eq, lt;
-};
-
-inline CompareBits MakeCompareBits(uint32_t func) {
-    bool gt = false, eq = false, lt = false;
-    switch (func) {
-        case kCmpNever:
-            break;
-        case kCmpLess:
-            lt = true;
-            break;
-        case kCmpEqual:
-            eq = true;
-            break;
-        case kCmpLessEqual:
-            lt = eq = true;
-            break;
-        case kCmpGreater:
-            gt = true;
-            break;
-        case kCmpNotEqual:
-            gt = lt = true;
-            break;
-        case kCmpGreaterEqual:
-            gt = eq = true;
-            break;
-        default:
-            gt = eq = lt = true;
-            break;
-    }
-    return CompareBits{static_cast<__mmask16>(gt ? 0xFFFF : 0), static_cast<__mmask16>(eq ? 0xFFFF : 0),
-                       static_cast<__mmask16>(lt ? 0xFFFF : 0)};
-}
-
-// Lanes of non-negative v and ref where the comparison holds.
-RW_INLINE __mmask16 CompareAnyW(const CompareBits& c, __m512i v, __m512i ref) {
-    const __mmask16 gt = _mm512_cmpgt_epi32_mask(v, ref), eq = _mm512_cmpeq_epi32_mask(v, ref);
-    const __mmask16 lt = static_cast<__mmask16>(~(gt | eq));
-    return static_cast<__mmask16>((gt & c.gt) | (eq & c.eq) | (lt & c.lt));
-}
-
-struct alignas(64) ColumnW {
-    __m512i idx, idx1, wuLo, wuHi;  // weights times 128
-    int base;
-    bool contiguous;
-};
-
-struct alignas(64) HalvesW {
-    __m512i lo, hi;
-};
-
-struct RectStateW {
-    __m512i zNew;
-    __m256i zNew16;
-    CompareBits zCmp, alphaCmp;
-    __m512i alphaRef, texForce, targetForce;
-    __m512i diffuse, diffuseLo, diffuseHi, selDiffuse, selTexture, selModulate;
-    uint32_t srcBlend, dstBlend, blendOp;
-    bool zLessEqual, zWrite, alphaTest, alphaGreater, needModulate;
-};
-
-RW_INLINE HalvesW FilterWindowW(const uint8_t* texRow, const ColumnW& col) {
-    const __m512i* w = reinterpret_cast<const __m512i*>(texRow + col.base * 4);
-    const __m512i wl = _mm512_loadu_si512(w), wh = _mm512_loadu_si512(w + 1);
-    const __m512i ta = _mm512_permutex2var_epi32(wl, col.idx, wh), tb = _mm512_permutex2var_epi32(wl, col.idx1, wh);
-    const __m512i zero = _mm512_setzero_si512();
-    return HalvesW{Lerp8W(_mm512_unpacklo_epi8(ta, zero), _mm512_unpacklo_epi8(tb, zero), col.wuLo),
-                   Lerp8W(_mm512_unpackhi_epi8(ta, zero), _mm512_unpackhi_epi8(tb, zero), col.wuHi)};
-}
-
-struct RectRowW {
-    const uint8_t* row0;
-    const uint8_t* row1;
-    __m512i wv;
-    RowSource top, bottom;
-};
-
-// Sixteen pixels, those of `lanes`; false when depth hid them all before the column was filtered.
-template <bool kFull, int kFilter, int kBlend, bool kDepth, bool kTexOnly>
-RW_INLINE bool RectGroupW(const RectStateW& c, const RectRowW& r, const ColumnW& col, HalvesW& cache, uint8_t* dst,
-                          uint16_t* zrow, __mmask16 lanes) {
-    const __m512i zero = _mm512_setzero_si512();
-    __mmask16 pass = lanes;
-    if constexpr (kDepth) {
-        const __m256i z16 = kFull ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zrow))
-                                  : _mm256_maskz_loadu_epi16(lanes, zrow);
-        const __m512i zOld = WidenW(z16);
-        pass = c.zLessEqual ? _mm512_mask_cmple_epi32_mask(pass, c.zNew, zOld)
-                            : static_cast<__mmask16>(pass & CompareAnyW(c.zCmp, c.zNew, zOld));
-        if (pass == 0) return false;
-    }
-    __m512i tex;
-    if constexpr (kFilter == 2) {
-        const HalvesW top = r.top == kFromCache ? cache : FilterWindowW(r.row0, col);
-        __m512i lo = top.lo, hi = top.hi;
-        if (r.bottom == kUnused) {
-            cache = top;
-        } else {
-            const HalvesW bottom = r.bottom == kFromCache   ? cache
-                                   : r.bottom == kSameAsTop ? top
-                                                            : FilterWindowW(r.row1, col);
-            cache = bottom;
-            lo = Lerp8W(top.lo, bottom.lo, r.wv);
-            hi = Lerp8W(top.hi, bottom.hi, r.wv);
-        }
-        tex = _mm512_packus_epi16(lo, hi);
-    } else {
-        (void)cache;
-        const __m512i* w = reinterpret_cast<const __m512i*>(r.row0 + col.base * 4);
-        tex = col.contiguous ? _mm512_loadu_si512(w)
-                             : _mm512_permutex2var_epi32(_mm512_loadu_si512(w), col.idx, _mm512_loadu_si512(w + 1));
-    }
-    tex = _mm512_or_si512(tex, c.texForce);
-    __m512i src = tex;
-    if constexpr (!kTexOnly) {
-        src = _mm512_or_si512(_mm512_and_si512(c.diffuse, c.selDiffuse), _mm512_and_si512(tex, c.selTexture));
-        if (c.needModulate) {
-            const __m512i mlo = Mul255W(_mm512_unpacklo_epi8(tex, zero), c.diffuseLo);
-            const __m512i mhi = Mul255W(_mm512_unpackhi_epi8(tex, zero), c.diffuseHi);
-            src = _mm512_or_si512(src, _mm512_and_si512(_mm512_packus_epi16(mlo, mhi), c.selModulate));
-        }
-    }
-    if (c.alphaTest) {
-        const __m512i a = SrliW(src, 24);
-        pass = c.alphaGreater ? _mm512_mask_cmpgt_epi32_mask(pass, a, c.alphaRef)
-                              : static_cast<__mmask16>(pass & CompareAnyW(c.alphaCmp, a, c.alphaRef));
-    }
-    if (pass == 0) return true;
-    if constexpr (kDepth) {
-        if (c.zWrite) _mm256_mask_storeu_epi16(zrow, pass, c.zNew16);
-    }
-    __m512i out = src;
-    if constexpr (kBlend != kNoBlend) {
-        const bool opaque =
-            kBlend == kPreset1 &&
-            _mm512_mask_cmpneq_epi32_mask(pass, SraiW(src, 24), _mm512_set1_epi32(-1)) == 0;
-        if (!opaque) {
-            __m512i d = kFull ? _mm512_loadu_si512(dst) : _mm512_maskz_loadu_epi32(pass, dst);
-            d = _mm512_or_si512(d, c.targetForce);
-            const __m512i sLo = _mm512_unpacklo_epi8(src, zero), sHi = _mm512_unpackhi_epi8(src, zero);
-            const __m512i dLo = _mm512_unpacklo_epi8(d, zero), dHi = _mm512_unpackhi_epi8(d, zero);
-            __m512i blo, bhi;
-            if constexpr (kBlend == kPreset1) {
-                const __m512i aLo = AlphaBroadcastW(sLo), aHi = AlphaBroadcastW(sHi);
-                blo = _mm512_adds_epu16(Mul255W(sLo, aLo), Mul255W(dLo, InvW(aLo)));
-                bhi = _mm512_adds_epu16(Mul255W(sHi, aHi), Mul255W(dHi, InvW(aHi)));
-            } else {
-                blo = BlendHalfW(c.srcBlend, c.dstBlend, c.blendOp, sLo, dLo);
-                bhi = BlendHalfW(c.srcBlend, c.dstBlend, c.blendOp, sHi, dHi);
-            }
-            out = _mm512_packus_epi16(blo, bhi);
-        }
-    }
-    out = _mm512_or_si512(out, c.targetForce);
-    if (kFull && pass == 0xFFFF)
+template <bool kFull>
+RK_INLINE void StorePixels(uint8_t* dst, Mask pass, int passBits, Vec out) {
+    if (kFull && passBits == kAllBits)
         _mm512_storeu_si512(dst, out);
     else
         _mm512_mask_storeu_epi32(dst, pass, out);
-    return true;
 }
 
+// A rectangle whose columns do not fit windows of 32 texels may still fit those of sixteen.
 template <int kFilter, int kBlend, bool kDepth, bool kTexOnly>
-RW_TARGET void RectAvx512(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
-    const Pipeline& p = *k.pipeline;
-    const Triangle& t = *kt.t;
-    const int x0 = spans[0].x0, x1 = spans[0].x1;
-    if (rows <= 0 || x0 >= x1) return;
-    const RasterImage& texture = *k.texture;
-    const uint8_t* const texBits = texture.bits;
-    const int texPitch = texture.pitch, texW = texture.width, texH = texture.height;
-    const bool wrapU = k.wrapU, wrapV = k.wrapV;
-
-    const Plane& pu = t.tex[0][0];
-    const LanePlane pv = MakeLanePlane(t.tex[0][1]);
-    // Sixteen lanes read a window of 32 texels: from the first lane's texel on, or ending a little
-    // past it when U runs backwards.
-    const int windowShift = pu.a < 0 ? 24 : 0;
-    const int groups = (x1 - x0 + 15) / 16, fullGroups = (x1 - x0) / 16, tail = (x1 - x0) % 16;
-    static thread_local std::vector<ColumnW> columnStore;
-    static thread_local std::vector<HalvesW> cacheStore;
-    columnStore.resize(static_cast<size_t>(groups));
-    cacheStore.resize(static_cast<size_t>(groups));
-    ColumnW* const columns = columnStore.data();
-    HalvesW* const cache = cacheStore.data();
-    const __m512i bcastLo = RepeatW(_mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
-    const __m512i bcastHi = RepeatW(_mm_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
-    const __m512i lanes16 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const uint32_t ua = static_cast<uint32_t>(pu.a), ub = static_cast<uint32_t>(pu.b),
-                   uc = static_cast<uint32_t>(pu.c);
-    const __m512i uOffsets = _mm512_mullo_epi32(lanes16, _mm512_set1_epi32(static_cast<int32_t>(ua)));
-    for (int g = 0; g < groups; ++g) {
-        const int gx = x0 + 16 * g;
-        const uint32_t u0 = uc + ua * static_cast<uint32_t>(gx) + ub * static_cast<uint32_t>(y0);
-        const __m512i uu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(u0)), uOffsets);
-        const __m512i iu0 = SraiW(uu, 16);
-        const __m512i fu = _mm512_and_si512(SrliW(uu, 1), _mm512_set1_epi32(0xFF << 7));
-        ColumnW& col = columns[g];
-        const int first = static_cast<int32_t>(u0) >> 16;
-        const int shifted = first - windowShift;
-        const int base = shifted + 32 <= texW ? shifted : texW - 32;
-        col.idx = _mm512_sub_epi32(iu0, _mm512_set1_epi32(base));
-        // Every lane's texel (and the one right of it when filtering) inside the window.
-        const int limit = kFilter == 2 ? 30 : 31;
-        // Only the lanes of pixels in the rectangle must find their texels (see RectAvx2).
-        const __mmask16 inside = static_cast<__mmask16>(g < fullGroups ? 0xFFFF : (1u << tail) - 1);
-        if (base < 0 || _mm512_mask_cmpgt_epu32_mask(inside, col.idx, _mm512_set1_epi32(limit)) != 0) {
-            RectAvx2<kFilter, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
-            return;
-        }
-        col.base = base;
-        col.contiguous = kFilter == 1 && first >= 0 && first + 16 <= texW &&
-                         _mm512_cmpneq_epi32_mask(iu0, _mm512_add_epi32(_mm512_set1_epi32(first), lanes16)) == 0;
-        if (col.contiguous) col.base = first;
-        col.idx1 = _mm512_add_epi32(col.idx, _mm512_set1_epi32(1));
-        col.wuLo = _mm512_shuffle_epi8(fu, bcastLo);
-        col.wuHi = _mm512_shuffle_epi8(fu, bcastHi);
-    }
-    ++rectangleDraws;
-    ++rectangleDrawsWide;
-
-    RectStateW c;
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i alphaBits = _mm512_set1_epi32(static_cast<int32_t>(0xFF000000u));
-    uint8_t* const targetBits = p.target->bits;
-    const int targetPitch = p.target->pitch;
-    uint8_t* const depthBits = kDepth ? p.depth->bits : nullptr;
-    const int depthPitch = kDepth ? p.depth->pitch : 0;
-    c.zNew = zero;
-    c.zNew16 = _mm256_setzero_si256();
-    if constexpr (kDepth) {
-        const int32_t z = static_cast<int32_t>(ValueAt(MakeLanePlane(t.z), x0, y0)) >> 15;
-        const int zc = z < 0 ? 0 : z > 65535 ? 65535 : z;
-        c.zNew = _mm512_set1_epi32(zc);
-        c.zNew16 = _mm256_set1_epi16(static_cast<int16_t>(zc));
-    }
-    c.zCmp = MakeCompareBits(p.zFunc);
-    c.alphaCmp = MakeCompareBits(p.alphaFunc);
-    c.alphaRef = _mm512_set1_epi32(static_cast<int32_t>(p.alphaRef));
-    c.texForce = k.textureX8 ? alphaBits : zero;
-    c.targetForce = k.targetX8 ? alphaBits : zero;
-    c.diffuse = _mm512_set1_epi32(static_cast<int32_t>(kt.color));
-    c.diffuseLo = _mm512_unpacklo_epi8(c.diffuse, zero);
-    c.diffuseHi = _mm512_unpackhi_epi8(c.diffuse, zero);
-    auto select = [&kt](StageMode want) {
-        return static_cast<int32_t>((kt.colorMode == want ? 0x00FFFFFFu : 0u) |
-                                    (kt.alphaMode == want ? 0xFF000000u : 0u));
-    };
-    c.selDiffuse = _mm512_set1_epi32(select(StageMode::kDiffuse));
-    c.selTexture = _mm512_set1_epi32(select(StageMode::kTexture));
-    c.selModulate = _mm512_set1_epi32(select(StageMode::kModulate));
-    c.needModulate = kt.colorMode == StageMode::kModulate || kt.alphaMode == StageMode::kModulate;
-    c.srcBlend = p.srcBlend;
-    c.dstBlend = p.dstBlend;
-    c.blendOp = p.blendOp;
-    c.zLessEqual = p.zFunc == kCmpLessEqual;
-    c.zWrite = p.zWrite;
-    c.alphaTest = p.alphaTest;
-    c.alphaGreater = p.alphaFunc == kCmpGreater;
-    const __mmask16 tailLanes = static_cast<__mmask16>((1u << tail) - 1);
-
-    const bool prefetchTexture = int64_t(texPitch) * texH > 64 * 1024;
-    const int iuFirst = static_cast<int32_t>(uc + ua * static_cast<uint32_t>(x0) + ub * static_cast<uint32_t>(y0)) >> 16;
-    const int iuLast = static_cast<int32_t>(uc + ua * static_cast<uint32_t>(x1 - 1) + ub * static_cast<uint32_t>(y0)) >> 16;
-    constexpr int kRowsAhead = 3;
-    auto prefetchLines = [](const uint8_t* from, const uint8_t* to) {
-        const uintptr_t end = reinterpret_cast<uintptr_t>(to);
-        for (uintptr_t a = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; a < end; a += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-    };
-    auto prefetchRow = [&](int k) {
-        const uint8_t* d = targetBits + static_cast<intptr_t>(y0 + k) * targetPitch;
-        prefetchLines(d + x0 * 4, d + x1 * 4);
-        if constexpr (kDepth) {
-            const uint8_t* zr = depthBits + static_cast<intptr_t>(y0 + k) * depthPitch;
-            prefetchLines(zr + x0 * 2, zr + x1 * 2);
-        }
-    };
-    for (int r = 0; r < kRowsAhead && r < rows; ++r) prefetchRow(r);
-
-    const uint8_t* cachedRow = nullptr;
-    for (int r = 0; r < rows; ++r) {
-        const int py = y0 + r;
-        if (r + kRowsAhead < rows) prefetchRow(r + kRowsAhead);
-        if (prefetchTexture && r + 1 < rows)
-            PrefetchTexels(texBits, texPitch, texW, texH, wrapU, wrapV, kFilter,
-                           static_cast<int32_t>(ValueAt(pv, x0, py + 1)) >> 16, iuFirst, iuLast);
-        const int32_t vv = static_cast<int32_t>(ValueAt(pv, x0, py));
-        const int iv0 = vv >> 16, fv = (vv >> 8) & 0xFF;
-        RectRowW row;
-        row.row0 = texBits + static_cast<intptr_t>(AddressScalar(iv0, wrapV, texH)) * texPitch;
-        row.row1 = texBits + static_cast<intptr_t>(AddressScalar(iv0 + 1, wrapV, texH)) * texPitch;
-        row.wv = _mm512_set1_epi16(static_cast<int16_t>(fv << 7));
-        row.top = cachedRow == row.row0 ? kFromCache : kFromTexture;
-        row.bottom = fv == 0                                              ? kUnused
-                     : row.top != kFromCache && cachedRow == row.row1 ? kFromCache
-                     : row.row1 == row.row0                             ? kSameAsTop
-                                                                        : kFromTexture;
-        uint8_t* dst = targetBits + static_cast<intptr_t>(py) * targetPitch + x0 * 4;
-        uint16_t* zrow = nullptr;
-        if constexpr (kDepth)
-            zrow = reinterpret_cast<uint16_t*>(depthBits + static_cast<intptr_t>(py) * depthPitch) + x0;
-        bool complete = true;
-        for (int g = 0; g < fullGroups; ++g)
-            complete &= RectGroupW<true, kFilter, kBlend, kDepth, kTexOnly>(
-                c, row, columns[g], cache[g], dst + 64 * g, kDepth ? zrow + 16 * g : nullptr, 0xFFFF);
-        if (tail)
-            complete &= RectGroupW<false, kFilter, kBlend, kDepth, kTexOnly>(
-                c, row, columns[fullGroups], cache[fullGroups], dst + 64 * fullGroups,
-                kDepth ? zrow + 16 * fullGroups : nullptr, tailLanes);
-        cachedRow = !complete ? nullptr : row.bottom == kUnused ? row.row0 : row.row1;
-    }
+RK_INLINE void Fallback(const KernelPlan& k, const KernelTriangle& kt, int y0, int rows, const Span* spans) {
+    avx2::Rect<kFilter, kBlend, kDepth, kTexOnly>(k, kt, y0, rows, spans);
 }
+
+#include "platform/gpu/RasterKernelBody.inc"
+
+#undef RK_TARGET
+#undef RK_INLINE
+#undef RK_MM
+#undef RK_SI
+
+}  // namespace avx512
 
 template <int kFilter, int kBlend, bool kDepth>
 SpanKernel PickRectTexOnly(bool texOnly, bool wide) {
-    if (wide) return texOnly ? &RectAvx512<kFilter, kBlend, kDepth, true> : &RectAvx512<kFilter, kBlend, kDepth, false>;
-    return texOnly ? &RectAvx2<kFilter, kBlend, kDepth, true> : &RectAvx2<kFilter, kBlend, kDepth, false>;
+    if (wide)
+        return texOnly ? &avx512::Rect<kFilter, kBlend, kDepth, true>
+                       : &avx512::Rect<kFilter, kBlend, kDepth, false>;
+    return texOnly ? &avx2::Rect<kFilter, kBlend, kDepth, true> : &avx2::Rect<kFilter, kBlend, kDepth, false>;
 }
 
 template <int kFilter>
@@ -1493,8 +870,8 @@ SpanKernel PickRect(int blend, bool depth, bool texOnly, bool wide) {
 
 template <int kFilter, bool kGouraud, int kBlend, bool kDepth>
 SpanKernel PickTexOnly(bool texOnly) {
-    return texOnly ? &SpansAvx2<kFilter, kGouraud, kBlend, kDepth, true>
-                   : &SpansAvx2<kFilter, kGouraud, kBlend, kDepth, false>;
+    return texOnly ? &avx2::Spans<kFilter, kGouraud, kBlend, kDepth, true>
+                   : &avx2::Spans<kFilter, kGouraud, kBlend, kDepth, false>;
 }
 
 template <int kFilter, bool kGouraud, int kBlend>
