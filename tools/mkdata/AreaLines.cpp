@@ -23,4 +23,13 @@ void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, i
            std::to_string(p2) + " " + std::to_string(p3) + " " + std::to_string(p4) + "\n";
 }
 
+void ShopByTheStart(std::string& out, const DemoStage& stage, const DemoArea& area, int32_t firstShop,
+                    int32_t stages) {
+    constexpr int32_t kShopEntrance = 213;  // p3 the shop
+    constexpr int32_t kShopColumn = 11;
+    if (area.number != 1 || stage.stage > stages) return;
+    out += "\n# a shop by the start (p3 the shop)\n";
+    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, firstShop + stage.stage - 1);
+}
+
 }  // namespace mkdata

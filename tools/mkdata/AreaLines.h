@@ -24,4 +24,9 @@ void ShotLine(std::string& out, int32_t x, int32_t y, int32_t kind, int32_t p1, 
 void SpeedLine(std::string& out, int32_t x, int32_t y, int32_t kind, float p2, int32_t p3 = 0,
                int32_t p4 = 0);
 
+// The shop entrance by the start of a world's first `stages` stages, in their first area past the hill:
+// stage s sells the stock of shop `firstShop` + s - 1.
+void ShopByTheStart(std::string& out, const DemoStage& stage, const DemoArea& area, int32_t firstShop,
+                    int32_t stages);
+
 }  // namespace mkdata

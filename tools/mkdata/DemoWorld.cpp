@@ -143,6 +143,10 @@ const std::vector<DemoStage>& DemoStages() {
     return stages;
 }
 
+bool IsStageArea(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
+    return stage.stage == s && area.number == a;
+}
+
 const DemoStage* FindDemoStage(int32_t world, int32_t stage) {
     for (const DemoStage& s : DemoStages()) {
         if (s.world == world && s.stage == stage) return &s;

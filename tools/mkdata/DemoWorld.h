@@ -109,6 +109,8 @@ struct DemoStage {
 };
 
 bool IsPlace(const DemoStage& stage, const DemoArea& area, const DemoPlace& place);
+// The area `a` of stage `s` of whatever world `stage` belongs to.
+bool IsStageArea(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a);
 
 // The usual areas of the worlds' plans, in the background set and music given: a road area (a floor with
 // a gap and a hill, a ladder of platforms when tall), one whose view scrolls by itself (angle and speed

@@ -58,7 +58,6 @@ constexpr int32_t kSignLook1 = 204;  // p3 the text
 constexpr int32_t kSignLook2 = 205;
 constexpr int32_t kSign = 203;
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kShopEntrance = 213;  // p3 the shop
 // The sign texts: the shop, the many ways, the shops before the boss; the moon hint: a shard here.
 constexpr int32_t kShopText = 7;
 constexpr int32_t kWaysText = 32;
@@ -66,7 +65,6 @@ constexpr int32_t kBeforeBossText = 38;
 constexpr int32_t kShardHereHint = 0;
 // The chip the move switch sets moving.
 constexpr int32_t kMovingChip = 28;
-constexpr int32_t kShopColumn = 11;
 
 // The rail loop of 2-2: its lower left corner, its side in cells and the lift's speed (a divisor of
 // the 40-pixel cell, so that the lift meets every piece exactly).
@@ -76,10 +74,6 @@ constexpr int32_t kLoopCells = 4;
 constexpr int32_t kLoopSpeed = 4;
 
 // The first clerk's shops 1-4, one by the start of each of the first four stages.
-void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, stage.stage);
-}
 
 // 2-1 area 1: a sign by the shop, the moon hint, rabbits that climb walls and jump with her, a spring.
 void StarHillMeadow(std::string& out, const DemoArea& area) {
@@ -216,24 +210,45 @@ void MilkyWayShore(std::string& out, const DemoArea& area) {
 
 // What world 2's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    ShopByTheStart(out, stage, area, 1, 4);
     const int32_t at = stage.stage * 10 + area.number;
     switch (at) {
-        case 11: StarHillMeadow(out, area); break;
-        case 12: StarHillWizards(out, area); break;
-        case 21: ShootingStarRail(out); break;
-        case 22: ShootingStarTower(out, area); break;
-        case 31: CometFieldLifts(out, area); break;
-        case 32: CometFieldRain(out, area); break;
-        case 41: NightBridge(out, area); break;
-        case 43: NightBridgeEnd(out, area); break;
-        case 51: MilkyWayShore(out, area); break;
-        case 52: MilkyWayBanks(out, area); break;
+        case 11:
+            StarHillMeadow(out, area);
+            break;
+        case 12:
+            StarHillWizards(out, area);
+            break;
+        case 21:
+            ShootingStarRail(out);
+            break;
+        case 22:
+            ShootingStarTower(out, area);
+            break;
+        case 31:
+            CometFieldLifts(out, area);
+            break;
+        case 32:
+            CometFieldRain(out, area);
+            break;
+        case 41:
+            NightBridge(out, area);
+            break;
+        case 43:
+            NightBridgeEnd(out, area);
+            break;
+        case 51:
+            MilkyWayShore(out, area);
+            break;
+        case 52:
+            MilkyWayBanks(out, area);
+            break;
         case 61:
             out += "\n# a sign before the temple (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -11,8 +11,8 @@ constexpr int32_t kBack = 30;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 3;
 
 // Object kinds this world places.
-constexpr int32_t kDesertBird = 82;      // p2 its top speed
-constexpr int32_t kSandMonster = 83;     // 83-85 the same monster; p4 1 aims its spit
+constexpr int32_t kDesertBird = 82;   // p2 its top speed
+constexpr int32_t kSandMonster = 83;  // 83-85 the same monster; p4 1 aims its spit
 constexpr int32_t kSandMonsterB = 84;
 constexpr int32_t kSandMonsterC = 85;
 constexpr int32_t kAntlion = 86;
@@ -28,21 +28,14 @@ constexpr int32_t kTeaRabbit = 137;    // a rabbit at tea, carrying its magic
 constexpr int32_t kAccessBlock = 138;  // broken only by the accessory's shot
 constexpr int32_t kSignLook3 = 214;    // p3 the text
 constexpr int32_t kSign = 203;
-constexpr int32_t kMoonSign = 215;      // p3 the moon-shard hint
-constexpr int32_t kShopEntrance = 213;  // p3 the shop
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kSandText = 10;
 constexpr int32_t kFearText = 26;
 constexpr int32_t kShardAboveHint = 1;
-constexpr int32_t kShopColumn = 11;
 // The first clerk's shops 5-8 stand by the starts of stages 3-1 to 3-4.
 constexpr int32_t kFirstShop = 5;
 // Stage 3-2 area 1: its quicksand pit's first column.
 constexpr int32_t kPitColumn = 46;
-
-void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
-}
 
 // 3-1 area 1: the moon hint, sand monsters and cactuses whose arms grow up and left.
 void SandSea(std::string& out, const DemoArea& area) {
@@ -115,20 +108,35 @@ void StormRuins(std::string& out, const DemoArea& area) {
 
 // What world 3's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    ShopByTheStart(out, stage, area, kFirstShop, 4);
     switch (stage.stage * 10 + area.number) {
-        case 11: SandSea(out, area); break;
-        case 12: SandSeaDunes(out, area); break;
-        case 21: MirageRoad(out, area); break;
-        case 31: CactusStreet(out, area); break;
-        case 41: QuicksandValley(out, area); break;
-        case 51: WindRidge(out, area); break;
-        case 61: StormRuins(out, area); break;
+        case 11:
+            SandSea(out, area);
+            break;
+        case 12:
+            SandSeaDunes(out, area);
+            break;
+        case 21:
+            MirageRoad(out, area);
+            break;
+        case 31:
+            CactusStreet(out, area);
+            break;
+        case 41:
+            QuicksandValley(out, area);
+            break;
+        case 51:
+            WindRidge(out, area);
+            break;
+        case 61:
+            StormRuins(out, area);
+            break;
         case 71:
             out += "\n# a sign before the chase (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kFearText);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -11,7 +11,7 @@ constexpr int32_t kBack = 40;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 4;
 
 // Object kinds this world places.
-constexpr int32_t kSnowman = 98;     // 98-99 the same snowman; p2 its walk
+constexpr int32_t kSnowman = 98;  // 98-99 the same snowman; p2 its walk
 constexpr int32_t kSnowmanB = 99;
 constexpr int32_t kSnowChild = 105;  // 105-106 the same child; p2 its top speed, p4 1 throws rings
 constexpr int32_t kSnowChildB = 106;
@@ -19,15 +19,13 @@ constexpr int32_t kSnowMonster = 107;
 constexpr int32_t kHangingIcicle = 110;
 constexpr int32_t kFallingIcicle = 111;
 constexpr int32_t kSnowball = 112;
-constexpr int32_t kSnowMaker = 113;  // p3 frames between flakes
+constexpr int32_t kSnowMaker = 113;    // p3 frames between flakes
 constexpr int32_t kSnowMidBoss = 255;  // p2 its first drift
-constexpr int32_t kSign = 203;          // p3 the text
-constexpr int32_t kMoonSign = 215;      // p3 the moon-shard hint
-constexpr int32_t kShopEntrance = 213;  // p3 the shop
+constexpr int32_t kSign = 203;         // p3 the text
+constexpr int32_t kMoonSign = 215;     // p3 the moon-shard hint
 constexpr int32_t kSlipperyText = 34;
 constexpr int32_t kIcicleText = 35;
 constexpr int32_t kShardAboveHint = 1;
-constexpr int32_t kShopColumn = 11;
 constexpr int32_t kSnowFrames = 12;
 // The first clerk's shops 9-12 stand by the starts of stages 4-1 to 4-4.
 constexpr int32_t kFirstShop = 9;
@@ -43,11 +41,6 @@ constexpr int32_t kHallHeight = 18;
 constexpr int32_t kPastHallHeight = 24;
 constexpr int32_t kMidBossColumn = 20;
 constexpr float kMidBossDrift = -0.8f;
-
-void Shop(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShopEntrance, 0, kFirstShop + stage.stage - 1);
-}
 
 // 4-1 area 1: snowfall, a sign about the ice, the moon hint, a snowman and a snow child.
 void SnowWoods(std::string& out, const DemoArea& area) {
@@ -106,15 +99,28 @@ void MidBossHall(std::string& out, const DemoArea& area) {
 
 // What world 4's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    if (area.number == 1 && stage.stage <= 4) Shop(stage, area, out);
+    ShopByTheStart(out, stage, area, kFirstShop, 4);
     switch (stage.stage * 10 + area.number) {
-        case 11: SnowWoods(out, area); break;
-        case 22: IcicleCave(out, area); break;
-        case 31: SnowmanSquare(out, area); break;
-        case 41: BlizzardPass(out, area); break;
-        case 51: IceLake(out, area); break;
-        case kMidBossStage * 10 + kHall: MidBossHall(out, area); break;
-        default: break;
+        case 11:
+            SnowWoods(out, area);
+            break;
+        case 22:
+            IcicleCave(out, area);
+            break;
+        case 31:
+            SnowmanSquare(out, area);
+            break;
+        case 41:
+            BlizzardPass(out, area);
+            break;
+        case 51:
+            IceLake(out, area);
+            break;
+        case kMidBossStage * 10 + kHall:
+            MidBossHall(out, area);
+            break;
+        default:
+            break;
     }
 }
 

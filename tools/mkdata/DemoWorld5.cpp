@@ -26,9 +26,8 @@ constexpr int32_t kBlackFlyer = 145;
 constexpr int32_t kWhiteFlyer = 146;
 constexpr int32_t kWhiteAngel = 150;
 constexpr int32_t kBlueAngel = 152;
-constexpr int32_t kSign = 216;       // p3 the text
-constexpr int32_t kMoonSign = 215;   // p3 the moon-shard hint
-constexpr int32_t kShop = 213;       // p3 the shop
+constexpr int32_t kSign = 216;      // p3 the text
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kGiantRabbit = 258;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
@@ -39,7 +38,6 @@ constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 5;
 
 // Shops near each stage's start, past the hill: the first clerk's stock for this world.
-constexpr int32_t kShopColumn = 11;
 constexpr int32_t kSignColumn = 14;
 constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 13;
@@ -47,16 +45,6 @@ constexpr int32_t kShopStages = 4;
 
 // A flat hall between walls, with no boss of the road's own: the mid-boss waits on its floor.
 DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 26, 20, 0); }
-
-bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
-    return stage.stage == s && area.number == a;
-}
-
-void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.number != 1 || stage.stage > kShopStages) return;
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
-}
 
 // A jumping rabbit crossing high over the water (p2 its speed, p3 its heading).
 void Flyer(std::string& out, int32_t column, int32_t row, int32_t kind, int32_t heading) {
@@ -155,19 +143,19 @@ void Waterfall(std::string& out) {
 
 // What world 5's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    Shop(out, stage, area);
-    if (At(stage, area, 1, 1)) Shore(out, area);
-    if (At(stage, area, 1, 2)) ShoreEnd(out, area);
-    if (At(stage, area, 2, 1)) WaterwheelWoods(out, area);
-    if (At(stage, area, 2, 2)) WoodsEnd(out, area);
-    if (At(stage, area, 3, 1)) LilyPads(out, area);
-    if (At(stage, area, 3, kHallArea)) GiantRabbitHall(out, area);
-    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
-    if (At(stage, area, 4, 1)) MistyCove(out, area);
-    if (At(stage, area, 5, 2)) Waterfall(out);
-    if (At(stage, area, 6, 1)) MoonlitWater(out, area);
-    if (At(stage, area, 6, 2)) MoonlitWaterEnd(out, area);
-    if (At(stage, area, 7, 1)) ShoreEnd(out, area);
+    ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
+    if (IsStageArea(stage, area, 1, 1)) Shore(out, area);
+    if (IsStageArea(stage, area, 1, 2)) ShoreEnd(out, area);
+    if (IsStageArea(stage, area, 2, 1)) WaterwheelWoods(out, area);
+    if (IsStageArea(stage, area, 2, 2)) WoodsEnd(out, area);
+    if (IsStageArea(stage, area, 3, 1)) LilyPads(out, area);
+    if (IsStageArea(stage, area, 3, kHallArea)) GiantRabbitHall(out, area);
+    if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
+    if (IsStageArea(stage, area, 4, 1)) MistyCove(out, area);
+    if (IsStageArea(stage, area, 5, 2)) Waterfall(out);
+    if (IsStageArea(stage, area, 6, 1)) MoonlitWater(out, area);
+    if (IsStageArea(stage, area, 6, 2)) MoonlitWaterEnd(out, area);
+    if (IsStageArea(stage, area, 7, 1)) ShoreEnd(out, area);
 }
 
 }  // namespace
@@ -187,7 +175,8 @@ std::vector<DemoStage> WorldFiveStages() {
         {.world = 5,
          .stage = 3,
          .caption = "蓮の葉わたり",
-         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea),
+                   RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 5,
          .stage = 4,

@@ -24,7 +24,6 @@ constexpr int32_t kCoin = 100;
 constexpr int32_t kMoonShard = 212;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kShop = 213;      // p3 the shop
 constexpr int32_t kMaidBoss = 256;
 
 // The maid's hall (stage 3, area 2): its defeat leaves a door at (1400, 660) into area 4, letting her out
@@ -32,7 +31,6 @@ constexpr int32_t kMaidBoss = 256;
 constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 4;
 
-constexpr int32_t kShopColumn = 11;
 constexpr int32_t kSignColumn = 14;
 constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 17;
@@ -43,23 +41,13 @@ constexpr int32_t kShopStages = 5;
 // where the moon shard waits.
 constexpr int32_t kTowerStage = 7;
 constexpr int32_t kStepRise = 3;
-constexpr int32_t kStepLeft = 9;   // the left steps' first column
-constexpr int32_t kStepRight = 14; // the right steps' first column (overlapping the left ones' last)
+constexpr int32_t kStepLeft = 9;    // the left steps' first column
+constexpr int32_t kStepRight = 14;  // the right steps' first column (overlapping the left ones' last)
 constexpr int32_t kStepCells = 6;
 constexpr int32_t kTopRow = 4;
 constexpr int32_t kThinPlatform = 200;
 
 DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 40, 20, 0); }
-
-bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
-    return stage.stage == s && area.number == a;
-}
-
-void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.number != 1 || stage.stage > kShopStages) return;
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
-}
 
 // A conveyor belt on the floor from `from` to `to` (p2 its speed).
 void Belt(std::string& out, int32_t row, int32_t from, int32_t to, float speed) {
@@ -171,7 +159,9 @@ void Tower(std::string& out, const DemoArea& area) {
     out += "\n# a sign by the stair's foot, and the moon-shard hint: look up\n";
     ObjectLine(out, kSignColumn, floor, kSign, 0, 43);
     ObjectLine(out, kMoonSignColumn + 2, floor, kMoonSign, 0, 1);
-    out += "\n# coins up the stair, and the moon shard on its top step (the stair zigzags from the gap's platform)\n";
+    out +=
+        "\n# coins up the stair, and the moon shard on its top step (the stair zigzags from the gap's "
+        "platform)\n";
     const int32_t top = TopStepRow(area);
     // An object stands on a platform from the row above it.
     for (int32_t row = top + 3 * kStepRise; row > top; row -= kStepRise) ObjectLine(out, 14, row - 1, kCoin);
@@ -180,18 +170,18 @@ void Tower(std::string& out, const DemoArea& area) {
 
 // What world 6's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    Shop(out, stage, area);
-    if (At(stage, area, 1, 1)) Gate(out, area);
-    if (At(stage, area, 2, 1)) Corridor(out, area);
-    if (At(stage, area, 2, 2)) CorridorUp(out, area);
-    if (At(stage, area, 3, 1)) Library(out, area);
-    if (At(stage, area, 3, kHallArea)) MaidHall(out, area);
-    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
-    if (At(stage, area, 4, 1)) ClockTower(out, area);
-    if (At(stage, area, 4, 2)) ClockClimb(out);
-    if (At(stage, area, 5, 1)) Dungeon(out, area);
-    if (At(stage, area, 6, 1)) ThroneWay(out, area);
-    if (At(stage, area, kTowerStage, 1)) Tower(out, area);
+    ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
+    if (IsStageArea(stage, area, 1, 1)) Gate(out, area);
+    if (IsStageArea(stage, area, 2, 1)) Corridor(out, area);
+    if (IsStageArea(stage, area, 2, 2)) CorridorUp(out, area);
+    if (IsStageArea(stage, area, 3, 1)) Library(out, area);
+    if (IsStageArea(stage, area, 3, kHallArea)) MaidHall(out, area);
+    if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out, area);
+    if (IsStageArea(stage, area, 4, 1)) ClockTower(out, area);
+    if (IsStageArea(stage, area, 4, 2)) ClockClimb(out);
+    if (IsStageArea(stage, area, 5, 1)) Dungeon(out, area);
+    if (IsStageArea(stage, area, 6, 1)) ThroneWay(out, area);
+    if (IsStageArea(stage, area, kTowerStage, 1)) Tower(out, area);
 }
 
 }  // namespace
@@ -212,7 +202,8 @@ std::vector<DemoStage> WorldSixStages() {
         {.world = 6,
          .stage = 3,
          .caption = "図書の間",
-         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea),
+                   RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 6,
          .stage = 4,

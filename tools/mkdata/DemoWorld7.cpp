@@ -19,8 +19,9 @@ constexpr int32_t kLushaBack = 89;  // the moon palace's hall, on the same chip 
 struct Ledge {
     int32_t row, from, to;  // tile row and columns, as the map counts them
 };
-constexpr Ledge kLushaLedges[] = {{35, 4, 7},  {32, 9, 12}, {29, 14, 17}, {26, 19, 22}, {23, 14, 17}, {20, 9, 12},
-                                  {17, 4, 7},  {14, 9, 12}, {11, 2, 5},   {9, 7, 9},    {7, 11, 14}};
+constexpr Ledge kLushaLedges[] = {{35, 4, 7},   {32, 9, 12}, {29, 14, 17}, {26, 19, 22},
+                                  {23, 14, 17}, {20, 9, 12}, {17, 4, 7},   {14, 9, 12},
+                                  {11, 2, 5},   {9, 7, 9},   {7, 11, 14}};
 constexpr int32_t kThinPlatform = 200;  // 200-203: thin ledges she stands on and jumps up through
 
 void Shape(const DemoStage& stage, const DemoArea& area, std::vector<int32_t>& tiles) {
@@ -58,7 +59,6 @@ constexpr int32_t kYellowGirl = 157;
 constexpr int32_t kBlackGirl = 158;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kShop = 213;      // p3 the shop
 constexpr int32_t kWhiteWizard = 257;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
@@ -69,23 +69,12 @@ constexpr int32_t kFireMagic = 1;
 constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 3;
 
-constexpr int32_t kShopColumn = 11;
 constexpr int32_t kSignColumn = 14;
 constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 201;  // the second clerk's stock
 constexpr int32_t kShopStages = 4;
 
 DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 26, 20, 0); }
-
-bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
-    return stage.stage == s && area.number == a;
-}
-
-void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.number != 1 || stage.stage > kShopStages) return;
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
-}
 
 // An angel or a jumping rabbit flying straight (p2 its speed, p3 its heading).
 void Flyer(std::string& out, int32_t column, int32_t row, int32_t kind, int32_t heading, float speed = 1.0f) {
@@ -152,17 +141,17 @@ void Moonlight(std::string& out) {
 
 // What world 7's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    Shop(out, stage, area);
-    if (At(stage, area, 1, 1)) MoonSea(out);
-    if (At(stage, area, 2, 1)) QuietPlain(out, area);
-    if (At(stage, area, 3, 1)) CraterRim(out);
-    if (At(stage, area, 3, kHallArea)) WizardHall(out, area);
-    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out);
-    if (At(stage, area, 4, 1)) RabbitsYard(out);
-    if (At(stage, area, 5, 1)) SilverDunes(out);
-    if (At(stage, area, 6, 1)) Moonlight(out);
-    if (At(stage, area, 7, 1)) RabbitsYard(out);
-    if (At(stage, area, 8, 1)) MoonSea(out);
+    ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
+    if (IsStageArea(stage, area, 1, 1)) MoonSea(out);
+    if (IsStageArea(stage, area, 2, 1)) QuietPlain(out, area);
+    if (IsStageArea(stage, area, 3, 1)) CraterRim(out);
+    if (IsStageArea(stage, area, 3, kHallArea)) WizardHall(out, area);
+    if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out);
+    if (IsStageArea(stage, area, 4, 1)) RabbitsYard(out);
+    if (IsStageArea(stage, area, 5, 1)) SilverDunes(out);
+    if (IsStageArea(stage, area, 6, 1)) Moonlight(out);
+    if (IsStageArea(stage, area, 7, 1)) RabbitsYard(out);
+    if (IsStageArea(stage, area, 8, 1)) MoonSea(out);
 }
 
 }  // namespace
@@ -182,7 +171,8 @@ std::vector<DemoStage> WorldSevenStages() {
         {.world = 7,
          .stage = 3,
          .caption = "クレーターの縁",
-         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 40)},
+         .areas = {RoadArea(1, kBack, kMusic, 60), Hall(kHallArea),
+                   RoadArea(kPastHallArea, kBack, kMusic, 40)},
          .cast = &Cast},
         {.world = 7,
          .stage = 4,

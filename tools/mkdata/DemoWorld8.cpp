@@ -21,7 +21,6 @@ constexpr int32_t kBlackAngel = 151;
 constexpr int32_t kBlackGirl = 158;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kShop = 213;      // p3 the shop
 constexpr int32_t kSkull = 259;
 constexpr int32_t kDarkLusha = 424;
 constexpr int32_t kLeftward = 32768;
@@ -32,23 +31,12 @@ constexpr int32_t kLeftward = 32768;
 constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 7;
 
-constexpr int32_t kShopColumn = 11;
 constexpr int32_t kSignColumn = 14;
 constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 205;  // the second clerk's stock
 constexpr int32_t kShopStages = 3;
 
 DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 24, 30, 0); }
-
-bool At(const DemoStage& stage, const DemoArea& area, int32_t s, int32_t a) {
-    return stage.stage == s && area.number == a;
-}
-
-void Shop(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.number != 1 || stage.stage > kShopStages) return;
-    out += "\n# a shop by the start (p3 the shop)\n";
-    ObjectLine(out, kShopColumn, FloorRow(area), kShop, 0, kFirstShop + stage.stage - 1);
-}
 
 // 8-1: the dream's beginning. A sign thanks her for coming this far; rabbits of the first worlds return.
 void DreamStart(std::string& out, const DemoArea& area) {
@@ -100,14 +88,14 @@ void StardustBridge(std::string& out) {
 
 // What world 8's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
-    Shop(out, stage, area);
-    if (At(stage, area, 1, 1)) DreamStart(out, area);
-    if (At(stage, area, 2, 1)) WaveringStair(out, area);
-    if (At(stage, area, 3, 1)) Garden(out, area);
-    if (At(stage, area, 3, kHallArea)) SkullHall(out, area);
-    if (At(stage, area, 3, kPastHallArea)) PastTheHall(out);
-    if (At(stage, area, 4, 2)) DrowsyWoods(out);
-    if (At(stage, area, 5, 1)) StardustBridge(out);
+    ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
+    if (IsStageArea(stage, area, 1, 1)) DreamStart(out, area);
+    if (IsStageArea(stage, area, 2, 1)) WaveringStair(out, area);
+    if (IsStageArea(stage, area, 3, 1)) Garden(out, area);
+    if (IsStageArea(stage, area, 3, kHallArea)) SkullHall(out, area);
+    if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out);
+    if (IsStageArea(stage, area, 4, 2)) DrowsyWoods(out);
+    if (IsStageArea(stage, area, 5, 1)) StardustBridge(out);
 }
 
 }  // namespace
@@ -127,7 +115,8 @@ std::vector<DemoStage> WorldEightStages() {
         {.world = 8,
          .stage = 3,
          .caption = "さかさまの庭",
-         .areas = {RoadArea(1, kBack, kMusic, 70), Hall(kHallArea), RoadArea(kPastHallArea, kBack, kMusic, 50, 20)},
+         .areas = {RoadArea(1, kBack, kMusic, 70), Hall(kHallArea),
+                   RoadArea(kPastHallArea, kBack, kMusic, 50, 20)},
          .cast = &Cast},
         {.world = 8,
          .stage = 4,
