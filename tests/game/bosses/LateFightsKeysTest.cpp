@@ -17,10 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <cmath>
 #include <string>
 
 #include "game/bosses/Boss_Falilina.h"
@@ -29,9 +29,9 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
-#include "game/objects/ChuubosuSaboten.h"
-#include "game/objects/LifeItem.h"
-#include "game/objects/MagicGet.h"
+#include "game/objects/items/LifeItem.h"
+#include "game/objects/items/MagicGet.h"
+#include "game/objects/midbosses/ChuubosuSaboten.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/mkdata/DemoWorld.h"
