@@ -503,7 +503,7 @@ uint16_t FightPlayer::Buttons() {
     } else if (player.magic != 0 && player.castFrames == 0 && (last_ & kButtonRemove) == 0) {
         // A magic knocked out of the boss and taken: thrown away again, the staff is what she fights with.
         b = kButtonRemove;
-    } else {
+    } else if (!override_ || !override_(last_, &b)) {
         b = Fight();
     }
     last_ = b;

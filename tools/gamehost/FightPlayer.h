@@ -49,6 +49,12 @@ class FightPlayer {
         chargeSpeed_ = speed;
     }
 
+    // A tactic of the caller's own that may choose the buttons instead of the planner (outside talks and
+    // the clear): given the last frame's buttons, it returns true with `buttons` set when it takes the
+    // frame. The threats are still read every frame, so the planner takes over where it lets go.
+    using Override = std::function<bool(uint16_t last, uint16_t* buttons)>;
+    void SetOverride(Override take) { override_ = std::move(take); }
+
     // The buttons for this frame, from the state the last frame left; recorded.
     uint16_t Buttons();
 
@@ -115,6 +121,7 @@ class FightPlayer {
     std::function<bool()> bodyHurts_;
     std::function<int()> framesToLeap_;
     std::function<int()> framesToCharge_;
+    Override override_;
     float chargeSpeed_ = 0.0f;
     float leapSpeed_ = 0.0f;
     float leapGravity_ = 0.0f;

@@ -14,12 +14,15 @@
 #include "game/bosses/Boss_Hituji.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
+#include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/SheepTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -40,6 +43,7 @@ void PrintTo(const KeyFight& f, std::ostream* os) { *os << f.name; }
 
 constexpr KeyFight kKeyFights[] = {
     {"asuka", mkdata::kDemoAsukaPlace, 301, 0, 1, 60000, true},
+    {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
 };
 
 // Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
@@ -49,13 +53,10 @@ constexpr KeyFight kKeyFights[] = {
 // - the rematch with Asuka (about frame 700, in its first phase): its patterns (high jump and drop,
 //   the dash with wall jumps) are not yet foreseen.
 // - the rematch with Tubaki (about frame 1800): the shots aimed from around the heroine.
-// - the sheep butler (about frame 690): a sheep that speeds up as it walks reaches her while a swing
-//   at another holds her.
 constexpr KeyFight kPendingFights[] = {
     {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, false},
     {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
     {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
-    {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
 };
 
 class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<KeyFight> {
@@ -90,6 +91,9 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
             if (boss.frame <= 130) return 130 - boss.frame;
             if (boss.state == 5 && boss.frame <= 250) return 250 - boss.frame;
         }
+        // The rematch's high jump in the first phase and the leap before the ice in the last, at frame 20.
+        const bool leap = (boss.state == 3 && boss.pattern == 2) || (boss.state == 7 && boss.pattern == 1);
+        if (kind == 304 && leap && boss.frame <= 20) return 20 - boss.frame;
         return -1;
     }
 
@@ -98,23 +102,22 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5 && boss.frame < 50) {
             return 50 - boss.frame;
         }
+        if (kind == 304 && BodyHurts(boss, kind) && boss.frame < 50) return 50 - boss.frame;
         return -1;
     }
 
-    // The sheep butler's game: the nearest sheep still standing.
-    static bool NearestSheep(float* x, float* y) {
-        float best = 1.0e9f;
+    // Before the first phase begins (the talk read, the gauge filling) she takes the hearts that hang
+    // near where she stopped; false when none is left or the fight is on.
+    static bool TakeHearts(const cBossBase& boss, uint16_t* buttons) {
+        if (boss.state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
         for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != Boss_Hituji::kSheepKind || o->remove || o->hp < 1.0f || o->param3 >= 10000)
-                continue;
-            const float d = std::fabs(o->x - player.lastX) + std::fabs(o->y - player.lastY);
-            if (d < best) {
-                best = d;
-                *x = o->x;
-                *y = o->y;
-            }
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
         }
-        return best < 1.0e9f;
+        if (heart == nullptr) return false;
+        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
     }
 };
 
@@ -132,10 +135,15 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     int32_t achievementsBefore[kAchievementCount];
     for (int32_t i = 0; i < kAchievementCount; ++i) achievementsBefore[i] = achievementStates[i];
 
-    gamehost::FightPlayer keys(boss, sheep ? gamehost::FightPlayer::TargetFinder(NearestSheep)
-                                           : gamehost::FightPlayer::BossTarget(boss));
-    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, -13.0f, 0.3f);
+    // The sheep butler's game is played from the arena's left end, her back to the wall.
+    const gamehost::SheepStation station(Cell(2));
+    gamehost::FightPlayer keys(boss, sheep ? station.Target() : gamehost::FightPlayer::BossTarget(boss));
+    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
+    // The rematch leaps higher (18 and 16 up) than the first fight's dash (13).
+    const float leapSpeed = fight.bossKind == 304 ? -16.0f : -13.0f;
+    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, leapSpeed, 0.3f);
     if (!sheep) keys.SetCharge([boss, &fight] { return FramesToCharge(*boss, fight.bossKind); }, 6.0f);
+    if (!sheep) keys.SetOverride([boss](uint16_t, uint16_t* b) { return TakeHearts(*boss, b); });
     if (!sheep) {
         keys.SetRisky([boss, &fight] { return Risky(*boss, fight.bossKind); });
         keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
