@@ -23,6 +23,7 @@ constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kSkull = 259;
 constexpr int32_t kDarkLusha = 424;
+constexpr int32_t kHeart = 102;  // p1 0: it hangs still
 constexpr int32_t kLeftward = 32768;
 
 // The skull's hall (stage 3, area 2): a 30-row room whose floor top lies at y 1080, the foot of the door
@@ -81,6 +82,12 @@ void DrowsyWoods(std::string& out) {
     ObjectLine(out, 40, 4, kDarkLusha);
 }
 
+// 8-6 area 2: two hearts hanging by the sheep butler's door, for the long game ahead.
+void SheepRanchHearts(std::string& out, const DemoArea& area) {
+    out += "\n# two hearts by the door\n";
+    for (int32_t column : {5, 7}) ObjectLine(out, column, FloorRow(area), kHeart);
+}
+
 void StardustBridge(std::string& out) {
     out += "\n# a black angel girl over the bridge\n";
     ShotLine(out, 50, 5, kBlackGirl, 0, 0.5f, kLeftward, 0);
@@ -96,6 +103,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out);
     if (IsStageArea(stage, area, 4, 2)) DrowsyWoods(out);
     if (IsStageArea(stage, area, 5, 1)) StardustBridge(out);
+    if (IsStageArea(stage, area, kDemoHitujiPlace.stage, kDemoHitujiArena)) SheepRanchHearts(out, area);
 }
 
 }  // namespace
