@@ -109,6 +109,9 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error) {
         } else if (key == "same-on-real-clock") {
             if (words.size() != 2 || !ReadNumber(words[1], &n) || n <= 0) return fail("takes a positive frame count");
             segment->realClockFrames = static_cast<uint64_t>(n);
+        } else if (key == "plain-build-only") {
+            if (words.size() != 1) return fail("takes nothing");
+            segment->plainBuildOnly = true;
         } else if (key == "end-saves") {
             if (words.size() != 2) return fail("takes a folder");
             segment->endSaves = words[1];

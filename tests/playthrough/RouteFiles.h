@@ -17,6 +17,8 @@
 //   end-saves DIR         the run ends with the save files of DIR (beside segment.txt), byte for byte
 //   same-on-real-clock N  the first N frames run on the real clock (paced as a person sees them) end
 //                         as they do on the virtual clock: the same saves, play record and last frame
+//   plain-build-only      skipped in the sanitizers' build (a long segment; each route keeps at least
+//                         one segment without it)
 #pragma once
 
 #include <cstdint>
@@ -55,6 +57,7 @@ struct Segment {
     std::vector<std::string> talked;
     std::string endSaves;
     uint64_t realClockFrames = 0;
+    bool plainBuildOnly = false;
 };
 
 // False with the line and its fault in `error` for a line that is not one of the above, or a file

@@ -36,7 +36,8 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
         "met-area 1-2-1\n"
         "talked TalkEventStart\n"
         "end-saves end\n"
-        "same-on-real-clock 300\n";
+        "same-on-real-clock 300\n"
+        "plain-build-only\n";
     Segment s;
     std::string error;
     ASSERT_TRUE(ReadSegment(text, &s, &error)) << error;
@@ -63,6 +64,11 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
     EXPECT_EQ(s.talked, std::vector<std::string>{"TalkEventStart"});
     EXPECT_EQ(s.endSaves, "end");
     EXPECT_EQ(s.realClockFrames, 300u);
+    EXPECT_TRUE(s.plainBuildOnly);
+    ASSERT_TRUE(ReadSegment("frames 5\n", &s, &error)) << error;
+    EXPECT_FALSE(s.plainBuildOnly);
+    EXPECT_EQ(s.realClockFrames, 0u);
+    EXPECT_TRUE(s.checks.empty());
 }
 
 TEST(RouteSegmentFile, RefusesWhatItCannotCheck) {
@@ -83,6 +89,7 @@ TEST(RouteSegmentFile, RefusesWhatItCannotCheck) {
         "frames 10\ntalked\n",
         "frames 10\nend-saves\n",
         "frames 10\nsame-on-real-clock 0\n",
+        "frames 10\nplain-build-only 1\n",
         "frames 10\ncleard 1-1 1\n",     // unknown
     };
     for (const char* text : bad) {

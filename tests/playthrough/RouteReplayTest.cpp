@@ -96,6 +96,9 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     std::string error;
     ASSERT_TRUE(ReadSegment(ReadFile(options.segment / "segment.txt"), &segment, &error))
         << options.segment / "segment.txt" << ": " << error;
+#if defined(__SANITIZE_ADDRESS__)
+    if (segment.plainBuildOnly) GTEST_SKIP() << "a long segment: the plain build replays it";
+#endif
     const fs::path input = fs::absolute(options.segment / "input.txt");
     ASSERT_TRUE(fs::is_regular_file(input)) << input;
 
@@ -157,7 +160,8 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
         for (const fs::path& f : expected) {
             const fs::path written = saves / f.filename();
             ASSERT_TRUE(fs::exists(written)) << written;
-            EXPECT_EQ(ReadFile(written), ReadFile(f)) << f.filename() << " differs from " << f;
+            EXPECT_EQ(ReadFile(written), ReadFile(f))
+                << f.filename() << " differs from " << f << "; the run's saves are left in " << ended;
         }
     }
     // The first frames again on the virtual clock and on the real one, which paces them as a person

@@ -29,7 +29,8 @@ foreach(segment_file ${route_segment_files})
     COMMAND route_replay_tests --gtest_filter=Segment.* --segment=${segment_dir} --name=${name}
             --records=${NURIHA_ROUTE_RECORDS})
   set_tests_properties(playthrough_${name} PROPERTIES
-    LABELS playthrough FIXTURES_REQUIRED demo_data FIXTURES_SETUP route_records)
+    LABELS playthrough FIXTURES_REQUIRED demo_data FIXTURES_SETUP route_records
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   list(APPEND route_segments ${name})
 endforeach()
 
