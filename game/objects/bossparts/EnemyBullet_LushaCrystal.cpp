@@ -1,6 +1,7 @@
 #include "game/objects/bossparts/EnemyBullet_LushaCrystal.h"
 
 #include "game/core/SpriteSlots.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayerBullet.h"
@@ -59,8 +60,7 @@ void EnemyBullet_LushaCrystal::Act() {
         const float dy = shot->y - y;
         if (dx * dx + dy * dy >= reach * reach) continue;
         stagePlay.hitStopFrames += 11;
-        gameCamera.shakeFrames = 5;
-        gameCamera.shakeAmount = 3.0f;
+        stageServices.cameraShake(3.0f, 5);
         ObjectHelpers::Sound("SE/bossbrake.wav");
         ObjectHelpers::Effect(x, y, 10, 0, 0);
         remove = 1;

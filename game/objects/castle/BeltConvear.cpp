@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/SpriteSlots.h"
+#include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
 #include "game/objects/gimmicks/GimmickHelpers.h"
@@ -42,7 +43,7 @@ void BeltConvear::Act() {
             player.x += vx / 10.0f;
         }
     }
-    player.UpdateHitBox();
+    stageServices.playerUpdateHitBox();
     player.beltCarried = 1;
 }
 

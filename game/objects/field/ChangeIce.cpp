@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/SpriteSlots.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -44,8 +45,7 @@ void ChangeIce::TestShots() {
         if (shot->kind == cPlayerBullet::kBroom) stagePlay.hitStopFrames += 5;
         --shot->hitsLeft;
         lastHitKind = shot->kind;
-        gameCamera.shakeFrames = std::min(3 * shot->damage, 8);
-        gameCamera.shakeAmount = static_cast<float>(shot->damage);
+        stageServices.cameraShake(static_cast<float>(shot->damage), std::min(3 * shot->damage, 8));
     }
 }
 

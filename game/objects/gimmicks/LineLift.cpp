@@ -1,6 +1,7 @@
 #include "game/objects/gimmicks/LineLift.h"
 
 #include "game/core/SpriteSlots.h"
+#include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/objects/ObjectHelpers.h"
@@ -144,7 +145,7 @@ void LineLift::Act() {
     } else {
         standing = 0;
     }
-    player.UpdateHitBox();
+    stageServices.playerUpdateHitBox();
 }
 
 void LineLift::DrawSprite() {

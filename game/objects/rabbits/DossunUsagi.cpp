@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ObjectHelpers.h"
@@ -41,8 +42,7 @@ void DossunUsagi::Act() {
         frame = 0;
     }
     if (onGround && dir == kFalling) {
-        gameCamera.shakeAmount = 3.0f;
-        gameCamera.shakeFrames = 10;
+        stageServices.cameraShake(3.0f, 10);
         vy = 0.0f;
         dir = kLanded;
         frame = 0;

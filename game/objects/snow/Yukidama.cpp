@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/SpriteSlots.h"
+#include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/ShotHelpers.h"
@@ -89,12 +90,12 @@ void Yukidama::MeetPlayer() {
     if (player.x >= boxLeft && player.x <= boxRight && !walled) {
         player.x = player.x < x ? boxLeft - kClearance : boxRight + kClearance;
     }
-    player.UpdateHitBox();
+    stageServices.playerUpdateHitBox();
     // Carried along while they still overlap.
     if (Overlaps() && !walled) {
         if ((vx <= 0.0f && player.vx >= 0.0f) || (vx > 0.0f && player.vx <= 0.0f)) {
             player.x += vx;
-            player.UpdateHitBox();
+            stageServices.playerUpdateHitBox();
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -435,7 +436,7 @@ TEST_F(TubakiBosses, HerCellsCycleAndTheHurtPosesStandStill) {
     EXPECT_EQ(xs[6], 40.0f) << "the seventh frame shows the second cell";
     EXPECT_EQ(xs[27], 0.0f) << "wrapped after 4 x 7";
     EXPECT_EQ(quads_[0].slot, cTubakiBoss::kSheet);
-    EXPECT_EQ(quads_[0].dst.x, 800.0f - 20.0f - stageServices.cameraX());
+    EXPECT_EQ(quads_[0].dst.x, 800.0f - 20.0f - gameCamera.x);
     b->anim = 11;
     quads_.clear();
     b->DrawFrame();
