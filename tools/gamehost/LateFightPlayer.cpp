@@ -38,6 +38,14 @@ constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
 constexpr int32_t kFirstShotKind = 400;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
+// The shots the great swing sweeps away within its reach, from the frame its blow comes to the end
+// of the blow, ahead of her at head height.
+constexpr int32_t kSweptShot = 400;
+constexpr int32_t kSweptSlowShot = 420;
+constexpr int32_t kGreatSwingMagic = 26;
+constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
+constexpr int kBlowDelay = 16;
+constexpr int kBlowFrames = 15;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
 }  // namespace
@@ -73,6 +81,7 @@ void LateFightPlayer::ReadThreats() {
             t.vy = static_cast<float>(std::sin(a)) * o->vx;
         }
         t.radius = static_cast<float>(o->hitRadius);
+        t.shot = o->kind == kSweptShot || o->kind == kSweptSlowShot;
         t.box = o->fixedBox != 0 || body;
         t.left = o->boxLeft;
         t.top = o->boxTop;
@@ -167,8 +176,9 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ++boost;
         }
         if (!hold) rising = false;
-        const float target = kWalk * static_cast<float>(plan.dir);
-        if (plan.dir != 0) {
+        const int dir = plan.run == 0 || t < plan.run ? plan.dir : 0;
+        const float target = kWalk * static_cast<float>(dir);
+        if (dir != 0) {
             const float a = ground ? kGroundAccel : kAirAccel;
             vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
         } else if (ground) {
@@ -211,15 +221,57 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             clear = std::min(clear, c);
             if (c < margin && hit > horizon) hit = t + 1;
         }
+        for (const Foreseen& f : foreseen_) {
+            if (t + 1 < f.from || t + 1 > f.to) continue;
+            const float c = std::max({f.left - x, x - f.right, f.top - y, y - f.bottom});
+            clear = std::min(clear, c);
+            if (c < margin && hit > horizon) hit = t + 1;
+        }
     }
     if (endX != nullptr) *endX = x;
     if (minClear != nullptr) *minClear = clear;
     return hit;
 }
 
+bool LateFightPlayer::SwingSweeps(bool right, int horizon) const {
+    const float x = player.lastX;
+    const float y = player.lastY;
+    const float side = right ? 1.0f : -1.0f;
+    for (const Threat& th : threats_) {
+        for (int t = 0; t < horizon; ++t) {
+            const float k = static_cast<float>(t + 1);
+            const float tx = th.x + th.vx * k;
+            const float ty = th.y + th.vy * k;
+            const int age = t - kBlowDelay;
+            if (th.shot && age >= 0 && age < kBlowFrames) {
+                const float bx = x - side * 9.0f + side * 9.0f * static_cast<float>(std::min(age + 1, 10));
+                const float by = y - 20.0f + 7.0f * static_cast<float>(std::max(0, age - 9));
+                if (std::hypot(tx - bx, ty - by) < kSweepReach) break;  // swept away
+            }
+            float c;
+            if (th.box) {
+                const float sx = th.vx * k;
+                const float sy = th.vy * k;
+                c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
+                              y - (th.bottom + sy)});
+            } else {
+                c = std::hypot(x - tx, y - ty) - (kHurtRadius + th.radius);
+            }
+            if (c < 2.0f) return false;
+        }
+    }
+    for (const Foreseen& f : foreseen_) {
+        if (f.from > horizon) continue;
+        if (f.left < x && x < f.right && f.top < y && y < f.bottom) return false;
+    }
+    return true;
+}
+
 uint16_t LateFightPlayer::Record(uint16_t b) {
+    foreseen_.clear();
     jumpHeld_ = (b & kButtonJump) != 0;
     magicHeld_ = (b & kButtonMagic) != 0;
+    changeHeld_ = (b & kButtonChangeF) != 0;
     pressed_.push_back(b);
     return b;
 }
@@ -241,6 +293,11 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         return Record(magicHeld_ ? 0 : kButtonMagic);
     }
     if (stagePlay.miss != 0) return Record(0);
+    // The kept magic pushed into her stock by another taken: swapped back, each swap a new press.
+    if (keepMagic_ != 0 && player.magic != keepMagic_ && player.stockMagic == keepMagic_ && player.magicActive == 0 &&
+        player.actionLock == 0) {
+        return Record(changeHeld_ ? 0 : kButtonChangeF);
+    }
     // A magic she was not told to keep is dropped, so that MAGIC stays the staff.
     if (player.magic != 0 && player.magic != keepMagic_ && player.magicActive == 0) {
         return Record(frame_ % 2 == 0 ? kButtonRemove : 0);
@@ -293,10 +350,23 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const bool facing = player.FacingRight() == (dx > 0.0f);
         // Safe to stand for the swing and a little after, so that she still has time to get away.
         constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
-        if (inReach && (shielded || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
+        const bool sweeps = sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 &&
+                            SwingSweeps(dx > 0.0f, kStill);
+        if (inReach && (shielded || sweeps || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
             if (facing) return Record(kButtonMagic);
             // Turning in the air is left to the plans: a bare direction there steers her.
             if (!airborne) return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
+        }
+    }
+
+    // Shots coming at her, swept away by a swing where the blow meets them first.
+    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+        player.actionLock == 0 && !magicHeld_ && !shielded) {
+        constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
+        if (FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) <= kStill) {
+            const bool right = player.FacingRight();
+            if (SwingSweeps(right, kStill)) return Record(kButtonMagic);
+            if (SwingSweeps(!right, kStill)) return Record(right ? kButtonLeft : kButtonRight);
         }
     }
 
@@ -304,15 +374,20 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     const bool canJump = (!airborne && !jumpHeld_) || (airborne && jumping_);
     Plan best{0, 0};
     double bestScore = -1e18;
+    // Runs that stop short: only without a jump, and only when asked for.
+    constexpr int kRuns[] = {0, 3, 6, 10, 16};
+    const int runs = stopShort_ ? static_cast<int>(std::size(kRuns)) : 1;
     for (int dir = -1; dir <= 1; ++dir) {
-        for (int i = 0; i < 3 * static_cast<int>(std::size(kJumpDelays)); ++i) {
+        for (int i = 0; i < 3 * static_cast<int>(std::size(kJumpDelays)) * runs; ++i) {
+            const int run = kRuns[i / (3 * static_cast<int>(std::size(kJumpDelays)))];
             const int h = holds[i % 3];
-            const int delay = kJumpDelays[i / 3];
+            const int delay = kJumpDelays[(i / 3) % static_cast<int>(std::size(kJumpDelays))];
+            if (run > 0 && (h > 0 || dir == 0)) continue;
             if (h > 0 && !canJump && delay == 0) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
             float endX = 0.0f;
             float clear = 0.0f;
-            const Plan plan{dir, h, delay};
+            const Plan plan{dir, h, delay, run};
             const int hit = shielded ? kHorizon + 1 : FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
             if (shielded) FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
             double score = static_cast<double>(hit) * 1000.0;

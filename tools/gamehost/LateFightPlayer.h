@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gamehost {
@@ -31,11 +32,27 @@ class LateFightPlayer {
         float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
     };
 
+    // A place that will hurt her centre for a span of frames to come, foreseen by the caller from what
+    // an enemy is about to do (frames counted from this one, the first being 1).
+    struct Foreseen {
+        float left, top, right, bottom;
+        int from, to;
+    };
+    // The places foreseen for the next call of Buttons only.
+    void Foresee(std::vector<Foreseen> places) { foreseen_ = std::move(places); }
+
     // The buttons of this frame; one call a frame, before the frame runs.
     uint16_t Buttons(const Aim& aim);
 
-    // The magic she keeps when she takes it (0: none, every magic taken is dropped).
+    // The magic she keeps when she takes it (0: none, every magic taken is dropped). When another one
+    // taken puts it into her stock, the two are swapped back rather than the new one dropped.
     void KeepMagic(int32_t id) { keepMagic_ = id; }
+    // Also plays out runs that stop short (the direction let go after a few frames), so that she can
+    // come to rest at a place closer than a full run's end.
+    void StopShort(bool on) { stopShort_ = on; }
+    // With the great swing in hand, swings to sweep away the shots coming at her when the blow meets
+    // them before they meet her, rather than running from them.
+    void SweepShots(bool on) { sweepShots_ = on; }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -52,6 +69,7 @@ class LateFightPlayer {
         // change a frame, and where it was last seen to turn back from shrinking (low) and from
         // growing (high); a negative value: not seen yet.
         float half, dHalf, low, high;
+        bool shot = false;  // a shot that the great swing sweeps away
     };
     // What was seen of an object the frames before.
     struct Seen {
@@ -64,9 +82,13 @@ class LateFightPlayer {
         int dir;
         int hold;       // frames the jump is held; 0 no jump
         int delay = 0;  // frames of running before the jump is pressed
+        int run = 0;    // frames the direction is held; 0 all
     };
     // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
     int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
+    // Whether standing to swing now, facing right or left, keeps her unhurt for `horizon` frames: the
+    // shots the blow passes near are swept away from that frame on.
+    bool SwingSweeps(bool right, int horizon) const;
     void ReadThreats();
     // The map's ground by 40-pixel column: the tops of the chips she can stand on, from the top down;
     // made again when the area's chips change.
@@ -76,6 +98,7 @@ class LateFightPlayer {
     uint16_t Record(uint16_t b);
 
     std::vector<Threat> threats_;
+    std::vector<Foreseen> foreseen_;
     std::vector<std::vector<float>> tops_;
     const void* chipsSeen_ = nullptr;
     size_t chipCount_ = 0;
@@ -86,6 +109,9 @@ class LateFightPlayer {
     int32_t lastInvincible_ = 0;
     bool jumpHeld_ = false;
     bool magicHeld_ = false;
+    bool changeHeld_ = false;
+    bool stopShort_ = false;
+    bool sweepShots_ = false;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;
     int airSwing_ = 0;  // frames left before the swing of a jump at a target above

@@ -2,7 +2,7 @@
 // start: the heroine walks her boss stage's road into the arena as the other boss tests do, and from
 // the arena on the test only holds the buttons that the late-fight player chooses from what the game
 // shows (no object moved, no hit points set, no enemy taken away, no magic given, no frame skipped),
-// with the plain staff she has at that point, until the fight's clear. Each run prints its frames,
+// with the staff and the magic her stage gives her on the way, until the fight's clear. Each run prints its frames,
 // the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each frame's keys, her state,
 // the boss's and the harmful objects near her.
 //
@@ -12,8 +12,11 @@
 // the cactus sweeps the whole stopped view growing and shrinking; she now gets over it from the
 // plateau while it is short and wears it from 60 to 35 in about 5100 frames, then lands on its box
 // edge while it stands at the view's left edge. Lusha: the chain ring of phase 1 while she swings
-// from a jump. The copies: hit stops of her own knock-outs stretch the swing's hold while the
-// copies' shots come.
+// from a jump.
+//
+// The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
+// it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
+// sweeps away with the great swing the shots that come at her.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +25,8 @@
 #include <functional>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/bosses/Boss_Falilina.h"
 #include "game/bosses/Boss_Hina.h"
@@ -33,6 +38,7 @@
 #include "game/objects/LifeItem.h"
 #include "game/objects/MagicGet.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/mkdata/DemoWorld.h"
 
@@ -42,6 +48,8 @@ using gamehost::LateFightPlayer;
 using testsupport::BossArenaRun;
 
 constexpr int32_t kTitleScene = 0;
+// The staff swing that clears shots: the road's great staff, and Falilina's orb in Lusha's second half.
+constexpr int32_t kGreatSwing = 26;
 // The chase's mid-bosses are the kinds from the cactus up to Hina's last.
 constexpr int32_t kFirstChaseMidBoss = 252;
 
@@ -69,7 +77,8 @@ class LateFightByKeys : public BossArenaRun {
             std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
-            std::printf(" lock%d/%d/%d anim%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames, player.anim);
+            std::printf(" lock%d/%d/%d anim%d life%d hurt%d mg%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames,
+                        player.anim, player.life, player.hurt, player.magic);
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
@@ -88,6 +97,18 @@ class LateFightByKeys : public BossArenaRun {
         if (player.life >= 3) return false;
         for (const cEnemyObjectBase* o : objectManager.objects) {
             if (o->kind == LifeItem::kKind && o->remove == 0) {
+                *x = o->x;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The great staff's orb lying about while she has it in neither hand: the place to go to.
+    static bool GreatStaffToTake(float* x) {
+        if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
                 *x = o->x;
                 return true;
             }
@@ -229,19 +250,27 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     EXPECT_EQ(achievementStates[36], 2) << "globalsave.dat: her defeat";
 }
 
-TEST_F(LateFightByKeys, DISABLED_TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle) {
+TEST_F(LateFightByKeys, TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle) {
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoFalilinaPlace));
     auto* boss = dynamic_cast<Boss_Falilina*>(currentBoss);
     ASSERT_NE(boss, nullptr);
+    keys_.KeepMagic(kGreatSwing);
+    keys_.StopShort(true);
+    keys_.SweepShots(true);
     const bool won = Fight(
         40000,
         [&] {
             LateFightPlayer::Aim aim;
-            if (const cEnemyObjectBase* c = Nearest(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina)) {
-                aim.attack = true;
-                aim.x = c->x;
-                aim.y = c->y;
+            // The hearts and the great staff by the door first.
+            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+                aim.move = true;
+                return aim;
             }
+            // A copy struck while it stays quiet, away from the others while they strike; the dark
+            // Tubaki's drills foreseen.
+            std::vector<LateFightPlayer::Foreseen> drills;
+            gamehost::darkcopies::Aim(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina, &aim, &drills);
+            keys_.Foresee(std::move(drills));
             return aim;
         },
         [&] { return sceneId == kStagePlayScene; });
