@@ -2,9 +2,9 @@
 // start: the heroine walks her boss stage's road into the arena as the other boss tests do, and from
 // the arena on the test only holds the buttons that the late-fight player chooses from what the game
 // shows (no object moved, no hit points set, no enemy taken away, no magic given, no frame skipped),
-// with the staff and the magic her stage gives her on the way, until the fight's clear. Each run prints its frames,
-// the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each frame's keys, her state,
-// the boss's and the harmful objects near her.
+// with the staff and the magic her stage gives her on the way, until the fight's clear. Each run
+// prints its frames, the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each
+// frame's keys, her state, the boss's and the harmful objects near her.
 //
 // Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
 // the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
