@@ -30,7 +30,6 @@ constexpr float kHurtRadius = 9.0f;
 constexpr int kSwingFrames = 26;
 // Frames after a swing in which she must still be able to stand, to start running from what comes.
 constexpr int kSwingEscapeFrames = 14;
-constexpr int kHorizon = 40;
 // Frames of running before a jump that the plans try: a run-up gives the speed to clear something
 // wide, and waiting lets a growing thing shrink.
 constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
@@ -74,6 +73,11 @@ void LateFightPlayer::ReadThreats() {
             t.high = b.dHalf > 0.0f && d < 0.0f ? b.half : b.high;
             // A jump across the map is a new object in an old one's place, not a speed.
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
+            if (speedUps_ && b.moved && o->kind >= kFirstShotKind) {
+                constexpr float kMaxSpeedUp = 0.5f;
+                t.ax = std::clamp(t.vx - b.vx, -kMaxSpeedUp, kMaxSpeedUp);
+                t.ay = std::clamp(t.vy - b.vy, -kMaxSpeedUp, kMaxSpeedUp);
+            }
         } else if (o->kind >= kFirstShotKind) {
             // A shot seen for the first time: its speed along its angle.
             const double a = static_cast<double>(o->angle) * 2.0 * 3.14159265358979 / 65536.0;
@@ -88,7 +92,7 @@ void LateFightPlayer::ReadThreats() {
         t.right = o->boxRight;
         t.bottom = o->boxBottom;
         threats_.push_back(t);
-        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high};
+        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high, t.vx, t.vy, before != last_.end()};
     }
     last_.swap(now);
 }
@@ -144,7 +148,8 @@ float LateFightPlayer::Floor(float x, float y) const {
     return best;
 }
 
-int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const {
+int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear,
+                              float* endY) const {
     float x = player.lastX;
     float y = player.lastY;
     float vx = player.vx;
@@ -208,14 +213,14 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             const float k = static_cast<float>(t + 1);
             float c;
             if (th.box) {
-                const float sx = th.vx * k;
-                const float sy = th.vy * k;
+                const float sx = th.vx * k + 0.5f * th.ax * k * k;
+                const float sy = th.vy * k + 0.5f * th.ay * k * k;
                 const float grow = HalfAfter(th, t + 1) - th.half;
                 c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - grow - y,
                               y - (th.bottom + sy + grow)});
             } else {
-                const float dx = x - (th.x + th.vx * k);
-                const float dy = y - (th.y + th.vy * k);
+                const float dx = x - (th.x + th.vx * k + 0.5f * th.ax * k * k);
+                const float dy = y - (th.y + th.vy * k + 0.5f * th.ay * k * k);
                 c = std::sqrt(dx * dx + dy * dy) - (kHurtRadius + th.radius);
             }
             clear = std::min(clear, c);
@@ -229,6 +234,7 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
     }
     if (endX != nullptr) *endX = x;
+    if (endY != nullptr) *endY = y;
     if (minClear != nullptr) *minClear = clear;
     return hit;
 }
@@ -240,8 +246,8 @@ bool LateFightPlayer::SwingSweeps(bool right, int horizon) const {
     for (const Threat& th : threats_) {
         for (int t = 0; t < horizon; ++t) {
             const float k = static_cast<float>(t + 1);
-            const float tx = th.x + th.vx * k;
-            const float ty = th.y + th.vy * k;
+            const float tx = th.x + th.vx * k + 0.5f * th.ax * k * k;
+            const float ty = th.y + th.vy * k + 0.5f * th.ay * k * k;
             const int age = t - kBlowDelay;
             if (th.shot && age >= 0 && age < kBlowFrames) {
                 const float bx = x - side * 9.0f + side * 9.0f * static_cast<float>(std::min(age + 1, 10));
@@ -250,8 +256,8 @@ bool LateFightPlayer::SwingSweeps(bool right, int horizon) const {
             }
             float c;
             if (th.box) {
-                const float sx = th.vx * k;
-                const float sy = th.vy * k;
+                const float sx = tx - th.x;
+                const float sy = ty - th.y;
                 c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
                               y - (th.bottom + sy)});
             } else {
@@ -386,12 +392,15 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             if (h > 0 && !canJump && delay == 0) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
             float endX = 0.0f;
+            float endY = 0.0f;
             float clear = 0.0f;
             const Plan plan{dir, h, delay, run};
-            const int hit = shielded ? kHorizon + 1 : FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
-            if (shielded) FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
+            const int hit = shielded ? horizon_ + 1 : FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
+            if (shielded) FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
             double score = static_cast<double>(hit) * 1000.0;
             score -= std::fabs(endX - desired);
+            // Climbing: a ledge's height is worth more than its width.
+            if (aim.climb) score -= 2.0 * std::fabs(endY - aim.goY);
             score += std::min(clear, 40.0f) * 0.5f;
             if (h > 0 && !airborne) score -= 8.0;
             if (score > bestScore) {

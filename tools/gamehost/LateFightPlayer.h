@@ -30,6 +30,9 @@ class LateFightPlayer {
         // A target struck by its box (a mid-boss whose body hurts inside it): she swings from outside.
         bool box = false;
         float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        // A height to get to as well (climbing ledges): the plans that end nearer it are preferred.
+        bool climb = false;
+        float goY = 0.0f;
     };
 
     // A place that will hurt her centre for a span of frames to come, foreseen by the caller from what
@@ -53,6 +56,11 @@ class LateFightPlayer {
     // With the great swing in hand, swings to sweep away the shots coming at her when the blow meets
     // them before they meet her, rather than running from them.
     void SweepShots(bool on) { sweepShots_ = on; }
+    // Shots that speed up (rising shots, released slow shots) are foreseen speeding up as they did
+    // over the last frames.
+    void FollowSpeedUps(bool on) { speedUps_ = on; }
+    // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
+    void LookAhead(int frames) { horizon_ = frames; }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -70,11 +78,14 @@ class LateFightPlayer {
         // growing (high); a negative value: not seen yet.
         float half, dHalf, low, high;
         bool shot = false;  // a shot that the great swing sweeps away
+        float ax = 0.0f, ay = 0.0f;  // the speed gained a frame, when followed
     };
     // What was seen of an object the frames before.
     struct Seen {
         float x, y;
         float half, dHalf, low, high;
+        float vx = 0.0f, vy = 0.0f;
+        bool moved = false;  // seen the frame before too
     };
     // The box's half height `k` frames on.
     static float HalfAfter(const Threat& t, int k);
@@ -85,7 +96,8 @@ class LateFightPlayer {
         int run = 0;    // frames the direction is held; 0 all
     };
     // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
-    int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
+    int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear,
+                 float* endY = nullptr) const;
     // Whether standing to swing now, facing right or left, keeps her unhurt for `horizon` frames: the
     // shots the blow passes near are swept away from that frame on.
     bool SwingSweeps(bool right, int horizon) const;
@@ -112,6 +124,8 @@ class LateFightPlayer {
     bool changeHeld_ = false;
     bool stopShort_ = false;
     bool sweepShots_ = false;
+    bool speedUps_ = false;
+    int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;
     int airSwing_ = 0;  // frames left before the swing of a jump at a target above

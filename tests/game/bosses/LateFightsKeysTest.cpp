@@ -40,6 +40,7 @@
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
+#include "tools/gamehost/LushaTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -218,31 +219,31 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    keys_.KeepMagic(26);  // Falilina's orb in the second half
+    // The great staff she finds by the door, and Falilina's orb of it in the second half.
+    keys_.KeepMagic(kGreatSwing);
+    keys_.StopShort(true);
+    keys_.SweepShots(true);
+    // A full jump's length: the beams across the arena are seen before a jump would land her in one.
+    keys_.LookAhead(64);
+    keys_.FollowSpeedUps(true);
     const bool won = Fight(
         60000,
         [&] {
             LateFightPlayer::Aim aim;
-            float lifeX = 0.0f;
-            if (LifeToTake(&lifeX)) {
+            std::vector<LateFightPlayer::Foreseen> places;
+            gamehost::lusha::Aim(*boss, &aim, &places);
+            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+                aim = {};
                 aim.move = true;
-                aim.goX = lifeX;
-                return aim;
+                float x = 0.0f;
+                if (LifeToTake(&x) || GreatStaffToTake(&x)) aim.goX = x;
             }
-            for (const cEnemyObjectBase* o : objectManager.objects) {
-                if (o->kind == MagicGet::kKind && o->dir == 26 && player.magic != 26) {
-                    aim.move = true;
-                    aim.goX = o->x;
-                    return aim;
-                }
-            }
-            aim.attack = true;
-            aim.x = boss->x;
-            aim.y = boss->y;
+            keys_.Foresee(std::move(places));
             return aim;
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
-    ASSERT_TRUE(won) << "she fell in state " << boss->state << " with " << boss->hp << " left";
+    ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with " << boss->hp
+                     << " left";
     ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
