@@ -112,7 +112,8 @@ bool Aim(int first, int last, LateFightPlayer::Aim* aim, std::vector<LateFightPl
             hot.push_back(o);
             continue;
         }
-        if (target == nullptr || std::fabs(o->x - player.lastX) < std::fabs(target->x - player.lastX)) target = o;
+        if (target == nullptr || std::fabs(o->x - player.lastX) < std::fabs(target->x - player.lastX))
+            target = o;
     }
     if (!any) return false;
     if (shelter != nullptr) {

@@ -300,8 +300,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     }
     if (stagePlay.miss != 0) return Record(0);
     // The kept magic pushed into her stock by another taken: swapped back, each swap a new press.
-    if (keepMagic_ != 0 && player.magic != keepMagic_ && player.stockMagic == keepMagic_ && player.magicActive == 0 &&
-        player.actionLock == 0) {
+    if (keepMagic_ != 0 && player.magic != keepMagic_ && player.stockMagic == keepMagic_ &&
+        player.magicActive == 0 && player.actionLock == 0) {
         return Record(changeHeld_ ? 0 : kButtonChangeF);
     }
     // A magic she was not told to keep is dropped, so that MAGIC stays the staff.
@@ -328,7 +328,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         if (std::fabs(dx) > 6.0f) b |= dx > 0.0f ? kButtonRight : kButtonLeft;
         return Record(b);
     }
-    if (aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 && player.actionLock == 0) {
+    if (airSwings_ && aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 &&
+        player.actionLock == 0) {
         const float dx = aim.x - player.lastX;
         const float ey = aim.y - (player.lastY - 20.0f);
         if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&

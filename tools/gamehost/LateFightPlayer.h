@@ -59,6 +59,9 @@ class LateFightPlayer {
     // Shots that speed up (rising shots, released slow shots) are foreseen speeding up as they did
     // over the last frames.
     void FollowSpeedUps(bool on) { speedUps_ = on; }
+    // Whether she may jump to swing at a target floating above her reach (she is held in the air by
+    // the swing, blind to what comes meanwhile).
+    void AirSwings(bool on) { airSwings_ = on; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
 
@@ -125,6 +128,7 @@ class LateFightPlayer {
     bool stopShort_ = false;
     bool sweepShots_ = false;
     bool speedUps_ = false;
+    bool airSwings_ = true;
     int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;

@@ -14,10 +14,14 @@ namespace gamehost::lusha {
 
 namespace {
 
-// A beam hurts whoever is within 60 pixels of its height, at any x, from its frame 81 to 95.
+// A beam across the arena hurts whoever is within 60 pixels of its height, at any x, from its frame
+// 81 to 95.
 constexpr int kBeamFrom = 81;
 constexpr int kBeamTo = 95;
 constexpr float kBeamReach = 60.0f;
+// A pillar hanging from the top of the view hurts within 30 pixels across, at any height, in the same
+// frames.
+constexpr float kPillarReach = 30.0f;
 constexpr float kRoom = 6.0f;
 constexpr float kFar = 1.0e6f;
 
@@ -40,7 +44,8 @@ constexpr float kChainReach = 20.0f + 9.0f + 4.0f;
 constexpr int kChainLife = 130;
 constexpr float kChainLength = 1400.0f;
 constexpr int32_t kChainMakerDense = 3;
-constexpr int32_t kSummonedRabbit = 145;  // the black jumping rabbit of her summons  // the chain maker's way: straight, a still shot every 3rd frame
+constexpr int32_t kSummonedRabbit = 145;  // the black jumping rabbit of her summons  // the chain maker's
+                                          // way: straight, a still shot every 3rd frame
 
 // The still shots a chain maker on its way will leave, every 3rd of its frames along its heading.
 void ForeseeTrail(const cEnemyObjectBase& maker, std::vector<LateFightPlayer::Foreseen>* places) {
@@ -51,13 +56,15 @@ void ForeseeTrail(const cEnemyObjectBase& maker, std::vector<LateFightPlayer::Fo
         if ((maker.frame + k) % kChainStep != 0) continue;
         const float px = maker.x + ux * static_cast<float>(k);
         const float py = maker.y + uy * static_cast<float>(k);
-        places->push_back({px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, k, k + kChainLife});
+        places->push_back(
+            {px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, k, k + kChainLife});
     }
 }
 
 void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPlayer::Foreseen>* places) {
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == ObjectKinds::kEnemyBulletHinaChainMake && o->param4 == kChainMakerDense && o->remove == 0) {
+        if (o->kind == ObjectKinds::kEnemyBulletHinaChainMake && o->param4 == kChainMakerDense &&
+            o->remove == 0) {
             ForeseeTrail(*o, places);
         }
     }
@@ -92,7 +99,8 @@ std::vector<Ledge> Ledges() {
         if (c->platform == 0 || c->solid != 0) continue;
         const float hs = static_cast<float>(c->halfSize);
         const float top = c->y - hs;
-        auto it = std::find_if(out.begin(), out.end(), [&](const Ledge& l) { return std::fabs(l.top - top) < 1.0f; });
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const Ledge& l) { return std::fabs(l.top - top) < 1.0f; });
         if (it == out.end()) {
             out.push_back({top, c->x - hs, c->x + hs});
         } else {
@@ -167,9 +175,15 @@ int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
 
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind != ObjectKinds::kEnemyBulletLushahasira || o->remove != 0) continue;
-        places->push_back({-kFar, o->y - kBeamReach - kRoom, kFar, o->y + kBeamReach + kRoom,
-                           std::max(1, kBeamFrom - o->frame), kBeamTo - o->frame});
+        if (o->remove != 0 || o->frame > kBeamTo) continue;
+        if (o->kind == ObjectKinds::kEnemyBulletLushahasira) {
+            places->push_back({-kFar, o->y - kBeamReach - kRoom, kFar, o->y + kBeamReach + kRoom,
+                               std::max(1, kBeamFrom - o->frame), kBeamTo - o->frame});
+        }
+        if (o->kind == ObjectKinds::kEnemyBulletHinahasira) {
+            places->push_back({o->x - kPillarReach - kRoom, -kFar, o->x + kPillarReach + kRoom, kFar,
+                               std::max(1, kBeamFrom - o->frame), kBeamTo - o->frame});
+        }
     }
     ForeseeChains(boss, 60, places);
     if (Boss_Lusha::PhaseOf(boss.state) == 0) return;

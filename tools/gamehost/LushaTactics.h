@@ -1,7 +1,8 @@
-// What a player at the keys reads off Lusha: her phase, pattern and frame tell when the beams across
-// the arena will hurt and at which height, when she stands in her counter stance (a blow then brings
-// her counter), and where she holds still in her last phase, high over the middle of the arena at the
-// top of its ladder of ledges.
+// What a player at the keys reads off Lusha: her beams across the arena and the pillars hanging from
+// the view hurt at a known height or column in known frames of their lives; the chains of her chained
+// aim leave still shots along a line at a known pace; in her counter stance a blow brings her counter;
+// the black rabbits she summons are struck from the arena's ledges, and so is she when she floats
+// high over the floor.
 #pragma once
 
 #include <vector>

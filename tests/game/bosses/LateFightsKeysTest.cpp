@@ -6,13 +6,15 @@
 // prints its frames, the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each
 // frame's keys, her state, the boss's and the harmful objects near her.
 //
-// Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
-// the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
-// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase:
-// the cactus sweeps the whole stopped view growing and shrinking; she now gets over it from the
-// plateau while it is short and wears it from 60 to 35 in about 5100 frames, then lands on its box
-// edge while it stands at the view's left edge. Lusha: the chain ring of phase 1 while she swings
-// from a jump.
+// Not yet won, so kept disabled: the player still falls to the first hit it does not see coming. The dark
+// Hina: the pairs and lasers of phase 1 (shots born at the boss while a swing holds her still, a fast shot
+// under a slow one she jumped). The chase: the cactus sweeps the whole stopped view growing and shrinking;
+// she now gets over it from the plateau while it is short and wears it from 60 to 35 in about 5100 frames,
+// then lands on its box edge while it stands at the view's left edge. Lusha: with the hearts and the great
+// staff from her door, the beams, the chained aim's trails and the pillars foreseen and no blow in her
+// counter stance, the player gets through phases 1 to 3 and falls in phase 2 or 4 to what meets her in the
+// air (a jump to dodge lands her in a still trail or before a black rabbit's shot, or ends short of the
+// first ledge, 120 pixels up); phases 5 and 6 (the ledges up to where she holds still) are not yet reached.
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
@@ -78,8 +80,8 @@ class LateFightByKeys : public BossArenaRun {
             std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
-            std::printf(" lock%d/%d/%d anim%d life%d hurt%d mg%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames,
-                        player.anim, player.life, player.hurt, player.magic);
+            std::printf(" lock%d/%d/%d anim%d life%d hurt%d mg%d", player.actionLock, stagePlay.eventLock,
+                        player.inputLockFrames, player.anim, player.life, player.hurt, player.magic);
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
@@ -226,6 +228,8 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     // A full jump's length: the beams across the arena are seen before a jump would land her in one.
     keys_.LookAhead(64);
     keys_.FollowSpeedUps(true);
+    // Her shots rain from above: no swing that holds her in the air.
+    keys_.AirSwings(false);
     const bool won = Fight(
         60000,
         [&] {
@@ -242,8 +246,8 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
             return aim;
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
-    ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with " << boss->hp
-                     << " left";
+    ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with "
+                     << boss->hp << " left";
     ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
