@@ -239,12 +239,13 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     return hit;
 }
 
-bool LateFightPlayer::SwingSweeps(bool right, int horizon) const {
+int LateFightPlayer::SweepHit(bool right, int horizon) const {
     const float x = player.lastX;
     const float y = player.lastY;
     const float side = right ? 1.0f : -1.0f;
+    int hit = horizon + 1;
     for (const Threat& th : threats_) {
-        for (int t = 0; t < horizon; ++t) {
+        for (int t = 0; t < horizon && t + 1 < hit; ++t) {
             const float k = static_cast<float>(t + 1);
             const float tx = th.x + th.vx * k + 0.5f * th.ax * k * k;
             const float ty = th.y + th.vy * k + 0.5f * th.ay * k * k;
@@ -263,15 +264,17 @@ bool LateFightPlayer::SwingSweeps(bool right, int horizon) const {
             } else {
                 c = std::hypot(x - tx, y - ty) - (kHurtRadius + th.radius);
             }
-            if (c < 2.0f) return false;
+            if (c < 2.0f) hit = t + 1;
         }
     }
     for (const Foreseen& f : foreseen_) {
-        if (f.from > horizon) continue;
-        if (f.left < x && x < f.right && f.top < y && y < f.bottom) return false;
+        if (f.from >= hit) continue;
+        if (f.left < x && x < f.right && f.top < y && y < f.bottom) hit = std::max(1, f.from);
     }
-    return true;
+    return hit;
 }
+
+bool LateFightPlayer::SwingSweeps(bool right, int horizon) const { return SweepHit(right, horizon) > horizon; }
 
 uint16_t LateFightPlayer::Record(uint16_t b) {
     foreseen_.clear();
@@ -381,6 +384,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     const bool canJump = (!airborne && !jumpHeld_) || (airborne && jumping_);
     Plan best{0, 0};
     double bestScore = -1e18;
+    int bestHit = 0;
     // Runs that stop short: only without a jump, and only when asked for.
     constexpr int kRuns[] = {0, 3, 6, 10, 16};
     const int runs = stopShort_ ? static_cast<int>(std::size(kRuns)) : 1;
@@ -406,9 +410,16 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             if (h > 0 && !airborne) score -= 8.0;
             if (score > bestScore) {
                 bestScore = score;
+                bestHit = hit;
                 best = plan;
             }
         }
+    }
+    // A swing that sweeps away what comes keeps her unhurt longer than the best way out: she swings.
+    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+        player.actionLock == 0 && !magicHeld_ && !shielded && bestHit <= horizon_ &&
+        SweepHit(player.FacingRight(), horizon_) > bestHit) {
+        return Record(kButtonMagic);
     }
     uint16_t b = 0;
     if (best.dir < 0) b |= kButtonLeft | kButtonDash;

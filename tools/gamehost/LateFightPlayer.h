@@ -104,6 +104,8 @@ class LateFightPlayer {
     // Whether standing to swing now, facing right or left, keeps her unhurt for `horizon` frames: the
     // shots the blow passes near are swept away from that frame on.
     bool SwingSweeps(bool right, int horizon) const;
+    // The first frame (1-based) something reaches her standing to swing so, or horizon + 1.
+    int SweepHit(bool right, int horizon) const;
     void ReadThreats();
     // The map's ground by 40-pixel column: the tops of the chips she can stand on, from the top down;
     // made again when the area's chips change.
