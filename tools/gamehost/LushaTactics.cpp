@@ -43,9 +43,10 @@ constexpr int kChainStep = 3;
 constexpr float kChainReach = 20.0f + 9.0f + 4.0f;
 constexpr int kChainLife = 130;
 constexpr float kChainLength = 1400.0f;
+// The chain maker's way: straight, a still shot every 3rd frame.
 constexpr int32_t kChainMakerDense = 3;
-constexpr int32_t kSummonedRabbit = 145;  // the black jumping rabbit of her summons  // the chain maker's
-                                          // way: straight, a still shot every 3rd frame
+// The black jumping rabbit of her summons.
+constexpr int32_t kSummonedRabbit = 145;
 
 // The still shots a chain maker on its way will leave, every 3rd of its frames along its heading.
 void ForeseeTrail(const cEnemyObjectBase& maker, std::vector<LateFightPlayer::Foreseen>* places) {
@@ -152,9 +153,8 @@ bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) 
     return false;
 }
 
-// The ledge from which a blow reaches a point at (x, y): her head at most 75 pixels under it or 45 over it,
-// nearest
-// across; -1 when none does.
+// The ledge from which a blow reaches a point at (x, y): her head at most 75 pixels under it or 45
+// over it, the nearest across; -1 when none does.
 int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
     int best = -1;
     float bestGap = 1e9f;
