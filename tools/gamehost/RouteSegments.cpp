@@ -1,0 +1,19 @@
+#include "tools/gamehost/RouteSegments.h"
+
+namespace gamehost {
+
+const std::vector<RouteSegment>& RouteSegments() {
+    static const std::vector<RouteSegment> segments = {
+        {"route1", "01_world1_road", "", {{1, 2}, {1, 3}}, 20000},
+    };
+    return segments;
+}
+
+const RouteSegment* FindRouteSegment(const std::string& name) {
+    for (const RouteSegment& s : RouteSegments()) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+}  // namespace gamehost
