@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "game/core/GameInput.h"
@@ -17,6 +19,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
+#include "game/objects/Nobitoge.h"
 #include "tools/gamehost/FightPlayer.h"
 
 namespace gamehost {
@@ -104,6 +107,45 @@ void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
             return -1;
         },
         6.0f);
+}
+
+// The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
+// in a rhythm kept by the stage's draw clock: the box in each of the next `frames` frames.
+template <typename Box>
+std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
+    struct Rhythm {
+        int32_t clockMultiple, restFrames, step, moveFrames;
+    };
+    const Rhythm r = o.param4 == 1 ? Rhythm{160, 60, 4, 50} : Rhythm{440, 120, 2, 180};
+    int32_t phase = o.param3, frame = o.frame, length = o.halfWidth, clock = stagePlay.drawClock;
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(frames));
+    for (int t = 0; t < frames; ++t) {
+        ++frame;
+        ++clock;
+        if (phase == 0) {
+            length = Nobitoge::kShortest;
+            if (clock % r.clockMultiple == 0) frame = 0;
+            if (frame > r.restFrames) phase = 1, frame = 0;
+        } else if (phase == 1) {
+            length = std::min(length + r.step, Nobitoge::kLongest);
+            if (frame > r.moveFrames) phase = 2, frame = 0;
+        } else if (phase == 2) {
+            length = std::max(length - r.step, Nobitoge::kShortest);
+            if (frame > r.moveFrames) phase = 0, frame = 0;
+        }
+        // A few frames' growth more, for the forecast's errors.
+        const float len = static_cast<float>(length + 4 * r.step);
+        const float x = o.x, y = o.y;
+        switch (o.dir) {
+            case 2: boxes.push_back({x - 10.0f, y - 20.0f, x + 10.0f, y + len}); break;
+            case 8: boxes.push_back({x - 10.0f, y - len, x + 10.0f, y + 20.0f}); break;
+            case 6: boxes.push_back({x - 20.0f, y - 10.0f, x + len - 8.0f, y + 10.0f}); break;
+            case 4: boxes.push_back({x - len + 8.0f, y - 10.0f, x + 20.0f, y + 10.0f}); break;
+            default: boxes.push_back({x, y, x, y}); break;
+        }
+    }
+    return boxes;
 }
 
 const cEnemyObjectBase* LivingMidBoss() {
@@ -289,16 +331,26 @@ void RoutePlayer::ReadArea() {
     const int32_t key = (areaInfo.world * 100 + areaInfo.stage) * 100 + areaInfo.area;
     if (key != areaKey_ || cells_.empty()) {
         areaKey_ = key;
-        columns_ = std::max(1, mapBase.width / 40);
-        rows_ = std::max(1, mapBase.height / 40);
+        columns_ = std::max(1, mapBase.width / 40 + 1);
+        rows_ = std::max(1, mapBase.height / 40 + 1);
         cells_.assign(static_cast<size_t>(columns_ * rows_), 0);
         for (const cMapHitObjectBase* c : objectManager.mapChips) {
-            const int32_t col = static_cast<int32_t>(c->x / kCell), row = static_cast<int32_t>(c->y / kCell);
+            // A chip's centre lies half a cell left of and above its cell's: cell i spans 40 (i - 1) to
+            // 40 i.
+            const int32_t col = static_cast<int32_t>(std::lround((c->x + 20.0f) / kCell));
+            const int32_t row = static_cast<int32_t>(std::lround((c->y + 20.0f) / kCell));
             if (col < 0 || col >= columns_ || row < 0 || row >= rows_) continue;
             const uint8_t v = c->solid ? 1 : c->platform ? 2 : 0;
             if (v != 0) cells_[static_cast<size_t>(row * columns_ + col)] = v;
         }
         tracks_.clear();
+        if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
+            std::fprintf(stderr, "area %d: %d x %d, %zu chips\n", key, columns_, rows_, objectManager.mapChips.size());
+            for (int32_t r = 0; r < rows_; ++r) {
+                for (int32_t c = 0; c < columns_; ++c) std::fputc(".#="[cells_[static_cast<size_t>(r * columns_ + c)]], stderr);
+                std::fputc('\n', stderr);
+            }
+        }
     }
     solidObjects_.clear();
     for (const cEnemyObjectBase* o : objectManager.objects) {
@@ -312,25 +364,23 @@ void RoutePlayer::ReadArea() {
     }
 }
 
+int32_t RoutePlayer::CellAt(float x, float y) const {
+    const int32_t col = static_cast<int32_t>(std::floor(x / kCell)) + 1;
+    const int32_t row = static_cast<int32_t>(std::floor(y / kCell)) + 1;
+    if (col < 0 || col >= columns_) return 1;
+    if (row < 0 || row >= rows_) return 0;
+    return cells_[static_cast<size_t>(row * columns_ + col)];
+}
+
 bool RoutePlayer::SolidAt(float x, float y) const {
-    if (x < 0.0f || x >= static_cast<float>(columns_) * kCell) return true;
-    if (y < 0.0f || y >= static_cast<float>(rows_) * kCell) return false;
-    const int32_t col = static_cast<int32_t>(x / kCell), row = static_cast<int32_t>(y / kCell);
-    if (cells_[static_cast<size_t>(row * columns_ + col)] == 1) return true;
+    if (CellAt(x, y) == 1) return true;
     for (const Box& b : solidObjects_) {
         if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
     }
     return false;
 }
 
-bool RoutePlayer::PlatformAt(float x, float y) const {
-    if (x < 0.0f || x >= static_cast<float>(columns_) * kCell || y < 0.0f ||
-        y >= static_cast<float>(rows_) * kCell) {
-        return false;
-    }
-    const int32_t col = static_cast<int32_t>(x / kCell), row = static_cast<int32_t>(y / kCell);
-    return cells_[static_cast<size_t>(row * columns_ + col)] == 2;
-}
+bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
@@ -341,7 +391,7 @@ void RoutePlayer::FindTarget() {
         if (o->kind == kGoalKind) {
             // The goal takes her in the band just past its pole.
             targetX_ = o->x + 55.0f;
-            targetY_ = o->y;
+            targetY_ = o->y + 40.0f;
             targetFound_ = true;
             return;
         }
@@ -354,7 +404,8 @@ void RoutePlayer::FindTarget() {
     }
     if (doorX >= 0.0f) {
         targetX_ = doorX;
-        targetY_ = doorY;
+        // She stands on the door's floor: her centre 10 pixels below its own.
+        targetY_ = doorY + 10.0f;
         targetDoor_ = true;
         targetFound_ = true;
         return;
@@ -379,12 +430,16 @@ void RoutePlayer::ReadThreats() {
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
         }
         seen[o] = t;
+        if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon)});
+            continue;
+        }
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
             radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
-        threats_.push_back({o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f});
+        threats_.push_back({o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}});
     }
     tracks_ = std::move(seen);
 }
@@ -427,7 +482,8 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
         if (b.vx >= cap) b.vx -= kAirAccel;
         if (b.vx <= -cap) b.vx += kAirAccel;
     }
-    if (!locked && jump && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
+    // The jump grows while it is held from one frame into the next, not on the frame it is pressed.
+    if (!locked && jump && b.jumpHeld && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
         b.vy = std::max(b.vy - kJumpImpulse, kMaxRise);
         ++b.jumpCount;
     }
@@ -484,7 +540,7 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     } else {
         b.ground = false;
     }
-    if (b.y - kHalfHeight > static_cast<float>(rows_) * kCell) b.fell = true;
+    if (b.y - kHalfHeight > static_cast<float>(mapBase.height)) b.fell = true;
     b.jumpHeld = jump;
     b.magicHeld = magic;
 }
@@ -556,11 +612,22 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         for (size_t i = 0; i < threats_.size(); ++i) {
             if (felled[i]) continue;
             const Threat& th = threats_[i];
+            if (!th.boxes.empty()) {
+                const Box& box = th.boxes[static_cast<size_t>(t)];
+                const float in = std::min({b.x - box.left, box.right - b.x, b.y - box.top, box.bottom - b.y});
+                if (in > -kMargin) danger += weight * (in + kMargin + 1.0f);
+                continue;
+            }
             const float tx = th.x + th.vx * ft, ty = th.y + th.vy * ft;
             const float d = std::hypot(tx - b.x, ty - b.y);
             if (d < th.radius) danger += weight * (th.radius - d + 1.0f);
         }
-        if (t >= kHorizon / 4) c += std::fabs(b.x - targetX_);
+        if (t >= kHorizon / 4) {
+            // Along to it, and down or up to its height: the goal takes her below its top, a door
+            // standing on its floor.
+            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            c += std::fabs(b.x - targetX_) + below;
+        }
     }
     // A jump or a swing only when it serves.
     if (plan.jumpAt >= 0 && player.onGround) c += 40.0f + 2.0f * static_cast<float>(plan.jumpHold);
@@ -576,7 +643,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
-    const bool onTarget = std::fabs(player.lastX - targetX_) <= 16.0f;
+    const bool onTarget = std::fabs(player.lastX - targetX_) <= 16.0f && std::fabs(player.lastY - targetY_) < 20.0f;
     if (targetDoor_ && onTarget && player.onGround && !player.actionLock) {
         // On the door: UP on every other frame, so that each is a new press.
         return Every(last_, kButtonUp);
@@ -620,6 +687,12 @@ uint16_t RoutePlayer::Walk() {
              player.FacingRight(),
              false};
     uint16_t b = PlanButtons(*best, 0, now);
+    if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
+        std::fprintf(stderr, "walk %d: (%.1f, %.1f) v(%.2f, %.2f) g%d target %.0f%s plan %d/%d j%d/%d s%d danger %.0f cost %.0f threats %zu\n",
+                     frame_, player.lastX, player.lastY, player.vx, player.vy, player.onGround, targetX_,
+                     targetDoor_ ? " door" : "", best->dirEarly, best->dirLate, best->jumpAt, best->jumpHold,
+                     best->swingAt, bestDanger, bestCost, threats_.size());
+    }
     // Pressed while held does nothing: a jump to be begun lets go for a frame first.
     if ((b & kButtonJump) != 0 && player.onGround && (last_ & kButtonJump) != 0) b &= ~kButtonJump;
     return b;

@@ -54,17 +54,19 @@ class RoutePlayer {
     std::string Script() const;
 
   private:
+    struct Box {
+        float left, top, right, bottom;
+    };
     struct Threat {
         const cEnemyObjectBase* object;
         float x, y, vx, vy, radius;
         bool fragile;  // one blow of the staff fells it
+        // Things that hurt when her centre is inside their box: the box in each frame looked ahead.
+        std::vector<Box> boxes;
     };
     struct Track {
         float x, y, vx, vy;
         int seen;
-    };
-    struct Box {
-        float left, top, right, bottom;
     };
     struct Body;
     struct Plan {
@@ -84,6 +86,8 @@ class RoutePlayer {
     // The chips of the area, read again when the area changes.
     void ReadArea();
     void ReadThreats();
+    // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
+    int32_t CellAt(float x, float y) const;
     bool SolidAt(float x, float y) const;
     bool PlatformAt(float x, float y) const;
     // Where she is heading in this area, and whether it is a door.

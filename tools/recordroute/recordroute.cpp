@@ -17,6 +17,7 @@
 
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -105,6 +106,8 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
                              player.lastX, player.lastY, walker.Misses(), walker.Pressed().back());
             }
         }
+        // As the program's orderly exit after its last frame: the settings and totals are saved.
+        gameData.SaveGlobal();
         ok = walker.Done();
         if (!ok) {
             std::fprintf(stderr, "recordroute: %s: not done after %d frames (scene %d, %d-%d area %d)\n",
