@@ -200,6 +200,15 @@ uint16_t RoutePlayer::Buttons() {
     }
     if (stagePlay.miss && !missing_) ++misses_;
     missing_ = stagePlay.miss != 0;
+    if (stagePlay.miss && !missedHere_) {
+        missedHere_ = true;
+        restartWait_ = (37 * misses_) % 150;
+    }
+    if (!stagePlay.miss && missedHere_ && sceneId == kStageScene) {
+        missedHere_ = false;
+        stageFrames_ = 0;
+    }
+    if (sceneId != kStageScene) stageFrames_ = 0, restartWait_ = 0;
     uint16_t b = 0;
     if (sceneId == kTitleScene) {
         b = Title();
@@ -207,6 +216,7 @@ uint16_t RoutePlayer::Buttons() {
         b = WorldMap();
     } else if (sceneId == kStageScene) {
         b = Stage();
+        ++stageFrames_;
     }
     ++sceneFrames_;
     ++frame_;
@@ -292,7 +302,10 @@ uint16_t RoutePlayer::Stage() {
     }
     ReadArea();
     if (stagePlay.bossPresent && currentBoss != nullptr) return Fight();
-    if (LivingMidBoss() != nullptr) return Fight();
+    // A mid-boss is fought where the way on opens only with its defeat; elsewhere it is passed by.
+    FindTarget();
+    if (LivingMidBoss() != nullptr && !targetFound_) return Fight();
+    if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
         fightFoe_ = nullptr;
@@ -300,6 +313,10 @@ uint16_t RoutePlayer::Stage() {
     if (player.magic != 0 && player.castFrames == 0 && !player.actionLock) {
         // A magic picked up on the way is thrown away: the staff is what she swings.
         return Every(last_, kButtonRemove);
+    }
+    if (stageFrames_ < restartWait_) {
+        // After a miss the same keys would meet the same end: this try starts a little later.
+        return 0;
     }
     return Walk();
 }
@@ -324,7 +341,20 @@ uint16_t RoutePlayer::Fight() {
             });
         }
     }
-    return fight_->Buttons();
+    const uint16_t fought = fight_->Buttons();
+    return FleeFromAbove() ? Flee() : fought;
+}
+
+bool RoutePlayer::FleeFromAbove() const {
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    return midBoss != nullptr && !midBoss->onGround && midBoss->y < player.lastY - 40.0f &&
+           std::fabs(midBoss->x - player.lastX) < static_cast<float>(midBoss->hitRadius) + 160.0f && midBoss->vy >= 0.0f;
+}
+
+uint16_t RoutePlayer::Flee() const {
+    // A mid-boss coming down from above lands where it is: out from under it first.
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    return midBoss->x > player.lastX ? kButtonLeft : kButtonRight;
 }
 
 void RoutePlayer::ReadArea() {
@@ -426,12 +456,18 @@ void RoutePlayer::ReadThreats() {
             t.vx = frozen ? it->second.vx : o->x - it->second.x;
             t.vy = frozen ? it->second.vy : o->y - it->second.y;
             t.seen = it->second.seen + 1;
+            t.gravity = it->second.gravity;
+            t.ground = it->second.ground;
             // Jumps (teleports, wraps) are not motion.
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
+            // What has been seen to speed up downward falls so; it lands where it last stood.
+            const float ay = t.vy - it->second.vy;
+            if (!frozen && t.seen > 1 && ay > 0.05f && ay < 1.5f && !o->onGround) t.gravity = std::max(t.gravity, ay);
         }
+        if (o->onGround) t.ground = o->y;
         seen[o] = t;
         if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
-            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon)});
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
         if (!o->harmful || o->hp <= 0.0f) continue;
@@ -439,7 +475,22 @@ void RoutePlayer::ReadThreats() {
         if (o->fixedBox) {
             radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
-        threats_.push_back({o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}});
+        Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
+        if (t.gravity > 0.0f) {
+            // A falling or hopping one: its path, as boxes about its centre.
+            float x = o->x, y = o->y, vy = t.vy;
+            const float r = radius - kHurtRadius - kMargin;
+            th.boxes.reserve(kHorizon);
+            for (int k = 0; k < kHorizon; ++k) {
+                x += t.vx;
+                vy = std::min(vy + t.gravity, kMaxFall + 4.0f);
+                y += vy;
+                if (t.ground > 0.0f && y > t.ground) y = t.ground;
+                th.boxes.push_back({x - r, y - r, x + r, y + r});
+            }
+            th.hitBox = true;
+        }
+        threats_.push_back(std::move(th));
     }
     tracks_ = std::move(seen);
 }
@@ -614,7 +665,10 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
             const Threat& th = threats_[i];
             if (!th.boxes.empty()) {
                 const Box& box = th.boxes[static_cast<size_t>(t)];
-                const float in = std::min({b.x - box.left, box.right - b.x, b.y - box.top, box.bottom - b.y});
+                // Her centre inside the thorns' box; her body's circle inside a falling thing's.
+                const float grow = th.hitBox ? kHurtRadius : 0.0f;
+                const float in = std::min({b.x - box.left + grow, box.right - b.x + grow, b.y - box.top + grow,
+                                           box.bottom - b.y + grow});
                 if (in > -kMargin) danger += weight * (in + kMargin + 1.0f);
                 continue;
             }

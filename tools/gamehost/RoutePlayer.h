@@ -63,10 +63,13 @@ class RoutePlayer {
         bool fragile;  // one blow of the staff fells it
         // Things that hurt when her centre is inside their box: the box in each frame looked ahead.
         std::vector<Box> boxes;
+        bool hitBox = false;  // the boxes are its body's, met by her body rather than her centre
     };
     struct Track {
         float x, y, vx, vy;
         int seen;
+        float gravity = 0.0f;  // the most it has been seen to speed up downward in a frame
+        float ground = 0.0f;   // where it last stood
     };
     struct Body;
     struct Plan {
@@ -82,6 +85,8 @@ class RoutePlayer {
     uint16_t Stage();
     uint16_t Walk();
     uint16_t Fight();
+    bool FleeFromAbove() const;
+    uint16_t Flee() const;
 
     // The chips of the area, read again when the area changes.
     void ReadArea();
@@ -108,6 +113,9 @@ class RoutePlayer {
     std::vector<uint16_t> pressed_;
     int misses_ = 0;
     bool missing_ = false;
+    bool missedHere_ = false;
+    int stageFrames_ = 0;  // frames played since the stage (re)started
+    int restartWait_ = 0;
 
     // The area.
     int32_t areaKey_ = -1;
