@@ -302,17 +302,26 @@ uint16_t RoutePlayer::Stage() {
     }
     ReadArea();
     if (stagePlay.bossPresent && currentBoss != nullptr) return Fight();
-    // A mid-boss is fought where the way on opens only with its defeat; elsewhere it is passed by.
+    // A mid-boss is fought where the way on opens only with its defeat, and where it stands in her way.
     FindTarget();
-    if (LivingMidBoss() != nullptr && !targetFound_) return Fight();
+    if (OnDoor()) {
+        // On the door: UP on every other frame, so that each is a new press.
+        return Every(last_, kButtonUp);
+    }
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
         fightFoe_ = nullptr;
     }
-    if (player.magic != 0 && player.castFrames == 0 && !player.actionLock) {
-        // A magic picked up on the way is thrown away: the staff is what she swings.
-        return Every(last_, kButtonRemove);
+    if (player.magic == 0) removeTries_ = 0;
+    if (player.magic != 0 && player.castFrames == 0 && !player.actionLock && removeTries_ < 3) {
+        // A magic picked up on the way is thrown away: the staff is what she swings. One that will not
+        // go (the invincibility) is kept.
+        const uint16_t b = Every(last_, kButtonRemove);
+        if (b != 0) ++removeTries_;
+        return b;
     }
     if (stageFrames_ < restartWait_) {
         // After a miss the same keys would meet the same end: this try starts a little later.
@@ -342,7 +351,37 @@ uint16_t RoutePlayer::Fight() {
         }
     }
     const uint16_t fought = fight_->Buttons();
-    return FleeFromAbove() ? Flee() : fought;
+    if (FleeFromAbove()) return Flee();
+    // The fight player knows no pits: keys that would carry her into one give way to the walk's.
+    // She is taken to go on as the fight player's keys send her, a jump held out, or to let go of
+    // everything after them.
+    for (uint16_t after : {static_cast<uint16_t>(fought & ~kButtonMagic), uint16_t{0}}) {
+        Body b = Now();
+        for (int t = 0; t < 48 && !b.fell; ++t) StepBody(b, t == 0 ? fought : after);
+        if (b.fell) return Walk();
+    }
+    return fought;
+}
+
+bool RoutePlayer::OnDoor() const {
+    return targetDoor_ && std::fabs(player.lastX - targetX_) <= 16.0f && std::fabs(player.lastY - targetY_) < 20.0f &&
+           player.onGround && !player.actionLock;
+}
+
+RoutePlayer::Body RoutePlayer::Now() const {
+    return Body{player.lastX,
+                player.lastY,
+                player.vx,
+                player.vy,
+                player.onGround != 0,
+                player.jumpCount,
+                player.jumpLimit,
+                (last_ & kButtonJump) != 0,
+                (last_ & kButtonMagic) != 0,
+                player.actionLock ? std::max(1, player.magicTimer) : 0,
+                player.castFrames,
+                player.FacingRight(),
+                false};
 }
 
 bool RoutePlayer::FleeFromAbove() const {
@@ -370,7 +409,10 @@ void RoutePlayer::ReadArea() {
             const int32_t col = static_cast<int32_t>(std::lround((c->x + 20.0f) / kCell));
             const int32_t row = static_cast<int32_t>(std::lround((c->y + 20.0f) / kCell));
             if (col < 0 || col >= columns_ || row < 0 || row >= rows_) continue;
-            const uint8_t v = c->solid ? 1 : c->platform ? 2 : 0;
+            // A slope lifts her as she walks up it: to the forecast it is a floor that never stops her
+            // sideways.
+            const bool slope = c->slopeUpLeft || c->slopeUpRight;
+            const uint8_t v = slope || c->platform ? 2 : c->solid ? 1 : 0;
             if (v != 0) cells_[static_cast<size_t>(row * columns_ + col)] = v;
         }
         tracks_.clear();
@@ -697,11 +739,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
-    const bool onTarget = std::fabs(player.lastX - targetX_) <= 16.0f && std::fabs(player.lastY - targetY_) < 20.0f;
-    if (targetDoor_ && onTarget && player.onGround && !player.actionLock) {
-        // On the door: UP on every other frame, so that each is a new press.
-        return Every(last_, kButtonUp);
-    }
+    if (OnDoor()) return Every(last_, kButtonUp);
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0}, {0, kJumpHoldFrames}, {0, 6}, {6, kJumpHoldFrames}, {12, kJumpHoldFrames},
                             {20, kJumpHoldFrames}};
@@ -716,6 +754,17 @@ uint16_t RoutePlayer::Walk() {
             nearPrey = true;
     }
     if (nearPrey && player.castFrames == 0 && player.magic == 0) plans.push_back({0, 1, -1, 0, 0});
+    // Waiting that goes on while nothing moves her on is not waiting for a better moment: after a while
+    // she jumps on toward the target, taking the least harmful way.
+    if (std::fabs(player.lastX - stallX_) > 40.0f) {
+        stallX_ = player.lastX;
+        stallFrames_ = 0;
+    } else if (++stallFrames_ > 150 && player.onGround) {
+        plans.erase(std::remove_if(plans.begin(), plans.end(),
+                                   [](const Plan& p) { return p.jumpAt != 0 || p.dirEarly != 1; }),
+                    plans.end());
+        if (stallFrames_ > 200) stallFrames_ = 0;
+    }
     float bestDanger = 0.0f, bestCost = 0.0f;
     const Plan* best = nullptr;
     for (const Plan& plan : plans) {

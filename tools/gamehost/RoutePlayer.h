@@ -97,6 +97,10 @@ class RoutePlayer {
     bool PlatformAt(float x, float y) const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // She stands on the door she is heading for.
+    bool OnDoor() const;
+    // Her body as the last frame left it.
+    Body Now() const;
     void StepBody(Body& b, uint16_t buttons) const;
     // The harm the plan comes to (0 none; nearer frames weigh more) and how far from the target it
     // ends.
@@ -116,6 +120,9 @@ class RoutePlayer {
     bool missedHere_ = false;
     int stageFrames_ = 0;  // frames played since the stage (re)started
     int restartWait_ = 0;
+    int removeTries_ = 0;
+    float stallX_ = 0.0f;  // where she was when she last got on
+    int stallFrames_ = 0;  // REMOVE presses for the magic she holds
 
     // The area.
     int32_t areaKey_ = -1;

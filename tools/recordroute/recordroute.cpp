@@ -104,6 +104,17 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
                 std::fprintf(stderr, "  %s: frame %d, scene %d, %d-%d area %d at (%.0f, %.0f), misses %d, keys %x\n",
                              segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area,
                              player.lastX, player.lastY, walker.Misses(), walker.Pressed().back());
+                if (traceText != nullptr) {
+                    std::fprintf(stderr, "    miss %d door %d talk %d lock %d clear %d boss %d magic %d\n", stagePlay.miss,
+                                 stagePlay.enterDoor, stagePlay.talkMode, stagePlay.eventLock, stagePlay.stageClear,
+                                 stagePlay.bossPresent, player.magic);
+                }
+                for (const cEnemyObjectBase* o : objectManager.objects) {
+                    if (o->kind >= 250 && o->kind <= 259 && traceText != nullptr) {
+                        std::fprintf(stderr, "    mid-boss %d at (%.0f, %.0f) v(%.1f, %.1f) ground %d hp %.0f\n", o->kind,
+                                     o->x, o->y, o->vx, o->vy, o->onGround, o->hp);
+                    }
+                }
             }
         }
         // As the program's orderly exit after its last frame: the settings and totals are saved.
