@@ -19,7 +19,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
-#include "game/objects/Nobitoge.h"
+#include "game/objects/hazards/Nobitoge.h"
 #include "tools/gamehost/FightPlayer.h"
 
 namespace gamehost {
