@@ -169,7 +169,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
 
     // An orb names the magic it gives; one outside the magics would index past the magic tables.
     if (kind == ObjectKinds::kMagicGet && (p1 < kFirstMagic || p1 > kLastMagic)) return;
-    if (kind == 229) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
+    if (kind == ObjectKinds::kStaffRoll02) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
         o = row->make();
@@ -190,6 +190,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
     o->frame = 0;
     // Enemy shots: p3 is the direction.
     if (kind >= ObjectKindTable::kFirstShot) o->angle = p3;
+    ++madeByKind[static_cast<size_t>(kind)];
     AddObject(o);
 }
 
@@ -199,6 +200,7 @@ void cObjectManager::CreateBoss(float x, float y, int32_t kind) {
     for (int32_t i = 0; i < sheets.loadCount; ++i) ReloadSlot(sheets.loads[i].slot, sheets.loads[i].file);
     stagePlay.bossPresent = 1;
     cBossBase* boss = row->makeBoss != nullptr ? row->makeBoss() : new cBossBase;
+    ++madeByKind[static_cast<size_t>(kind)];
     // One boss at a time: a boss still held is released rather than lost.
     delete currentBoss;
     currentBoss = boss;
