@@ -1,10 +1,10 @@
 // Which of the stage objects' own sheets (the kForStage slots of kStageSprites: every world's enemies,
-// the gimmicks, the goal) a stage needs. A table gives each object kind of the factory the sheets it
-// draws from and the kinds it can make in play (shots, summons, drops, the spawner's kind), so that a
-// stage's start decodes exactly the sheets of the kinds placed in its areas and of everything those can
-// make: no placed object's sheet is decoded in a play frame, and the sheets of other worlds stay
-// waiting. The sheets and made kinds are those the classes' records (ObjectKindFacts) give. A kind a
-// record missed would still draw; its sheet decodes at its first draw.
+// the gimmicks, the goal) a stage needs. Each class's record (ObjectKindFacts, through the factory's
+// rows) gives its kinds the sheets they draw from and the kinds they can make in play (shots, summons,
+// drops, the spawner's kind), so that a stage's start decodes exactly the sheets of the kinds placed in
+// its areas and of everything those can make: no placed object's sheet is decoded in a play frame, and
+// the sheets of other worlds stay waiting. A sheet a record missed would still be drawn; it decodes at
+// its first draw.
 #pragma once
 
 #include <bitset>
