@@ -52,7 +52,8 @@ TEST_F(KindTable, EveryKindHasExactlyOneRowOrOneNamedHole) {
     int32_t served = 0;
     for (int32_t k = 1; k <= kLast; ++k) {
         const size_t i = static_cast<size_t>(k);
-        EXPECT_EQ(rows[i] + holes[i], 1) << "kind " << k << ": " << rows[i] << " rows, " << holes[i] << " holes";
+        EXPECT_EQ(rows[i] + holes[i], 1)
+            << "kind " << k << ": " << rows[i] << " rows, " << holes[i] << " holes";
         // The factory finds the row that serves the kind, and none for a hole.
         const ObjectKind* found = ObjectKindTable::Find(k);
         if (rows[i] == 1) {

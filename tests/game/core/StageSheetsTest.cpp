@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <map>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -178,8 +178,8 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
                 madeAtAll += count;
                 if (!followedKinds.test(static_cast<size_t>(k)))
                     faults.insert(what.str() + " made " + std::to_string(count) + " objects of kind " +
-                                  std::to_string(k) + ", which its record does not list (nor the records of " +
-                                  "what it lists)");
+                                  std::to_string(k) +
+                                  ", which its record does not list (nor the records of what it lists)");
             }
         }
     }
@@ -188,8 +188,9 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
     // where she does nothing: a defeat's coins, magic orb and door, an item block's contents. A class
     // that made nothing on its floor (a boss waiting for her to come near, a mid-boss for its start)
     // shows nothing either way.
-    constexpr int32_t kMadeByHerDoing[] = {ObjectKinds::kOkane, ObjectKinds::kOneupItem, ObjectKinds::kLifeItem,
-                                           ObjectKinds::kMagicGet, ObjectKinds::kNormalDoor};
+    constexpr int32_t kMadeByHerDoing[] = {ObjectKinds::kOkane, ObjectKinds::kOneupItem,
+                                           ObjectKinds::kLifeItem, ObjectKinds::kMagicGet,
+                                           ObjectKinds::kNormalDoor};
     // A class that draws what it makes at random from a run of kinds shows the run by making any of it.
     struct RandomRun {
         const char* name;
@@ -208,7 +209,9 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
             bool runShown = false;
             for (const RandomRun& r : kDrawnAtRandom) {
                 if (std::string(r.name) != facts->name || listed < r.first || listed > r.last) continue;
-                for (int32_t k = r.first; k <= r.last; ++k) runShown = runShown || made.test(static_cast<size_t>(k));
+                for (int32_t k = r.first; k <= r.last; ++k) {
+                    runShown = runShown || made.test(static_cast<size_t>(k));
+                }
             }
             if (runShown) continue;
             if (std::find(std::begin(kMadeByHerDoing), std::end(kMadeByHerDoing), listed) !=
