@@ -16,10 +16,6 @@ seed_costs() {
   awk -v column="$2" '!/^#/ && NF == 3 { print $1, 1, $column } END { print "---" }' tests/test-costs.txt >"$data"
 }
 
-# ctest runs a test per processor already: band workers in every test process would only take turns
-# on the same processors. The tests of the bands themselves set their thread counts.
-export NURIHA_RENDER_THREADS=1
-
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=ON -DNURIHA_LINE_TABLES=ON >/dev/null
 cmake --build build-test
 seed_costs build-test 2
