@@ -116,7 +116,7 @@ def main():
         compiles = {}
         links = []
         for seconds, output in steps:
-            if output.endswith((".o", ".gch")):
+            if output.endswith(".o"):
                 target = target_of(output)
                 compiles[target] = compiles.get(target, 0.0) + seconds
             else:
