@@ -6,10 +6,24 @@ CTest's cost data (each test's last time). Run it after scripts/run-tests.sh, or
 ctest run in the folders named (default: build-test and build-asan).
 
     scripts/test-times.py [--top N] [FOLDER...]
+
+CTest starts the tests it knows to be long first, so that `ctest -j` does not end on one long test
+while the other cores idle; it knows only what an earlier run in the same folder recorded. The
+recorded times of the longer tests are kept in tests/test-costs.txt (one line per test: its name,
+its seconds in the optimised build and in the sanitised one):
+
+    scripts/test-times.py --record build-test build-asan
+
+scripts/run-tests.sh gives a build folder without times of its own the recorded ones.
 """
 import argparse
 import os
 import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+COSTS = os.path.join(ROOT, "tests", "test-costs.txt")
+# Shorter tests hardly change when the run ends, wherever they fall; they stay out of the file.
+RECORD_FROM_SECONDS = 2.0
 
 
 def ninja_steps(folder):
@@ -32,7 +46,7 @@ def ninja_steps(folder):
 
 def test_costs(folder):
     """Each test's last time in seconds, from CTest's cost data."""
-    path = os.path.join(folder, "Testing", "Temporary", "CTestCostData.txt")
+    path = cost_data_path(folder)
     if not os.path.exists(path):
         return []
     costs = []
@@ -62,11 +76,35 @@ def show(title, rows, top):
     print(f"  {total:9.1f} s  in all ({len(rows)} items)\n")
 
 
+def cost_data_path(folder):
+    return os.path.join(folder, "Testing", "Temporary", "CTestCostData.txt")
+
+
+def record(plain, sanitised):
+    """Writes the longer tests' last times of both builds into tests/test-costs.txt."""
+    times = {}
+    for column, folder in enumerate((plain, sanitised)):
+        for seconds, name in test_costs(folder):
+            times.setdefault(name, [0.0, 0.0])[column] = seconds
+    kept = sorted((max(t), name, t) for name, t in times.items() if max(t) >= RECORD_FROM_SECONDS)
+    with open(COSTS, "w") as out:
+        out.write("# Recorded test times in seconds, optimised and sanitised build (scripts/test-times.py --record).\n")
+        for _, name, (plain_s, sanitised_s) in reversed(kept):
+            out.write(f"{name} {plain_s:.1f} {sanitised_s:.1f}\n")
+    print(f"{COSTS}: {len(kept)} tests of {RECORD_FROM_SECONDS:g} s or more")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--top", type=int, default=10)
+    parser.add_argument("--record", action="store_true", help="write tests/test-costs.txt from FOLDERs' last runs")
     parser.add_argument("folders", nargs="*", default=["build-test", "build-asan"])
     args = parser.parse_args()
+    if args.record:
+        if len(args.folders) != 2:
+            parser.error("--record takes two folders: the optimised build's and the sanitised one's")
+        return record(*args.folders)
     found = False
     for folder in args.folders:
         steps = ninja_steps(folder)

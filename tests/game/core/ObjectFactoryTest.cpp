@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "game/core/ObjectKindTable.h"
 #include "game/core/ObjectKinds.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/Regex.h"
 
 namespace {
 

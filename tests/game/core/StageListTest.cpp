@@ -215,7 +215,7 @@ const DamageCase kDamageCases[] = {
     // 0x40000002 x 292 is 584 (two records) in 32 bits.
     {"count whose size wraps", [](std::vector<uint8_t>& b) { PutI32(b, kCount, 0x40000002); }, false, true, 2,
      10, 11, 3},
-    {"last record cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 1); }, false, true, 1, 10, -1,
+    {"last record cut short", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, true, 1, 10, -1,
      3},
     {"count 0", [](std::vector<uint8_t>& b) { PutI32(b, kCount, 0); }, false, true, 0, -1, -1, 3},
     {"count negative", [](std::vector<uint8_t>& b) { PutI32(b, kCount, -3); }, false, true, 0, -1, -1, 3},
