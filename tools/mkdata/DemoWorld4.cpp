@@ -136,6 +136,15 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 
 // The mid-boss's hall: a flat floor between walls with no road door of its own (the mid-boss's defeat
 // leaves it), like an arena with no boss.
+// Asuka's rematch dashes into the sides at her fastest and leaps off the walls: the map's own side
+// turns her back, and a wall column there as well would catch her between the two, pushing her into
+// it and down through the floor. The arena's sides stay open, its floor running to the map's edges.
+DemoArea RematchArena() {
+    DemoArea a = ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, 304);
+    a.openSides = true;
+    return a;
+}
+
 DemoArea MidBossHallArea() { return ArenaArea(kHall, kBack, kMusic, kHallWidth, kHallHeight, 0); }
 
 }  // namespace
@@ -177,7 +186,7 @@ std::vector<DemoStage> WorldFourStages() {
         {.world = 4,
          .stage = 7,
          .caption = "雪解けの門",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, 304)},
+         .areas = {RoadArea(1, kBack, kMusic, 50), RematchArena()},
          .cast = &Cast},
     };
 }
