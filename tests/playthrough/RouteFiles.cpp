@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/AreaFiles.h"
 #include "game/core/ObjectKindTable.h"
@@ -187,6 +188,7 @@ std::set<int32_t> KindsOfObjectFile(const fs::path& file) {
 }
 
 std::vector<int32_t> KindsOfTheRows() {
+    InstallGame();  // the rows are the game's; this may run before any program started
     std::vector<int32_t> kinds;
     for (int32_t k = 1; k <= ObjectKindTable::kLastKind; ++k) {
         if (ObjectKindTable::Find(k) != nullptr) kinds.push_back(k);
