@@ -4,27 +4,36 @@
 // which is all the road gives her there) and nothing else touches the game until the world map comes
 // after the clear. The saves then hold the stage cleared, the next world open and the boss's
 // achievements. What was pressed is left beside the test as "<boss>_keys.txt", an input script.
+// Tubaki's arenas hold two hearts at the door the heroine comes in at, so that she meets her with
+// three; the player is told Tubaki's patterns as a person who knows them reads them off the screen
+// (TubakiTactics). KEYFIGHT_TRACE=1 prints every frame of a fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "game/bosses/Boss_Hituji.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/TubakiTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
 
 using testsupport::BossArenaRun;
+
+constexpr int32_t kTubaki = 302;
+constexpr int32_t kTubaki02 = 305;
 
 struct KeyFight {
     const char* name;
@@ -40,19 +49,17 @@ void PrintTo(const KeyFight& f, std::ostream* os) { *os << f.name; }
 
 constexpr KeyFight kKeyFights[] = {
     {"asuka", mkdata::kDemoAsukaPlace, 301, 0, 1, 60000, true},
+    {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, true},
 };
 
 // Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
 // it is now):
-// - Tubaki (about frame 660): a rabbit she throws lands and walks into the heroine while a swing holds
-//   her; the player takes what falls onto the floor to hop back up, as the bouncing balls do.
 // - the rematch with Asuka (about frame 700, in its first phase): its patterns (high jump and drop,
 //   the dash with wall jumps) are not yet foreseen.
 // - the rematch with Tubaki (about frame 1800): the shots aimed from around the heroine.
 // - the sheep butler (about frame 690): a sheep that speeds up as it walks reaches her while a swing
 //   at another holds her.
 constexpr KeyFight kPendingFights[] = {
-    {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, false},
     {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
     {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
     {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
@@ -101,6 +108,25 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         return -1;
     }
 
+    // One frame of a trace: the keys, the heroine, the boss, and what hurts or holds her near her (kind
+    // / dir (place from her)).
+    static void Trace(int at, uint16_t pressed, const cBossBase& boss) {
+        std::printf(
+            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d | boss s%d p%d f%d (%6.1f, %6.1f) hp "
+            "%.0f |",
+            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, boss.state,
+            boss.pattern, boss.frame, boss.x, boss.y, boss.hp);
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            // The slow and the out-moving shots do not hurt but hold her.
+            const bool holds =
+                o->kind == ObjectKinds::kEnemyBulletSlow || o->kind == ObjectKinds::kEnemyBulletOutMove;
+            if (o->remove || (!o->harmful && !holds) || o->hp <= 0.0f) continue;
+            if (std::fabs(o->x - player.lastX) > 200.0f || std::fabs(o->y - player.lastY) > 200.0f) continue;
+            std::printf(" %d/%d(%.0f,%.0f)", o->kind, o->dir, o->x - player.lastX, o->y - player.lastY);
+        }
+        std::printf("\n");
+    }
+
     // The sheep butler's game: the nearest sheep still standing.
     static bool NearestSheep(float* x, float* y) {
         float best = 1.0e9f;
@@ -132,21 +158,31 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     int32_t achievementsBefore[kAchievementCount];
     for (int32_t i = 0; i < kAchievementCount; ++i) achievementsBefore[i] = achievementStates[i];
 
-    gamehost::FightPlayer keys(boss, sheep ? gamehost::FightPlayer::TargetFinder(NearestSheep)
-                                           : gamehost::FightPlayer::BossTarget(boss));
+    const bool tubakiFight = fight.bossKind == kTubaki || fight.bossKind == kTubaki02;
+    // Tubaki's patterns, the things she lets out and her rows of drills, as the player is told them.
+    const gamehost::TubakiTactics tubaki(boss, fight.bossKind);
+    gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
+    if (sheep) target = NearestSheep;
+    if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
+    gamehost::FightPlayer keys(boss, target);
     if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, -13.0f, 0.3f);
     if (!sheep) keys.SetCharge([boss, &fight] { return FramesToCharge(*boss, fight.bossKind); }, 6.0f);
     if (!sheep) {
         keys.SetRisky([boss, &fight] { return Risky(*boss, fight.bossKind); });
         keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
     }
+    if (tubakiFight) tubaki.Teach(keys);
     const int start = frame_;
     int misses = 0;
     bool cleared = false;
     bool unhurt = false;
     int32_t sheepCount = 0;
+    // KEYFIGHT_TRACE=1: each frame's keys, the heroine, the boss and the harmful things near her.
+    const bool trace = std::getenv("KEYFIGHT_TRACE") != nullptr;
     while (!HasFatalFailure() && sceneId == kStagePlayScene && frame_ - start < fight.frameLimit) {
-        Step(keys.Buttons());
+        const uint16_t pressed = keys.Buttons();
+        if (trace) Trace(frame_ - start, pressed, *boss);
+        Step(pressed);
         if (stagePlay.miss && misses == 0) ++misses;
         if (!cleared && stagePlay.stageClear) {
             cleared = true;
