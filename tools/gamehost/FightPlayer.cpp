@@ -213,11 +213,11 @@ void FightPlayer::ReadThreats() {
             t.maxFall = std::max(t.maxFall, t.vy);
         }
         seen[o] = t;
-        const float holds = !o->harmful && hindrance_ ? hindrance_(*o) : 0.0f;
-        if ((!o->harmful && holds <= 0.0f) || o->hp <= 0.0f) continue;
+        const float reach = reach_ ? reach_(*o) : 0.0f;
+        if ((!o->harmful && reach <= 0.0f) || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kThreatMargin;
-        if (holds > 0.0f) {
-            radius = holds + kThreatMargin;
+        if (reach > 0.0f) {
+            radius = reach;
         } else if (o->fixedBox) {
             radius = kHurtRadius + kThreatMargin +
                      0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);

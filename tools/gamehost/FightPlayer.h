@@ -61,12 +61,11 @@ class FightPlayer {
                                          std::vector<std::pair<float, float>>* path)>;
     void SetPaths(PathGuess guess) { pathGuess_ = std::move(guess); }
 
-    // Things that do not hurt but hold her (a field that slows her to a standstill, one that pushes
-    // her about): the distance from them within which they take hold of her centre, 0 for the rest.
-    // They are kept away from as the harmful ones are.
-    void SetHindrances(std::function<float(const cEnemyObjectBase& o)> reach) {
-        hindrance_ = std::move(reach);
-    }
+    // How near an object may come to her centre, for the objects whose reach the caller knows: things
+    // that do not hurt but hold her (a field that slows her to a standstill, one that pushes her about)
+    // and harmful ones whose true reach is less than the player's own rule takes (their radius with
+    // room to spare); 0 for the rest. What holds her is kept away from as what hurts.
+    void SetReaches(std::function<float(const cEnemyObjectBase& o)> reach) { reach_ = std::move(reach); }
 
     // Where she waits while the boss may strike (see SetRisky), when the caller knows a better place
     // than well away on her side of it; false: that place.
@@ -155,7 +154,7 @@ class FightPlayer {
     std::function<int()> framesToLeap_;
     std::function<int()> framesToCharge_;
     PathGuess pathGuess_;
-    std::function<float(const cEnemyObjectBase&)> hindrance_;
+    std::function<float(const cEnemyObjectBase&)> reach_;
     std::function<bool(const Surroundings&, float*)> place_;
     bool havePlace_ = false;
     bool landingChecked_ = false;

@@ -9,6 +9,7 @@
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/Koumori.h"
@@ -34,14 +35,25 @@ constexpr float kArmourFall = 2.0f;
 constexpr float kBatAcceleration = 0.1f;
 constexpr int32_t kBatAimFrames = 2;
 
-// The slow shot halves her speed, the out-moving shot pushes her off, within this distance.
+// The slow shot halves her speed, the out-moving shot pushes her off, within this distance; room kept
+// beyond what hurts or holds her, and beyond a waiting ice spike (which misses her standing centre by a
+// pixel).
 constexpr float kFieldReach = 60.0f;
+constexpr float kRoom = 10.0f;
+constexpr float kSpikeRoom = 0.5f;
+constexpr float kHeroHurtRadius = 9.0f;
 // The frame of each pattern (1 to 6) of the first fight's two phases in which the first harmful thing
 // comes out of her: the fire, the armour, the rabbits, the drills, the bats, the slow shot; the fire
 // rings, the drills, -, the bats, the slow shot, the rabbits. The stars fall on the heroine from
 // above the view, nothing leaves the boss: she is struck at all through them.
 constexpr int kNever = 1 << 20;
 constexpr int kFirstHarm[2][6] = {{100, 100, 120, 121, 59, 80}, {80, 81, kNever, 49, 60, 100}};
+// The same for the rematch's five patterns of its three phases: the fan, the thunder, the sparks, -,
+// the out-moving shot; the rabbits, the ghosts, the maids, the bats, the out-moving shot; the cross
+// shots, -, the ring, the rabbits, the out-moving shot. The ice row breaks out under a heroine who
+// stands on the floor, and the stars fall on her from above: she is struck at through them.
+constexpr int kRematchFirstHarm[3][6] = {
+    {100, 104, 80, kNever, 80, kNever}, {100, 100, 100, 49, 60, kNever}, {100, kNever, 120, 100, 60, kNever}};
 // She keeps away from this many frames before it.
 constexpr int kHarmLead = 30;
 // The slow shot homes at this speed; the two shots last this many frames.
@@ -67,6 +79,38 @@ constexpr int kBatStill = 12;
 // A rabbit this near her, and no higher above her than this, is struck at before the boss.
 constexpr float kRabbitReach = 150.0f;
 constexpr float kRabbitHeight = 60.0f;
+// An ice spike waits this many frames; once set off it rises ever faster up to a top speed.
+constexpr int32_t kSpikeWait = 60;
+constexpr float kSpikeAcceleration = 0.2f;
+constexpr float kSpikeTopSpeed = 5.0f;
+// The ice row of the rematch: from frame kIceAfter (exclusive) every kIceEvery frames up to kIceLast a
+// spike breaks out kIceRowRise above the map's bottom, at kIceStep * frame - kIceStart from the edge
+// behind her; the boss turns to her at kIceTurn (facing right: the row comes from the left).
+constexpr int kIceAfter = 110;
+constexpr int kIceEvery = 6;
+constexpr int kIceLast = 369;
+constexpr int kIceTurn = 100;
+constexpr int32_t kIceFacingRight = 11;
+constexpr float kIceRowRise = 160.0f;
+constexpr float kIceStep = 7.0f;
+constexpr float kIceStart = 780.0f;
+constexpr float kSpikeHalfHeight = 40.0f;
+// A spike hurts her centre within this distance; the frames it may stand there before it rises or
+// the player sees it itself.
+constexpr float kSpikeHurt = 9.0f + 20.0f;
+constexpr int kIceBreak = 2;
+// The rematch's thunder: every kThunderEvery frames from kThunderFirst to kThunderLast two bolts strike
+// down from the map's top at the boss's x +- (kThunderReach - kThunderStep * frame); each zig-zags
+// about its column down to the floor within kBoltFrames, hurting this far from it at most.
+constexpr int kThunderFirst = 104;
+constexpr int kThunderEvery = 13;
+constexpr int kThunderLast = 299;
+constexpr float kThunderReach = 500.0f;
+constexpr float kThunderStep = 4.0f;
+constexpr float kBoltWidth = 60.0f;
+constexpr int kBoltFrames = 20;
+// The room the player keeps beyond a foreseen box.
+constexpr float kForeseenRoom = 6.0f - 0.5f;
 // A place no one comes near.
 constexpr float kNowhere = -1.0e6f;
 // The heroine's half width, by which a box reaches her centre from the side.
@@ -114,7 +158,7 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetBodyHurts([] { return false; });
     keys.SetPaths(&TubakiTactics::Path);
     keys.SetLandingChecked(true);
-    keys.SetHindrances(&TubakiTactics::Hold);
+    keys.SetReaches(&TubakiTactics::Reach);
     keys.SetForeseen([this](std::vector<FightPlayer::Foreseen>* out) { Foresee(out); });
     keys.SetWaitingPlace(
         [this](const FightPlayer::Surroundings& around, float* x) { return WaitingPlace(around, x); });
@@ -124,9 +168,11 @@ bool TubakiTactics::Risky() const {
     const int32_t lastPhase = kind_ == kFirstFight ? 5 : 7;
     const bool phase = boss_->state >= 3 && boss_->state <= lastPhase && boss_->state % 2 == 1;
     if (!phase || boss_->pattern == 0) return false;
-    if (kind_ != kFirstFight || boss_->pattern > 6) return true;
+    if (boss_->pattern > 6) return true;
     // Until a pattern lets out its first shot, drill or rabbit she may be struck at as in the idle walk.
-    const int first = kFirstHarm[boss_->state == 3 ? 0 : 1][boss_->pattern - 1];
+    const int phaseIndex = (boss_->state - 3) / 2;
+    const int first = kind_ == kFirstFight ? kFirstHarm[phaseIndex][boss_->pattern - 1]
+                                           : kRematchFirstHarm[phaseIndex][boss_->pattern - 1];
     return boss_->frame >= first - kHarmLead;
 }
 
@@ -170,6 +216,8 @@ bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float*
 
 void TubakiTactics::Foresee(std::vector<FightPlayer::Foreseen>* out) const {
     ForeseeBats(out);
+    ForeseeIce(out);
+    ForeseeThunder(out);
     if (kind_ != kFirstFight) return;
     for (const DrillRow& row : kDrillRows) {
         if (boss_->state != row.state || boss_->pattern != row.pattern) continue;
@@ -199,10 +247,49 @@ void TubakiTactics::Foresee(std::vector<FightPlayer::Foreseen>* out) const {
     }
 }
 
-float TubakiTactics::Hold(const cEnemyObjectBase& o) {
+float TubakiTactics::Reach(const cEnemyObjectBase& o) {
     if (o.kind == ObjectKinds::kEnemyBulletSlow || o.kind == ObjectKinds::kEnemyBulletOutMove)
-        return kFieldReach;
+        return kFieldReach + kRoom;
+    // A spike of the ice row waits just out of reach of her centre while she stands on the floor: only
+    // one that rises, or waits while she is in the air, can hurt her.
+    if (o.kind == ObjectKinds::kEnemyBulletIceTubaki02) {
+        return kHeroHurtRadius + static_cast<float>(o.hitRadius) + (o.dir == 0 ? kSpikeRoom : kRoom);
+    }
     return 0.0f;
+}
+
+void TubakiTactics::ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const {
+    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 4) return;
+    // The row runs in from the map edge behind her: the boss turns to her side at frame 100.
+    const bool fromLeft = boss_->frame >= kIceTurn ? boss_->anim == kIceFacingRight : player.lastX > boss_->x;
+    const float width = static_cast<float>(mapBase.width);
+    // Placed at a whole pixel and, being tall, raised to stand on the cell's floor.
+    const float y =
+        std::trunc(static_cast<float>(mapBase.height) - kIceRowRise) - (kSpikeHalfHeight - kCellHalf);
+    const int now = boss_->frame;
+    for (int f = now + 1; f <= kIceLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit;
+         ++f) {
+        if (f <= kIceAfter || f % kIceEvery != 0) continue;
+        const float run = kIceStep * static_cast<float>(f) - kIceStart;
+        const float x = std::trunc(fromLeft ? run : width - run);
+        // Her centre must stay out of its circle (the player keeps a little room beyond the box).
+        const float r = kSpikeHurt - kForeseenRoom;
+        out->push_back({x - r, y - r, x + r, y + r, f - now, f - now + kIceBreak});
+    }
+}
+
+void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const {
+    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 2) return;
+    const int now = boss_->frame;
+    const float height = static_cast<float>(mapBase.height);
+    for (int f = now + 1; f <= kThunderLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit;
+         ++f) {
+        if (f < kThunderFirst || f % kThunderEvery != 0) continue;
+        const float run = kThunderReach - kThunderStep * static_cast<float>(f);
+        for (const float x : {boss_->x + run, boss_->x - run}) {
+            out->push_back({x - kBoltWidth, 0.0f, x + kBoltWidth, height, f - now, f - now + kBoltFrames});
+        }
+    }
 }
 
 void TubakiTactics::ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const {
@@ -313,6 +400,22 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
                 }
                 const int32_t life = o.kind == ObjectKinds::kEnemyBulletSlow ? kSlowShotLife : kOutMoveLife;
                 path->push_back({x, frame >= life ? kNowhere : y});
+            }
+            return true;
+        case ObjectKinds::kEnemyBulletIceTubaki02:
+            // It waits where it broke out (and goes when she comes near, or after its time); once
+            // rising it speeds up to its top speed.
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                if (o.dir == 0 && frame > kSpikeWait) {
+                    path->push_back({x, kNowhere});
+                    continue;
+                }
+                if (o.dir != 0) {
+                    if (vx > -kSpikeTopSpeed) vx -= kSpikeAcceleration;
+                    y += vx;
+                }
+                path->push_back({x, y});
             }
             return true;
         case ObjectKinds::kTubakiDrill:

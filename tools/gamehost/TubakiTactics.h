@@ -39,8 +39,9 @@ class TubakiTactics {
     // hurts (counted from the next frame).
     void Foresee(std::vector<FightPlayer::Foreseen>* out) const;
 
-    // How far the slow shot and the out-moving shot reach to take hold of her; 0 for the rest.
-    static float Hold(const cEnemyObjectBase& o);
+    // How near the slow shot and the out-moving shot may come before they take hold of her, and an
+    // ice spike before it hurts her (with room to spare); 0 for the rest.
+    static float Reach(const cEnemyObjectBase& o);
 
     // Where a rabbit, a bat or the armour will be over the player's horizon, by its own rules; false
     // for everything else.
@@ -48,6 +49,10 @@ class TubakiTactics {
                      std::vector<std::pair<float, float>>* path);
 
   private:
+    // Where the spikes of the rematch's ice row break out.
+    void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
+    // Where the rematch's bolts of thunder strike down.
+    void ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the next bat comes, in the bat patterns.
     void ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const;
 

@@ -2,7 +2,8 @@
 // long floor): every drill of both rows breaks out at a place and on a frame foreseen thirty frames
 // before, inside the foreseen box, and the foreseen boxes are just those drills; the rabbits she
 // throws, the hopping one, the armour and a bat go where their paths say over the player's horizon;
-// the slow shot and the out-moving shot are held off by their reach and nothing else is; the rabbit
+// the slow shot and the out-moving shot are held off by their reach with room to spare, and a spike
+// of the ice row by just less than where it stands from her on the floor (it rises away unfelt); the rabbit
 // walking by her is struck at while the boss idles and the boss as soon as a pattern runs.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -176,18 +178,37 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
     }
 }
 
-TEST_F(TubakiTacticsTest, OnlyTheSlowAndTheOutMovingShotsHoldHer) {
+TEST_F(TubakiTacticsTest, TheReachesAreTheFieldsWithRoomAndTheIceSpikesJustMissHerStanding) {
     const std::pair<int32_t, float> cases[] = {
-        {ObjectKinds::kEnemyBulletSlow, 60.0f},
-        {ObjectKinds::kEnemyBulletOutMove, 60.0f},
+        {ObjectKinds::kEnemyBulletSlow, 70.0f},
+        {ObjectKinds::kEnemyBulletOutMove, 70.0f},
         {ObjectKinds::kEnemyBullet, 0.0f},
         {ObjectKinds::kKoumori, 0.0f},
     };
     for (const auto& [kind, reach] : cases) {
         objectManager.CreateObject(600.0f, 300.0f, kind, 1, 2.0f, 0, 0);
-        EXPECT_EQ(TubakiTactics::Hold(*Last()), reach) << kind;
+        EXPECT_EQ(TubakiTactics::Reach(*Last()), reach) << kind;
     }
-    ClearStageObjects();
+    Fresh();
+    // A spike of the ice row breaking out right over her as she stands: it rises away unfelt, and
+    // the reach the player keeps from a waiting one lies between what hurts her and where she stands.
+    harness_.Run(30);
+    ASSERT_TRUE(player.onGround);
+    player.invincible = 0;
+    const int32_t life = player.life;
+    objectManager.CreateObject(player.lastX, static_cast<float>(mapBase.height) - 160.0f,
+                               ObjectKinds::kEnemyBulletIceTubaki02, 0, 0.0f, 0, 0);
+    const cEnemyObjectBase* spike = Last();
+    const float below = player.lastY - spike->y;
+    const float waiting = TubakiTactics::Reach(*spike);
+    EXPECT_GT(waiting, static_cast<float>(player.hurtRadius + spike->hitRadius));
+    EXPECT_LT(waiting, below);
+    harness_.Run(40);
+    EXPECT_EQ(player.life, life);
+    EXPECT_EQ(stagePlay.miss, 0);
+    EXPECT_LT(spike->y, player.lastY - 100.0f) << "it rose away";
+    EXPECT_GT(TubakiTactics::Reach(*spike), waiting) << "a rising one is kept further from";
+    Fresh();
 }
 
 TEST_F(TubakiTacticsTest, ARabbitByHerIsStruckWhileTheBossIdlesAndTheBossOnceAPatternRuns) {
