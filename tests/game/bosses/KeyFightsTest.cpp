@@ -56,12 +56,13 @@ constexpr KeyFight kKeyFights[] = {
 // it is now):
 // - the rematch with Asuka (about frame 700, in its first phase): its patterns (high jump and drop,
 //   the dash with wall jumps) are not yet foreseen.
-// - the rematch with Tubaki (about frame 3570, in its first phase at 36 of 40; the hearts at the door
-//   give her three): the out-moving shot pushes her about (its push outruns her keys) and throws her
-//   in the air over the ice row as its spikes rise (about frame 1070), and the sparks that crawl the
-//   floor and walls for hundreds of frames after their pattern catch her (about 1740). The player is
-//   told the ice row, the thunder and the bats before they come (TubakiTactics); what it lacks: a
-//   model of the push and of the sparks' crawl, and blows at a boss that hovers over her head.
+// - the rematch with Tubaki (about frame 3570, still in its first phase at 17 of 40; the hearts at
+//   the door give her three): the out-moving shot pushes her about (its push outruns her keys) and
+//   throws her in the air over the ice row as its spikes rise (about frame 1070), and the sparks that
+//   crawl the floor and walls for hundreds of frames after their pattern catch her (about 1740 and
+//   3570). The player is told the ice row, the thunder and the bats before they come
+//   (TubakiTactics); what it lacks: a model of the push and of the sparks' crawl, and blows at a
+//   boss that hovers over her head.
 // - the sheep butler (about frame 690): a sheep that speeds up as it walks reaches her while a swing
 //   at another holds her.
 constexpr KeyFight kPendingFights[] = {
