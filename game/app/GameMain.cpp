@@ -1,5 +1,8 @@
 #include "game/app/GameMain.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/Vela.h"
 #include "engine/runtime/VelaRun.h"
 #include "engine/core/Vela3D.h"
@@ -13,6 +16,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
+#include "game/core/PlayRecord.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
@@ -22,6 +26,7 @@
 #include "game/core/cGameData.h"
 #include "game/frontend/cTitle.h"
 #include "game/core/cWorldMap.h"
+#include "platform/win/Headless.h"
 
 CameraHandle velaCamera = kNoCamera;
 
@@ -104,6 +109,9 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
+    // What the run constructed, talked and opened, for the play-throughs that ask for it.
+    if (const std::string record = plat::win::EnvKindCountsPath(); !record.empty() && !PlayRecord::Write(record))
+        std::fprintf(stderr, "cannot write the play record %s\n", record.c_str());
     stageList->Clear();
     // The stage's objects and the shot and effect rings built at start-up.
     objectManager.DeleteAll();

@@ -1,5 +1,8 @@
 #include "game/bosses/BossPoseTable.h"
 
+#include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
+
 const BossPose* BossPoseTable::Find(int32_t anim) const {
     for (const BossPose& p : poses_) {
         if (p.anim == anim) return &p;
@@ -45,6 +48,6 @@ void BossPoseTable::DrawCycling(int32_t slot, int32_t anim, int32_t& animFrame, 
     StageQuad q;
     q.slot = slot;
     q.src = c.src;
-    q.dst = {x - stageServices.cameraX() + c.dst.x, y - stageServices.cameraY() + c.dst.y, c.dst.w, c.dst.h};
+    q.dst = {x - gameCamera.x + c.dst.x, y - gameCamera.y + c.dst.y, c.dst.w, c.dst.h};
     stageServices.queueQuad(q);
 }

@@ -1,7 +1,7 @@
 #include "game/bosses/Boss_Asuka.h"
 
-#include "game/core/GameRandom.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
 #include "game/talk/AsukaTalks.h"
 
@@ -120,8 +120,8 @@ void Boss_Asuka::FanShot() {
     if (f % 3 == 0 && f > 15 && f < 60) Effect(13, 6, RandomAngle());
     if (f == 100) Voice("voice/a_magic02.wav");
     if (f % 10 == 0 && f > 90 && f < 230) {
-        if (anim == 8) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, GameRandom::Next() % 8000 - 16384);
-        if (anim == 9) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, -16384 - GameRandom::Next() % 8000);
+        if (anim == 8) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, stageServices.random() % 8000 - 16384);
+        if (anim == 9) Shot(ObjectKinds::kEnemyBullet, 12, 8.0f, -16384 - stageServices.random() % 8000);
         Se("SE/shot_s.wav");
     }
     if (f > 289) EndPattern();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/core/GameRandom.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
@@ -98,7 +98,7 @@ void Boss_Asuka02::Choose(int32_t phase) {
     ChoosePattern(count);
     // The last phase tries once more not to repeat itself.
     if (phase == 3 && pattern == last) {
-        pattern = GameRandom::Next() % count + 1;
+        pattern = stageServices.random() % count + 1;
         lastPattern = pattern;
     }
     if (phase == 1) dropFired = 0;
@@ -295,7 +295,7 @@ void Boss_Asuka02::Crossfire() {
         Voice("voice/a_magic03.wav");
     }
     if (f % 18 == 0 && f > 70 && f < 331) {
-        const float sy = y - 240.0f + static_cast<float>(GameRandom::Next() % 440);
+        const float sy = y - 240.0f + static_cast<float>(stageServices.random() % 440);
         if (anim == 9) {
             ShotAt(static_cast<float>(mapBase.width) + 40.0f, sy, ObjectKinds::kEnemyBullet, 11, -4.0f, 0);
         } else {

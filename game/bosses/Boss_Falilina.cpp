@@ -67,18 +67,18 @@ void Boss_Falilina::Update() {
 }
 
 void Boss_Falilina::Burst(float bx, float by) const {
-    for (int32_t k = 0; k < 14; ++k) objectManager.CreateEffect(bx, by, 28, 0, 0);
-    objectManager.CreateEffect(bx, by, 10, 0, 0);
+    for (int32_t k = 0; k < 14; ++k) stageServices.spawnEffect(bx, by, 28, 0, 0);
+    stageServices.spawnEffect(bx, by, 10, 0, 0);
 }
 
 void Boss_Falilina::Release() {
     Burst(x - 120.0f, y - 250.0f);
     objectManager.CreateObject(x - 120.0f, y - 250.0f, kDarkAsuka, 0, 0.0f, 0, 0);
     Burst(x, y - 50.0f);
-    objectManager.CreateEffect(x, y, 10, 0, 0);
+    stageServices.spawnEffect(x, y, 10, 0, 0);
     objectManager.CreateObject(x, y - 50.0f, kDarkTubaki, 0, 0.0f, 0, 0);
     Burst(x + 120.0f, y - 150.0f);
-    objectManager.CreateEffect(x + 120.0f, y, 10, 0, 0);
+    stageServices.spawnEffect(x + 120.0f, y, 10, 0, 0);
     objectManager.CreateObject(x + 120.0f, y - 150.0f, kDarkHina, 0, 0.0f, 0, 0);
 }
 

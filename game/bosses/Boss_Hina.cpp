@@ -200,7 +200,7 @@ void Boss_Hina::Collide() {
         frame = 0;
         anim = x <= player.lastX ? 11 : 10;
         stageServices.playSe("SE/bossbrake.wav");
-        objectManager.CreateEffect(x, y, 10, 0, 0);
+        stageServices.spawnEffect(x, y, 10, 0, 0);
     }
 }
 

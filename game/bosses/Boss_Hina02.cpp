@@ -7,7 +7,6 @@
 #include "engine/core/VelaSound.h"
 #include "game/bosses/BossPoseTable.h"
 #include "game/core/AchievementStates.h"
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
@@ -46,11 +45,11 @@ constexpr int32_t kOrangeAngel = 153;
 constexpr int32_t kLifeItem = 102;
 constexpr int32_t kClearStateVictory = 5;
 
-int32_t Rand() { return GameRandom::Next(); }
+int32_t Rand() { return stageServices.random(); }
 int32_t RandomAngle() { return 2 * Rand(); }
 
-float CamX() { return stageServices.cameraX(); }
-float CamY() { return stageServices.cameraY(); }
+float CamX() { return gameCamera.x; }
+float CamY() { return gameCamera.y; }
 
 // An achievement state only rises.
 void Raise(int32_t entry, int32_t to) {
@@ -213,7 +212,7 @@ void Boss_Hina02::Voice(int32_t entry) const {
 void Boss_Hina02::Se(const char* file) const { stageServices.playSe(file); }
 
 void Boss_Hina02::Effect(float ex, float ey, int32_t kind, int32_t subKind, int32_t angle) const {
-    objectManager.CreateEffect(ex, ey, kind, subKind, angle);
+    stageServices.spawnEffect(ex, ey, kind, subKind, angle);
 }
 
 void Boss_Hina02::Shot(float sx, float sy, int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4) const {

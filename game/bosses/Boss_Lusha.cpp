@@ -8,13 +8,14 @@
 #include "game/bosses/BossWalkIn.h"
 #include "game/bosses/Boss_Hina.h"
 #include "game/core/AchievementStates.h"
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
 #include "game/core/Wipe.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cEventImages.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
@@ -56,8 +57,8 @@ constexpr int32_t kTimeHours = 8;
 constexpr int32_t kMissLimit = 101;
 constexpr float kBlowLimit = 15.0f;
 
-int32_t Rand() { return GameRandom::Next(); }
-int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t Rand() { return stageServices.random(); }
+int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 void Voice(const char* file) { stageServices.playVoice(file); }
 void Se(const char* file) { stageServices.playSe(file); }
@@ -156,9 +157,9 @@ void Boss_Lusha::EndPhase() {
     --phasesLeft;
     anim = x <= player.lastX ? 12 : 13;
     Se("SE/bossbrake.wav");
-    objectManager.CreateEffect(x, y, 10, 0, 3000);
+    stageServices.spawnEffect(x, y, 10, 0, 3000);
     for (int32_t i = 0; i < 9; ++i) {
-        objectManager.CreateEffect(falilinaX - 50.0f + static_cast<float>(Rand() % 100), falilinaY, 28, 2, 0);
+        stageServices.spawnEffect(falilinaX - 50.0f + static_cast<float>(Rand() % 100), falilinaY, 28, 2, 0);
     }
     // From phase 4 on Hina throws a life item.
     if (phase >= 4) Make(hinaX, hinaY - 20.0f, kLifeItemKind, 2, 0.1f, -5, 0);
@@ -276,7 +277,7 @@ void Boss_Lusha::Scene(bool second) {
             for (cEnemyObjectBase* o : objectManager.objects) {
                 if (o->killable != 0 || o->kind >= ObjectKinds::kEnemyBullet) {
                     for (int32_t i = 0; i < 5; ++i) {
-                        objectManager.CreateEffect(o->x - 50.0f + static_cast<float>(Rand() % 100), o->y, 28, 2, 0);
+                        stageServices.spawnEffect(o->x - 50.0f + static_cast<float>(Rand() % 100), o->y, 28, 2, 0);
                     }
                     o->remove = 1;
                 } else if (o->kind == kOrbKind || o->kind == ObjectKinds::kOkane ||
@@ -308,7 +309,7 @@ void Boss_Lusha::MiddleTalk() {
     }
     TalkLushaBefore(talkSystem);
     if (animFrame % 6 == 0) {
-        objectManager.CreateEffect(Px() - 50.0f + static_cast<float>(Rand() % 100),
+        stageServices.spawnEffect(Px() - 50.0f + static_cast<float>(Rand() % 100),
                                    Py() + static_cast<float>(Rand() % 60), 58, 2, -16384);
     }
     if (talkSystem.lineIndex > kLushaWalkInAfterLine) {
@@ -417,7 +418,7 @@ void Boss_Lusha::Draw(int32_t slot, const StageRect& src, float dx, float dy, fl
     StageQuad q;
     q.slot = slot;
     q.src = src;
-    q.dst = {dx - stageServices.cameraX(), dy - stageServices.cameraY(), w, h};
+    q.dst = {dx - gameCamera.x, dy - gameCamera.y, w, h};
     q.color = color;
     q.angle = angle;
     stageServices.queueQuad(q);
@@ -460,7 +461,7 @@ void Boss_Lusha::DrawSprite() {
         Draw(kAuraSheet, {64.0f + 110.0f * static_cast<float>(auxCounter / 4), 815.0f, 110.0f, 40.0f}, x - 55.0f,
              y + 10.0f, 110.0f, 40.0f, color);
         if (frame % 6 == 0) {
-            objectManager.CreateEffect(x - 50.0f + static_cast<float>(Rand() % 100), y + static_cast<float>(Rand() % 60),
+            stageServices.spawnEffect(x - 50.0f + static_cast<float>(Rand() % 100), y + static_cast<float>(Rand() % 60),
                                        58, 2, -16384);
         }
     }
@@ -469,7 +470,7 @@ void Boss_Lusha::DrawSprite() {
     if (++falilinaAnimFrame > 41) falilinaAnimFrame = 0;
     Draw(kFalilinaSheet, {65.0f * static_cast<float>(falilinaAnimFrame / 7), 0.0f, 65.0f, 80.0f}, falilinaX - 32.0f,
          falilinaY - 47.0f, 65.0f, 80.0f, 0xFFFFFFFFu);
-    if (falilinaAnimFrame % 15 == 0) objectManager.CreateEffect(falilinaX, falilinaY, 28, 0, RandomAngle());
+    if (falilinaAnimFrame % 15 == 0) stageServices.spawnEffect(falilinaX, falilinaY, 28, 0, RandomAngle());
 
     // Hina, and the ring around her.
     if (++hinaAnimFrame >= Boss_Hina::kPoses.CycleFrames(hinaAnim)) hinaAnimFrame = 0;
@@ -510,11 +511,11 @@ void Boss_Lusha::ClampToMap() {
 }
 
 void Boss_Lusha::Effect(int32_t kind, int32_t subKind, int32_t angle) const {
-    objectManager.CreateEffect(x, y, kind, subKind, angle);
+    stageServices.spawnEffect(x, y, kind, subKind, angle);
 }
 
 void Boss_Lusha::EffectRingAt(float ex, float ey, int32_t kind, int32_t subKind, int32_t count, int32_t step) const {
-    for (int32_t k = 1; k <= count; ++k) objectManager.CreateEffect(ex, ey, kind, subKind, step * k);
+    for (int32_t k = 1; k <= count; ++k) stageServices.spawnEffect(ex, ey, kind, subKind, step * k);
 }
 
 void Boss_Lusha::Make(float ox, float oy, int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4) {
@@ -548,7 +549,7 @@ void Boss_Lusha::DropMagic() {
     Voice("voice/f_action02.wav");
     const float ox = falilinaX + 80.0f;
     const float oy = falilinaY + 5.0f;
-    for (int32_t k = 0; k < 8; ++k) objectManager.CreateEffect(ox, oy, 62, 3, 11192 + 8192 * k);
+    for (int32_t k = 0; k < 8; ++k) stageServices.spawnEffect(ox, oy, 62, 3, 11192 + 8192 * k);
     Make(ox, oy, kOrbKind, kOrbMagic, 0.0f, 10, 0);
 }
 
@@ -698,8 +699,8 @@ void Boss_Lusha::Counter() {
 
 void Boss_Lusha::Phase2() {
     const int32_t f = frame;
-    const float cx = stageServices.cameraX();
-    const float cy = stageServices.cameraY();
+    const float cx = gameCamera.x;
+    const float cy = gameCamera.y;
     switch (pattern) {
         case 0: Idle(2); break;
         case 1:  // shots rising from below the screen
@@ -758,7 +759,7 @@ void Boss_Lusha::Phase2() {
                 const float points[3][2] = {{x - 100.0f, y - 100.0f}, {x + 100.0f, y - 100.0f}, {x, y - 150.0f}};
                 if (f == 100) {
                     Voice("voice/l_magic01.wav");
-                    for (const auto& p : points) objectManager.CreateEffect(p[0], p[1], 42, 0, 32768);
+                    for (const auto& p : points) stageServices.spawnEffect(p[0], p[1], 42, 0, 32768);
                 } else {
                     Se("SE/enemyshoukan.wav");
                     for (const auto& p : points) Make(p[0], p[1], kBlackRabbit, 0, 0.2f, 16384, 0);
@@ -840,7 +841,7 @@ void Boss_Lusha::Phase4() {
                 Turn();
                 Voice("voice/l_eishou02.wav");
             }
-            if (f == 60 || f == 70) objectManager.CreateEffect(Px(), Py(), 42, 0, 32768);
+            if (f == 60 || f == 70) stageServices.spawnEffect(Px(), Py(), 42, 0, 32768);
             if (f == 70) {
                 Teleport(Px(), Py() - 160.0f);
                 Appear();
@@ -862,7 +863,7 @@ void Boss_Lusha::Phase4() {
                 Voice("voice/l_eishou01b.wav");
             }
             if (f == 50 || f == 70) {
-                objectManager.CreateEffect(Px(), Py(), 42, 0, 32768);
+                stageServices.spawnEffect(Px(), Py(), 42, 0, 32768);
                 EffectRingAt(x, y, 64, 18, 12, 5461);
             }
             if (f == 70) {
@@ -908,7 +909,7 @@ void Boss_Lusha::Gale() {
             Blow(1.4f);
         }
         if (f % 20 == 0) {
-            const float cy = stageServices.cameraY();
+            const float cy = gameCamera.y;
             Se("SE/freeze.wav");
             Make(static_cast<float>(3 * f - 380), cy - 200.0f, ObjectKinds::kEnemyBulletHinahasira, 0, 0.0f,
                  0, 0);
@@ -943,7 +944,7 @@ void Boss_Lusha::Lances() {
         // The first of each three leaves from her, the others from her place at the heroine's height.
         const float ly = f == 110 || f == 290 ? y : Py();
         Se("SE/darkshot.wav");
-        objectManager.CreateEffect(x, ly, 42, 0, RandomAngle());
+        stageServices.spawnEffect(x, ly, 42, 0, RandomAngle());
         Make(x, ly, ObjectKinds::kEnemyBulletLushaLance, 0, 15.0f, fromRight ? 32768 : 0, 0);
     }
     if (f >= 400) EndPattern();
@@ -1081,7 +1082,7 @@ void Boss_Lusha::Crescent() {
             float ey = 0.0f;
             for (float d : kOffsets) {
                 at(d, &ex, &ey);
-                objectManager.CreateEffect(ex, ey, 26, 0, 0);
+                stageServices.spawnEffect(ex, ey, 26, 0, 0);
             }
             for (float d : kOffsets) {
                 at(d, &ex, &ey);

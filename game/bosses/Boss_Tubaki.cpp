@@ -1,8 +1,8 @@
 #include "game/bosses/Boss_Tubaki.h"
 
-#include "game/core/GameRandom.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/talk/TubakiTalks.h"
 
 namespace {
@@ -285,7 +285,7 @@ void Boss_Tubaki::Bats(int32_t every, int32_t from) {
     if (f > (first ? 60 : 50)) {
         if (f % every == 0) {
             EffectAt(x + batOffset, y + batOffset, 42, 0, RandomAngle());
-            batOffset = static_cast<float>(GameRandom::Next() % 200 - 100);
+            batOffset = static_cast<float>(stageServices.random() % 200 - 100);
         }
         if ((f + 2) % every == 0) {
             Se("SE/enemyshoukan.wav");
@@ -364,7 +364,7 @@ void Boss_Tubaki::Stars() {
     if (f > 120 && f < 360 && f % 50 == 0) {
         Se("SE/stardust.wav");
         Effect(35, 0, RandomAngle());
-        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, ObjectKinds::kEnemyBullet, 9, 5.0f, 16384);
+        MakeAt(PlayerX(), gameCamera.y - 100.0f, ObjectKinds::kEnemyBullet, 9, 5.0f, 16384);
     }
     if (f == 481) EndPattern();
 }

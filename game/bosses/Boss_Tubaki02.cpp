@@ -1,9 +1,9 @@
 #include "game/bosses/Boss_Tubaki02.h"
 
 #include "engine/core/VelaMath.h"
-#include "game/core/GameRandom.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/talk/TubakiTalks.h"
 
@@ -333,7 +333,7 @@ void Boss_Tubaki02::Bats() {
     if (f > 50) {
         if (f % 17 == 0) {
             EffectAt(x + batOffset, y + batOffset, 42, 0, RandomAngle());
-            batOffset = static_cast<float>(GameRandom::Next() % 200 - 100);
+            batOffset = static_cast<float>(stageServices.random() % 200 - 100);
         }
         if ((f + 2) % 17 == 0) {
             Se("SE/enemyshoukan.wav");
@@ -383,7 +383,7 @@ void Boss_Tubaki02::Stars() {
     if (f > 120 && f < 360 && f % 40 == 0) {
         Se("SE/stardust.wav");
         Effect(35, 0, RandomAngle());
-        MakeAt(PlayerX(), stageServices.cameraY() - 100.0f, ObjectKinds::kEnemyBullet, 9, 6.0f, 16384);
+        MakeAt(PlayerX(), gameCamera.y - 100.0f, ObjectKinds::kEnemyBullet, 9, 6.0f, 16384);
     }
     if (f == 451) EndPattern();
 }

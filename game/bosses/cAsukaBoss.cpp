@@ -4,16 +4,16 @@
 
 #include "engine/core/VelaMath.h"
 #include "engine/core/VelaSound.h"
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 
 const char* const cAsukaBoss::kVoiceFiles[kVoiceCount] = {
-    "voice/a_jump01.wav",    "voice/a_jump01a.wav",   "voice/a_jump02.wav",   "voice/a_jump02a.wav",
-    "voice/a_eisyou01a.wav", "voice/a_eisyou02.wav",  "voice/a_eisyou03a.wav", "voice/a_eisyou04.wav",
-    "voice/a_magic01.wav",   "voice/a_magic01a.wav",  "voice/a_magic02.wav",  "voice/a_magic03.wav",
-    "voice/a_magic03a.wav",  "voice/a_magic04.wav",   "voice/a_magic04a.wav", "voice/a_damage01a.wav",
+    "voice/a_jump01.wav",    "voice/a_jump01a.wav",  "voice/a_jump02.wav",    "voice/a_jump02a.wav",
+    "voice/a_eisyou01a.wav", "voice/a_eisyou02.wav", "voice/a_eisyou03a.wav", "voice/a_eisyou04.wav",
+    "voice/a_magic01.wav",   "voice/a_magic01a.wav", "voice/a_magic02.wav",   "voice/a_magic03.wav",
+    "voice/a_magic03a.wav",  "voice/a_magic04.wav",  "voice/a_magic04a.wav",  "voice/a_damage01a.wav",
     "voice/a_damage02.wav",
 };
 
@@ -84,20 +84,20 @@ void cAsukaBoss::Carry(int32_t magic) {
 }
 
 void cAsukaBoss::Effect(int32_t kind, int32_t subKind, int32_t angle) {
-    objectManager.CreateEffect(x, y, kind, subKind, angle);
+    stageServices.spawnEffect(x, y, kind, subKind, angle);
 }
 
 void cAsukaBoss::EffectAt(float ex, float ey, int32_t kind, int32_t subKind, int32_t angle) {
-    objectManager.CreateEffect(ex, ey, kind, subKind, angle);
+    stageServices.spawnEffect(ex, ey, kind, subKind, angle);
 }
 
 void cAsukaBoss::EffectRing(int32_t kind, int32_t subKind) {
     for (int32_t k = 1; k <= 8; ++k) Effect(kind, subKind, 8192 * k);
 }
 
-int32_t cAsukaBoss::RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t cAsukaBoss::RandomAngle() { return 2 * stageServices.random(); }
 
-int32_t cAsukaBoss::LeftOrRight() { return GameRandom::Next() % 2 == 0 ? 0 : 32768; }
+int32_t cAsukaBoss::LeftOrRight() { return stageServices.random() % 2 == 0 ? 0 : 32768; }
 
 void cAsukaBoss::Shot(int32_t kind, int32_t p1, float p2, int32_t p3) { ShotAt(x, y, kind, p1, p2, p3); }
 

@@ -91,7 +91,7 @@ void cStandardBoss::EndPhase() {
     --phasesLeft;
     anim = x <= player.lastX ? 11 : 10;
     stageServices.playSe("SE/bossbrake.wav");
-    objectManager.CreateEffect(x, y, 50, 0, 0);
+    stageServices.spawnEffect(x, y, 50, 0, 0);
 }
 
 void cStandardBoss::LeaveDefeat() {

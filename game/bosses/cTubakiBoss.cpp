@@ -6,8 +6,8 @@
 #include "engine/core/VelaSound.h"
 #include "game/bosses/BossWalkIn.h"
 #include "game/core/Bgm.h"
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cEventImages.h"
 #include "game/core/cMapBase.h"
@@ -107,7 +107,7 @@ void cTubakiBoss::Collide() {
         frame = 0;
         anim = player.lastX < x ? 8 : 9;
         Se("SE/bossbrake.wav");
-        objectManager.CreateEffect(x, y, 10, 0, 3000);
+        stageServices.spawnEffect(x, y, 10, 0, 3000);
     }
 }
 
@@ -188,11 +188,11 @@ void cTubakiBoss::Carry(int32_t magic) {
 }
 
 void cTubakiBoss::Effect(int32_t kind, int32_t subKind, int32_t angle) {
-    objectManager.CreateEffect(x, y, kind, subKind, angle);
+    stageServices.spawnEffect(x, y, kind, subKind, angle);
 }
 
 void cTubakiBoss::EffectAt(float ex, float ey, int32_t kind, int32_t subKind, int32_t angle) {
-    objectManager.CreateEffect(ex, ey, kind, subKind, angle);
+    stageServices.spawnEffect(ex, ey, kind, subKind, angle);
 }
 
 void cTubakiBoss::Puff(int32_t kind) { Effect(kind, 4, RandomAngle()); }
@@ -201,7 +201,7 @@ void cTubakiBoss::EffectRing(int32_t kind, int32_t subKind) {
     for (int32_t k = 1; k <= 8; ++k) Effect(kind, subKind, 8192 * k);
 }
 
-int32_t cTubakiBoss::RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t cTubakiBoss::RandomAngle() { return 2 * stageServices.random(); }
 
 void cTubakiBoss::Make(int32_t kind, int32_t p1, float p2, int32_t p3, int32_t p4) {
     MakeAt(x, y, kind, p1, p2, p3, p4);
@@ -223,8 +223,8 @@ void cTubakiBoss::EndPattern() {
 }
 
 void cTubakiBoss::Choose(int32_t count, int32_t redraws) {
-    pattern = GameRandom::Next() % count + 1;
-    for (int32_t k = 0; k < redraws && pattern == lastPattern; ++k) pattern = GameRandom::Next() % count + 1;
+    pattern = stageServices.random() % count + 1;
+    for (int32_t k = 0; k < redraws && pattern == lastPattern; ++k) pattern = stageServices.random() % count + 1;
     lastPattern = pattern;
     frame = 0;
 }

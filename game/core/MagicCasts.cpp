@@ -6,6 +6,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cPlayerBullet.h"
@@ -362,7 +363,7 @@ void RunMeteor(cPlayer& p, int32_t k) {
         p.PlayVoice(kVoiceCast);
     }
     if (k > 70 && k % 6 == 0 && p.magicTimer > 80) {
-        const float x = stageServices.cameraX() - 100.0f + static_cast<float>(Random() % 750);
+        const float x = gameCamera.x - 100.0f + static_cast<float>(Random() % 750);
         Shot(x, p.lastY - 600.0f, cPlayerBullet::kMeteor, cPlayerBullet::kMeteor, 14000, 0);
     }
     if (p.magicTimer == 80) {

@@ -132,8 +132,6 @@ void StageServices::Reset() {
         gameCamera.shakeAmount = amount;
         gameCamera.shakeFrames = frames;
     };
-    cameraX = [] { return gameCamera.x; };
-    cameraY = [] { return gameCamera.y; };
     clearStageObjects = ClearStageObjects;
     loadArea = [] { areaInfo.Load(); };
     updateTransition = [] { areaInfo.UpdateTransition(); };

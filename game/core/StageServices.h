@@ -1,8 +1,10 @@
 // The calls stage play makes into its neighbours: the object manager's passes, the player's own frame,
-// the game camera, the area loader, the stage clear and exits, the boss, the shop, the wipe, the sprite
-// batches and the sounds. Stage play reaches them only through this one table, so every call site is
-// in one place; each entry starts out as the module's own operation where that module exists in the
-// program, and as a harmless default otherwise. Tests swap single entries to watch the frame.
+// the game camera's steps, the area loader, the stage clear and exits, the boss, the shop, the wipe, the
+// sprite batches, the sounds, the effects and the random numbers. Each entry starts out as the module's
+// own operation where that module exists in the program, and as a harmless default otherwise; tests swap
+// single entries to watch the frame. An entry is the only way stage code reaches its service: the
+// objects, bosses and talks call the table too, never the module behind it. What is state rather than a
+// service (the camera's corner, the player's fields) is read from its owner directly.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +67,6 @@ struct StageServices {
     // The new area's corner for its first collision, once the player stands at her arrival point.
     std::function<void()> cameraSettle;
     std::function<void(float amount, int32_t frames)> cameraShake;
-    std::function<float()> cameraX;
-    std::function<float()> cameraY;
     // Area loading, map and transitions.
     std::function<void()> clearStageObjects;
     std::function<void()> loadArea;

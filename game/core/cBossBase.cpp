@@ -1,6 +1,5 @@
 #include "game/core/cBossBase.h"
 
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
@@ -16,7 +15,7 @@ namespace {
 
 constexpr int32_t kPoseSwingRight = 18;
 
-int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void cBossBase::HitShots() {
             if (magicId >= 1) {
                 stagePlay.hitStopFrames += 9;
                 stageServices.playSe("SE/tuepoko.wav");
-                objectManager.CreateEffect(x, y, 10, 0, 0);
+                stageServices.spawnEffect(x, y, 10, 0, 0);
                 objectManager.CreateObject(x, y, ObjectKinds::kMagicGet, magicId,
                                            player.anim == kPoseSwingRight ? 3.0f : -3.0f, 600, 0);
                 --shot->hitsLeft;
@@ -157,8 +156,8 @@ void cBossBase::HitShots() {
 void cBossBase::Damage(int32_t amount) {
     if (invincibleFrames > 0) return;
     hp -= static_cast<float>(amount);
-    for (int32_t k = 0; k < 6; ++k) objectManager.CreateEffect(x, y, 12, 4, RandomAngle());
-    for (int32_t k = 0; k < 5; ++k) objectManager.CreateEffect(x, y, 40, 6, RandomAngle());
+    for (int32_t k = 0; k < 6; ++k) stageServices.spawnEffect(x, y, 12, 4, RandomAngle());
+    for (int32_t k = 0; k < 5; ++k) stageServices.spawnEffect(x, y, 40, 6, RandomAngle());
     stageServices.playSe("SE/bossdamage.wav");
     invincibleFrames = 15;
 }
@@ -225,8 +224,8 @@ void cBossBase::ApplyGravity(float step) {
 
 void cBossBase::ChoosePattern(int32_t count) {
     if (count < 1) return;
-    pattern = GameRandom::Next() % count + 1;
-    if (pattern == lastPattern) pattern = GameRandom::Next() % count + 1;
+    pattern = stageServices.random() % count + 1;
+    if (pattern == lastPattern) pattern = stageServices.random() % count + 1;
     lastPattern = pattern;
     frame = 0;
 }

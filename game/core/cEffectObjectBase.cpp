@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/VelaMath.h"
-#include "game/core/GameRandom.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
@@ -90,7 +89,7 @@ int32_t AddAngle(int32_t a, int32_t d) {
 float Sin(int32_t a) { return VelaMath::Sin(static_cast<uint16_t>(a)); }
 float Cos(int32_t a) { return VelaMath::Cos(static_cast<uint16_t>(a)); }
 
-int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 constexpr int32_t kBurstLife = 5;
 
@@ -222,9 +221,9 @@ void cEffectObjectBase::OnPlayer() {
 }
 
 void cEffectObjectBase::RandomTint(int32_t low, int32_t span) {
-    red = low + GameRandom::Next() % span;
-    green = low + GameRandom::Next() % span;
-    blue = low + GameRandom::Next() % span;
+    red = low + stageServices.random() % span;
+    green = low + stageServices.random() % span;
+    blue = low + stageServices.random() % span;
 }
 
 void cEffectObjectBase::Tint(int32_t r, int32_t g, int32_t b) {
@@ -234,7 +233,7 @@ void cEffectObjectBase::Tint(int32_t r, int32_t g, int32_t b) {
 }
 
 void cEffectObjectBase::Spawn(float px, float py, int32_t k, int32_t sub, int32_t a) {
-    objectManager.CreateEffect(px, py, k, sub, a);
+    stageServices.spawnEffect(px, py, k, sub, a);
 }
 
 // The one place where an effect's picture leaves for the sprite batches.
@@ -390,8 +389,8 @@ void cEffectObjectBase::RunColumn(int32_t f) {
     Draw(SpriteSlots::kAddEffect, left, player.lastY - 44, 61, 13 * ff, 0, 562, 61, cellH, 242 - 7 * f);
     // Sparkles around the column, within 50 pixels of the effect.
     if (f % 2 == 0) {
-        const float ox = static_cast<float>(GameRandom::Next() % 100 - 50);
-        const float oy = static_cast<float>(GameRandom::Next() % 100 - 50);
+        const float ox = static_cast<float>(stageServices.random() % 100 - 50);
+        const float oy = static_cast<float>(stageServices.random() % 100 - 50);
         Spawn(x + ox, y + oy, 25, 5, RandomAngle());
     }
 }
@@ -427,9 +426,9 @@ void cEffectObjectBase::RunScreenFlash(int32_t f) {
 void cEffectObjectBase::RunFloater(int32_t f) {
     if (f == 1) {
         RandomTint(60, 190);
-        vx = 0.1f * static_cast<float>(GameRandom::Next() % 9) - 0.45f;
-        vy = 0.1f * static_cast<float>(GameRandom::Next() % 18) - 1.0f;
-        subKind = 18 + GameRandom::Next() % 30;
+        vx = 0.1f * static_cast<float>(stageServices.random() % 9) - 0.45f;
+        vy = 0.1f * static_cast<float>(stageServices.random() % 18) - 1.0f;
+        subKind = 18 + stageServices.random() % 30;
     }
     if (vy > -2.0f) vy -= 0.01f;
     x += vx;
@@ -451,12 +450,12 @@ void cEffectObjectBase::RunDust(int32_t f) {
     const float bx = player.lastX - 30;
     const float by = player.lastY + 15;
     for (int32_t sub : {1, 0}) {
-        const float ox = static_cast<float>(GameRandom::Next() % 10 - 5);
-        const float oy = static_cast<float>(GameRandom::Next() % 10 - 5);
+        const float ox = static_cast<float>(stageServices.random() % 10 - 5);
+        const float oy = static_cast<float>(stageServices.random() % 10 - 5);
         Spawn(bx + ox, by + oy, 66, sub, 0);
     }
-    const float ox = static_cast<float>(GameRandom::Next() % 10 - 5);
-    const float oy = static_cast<float>(GameRandom::Next() % 10 - 5);
+    const float ox = static_cast<float>(stageServices.random() % 10 - 5);
+    const float oy = static_cast<float>(stageServices.random() % 10 - 5);
     Spawn(bx + ox, by + oy, 12, 1, RandomAngle());
 }
 
@@ -569,9 +568,9 @@ void cEffectObjectBase::RunComet(int32_t) {
 // Lasts until the activation pass finds it outside the view.
 void cEffectObjectBase::RunLightMote(int32_t f) {
     if (f == 1) {
-        vy = static_cast<float>(2 + GameRandom::Next() % 4);
+        vy = static_cast<float>(2 + stageServices.random() % 4);
         alpha = 180;
-        subKind = 8 + GameRandom::Next() % 20;
+        subKind = 8 + stageServices.random() % 20;
     } else if (alpha > 10) {
         --alpha;
     }
@@ -650,9 +649,9 @@ void cEffectObjectBase::RunWave(int32_t f) {
 // Two halves of a dust puff, tilted apart on the first frame.
 void cEffectObjectBase::RunDustPuff(int32_t f) {
     const float cellX = static_cast<float>(260 + 64 * (f / 5));
-    if (f == 1) angle = GameRandom::Next() % 2000;
+    if (f == 1) angle = stageServices.random() % 2000;
     Draw(SpriteSlots::kAddEffect, x - 4, y, 64, 32, cellX, 186, 64, 32, 250 - 10 * f);
-    if (f == 1) angle = -(GameRandom::Next() % 2000);
+    if (f == 1) angle = -(stageServices.random() % 2000);
     Draw(SpriteSlots::kAddEffect, x + 4, y, 64, 32, cellX, 218, 64, 32, 250 - 10 * f);
 }
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/FloatConvert.h"
-#include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -28,7 +28,7 @@ int32_t AddAngle(int32_t a, int32_t d) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(d));
 }
 
-int32_t RandomAngle() { return 2 * GameRandom::Next(); }
+int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 float DistanceSquared(float ax, float ay, float bx, float by) {
     const float dx = ax - bx;
@@ -195,11 +195,11 @@ void cEnemyObjectBase::Die() {
         PlaySe(kSeEnemyDead);
         const int32_t count = FloatConvert::ToInt(std::floor(coins));
         for (int32_t i = 0; i < count; ++i) {
-            const float speed = static_cast<float>(GameRandom::Next() % 10 - 5) * 0.4f;
+            const float speed = static_cast<float>(stageServices.random() % 10 - 5) * 0.4f;
             objectManager.CreateObject(x, y, ObjectKinds::kOkane, 2, speed, -4, 0);
         }
         if (!magicTaken) {
-            for (int32_t i = 0; i < 4; ++i) objectManager.CreateEffect(x, y, 57, 6, RandomAngle());
+            for (int32_t i = 0; i < 4; ++i) stageServices.spawnEffect(x, y, 57, 6, RandomAngle());
         }
     }
     if (lastHitKind == cPlayerBullet::kIce) {
@@ -214,7 +214,7 @@ void cEnemyObjectBase::Die() {
     }
     if (dieFrame > 60) {
         remove = 1;
-        for (int32_t i = 0; i < 5; ++i) objectManager.CreateEffect(x, y, 40, 9, RandomAngle());
+        for (int32_t i = 0; i < 5; ++i) stageServices.spawnEffect(x, y, 40, 9, RandomAngle());
     }
     x += vx;
     y += vy;
@@ -382,8 +382,8 @@ void cEnemyObjectBase::Damage(int32_t amount) {
     lastDamage = amount;
     hp -= static_cast<float>(amount);
     if (!stomped) stagePlay.hitStopFrames += 1;
-    for (int32_t i = 0; i < 4; ++i) objectManager.CreateEffect(x, y, 12, 4, RandomAngle());
-    for (int32_t i = 0; i < 6; ++i) objectManager.CreateEffect(x, y, 13, 3, RandomAngle());
+    for (int32_t i = 0; i < 4; ++i) stageServices.spawnEffect(x, y, 12, 4, RandomAngle());
+    for (int32_t i = 0; i < 6; ++i) stageServices.spawnEffect(x, y, 13, 3, RandomAngle());
     invincibleFrames = 15;
 }
 
@@ -400,11 +400,10 @@ void cEnemyObjectBase::HitShots() {
             if (carriesMagic && magicId >= 1) {
                 // The staff knocks the magic out of it.
                 magicTaken = 1;
-                gameCamera.shakeAmount = 3.0f;
-                gameCamera.shakeFrames = 5;
+                stageServices.cameraShake(3.0f, 5);
                 stagePlay.hitStopFrames += 9;
                 PlaySe(kSeTuepoko);
-                objectManager.CreateEffect(x, y, 10, 0, 0);
+                stageServices.spawnEffect(x, y, 10, 0, 0);
                 objectManager.CreateObject(x, y, ObjectKinds::kMagicGet, magicId,
                                            player.anim == 18 ? 2.0f : -2.0f, 600, 0);
                 carriesMagic = 0;
@@ -431,8 +430,7 @@ void cEnemyObjectBase::HitShots() {
         --shot->hitsLeft;
         lastHitKind = shot->kind;
         Damage(shot->damage);
-        gameCamera.shakeFrames = std::min(3 * shot->damage, 8);
-        gameCamera.shakeAmount = static_cast<float>(shot->damage);
+        stageServices.cameraShake(static_cast<float>(shot->damage), std::min(3 * shot->damage, 8));
     }
 
     if (hp <= 0.0f) {

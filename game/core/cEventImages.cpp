@@ -1,8 +1,8 @@
 #include "game/core/cEventImages.h"
 
-#include "engine/graphics/VelaSprite.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
+#include "game/core/StageServices.h"
 
 cEventImages eventImages;
 
@@ -27,10 +27,12 @@ bool StepFade(int32_t& alpha, uint8_t show, uint8_t& fading) {
 }
 
 void Draw(int32_t slot, int32_t alpha) {
-    const SpriteRect dst{0.0f, 0.0f, 800.0f, 600.0f};
-    const SpriteRect src{0.0f, 0.0f, 800.0f, 600.0f};
-    const uint32_t color = static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu;
-    VelaSprite::DrawSquare(spriteTable[static_cast<size_t>(slot)].sprite, &dst, 32767.0f, &src, color, 1);
+    StageQuad q;
+    q.slot = slot;
+    q.src = {0.0f, 0.0f, 800.0f, 600.0f};
+    q.dst = q.src;
+    q.color = static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu;
+    stageServices.queueQuad(q);
 }
 
 void Load(int32_t id, bool second) {

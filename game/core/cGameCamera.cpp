@@ -1,7 +1,7 @@
 #include "game/core/cGameCamera.h"
 
 #include "engine/core/VelaMath.h"
-#include "game/core/GameRandom.h"
+#include "game/core/StageServices.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -13,7 +13,7 @@ namespace {
 float Cos(int32_t angle) { return VelaMath::Cos(static_cast<uint16_t>(angle)); }
 float Sin(int32_t angle) { return VelaMath::Sin(static_cast<uint16_t>(angle)); }
 
-int32_t RandomAngle() { return GameRandom::Next() * 2; }
+int32_t RandomAngle() { return stageServices.random() * 2; }
 
 // Where an arrival without a camera start puts her in the view: the map move's own offsets.
 constexpr float kArrivalLeft = 320.0f;

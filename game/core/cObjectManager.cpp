@@ -8,6 +8,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKindTable.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/PlayRecord.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEffectObjectBase.h"
@@ -159,6 +160,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
     if (row == nullptr) return;
 
     if (kind == ObjectKindTable::kPlayerStart) {
+        PlayRecord::CountKind(kind);
         player.SetPosition(ToInt(x), ToInt(y - 20.0f));
         return;
     }
@@ -178,6 +180,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
         o = new cEnemyObjectBase;
         o->kind = kind;
     }
+    PlayRecord::CountKind(kind);
     Adjust(o, kind, x, y, p1, p2, p3, p4);
 
     o->SetPosition(ToInt(x), ToInt(y));
@@ -198,6 +201,7 @@ void cObjectManager::CreateBoss(float x, float y, int32_t kind) {
     const BossSheets& sheets = kBossSheets[kind - ObjectKindTable::kFirstBoss];
     for (int32_t i = 0; i < sheets.loadCount; ++i) ReloadSlot(sheets.loads[i].slot, sheets.loads[i].file);
     stagePlay.bossPresent = 1;
+    PlayRecord::CountKind(kind);
     cBossBase* boss = row->makeBoss != nullptr ? row->makeBoss() : new cBossBase;
     // One boss at a time: a boss still held is released rather than lost.
     delete currentBoss;

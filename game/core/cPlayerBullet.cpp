@@ -4,6 +4,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
@@ -95,7 +96,7 @@ void cPlayerBullet::Spawn(float px, float py, int32_t k, int32_t s, int32_t a, i
 }
 
 void cPlayerBullet::Effect(float px, float py, int32_t k, int32_t sub, int32_t a) {
-    objectManager.CreateEffect(px, py, k, sub, a);
+    stageServices.spawnEffect(px, py, k, sub, a);
 }
 
 void cPlayerBullet::Effects(int32_t count, float px, float py, int32_t k, int32_t sub) {

@@ -1,7 +1,6 @@
 // The draw styles of the player shots. Besides queuing the picture, most styles change the shot: its
 // radius, sometimes its damage, its turn and, for a few, its position. Styles without a rule draw
 // nothing and change nothing.
-#include "game/core/GameRandom.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
@@ -22,7 +21,7 @@ uint32_t Colour(int32_t a, int32_t r, int32_t g, int32_t b) {
 
 uint32_t White(int32_t a) { return Colour(a, 255, 255, 255); }
 
-int32_t Random() { return GameRandom::Next(); }
+int32_t Random() { return stageServices.random(); }
 
 constexpr int32_t kKeep = -1;     // a radius the row leaves to the style's rule
 constexpr int32_t kNoStyle = -1;  // ends the rows
@@ -150,7 +149,7 @@ void cPlayerBullet::DrawArrow(int32_t f) {
         }
     }
     ++animCounter;
-    if (animCounter % 3 == 0) objectManager.CreateEffect(x, y, 36, 1, 2 * Random());
+    if (animCounter % 3 == 0) stageServices.spawnEffect(x, y, 36, 1, 2 * Random());
     Picture(SpriteSlots::kAddEffect, -42, -11, 84, 23, 444, 0, 84, 23, White(230), spin);
 }
 
@@ -175,7 +174,7 @@ void cPlayerBullet::DrawCrawlingSpark(int32_t f) {
 
 // Only the thunder's trail is seen.
 void cPlayerBullet::DrawThunder(int32_t f) {
-    if (f % 2 == 0) objectManager.CreateEffect(x, y + 40.0f, 14, 0, angle);
+    if (f % 2 == 0) stageServices.spawnEffect(x, y + 40.0f, 14, 0, angle);
 }
 
 void cPlayerBullet::DrawCharged(int32_t) {
@@ -186,7 +185,7 @@ void cPlayerBullet::DrawCharged(int32_t) {
             static_cast<float>(110 + 48 * (animCounter / 4)), 67, 48, 31, White(alpha), angle);
     ++animCounter;
     if (animCounter >= 12) animCounter = 0;
-    if (animCounter % 2 == 0) objectManager.CreateEffect(x, y + 14.0f * p, 17, 1, 2 * Random());
+    if (animCounter % 2 == 0) stageServices.spawnEffect(x, y + 14.0f * p, 17, 1, 2 * Random());
 }
 
 void cPlayerBullet::DrawMeteor(int32_t f) {

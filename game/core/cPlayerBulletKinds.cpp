@@ -5,7 +5,6 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
-#include "game/core/GameRandom.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -56,7 +55,7 @@ struct Charge {
 };
 constexpr Charge kCharges[] = {{1, 2}, {2, 3}, {3, 7}};
 
-int32_t Random() { return GameRandom::Next(); }
+int32_t Random() { return stageServices.random(); }
 int32_t RandomAngle() { return 2 * Random(); }
 
 bool Held(uint16_t button) { return (heldButtons & button) != 0; }

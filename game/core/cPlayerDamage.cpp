@@ -2,11 +2,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/core/AchievementStates.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cGameData.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/AchievementStates.h"
-#include "game/core/cGameData.h"
 
 namespace {
 
@@ -124,18 +125,18 @@ void cPlayer::Damage(int32_t amount) {
 
 void cPlayer::AddLife() {
     life = std::min(life + 1, 3);
-    Effect(stageServices.cameraX() + 100.0f + 30.0f * static_cast<float>(life),
-           stageServices.cameraY() - 17.0f, 61, 0, RandomAngle());
+    Effect(gameCamera.x + 100.0f + 30.0f * static_cast<float>(life),
+           gameCamera.y - 17.0f, 61, 0, RandomAngle());
 }
 
 void cPlayer::AddLives(int32_t n) {
     lives = std::min(lives + n, 999);
-    Effect(stageServices.cameraX() + 105.0f, stageServices.cameraY() + 10.0f, 61, 2);
+    Effect(gameCamera.x + 105.0f, gameCamera.y + 10.0f, 61, 2);
 }
 
 void cPlayer::AddMoney(int32_t n) {
     money = std::min(money + n, 9999);
-    Effect(stageServices.cameraX() + 170.0f, stageServices.cameraY() + 10.0f, 61, 1);
+    Effect(gameCamera.x + 170.0f, gameCamera.y + 10.0f, 61, 1);
 }
 
 void cPlayer::GetMagic(int32_t id) {

@@ -4,6 +4,7 @@
 
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 
@@ -234,8 +235,8 @@ void cPlayer::Draw() {
     if (anim == 43) drawOffsetY = 7;
     if (anim == 24 || anim == 25) drawOffsetY = 5;
 
-    const float camX = stageServices.cameraX();
-    const float camY = stageServices.cameraY();
+    const float camX = gameCamera.x;
+    const float camY = gameCamera.y;
     const float w = static_cast<float>(spriteWidth);
     const float h = static_cast<float>(spriteHeight);
     const float sx = static_cast<float>(cell.sx);

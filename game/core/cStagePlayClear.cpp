@@ -64,7 +64,7 @@ void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float 
 
 // A quad placed in the map, drawn where the camera sees it.
 void MapQuad(int32_t slot, float sx, float sy, float sw, float sh, float x, float y, float w, float h) {
-    Quad(slot, sx, sy, sw, sh, x - stageServices.cameraX(), y - stageServices.cameraY(), w, h);
+    Quad(slot, sx, sy, sw, sh, x - gameCamera.x, y - gameCamera.y, w, h);
 }
 
 // A magic's large icon, shrunk to 66 pixels; an id outside the icon sheet shows the staff's.

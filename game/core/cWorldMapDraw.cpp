@@ -148,14 +148,14 @@ void cWorldMap::Draw() {
             case kNodeNextWorld:
             case kNodePreviousWorld:
             case kNodeWorldSelect:
-                DrawFontText(kCaptionFont, Caption(n.nodeType).c_str(), 480, 510, 32767.0f, 0xFFFFFFFF);
+                stageServices.queueText(kCaptionFont, Caption(n.nodeType).c_str(), 480, 510, 0xFFFFFFFF);
                 break;
             case kNodeStage:
             case kNodeTowerStage: {
                 QueueWorldMapQuad(kSheet, 642, 32, 82, 33, 340, 510, 0xFFFFFFFF);
                 QueueWorldMapQuad(kSheet, 452 + 19 * selectedStage, 32, 19, 33, 430, 510, 0xFFFFFFFF);
                 const std::string name = StageCaption(selectedStage, currentWorld);
-                DrawFontText(kCaptionFont, name.c_str(), 480, 510, 32767.0f, 0xFFFFFFFF);
+                stageServices.queueText(kCaptionFont, name.c_str(), 480, 510, 0xFFFFFFFF);
                 break;
             }
             default:

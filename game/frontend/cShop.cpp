@@ -6,6 +6,7 @@
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/PlayRecord.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -118,6 +119,7 @@ void cShop::Reset() {
 
 void cShop::Open() {
     Reset();
+    PlayRecord::NoteShop(shopId);
     player.vx = 0.0f;
     player.savedAnim = player.anim;
     player.anim = player.anim % 2 != 0 ? cPlayer::kPoseStandLeft : cPlayer::kPoseStandRight;

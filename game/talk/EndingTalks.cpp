@@ -33,7 +33,7 @@ void Open(cTalkSystem& t, int32_t capacity) {
 
 void HoldWhiteAndStopMusic() {
     TalkPicture(kWhitePicture);
-    if (bgmStream != nullptr) bgmStream->Stop();
+    stageServices.stopMusic();
 }
 
 void Stardust() { stageServices.playSe("SE/stardust.wav"); }

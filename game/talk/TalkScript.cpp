@@ -3,6 +3,7 @@
 #include "engine/core/VelaSound.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
+#include "game/core/PlayRecord.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EndingTalks.h"
@@ -40,6 +41,7 @@ void DrawTalkTextWithFont(const char* sjis, int32_t x, int32_t y, uint32_t color
 
 const std::string& TalkLineText(const TalkLines& lines, int32_t line) {
     if (line < 0 || static_cast<size_t>(line) >= lines.utf8.size()) return Empty();
+    PlayRecord::NoteTalk(lines.name);
     // A table is converted the first time one of its lines shows; later frames only look it up.
     ConvertedLines* slot = nullptr;
     for (ConvertedLines& c : converted) {

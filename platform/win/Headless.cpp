@@ -48,4 +48,9 @@ std::string EnvScreenshotPath() {
     return v ? v : "";
 }
 
+std::string EnvKindCountsPath() {
+    const char* v = Env("NURIHA_KIND_COUNTS");
+    return v ? v : "";
+}
+
 }  // namespace plat::win

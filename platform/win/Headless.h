@@ -17,5 +17,6 @@ uint64_t EnvFrames();             // NURIHA_FRAMES, 0 when unset
 bool EnvVirtualClock();           // NURIHA_VIRTUAL_CLOCK
 std::string EnvInputScript();     // NURIHA_INPUT
 std::string EnvScreenshotPath();  // NURIHA_SCREENSHOT
+std::string EnvKindCountsPath();  // NURIHA_KIND_COUNTS: where the run's play record goes at exit
 
 }  // namespace plat::win

@@ -154,7 +154,11 @@ uint16_t Toward(int dir) { return dir == 1 ? kButtonRight : dir == -1 ? kButtonL
 }  // namespace
 
 FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target)
-    : boss_(boss), target_(std::move(target)) {
+    : boss_(boss),
+      target_(std::move(target)),
+      standOff_(kStandOff),
+      bossTouch_(kBossTouch),
+      hopSpeed_(kHopSpeed) {
     if (boss_ != nullptr) {
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
@@ -247,6 +251,8 @@ void FightPlayer::ReadThreats() {
         bossAy_ = std::clamp(bossVy_ - lastVy, -0.6f, 0.6f);
         if (std::fabs(bossVx_) > 40.0f || std::fabs(bossVy_) > 40.0f) bossVx_ = bossVy_ = bossAy_ = 0.0f;
         if (boss_->onGround && bossVy_ >= 0.0f) bossVy_ = bossAy_ = 0.0f;
+        float known = 0.0f;
+        if (bossSpeed_ && bossSpeed_(&known)) bossVx_ = known;
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
     }
@@ -254,7 +260,7 @@ void FightPlayer::ReadThreats() {
     // may let out shots, which start at its centre.
     if (BossBodyHurts()) {
         threats_.push_back(
-            {boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, kBossTouch, 0.0f, 0.0f, 0.0f, false});
+            {boss_->x, boss_->y, bossVx_, bossVy_, bossAy_, bossTouch_, 0.0f, 0.0f, 0.0f, false});
     }
     // Where each harmful object will be: on as it moved, falling ones hopping back up off the floor
     // (at least as fast as the hopping balls leave it), the others turned back by it.
@@ -284,7 +290,7 @@ void FightPlayer::ReadThreats() {
             y += vy;
             if (th.ground > 0.0f && y > th.ground && vy > 0.0f) {
                 y = th.ground;
-                vy = th.gravity > 0.0f ? -std::max(vy, kHopSpeed) : -vy;
+                vy = th.gravity > 0.0f ? -std::max(vy, hopSpeed_) : -vy;
             }
             paths_[i].push_back({x, y});
         }
@@ -359,7 +365,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     // strike.
     float want = player.lastX;
     if (haveTarget_) {
-        const float standOff = risky ? kKeepAway : kStandOff;
+        const float standOff = risky ? kKeepAway : standOff_;
         float side = player.lastX < targetX_ ? -1.0f : 1.0f;
         // A running boss is best waited for behind it, not fled from ahead of it.
         if (risky && targetVx_ > 0.5f) side = -1.0f;
@@ -432,10 +438,12 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
                     const float from = th.x + vx * static_cast<float>(chargeAt);
                     tx = from + (from < chargeFromX ? chargeSpeed_ : -chargeSpeed_) * run;
                 }
-                if (isBoss) {
+                if (isBoss && bossTurns_) {
                     // It turns at the walls.
                     if (tx > bossHigh_) tx = 2.0f * bossHigh_ - tx;
                     if (tx < bossLow_) tx = 2.0f * bossLow_ - tx;
+                } else if (isBoss) {
+                    tx = std::clamp(tx, bossLow_, bossHigh_);
                 }
                 float ty = th.y + th.vy * ft + 0.5f * th.ay * ft * ft;
                 if (!isBoss) {
@@ -553,7 +561,7 @@ uint16_t FightPlayer::Buttons() {
     } else if (player.magic != 0 && player.castFrames == 0 && (last_ & kButtonRemove) == 0) {
         // A magic knocked out of the boss and taken: thrown away again, the staff is what she fights with.
         b = kButtonRemove;
-    } else {
+    } else if (!override_ || !override_(last_, &b)) {
         b = Fight();
     }
     last_ = b;

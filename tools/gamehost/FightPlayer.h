@@ -85,6 +85,24 @@ class FightPlayer {
     // against the foreseen strikes.
     void SetLandingChecked(bool checked) { landingChecked_ = checked; }
     static constexpr int kLandingLimit = 60;
+    // The boss's sideways speed as the caller knows it from its pattern (true: `vx` is set), instead of
+    // the speed measured from its last two frames, which a wall pushing it back makes jitter.
+    void SetBossSpeed(std::function<bool(float* vx)> speed) { bossSpeed_ = std::move(speed); }
+    // Whether the boss turns back at the walls (it does unless told); one that does not stays there.
+    void SetBossTurnsAtWalls(bool turns) { bossTurns_ = turns; }
+
+    // Measures of the fight, for a boss that differs from the first ones: how far from the target she
+    // stands to strike (the blow reaches well beyond), how near the boss's body may hurt, and how fast
+    // the bouncing things here leave the floor.
+    void SetStandOff(float standOff) { standOff_ = standOff; }
+    void SetBossTouch(float touch) { bossTouch_ = touch; }
+    void SetHopSpeed(float speed) { hopSpeed_ = speed; }
+
+    // A tactic of the caller's own that may choose the buttons instead of the planner (outside talks and
+    // the clear): given the last frame's buttons, it returns true with `buttons` set when it takes the
+    // frame. The threats are still read every frame, so the planner takes over where it lets go.
+    using Override = std::function<bool(uint16_t last, uint16_t* buttons)>;
+    void SetOverride(Override take) { override_ = std::move(take); }
 
     // The buttons for this frame, from the state the last frame left; recorded.
     uint16_t Buttons();
@@ -161,6 +179,12 @@ class FightPlayer {
     float placeX_ = 0.0f;
     std::function<void(std::vector<Foreseen>*)> foresee_;
     std::vector<Foreseen> foreseen_;
+    Override override_;
+    std::function<bool(float*)> bossSpeed_;
+    bool bossTurns_ = true;
+    float standOff_;
+    float bossTouch_;
+    float hopSpeed_;
     float chargeSpeed_ = 0.0f;
     float leapSpeed_ = 0.0f;
     float leapGravity_ = 0.0f;

@@ -30,7 +30,6 @@ constexpr float kHurtRadius = 9.0f;
 constexpr int kSwingFrames = 26;
 // Frames after a swing in which she must still be able to stand, to start running from what comes.
 constexpr int kSwingEscapeFrames = 14;
-constexpr int kHorizon = 40;
 // Frames of running before a jump that the plans try: a run-up gives the speed to clear something
 // wide, and waiting lets a growing thing shrink.
 constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
@@ -38,6 +37,14 @@ constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
 constexpr int32_t kFirstShotKind = 400;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
+// The shots the great swing sweeps away within its reach, from the frame its blow comes to the end
+// of the blow, ahead of her at head height.
+constexpr int32_t kSweptShot = 400;
+constexpr int32_t kSweptSlowShot = 420;
+constexpr int32_t kGreatSwingMagic = 26;
+constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
+constexpr int kBlowDelay = 16;
+constexpr int kBlowFrames = 15;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
 }  // namespace
@@ -66,6 +73,11 @@ void LateFightPlayer::ReadThreats() {
             t.high = b.dHalf > 0.0f && d < 0.0f ? b.half : b.high;
             // A jump across the map is a new object in an old one's place, not a speed.
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
+            if (speedUps_ && b.moved && o->kind >= kFirstShotKind) {
+                constexpr float kMaxSpeedUp = 0.5f;
+                t.ax = std::clamp(t.vx - b.vx, -kMaxSpeedUp, kMaxSpeedUp);
+                t.ay = std::clamp(t.vy - b.vy, -kMaxSpeedUp, kMaxSpeedUp);
+            }
         } else if (o->kind >= kFirstShotKind) {
             // A shot seen for the first time: its speed along its angle.
             const double a = static_cast<double>(o->angle) * 2.0 * 3.14159265358979 / 65536.0;
@@ -73,13 +85,14 @@ void LateFightPlayer::ReadThreats() {
             t.vy = static_cast<float>(std::sin(a)) * o->vx;
         }
         t.radius = static_cast<float>(o->hitRadius);
+        t.shot = o->kind == kSweptShot || o->kind == kSweptSlowShot;
         t.box = o->fixedBox != 0 || body;
         t.left = o->boxLeft;
         t.top = o->boxTop;
         t.right = o->boxRight;
         t.bottom = o->boxBottom;
         threats_.push_back(t);
-        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high};
+        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high, t.vx, t.vy, before != last_.end()};
     }
     last_.swap(now);
 }
@@ -135,7 +148,8 @@ float LateFightPlayer::Floor(float x, float y) const {
     return best;
 }
 
-int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const {
+int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear,
+                              float* endY) const {
     float x = player.lastX;
     float y = player.lastY;
     float vx = player.vx;
@@ -167,8 +181,9 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ++boost;
         }
         if (!hold) rising = false;
-        const float target = kWalk * static_cast<float>(plan.dir);
-        if (plan.dir != 0) {
+        const int dir = plan.run == 0 || t < plan.run ? plan.dir : 0;
+        const float target = kWalk * static_cast<float>(dir);
+        if (dir != 0) {
             const float a = ground ? kGroundAccel : kAirAccel;
             vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
         } else if (ground) {
@@ -198,28 +213,74 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             const float k = static_cast<float>(t + 1);
             float c;
             if (th.box) {
-                const float sx = th.vx * k;
-                const float sy = th.vy * k;
+                const float sx = th.vx * k + 0.5f * th.ax * k * k;
+                const float sy = th.vy * k + 0.5f * th.ay * k * k;
                 const float grow = HalfAfter(th, t + 1) - th.half;
                 c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - grow - y,
                               y - (th.bottom + sy + grow)});
             } else {
-                const float dx = x - (th.x + th.vx * k);
-                const float dy = y - (th.y + th.vy * k);
+                const float dx = x - (th.x + th.vx * k + 0.5f * th.ax * k * k);
+                const float dy = y - (th.y + th.vy * k + 0.5f * th.ay * k * k);
                 c = std::sqrt(dx * dx + dy * dy) - (kHurtRadius + th.radius);
             }
             clear = std::min(clear, c);
             if (c < margin && hit > horizon) hit = t + 1;
         }
+        for (const Foreseen& f : foreseen_) {
+            if (t + 1 < f.from || t + 1 > f.to) continue;
+            const float c = std::max({f.left - x, x - f.right, f.top - y, y - f.bottom});
+            clear = std::min(clear, c);
+            if (c < margin && hit > horizon) hit = t + 1;
+        }
     }
     if (endX != nullptr) *endX = x;
+    if (endY != nullptr) *endY = y;
     if (minClear != nullptr) *minClear = clear;
     return hit;
 }
 
+int LateFightPlayer::SweepHit(bool right, int horizon) const {
+    const float x = player.lastX;
+    const float y = player.lastY;
+    const float side = right ? 1.0f : -1.0f;
+    int hit = horizon + 1;
+    for (const Threat& th : threats_) {
+        for (int t = 0; t < horizon && t + 1 < hit; ++t) {
+            const float k = static_cast<float>(t + 1);
+            const float tx = th.x + th.vx * k + 0.5f * th.ax * k * k;
+            const float ty = th.y + th.vy * k + 0.5f * th.ay * k * k;
+            const int age = t - kBlowDelay;
+            if (th.shot && age >= 0 && age < kBlowFrames) {
+                const float bx = x - side * 9.0f + side * 9.0f * static_cast<float>(std::min(age + 1, 10));
+                const float by = y - 20.0f + 7.0f * static_cast<float>(std::max(0, age - 9));
+                if (std::hypot(tx - bx, ty - by) < kSweepReach) break;  // swept away
+            }
+            float c;
+            if (th.box) {
+                const float sx = tx - th.x;
+                const float sy = ty - th.y;
+                c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
+                              y - (th.bottom + sy)});
+            } else {
+                c = std::hypot(x - tx, y - ty) - (kHurtRadius + th.radius);
+            }
+            if (c < 2.0f) hit = t + 1;
+        }
+    }
+    for (const Foreseen& f : foreseen_) {
+        if (f.from >= hit) continue;
+        if (f.left < x && x < f.right && f.top < y && y < f.bottom) hit = std::max(1, f.from);
+    }
+    return hit;
+}
+
+bool LateFightPlayer::SwingSweeps(bool right, int horizon) const { return SweepHit(right, horizon) > horizon; }
+
 uint16_t LateFightPlayer::Record(uint16_t b) {
+    foreseen_.clear();
     jumpHeld_ = (b & kButtonJump) != 0;
     magicHeld_ = (b & kButtonMagic) != 0;
+    changeHeld_ = (b & kButtonChangeF) != 0;
     pressed_.push_back(b);
     return b;
 }
@@ -241,6 +302,11 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         return Record(magicHeld_ ? 0 : kButtonMagic);
     }
     if (stagePlay.miss != 0) return Record(0);
+    // The kept magic pushed into her stock by another taken: swapped back, each swap a new press.
+    if (keepMagic_ != 0 && player.magic != keepMagic_ && player.stockMagic == keepMagic_ &&
+        player.magicActive == 0 && player.actionLock == 0) {
+        return Record(changeHeld_ ? 0 : kButtonChangeF);
+    }
     // A magic she was not told to keep is dropped, so that MAGIC stays the staff.
     if (player.magic != 0 && player.magic != keepMagic_ && player.magicActive == 0) {
         return Record(frame_ % 2 == 0 ? kButtonRemove : 0);
@@ -265,7 +331,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         if (std::fabs(dx) > 6.0f) b |= dx > 0.0f ? kButtonRight : kButtonLeft;
         return Record(b);
     }
-    if (aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 && player.actionLock == 0) {
+    if (airSwings_ && aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 &&
+        player.actionLock == 0) {
         const float dx = aim.x - player.lastX;
         const float ey = aim.y - (player.lastY - 20.0f);
         if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&
@@ -293,10 +360,23 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const bool facing = player.FacingRight() == (dx > 0.0f);
         // Safe to stand for the swing and a little after, so that she still has time to get away.
         constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
-        if (inReach && (shielded || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
+        const bool sweeps = sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 &&
+                            SwingSweeps(dx > 0.0f, kStill);
+        if (inReach && (shielded || sweeps || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
             if (facing) return Record(kButtonMagic);
             // Turning in the air is left to the plans: a bare direction there steers her.
             if (!airborne) return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
+        }
+    }
+
+    // Shots coming at her, swept away by a swing where the blow meets them first.
+    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+        player.actionLock == 0 && !magicHeld_ && !shielded) {
+        constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
+        if (FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) <= kStill) {
+            const bool right = player.FacingRight();
+            if (SwingSweeps(right, kStill)) return Record(kButtonMagic);
+            if (SwingSweeps(!right, kStill)) return Record(right ? kButtonLeft : kButtonRight);
         }
     }
 
@@ -304,26 +384,42 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     const bool canJump = (!airborne && !jumpHeld_) || (airborne && jumping_);
     Plan best{0, 0};
     double bestScore = -1e18;
+    int bestHit = 0;
+    // Runs that stop short: only without a jump, and only when asked for.
+    constexpr int kRuns[] = {0, 3, 6, 10, 16};
+    const int runs = stopShort_ ? static_cast<int>(std::size(kRuns)) : 1;
     for (int dir = -1; dir <= 1; ++dir) {
-        for (int i = 0; i < 3 * static_cast<int>(std::size(kJumpDelays)); ++i) {
+        for (int i = 0; i < 3 * static_cast<int>(std::size(kJumpDelays)) * runs; ++i) {
+            const int run = kRuns[i / (3 * static_cast<int>(std::size(kJumpDelays)))];
             const int h = holds[i % 3];
-            const int delay = kJumpDelays[i / 3];
+            const int delay = kJumpDelays[(i / 3) % static_cast<int>(std::size(kJumpDelays))];
+            if (run > 0 && (h > 0 || dir == 0)) continue;
             if (h > 0 && !canJump && delay == 0) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
             float endX = 0.0f;
+            float endY = 0.0f;
             float clear = 0.0f;
-            const Plan plan{dir, h, delay};
-            const int hit = shielded ? kHorizon + 1 : FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
-            if (shielded) FirstHit(plan, kHorizon, 2.0f, &endX, &clear);
+            const Plan plan{dir, h, delay, run};
+            const int hit = shielded ? horizon_ + 1 : FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
+            if (shielded) FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
             double score = static_cast<double>(hit) * 1000.0;
             score -= std::fabs(endX - desired);
+            // Climbing: a ledge's height is worth more than its width.
+            if (aim.climb) score -= 2.0 * std::fabs(endY - aim.goY);
             score += std::min(clear, 40.0f) * 0.5f;
             if (h > 0 && !airborne) score -= 8.0;
             if (score > bestScore) {
                 bestScore = score;
+                bestHit = hit;
                 best = plan;
             }
         }
+    }
+    // A swing that sweeps away what comes keeps her unhurt longer than the best way out: she swings.
+    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+        player.actionLock == 0 && !magicHeld_ && !shielded && bestHit <= horizon_ &&
+        SweepHit(player.FacingRight(), horizon_) > bestHit) {
+        return Record(kButtonMagic);
     }
     uint16_t b = 0;
     if (best.dir < 0) b |= kButtonLeft | kButtonDash;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gamehost {
@@ -29,13 +30,40 @@ class LateFightPlayer {
         // A target struck by its box (a mid-boss whose body hurts inside it): she swings from outside.
         bool box = false;
         float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        // A height to get to as well (climbing ledges): the plans that end nearer it are preferred.
+        bool climb = false;
+        float goY = 0.0f;
     };
+
+    // A place that will hurt her centre for a span of frames to come, foreseen by the caller from what
+    // an enemy is about to do (frames counted from this one, the first being 1).
+    struct Foreseen {
+        float left, top, right, bottom;
+        int from, to;
+    };
+    // The places foreseen for the next call of Buttons only.
+    void Foresee(std::vector<Foreseen> places) { foreseen_ = std::move(places); }
 
     // The buttons of this frame; one call a frame, before the frame runs.
     uint16_t Buttons(const Aim& aim);
 
-    // The magic she keeps when she takes it (0: none, every magic taken is dropped).
+    // The magic she keeps when she takes it (0: none, every magic taken is dropped). When another one
+    // taken puts it into her stock, the two are swapped back rather than the new one dropped.
     void KeepMagic(int32_t id) { keepMagic_ = id; }
+    // Also plays out runs that stop short (the direction let go after a few frames), so that she can
+    // come to rest at a place closer than a full run's end.
+    void StopShort(bool on) { stopShort_ = on; }
+    // With the great swing in hand, swings to sweep away the shots coming at her when the blow meets
+    // them before they meet her, rather than running from them.
+    void SweepShots(bool on) { sweepShots_ = on; }
+    // Shots that speed up (rising shots, released slow shots) are foreseen speeding up as they did
+    // over the last frames.
+    void FollowSpeedUps(bool on) { speedUps_ = on; }
+    // Whether she may jump to swing at a target floating above her reach (she is held in the air by
+    // the swing, blind to what comes meanwhile).
+    void AirSwings(bool on) { airSwings_ = on; }
+    // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
+    void LookAhead(int frames) { horizon_ = frames; }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -52,11 +80,15 @@ class LateFightPlayer {
         // change a frame, and where it was last seen to turn back from shrinking (low) and from
         // growing (high); a negative value: not seen yet.
         float half, dHalf, low, high;
+        bool shot = false;  // a shot that the great swing sweeps away
+        float ax = 0.0f, ay = 0.0f;  // the speed gained a frame, when followed
     };
     // What was seen of an object the frames before.
     struct Seen {
         float x, y;
         float half, dHalf, low, high;
+        float vx = 0.0f, vy = 0.0f;
+        bool moved = false;  // seen the frame before too
     };
     // The box's half height `k` frames on.
     static float HalfAfter(const Threat& t, int k);
@@ -64,9 +96,16 @@ class LateFightPlayer {
         int dir;
         int hold;       // frames the jump is held; 0 no jump
         int delay = 0;  // frames of running before the jump is pressed
+        int run = 0;    // frames the direction is held; 0 all
     };
     // The first frame (1-based) the plan meets a threat within `margin`, or horizon + 1.
-    int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear) const;
+    int FirstHit(const Plan& plan, int horizon, float margin, float* endX, float* minClear,
+                 float* endY = nullptr) const;
+    // Whether standing to swing now, facing right or left, keeps her unhurt for `horizon` frames: the
+    // shots the blow passes near are swept away from that frame on.
+    bool SwingSweeps(bool right, int horizon) const;
+    // The first frame (1-based) something reaches her standing to swing so, or horizon + 1.
+    int SweepHit(bool right, int horizon) const;
     void ReadThreats();
     // The map's ground by 40-pixel column: the tops of the chips she can stand on, from the top down;
     // made again when the area's chips change.
@@ -76,6 +115,7 @@ class LateFightPlayer {
     uint16_t Record(uint16_t b);
 
     std::vector<Threat> threats_;
+    std::vector<Foreseen> foreseen_;
     std::vector<std::vector<float>> tops_;
     const void* chipsSeen_ = nullptr;
     size_t chipCount_ = 0;
@@ -86,6 +126,12 @@ class LateFightPlayer {
     int32_t lastInvincible_ = 0;
     bool jumpHeld_ = false;
     bool magicHeld_ = false;
+    bool changeHeld_ = false;
+    bool stopShort_ = false;
+    bool sweepShots_ = false;
+    bool speedUps_ = false;
+    bool airSwings_ = true;
+    int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;
     int airSwing_ = 0;  // frames left before the swing of a jump at a target above

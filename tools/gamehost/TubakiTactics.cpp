@@ -12,7 +12,7 @@
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/Koumori.h"
+#include "game/objects/bossparts/Koumori.h"
 
 namespace gamehost {
 

@@ -21,6 +21,7 @@ constexpr int32_t kFallingIcicle = 111;
 constexpr int32_t kSnowball = 112;
 constexpr int32_t kSnowMaker = 113;    // p3 frames between flakes
 constexpr int32_t kSnowMidBoss = 255;  // p2 its first drift
+constexpr int32_t kHeart = 102;        // p1 0: it hangs still
 constexpr int32_t kSign = 203;         // p3 the text
 constexpr int32_t kMoonSign = 215;     // p3 the moon-shard hint
 constexpr int32_t kSlipperyText = 34;
@@ -97,6 +98,12 @@ void MidBossHall(std::string& out, const DemoArea& area) {
     SpeedLine(out, kMidBossColumn, GroundRow(area) - 2, kSnowMidBoss, kMidBossDrift);
 }
 
+// 4-7 area 2: two hearts hanging just behind where she stops to meet Asuka again.
+void RematchHearts(std::string& out, const DemoArea& area) {
+    out += "\n# two hearts behind where she meets Asuka\n";
+    for (int32_t column : {13, 15}) ObjectLine(out, column, FloorRow(area), kHeart);
+}
+
 // What world 4's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, 4);
@@ -118,6 +125,9 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
             break;
         case kMidBossStage * 10 + kHall:
             MidBossHall(out, area);
+            break;
+        case kDemoAsuka02Place.stage * 10 + kDemoAsuka02Arena:
+            RematchHearts(out, area);
             break;
         default:
             break;

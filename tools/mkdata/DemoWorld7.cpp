@@ -63,6 +63,9 @@ constexpr int32_t kWhiteWizard = 257;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
 constexpr int32_t kFireMagic = 1;
+constexpr int32_t kHeart = 102;  // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kGreatSwing = 26;
 
 // The white wizard's hall (stage 3, area 2): her defeat leaves a door at (840, 660) into area 3, letting
 // the heroine out at cell (10, 12) over a 16-row room's floor; the hall's floor top lies at y 680.
@@ -139,6 +142,19 @@ void Moonlight(std::string& out) {
     Flyer(out, 52, 6, kWhiteAngel, kLeftward);
 }
 
+// Lusha's arena: hearts hanging at head height on the way in from the door, so that she faces the
+// sorceress with all three of them, and the great staff of the first world's castle lying by them:
+// the staff swing that clears shots, which Falilina hands her again in the second half.
+constexpr int32_t kLushaHeartColumns[] = {6, 8};
+constexpr int32_t kLushaOrbColumn = 5;
+
+void LushaHearts(std::string& out, const DemoArea& area) {
+    out += "\n# hearts on the way in\n";
+    for (int32_t c : kLushaHeartColumns) ObjectLine(out, c, FloorRow(area), kHeart);
+    out += "\n# the great staff (p1 the magic)\n";
+    ObjectLine(out, kLushaOrbColumn, FloorRow(area), kMagicOrb, kGreatSwing);
+}
+
 // What world 7's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
@@ -152,6 +168,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (IsStageArea(stage, area, 6, 1)) Moonlight(out);
     if (IsStageArea(stage, area, 7, 1)) RabbitsYard(out);
     if (IsStageArea(stage, area, 8, 1)) MoonSea(out);
+    if (IsPlace(stage, area, kDemoLushaPlace)) LushaHearts(out, area);
 }
 
 }  // namespace

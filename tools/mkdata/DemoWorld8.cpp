@@ -24,6 +24,9 @@ constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kSkull = 259;
 constexpr int32_t kDarkLusha = 424;
 constexpr int32_t kLeftward = 32768;
+constexpr int32_t kHeart = 102;  // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kGreatSwing = 26;
 
 // The skull's hall (stage 3, area 2): a 30-row room whose floor top lies at y 1080, the foot of the door
 // its defeat leaves at (480, 1060) into area 7; that door lets her out at cell (2, 16), over the floor of
@@ -81,9 +84,28 @@ void DrowsyWoods(std::string& out) {
     ObjectLine(out, 40, 4, kDarkLusha);
 }
 
+// 8-6 area 2: two hearts hanging by the sheep butler's door, for the long game ahead.
+void SheepRanchHearts(std::string& out, const DemoArea& area) {
+    out += "\n# two hearts by the door\n";
+    for (int32_t column : {5, 7}) ObjectLine(out, column, FloorRow(area), kHeart);
+}
+
 void StardustBridge(std::string& out) {
     out += "\n# a black angel girl over the bridge\n";
     ShotLine(out, 50, 5, kBlackGirl, 0, 0.5f, kLeftward, 0);
+}
+
+// Falilina's arena: hearts hanging at head height by the door she comes in at, to be taken before the
+// dark copies are at her, and the great staff of the first world's castle, whose swing clears the
+// copies' shots.
+constexpr int32_t kFalilinaHeartColumns[] = {5, 7};
+constexpr int32_t kFalilinaOrbColumn = 6;
+
+void FalilinaHearts(std::string& out, const DemoArea& area) {
+    out += "\n# hearts by the way in\n";
+    for (int32_t c : kFalilinaHeartColumns) ObjectLine(out, c, FloorRow(area), kHeart);
+    out += "\n# the great staff (p1 the magic)\n";
+    ObjectLine(out, kFalilinaOrbColumn, FloorRow(area), kMagicOrb, kGreatSwing);
 }
 
 // What world 8's stages hold beyond the road.
@@ -96,6 +118,8 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out);
     if (IsStageArea(stage, area, 4, 2)) DrowsyWoods(out);
     if (IsStageArea(stage, area, 5, 1)) StardustBridge(out);
+    if (IsStageArea(stage, area, kDemoHitujiPlace.stage, kDemoHitujiArena)) SheepRanchHearts(out, area);
+    if (IsPlace(stage, area, kDemoFalilinaPlace)) FalilinaHearts(out, area);
 }
 
 }  // namespace

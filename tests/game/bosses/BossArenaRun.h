@@ -26,7 +26,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
-#include "game/objects/MagicGet.h"
+#include "game/objects/items/MagicGet.h"
 #include "platform/gpu/Device.h"
 #include "platform/input/Input.h"
 #include "tests/support/InProcessProgram.h"

@@ -64,8 +64,8 @@ TEST(BossPoseTable, CellOfAFrameAndHeldCellAtTheCyclesEnds) {
 using BossPoseDrawing = ObjectWorld;
 
 TEST_F(BossPoseDrawing, QueuesTheCellOnTheScreenAndStartsTheCycleAgain) {
-    stageServices.cameraX = [] { return 100.0f; };
-    stageServices.cameraY = [] { return 40.0f; };
+    gameCamera.x = 100.0f;
+    gameCamera.y = 40.0f;
     int32_t animFrame = 12;  // one past the cycle: it starts again
     kTable.DrawCycling(5, 2, animFrame, 300.0f, 200.0f);
     EXPECT_EQ(animFrame, 0);

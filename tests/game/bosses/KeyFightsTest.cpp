@@ -2,11 +2,13 @@
 // arena along the road's doors as play brings her; from there the fight player chooses every button
 // from what the game shows (talks read with MAGIC, shots dodged, the boss struck with the plain staff,
 // which is all the road gives her there) and nothing else touches the game until the world map comes
-// after the clear. The saves then hold the stage cleared, the next world open and the boss's
-// achievements. What was pressed is left beside the test as "<boss>_keys.txt", an input script.
-// Tubaki's arenas hold two hearts at the door the heroine comes in at, so that she meets her with
-// three; the player is told Tubaki's patterns as a person who knows them reads them off the screen
-// (TubakiTactics). KEYFIGHT_TRACE=1 prints every frame of a fight.
+// after the clear. Every stage starts her with one heart: Asuka's rematch arena and the sheep butler's
+// hang two more near where she comes in, and she takes them before the fight begins; Tubaki's arenas
+// hold two at the door the heroine comes in at, taken as she lands. The saves then hold the stage
+// cleared, the next world open and the boss's achievements. What was pressed is left beside the test
+// as "<boss>_keys.txt", an input script. For Tubaki the player is told her patterns as a person who
+// knows them reads them off the screen (TubakiTactics). KEYFIGHT_TRACE=1 prints every frame of a
+// fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "game/bosses/Boss_Hituji.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
+#include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cObjectManager.h"
@@ -25,6 +28,7 @@
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/SheepTactics.h"
 #include "tools/gamehost/TubakiTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
@@ -49,13 +53,13 @@ void PrintTo(const KeyFight& f, std::ostream* os) { *os << f.name; }
 
 constexpr KeyFight kKeyFights[] = {
     {"asuka", mkdata::kDemoAsukaPlace, 301, 0, 1, 60000, true},
+    {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
+    {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
     {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, true},
 };
 
 // Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
 // it is now):
-// - the rematch with Asuka (about frame 700, in its first phase): its patterns (high jump and drop,
-//   the dash with wall jumps) are not yet foreseen.
 // - the rematch with Tubaki (about frame 3570, still in its first phase at 17 of 40; the hearts at
 //   the door give her three): the out-moving shot pushes her about (its push outruns her keys) and
 //   throws her in the air over the ice row as its spikes rise (about frame 1070), and the sparks that
@@ -63,12 +67,8 @@ constexpr KeyFight kKeyFights[] = {
 //   3570). The player is told the ice row, the thunder and the bats before they come
 //   (TubakiTactics); what it lacks: a model of the push and of the sparks' crawl, and blows at a
 //   boss that hovers over her head.
-// - the sheep butler (about frame 690): a sheep that speeds up as it walks reaches her while a swing
-//   at another holds her.
 constexpr KeyFight kPendingFights[] = {
-    {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
     {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
-    {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
 };
 
 class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<KeyFight> {
@@ -76,11 +76,51 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
     // When the boss may strike without warning, so that she keeps away and does not start a swing: in
     // its attack patterns (shots, dashes, enemies let out), and late in Asuka's idle walk in the first
     // fight's second phase, which may turn into a dash that hurts at once within its reach.
-    static bool Risky(const cBossBase& boss, int32_t kind) {
+    // In the rematch her dash is risky until she reaches a wall (she hops against it then until the dash
+    // ends, and may be struck from beside it); so are the patterns that let out a wheel or a ball at her
+    // own place, which hurts at once within its wide reach, until they have let it out: the high jump
+    // (its second pair leaves her as she falls past the heroine's height), the balls of the second phase
+    // (frame 80), its pair of wheels (frame 60), the leap with the aimed wheel and the aimed volley of
+    // the last phase. Otherwise she stands or hops in place while her shots fly.
+    static bool Risky(const cBossBase& boss, int32_t kind, bool dashAtWall = false) {
         const bool phase = boss.state >= 3 && boss.state % 2 == 1;
         if (kind == 301 && boss.state == 5 && boss.pattern == 0 && boss.frame >= 50) return true;
+        if (kind == 304) {
+            if (BodyHurts(boss, kind)) return boss.frame < 50 || !dashAtWall;
+            const int32_t p = boss.state * 10 + boss.pattern;
+            if (p == 51 || p == 53) return boss.frame <= 85;
+            if (p == 52) return boss.frame <= 64;
+            // The volley's pairs leave at frames 100 and 120, 200 and 220, 280 and 300.
+            const int32_t f = boss.frame;
+            if (p == 73) return (f >= 80 && f <= 140) || (f >= 180 && f <= 240) || f >= 260;
+            return p == 32 || p == 71;
+        }
         return phase && boss.pattern != 0;
     }
+
+    // The rematch's sideways speed by its pattern: it walks at the heroine in its idle pattern and runs
+    // in its dashes, and moves sideways otherwise only in the second phase's bouncing ball.
+    static bool RematchSpeed(const cBossBase& boss, float* vx) {
+        if (boss.state != 3 && boss.state != 5 && boss.state != 7) return false;
+        *vx = 0.0f;
+        if (boss.pattern == 0 && boss.frame >= 30) *vx = boss.vx;
+        if (BodyHurts(boss, 304) && boss.frame >= 50) *vx = boss.vx;
+        if (boss.state == 5 && boss.pattern == 1 && (boss.frame < 100 || boss.onGround == 0)) *vx = boss.vx;
+        return true;
+    }
+
+    // Whether the boss has reached a wall in the pattern under way.
+    struct WallWatch {
+        int32_t state = -1, pattern = -1, frame = 0;
+        bool atWall = false;
+        void See(const cBossBase& boss) {
+            if (boss.state != state || boss.pattern != pattern || boss.frame < frame) atWall = false;
+            state = boss.state;
+            pattern = boss.pattern;
+            frame = boss.frame;
+            if (boss.hitWall != 0) atWall = true;
+        }
+    };
 
     // When Asuka's body hurts: in her dashes, and in the first fight's second phase also near the end of
     // her idle walk, when the dash that may follow hurts at once within its reach.
@@ -103,6 +143,9 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
             if (boss.frame <= 130) return 130 - boss.frame;
             if (boss.state == 5 && boss.frame <= 250) return 250 - boss.frame;
         }
+        // The rematch's high jump in the first phase and the leap before the ice in the last, at frame 20.
+        const bool leap = (boss.state == 3 && boss.pattern == 2) || (boss.state == 7 && boss.pattern == 1);
+        if (kind == 304 && leap && boss.frame <= 20) return 20 - boss.frame;
         return -1;
     }
 
@@ -111,6 +154,7 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5 && boss.frame < 50) {
             return 50 - boss.frame;
         }
+        if (kind == 304 && BodyHurts(boss, kind) && boss.frame < 50) return 50 - boss.frame;
         return -1;
     }
 
@@ -133,20 +177,19 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         std::printf("\n");
     }
 
-    // The sheep butler's game: the nearest sheep still standing.
-    static bool NearestSheep(float* x, float* y) {
-        float best = 1.0e9f;
+    // Before the first phase begins (the talk read, the gauge filling) she takes the hearts that hang
+    // near where she stopped; false when none is left or the fight is on.
+    static bool TakeHearts(const cBossBase& boss, uint16_t* buttons) {
+        if (boss.state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
         for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != Boss_Hituji::kSheepKind || o->remove || o->hp < 1.0f || o->param3 >= 10000)
-                continue;
-            const float d = std::fabs(o->x - player.lastX) + std::fabs(o->y - player.lastY);
-            if (d < best) {
-                best = d;
-                *x = o->x;
-                *y = o->y;
-            }
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
+                heart = o;
         }
-        return best < 1.0e9f;
+        if (heart == nullptr) return false;
+        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
     }
 };
 
@@ -167,14 +210,29 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     const bool tubakiFight = fight.bossKind == kTubaki || fight.bossKind == kTubaki02;
     // Tubaki's patterns, the things she lets out and her rows of drills, as the player is told them.
     const gamehost::TubakiTactics tubaki(boss, fight.bossKind);
+    // The sheep butler's game is played from the arena's left end, her back to the wall.
+    const gamehost::SheepStation station(Cell(2));
     gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
-    if (sheep) target = NearestSheep;
+    if (sheep) target = station.Target();
     if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
     gamehost::FightPlayer keys(boss, target);
-    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, -13.0f, 0.3f);
+    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
+    // The rematch leaps higher (18 and 16 up) than the first fight's dash (13).
+    const float leapSpeed = fight.bossKind == 304 ? -16.0f : -13.0f;
+    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, leapSpeed, 0.3f);
     if (!sheep) keys.SetCharge([boss, &fight] { return FramesToCharge(*boss, fight.bossKind); }, 6.0f);
+    if (!sheep) keys.SetOverride([boss](uint16_t, uint16_t* b) { return TakeHearts(*boss, b); });
+    WallWatch wall;
+    if (fight.bossKind == 304) {
+        keys.SetBossTurnsAtWalls(false);
+        keys.SetBossSpeed([boss](float* vx) { return RematchSpeed(*boss, vx); });
+        // Her blow reaches her from farther off than the first fight's stand-off; her balls hop higher.
+        keys.SetStandOff(100.0f);
+        keys.SetBossTouch(72.0f);
+        keys.SetHopSpeed(13.0f);
+    }
     if (!sheep) {
-        keys.SetRisky([boss, &fight] { return Risky(*boss, fight.bossKind); });
+        keys.SetRisky([boss, &fight, &wall] { return Risky(*boss, fight.bossKind, wall.atWall); });
         keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
     }
     if (tubakiFight) tubaki.Teach(keys);
@@ -186,6 +244,7 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     // KEYFIGHT_TRACE=1: each frame's keys, the heroine, the boss and the harmful things near her.
     const bool trace = std::getenv("KEYFIGHT_TRACE") != nullptr;
     while (!HasFatalFailure() && sceneId == kStagePlayScene && frame_ - start < fight.frameLimit) {
+        wall.See(*boss);
         const uint16_t pressed = keys.Buttons();
         if (trace) Trace(frame_ - start, pressed, *boss);
         Step(pressed);

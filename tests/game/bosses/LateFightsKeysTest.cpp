@@ -2,26 +2,33 @@
 // start: the heroine walks her boss stage's road into the arena as the other boss tests do, and from
 // the arena on the test only holds the buttons that the late-fight player chooses from what the game
 // shows (no object moved, no hit points set, no enemy taken away, no magic given, no frame skipped),
-// with the plain staff she has at that point, until the fight's clear. Each run prints its frames,
-// the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each frame's keys, her state,
-// the boss's and the harmful objects near her.
+// with the staff and the magic her stage gives her on the way, until the fight's clear. Each run
+// prints its frames, the times she was hurt and the keys pressed; LATEFIGHT_TRACE=1 prints each
+// frame's keys, her state, the boss's and the harmful objects near her.
 //
-// Not yet won, so kept disabled: she has one heart in these arenas and the player still falls to
-// the first hit it does not see coming. The dark Hina: the pairs and lasers of phase 1 (shots born
-// at the boss while a swing holds her still, a fast shot under a slow one she jumped). The chase:
-// the cactus sweeps the whole stopped view growing and shrinking; she now gets over it from the
-// plateau while it is short and wears it from 60 to 35 in about 5100 frames, then lands on its box
-// edge while it stands at the view's left edge. Lusha: the chain ring of phase 1 while she swings
-// from a jump. The copies: hit stops of her own knock-outs stretch the swing's hold while the
-// copies' shots come.
+// Not yet won, so kept disabled: the player still falls to the first hit it does not see coming. The dark
+// Hina: the pairs and lasers of phase 1 (shots born at the boss while a swing holds her still, a fast shot
+// under a slow one she jumped). The chase: the cactus sweeps the whole stopped view growing and shrinking;
+// she now gets over it from the plateau while it is short and wears it from 60 to 35 in about 5100 frames,
+// then lands on its box edge while it stands at the view's left edge. Lusha: with the hearts and the great
+// staff from her door, the beams, the chained aim's trails and the pillars foreseen and no blow in her
+// counter stance, the player gets through phases 1 to 3 and falls in phase 2 or 4 to what meets her in the
+// air (a jump to dodge lands her in a still trail or before a black rabbit's shot, or ends short of the
+// first ledge, 120 pixels up); phases 5 and 6 (the ledges up to where she holds still) are not yet reached.
+//
+// The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
+// it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
+// sweeps away with the great swing the shots that come at her.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/bosses/Boss_Falilina.h"
 #include "game/bosses/Boss_Hina.h"
@@ -29,11 +36,13 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
-#include "game/objects/ChuubosuSaboten.h"
-#include "game/objects/LifeItem.h"
-#include "game/objects/MagicGet.h"
+#include "game/objects/items/LifeItem.h"
+#include "game/objects/items/MagicGet.h"
+#include "game/objects/midbosses/ChuubosuSaboten.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
+#include "tools/gamehost/LushaTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -42,6 +51,8 @@ using gamehost::LateFightPlayer;
 using testsupport::BossArenaRun;
 
 constexpr int32_t kTitleScene = 0;
+// The staff swing that clears shots: the road's great staff, and Falilina's orb in Lusha's second half.
+constexpr int32_t kGreatSwing = 26;
 // The chase's mid-bosses are the kinds from the cactus up to Hina's last.
 constexpr int32_t kFirstChaseMidBoss = 252;
 
@@ -69,7 +80,8 @@ class LateFightByKeys : public BossArenaRun {
             std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
-            std::printf(" lock%d/%d/%d anim%d", player.actionLock, stagePlay.eventLock, player.inputLockFrames, player.anim);
+            std::printf(" lock%d/%d/%d anim%d life%d hurt%d mg%d", player.actionLock, stagePlay.eventLock,
+                        player.inputLockFrames, player.anim, player.life, player.hurt, player.magic);
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
@@ -88,6 +100,18 @@ class LateFightByKeys : public BossArenaRun {
         if (player.life >= 3) return false;
         for (const cEnemyObjectBase* o : objectManager.objects) {
             if (o->kind == LifeItem::kKind && o->remove == 0) {
+                *x = o->x;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The great staff's orb lying about while she has it in neither hand: the place to go to.
+    static bool GreatStaffToTake(float* x) {
+        if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
                 *x = o->x;
                 return true;
             }
@@ -197,31 +221,33 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    keys_.KeepMagic(26);  // Falilina's orb in the second half
+    // The great staff she finds by the door, and Falilina's orb of it in the second half.
+    keys_.KeepMagic(kGreatSwing);
+    keys_.StopShort(true);
+    keys_.SweepShots(true);
+    // A full jump's length: the beams across the arena are seen before a jump would land her in one.
+    keys_.LookAhead(64);
+    keys_.FollowSpeedUps(true);
+    // Her shots rain from above: no swing that holds her in the air.
+    keys_.AirSwings(false);
     const bool won = Fight(
         60000,
         [&] {
             LateFightPlayer::Aim aim;
-            float lifeX = 0.0f;
-            if (LifeToTake(&lifeX)) {
+            std::vector<LateFightPlayer::Foreseen> places;
+            gamehost::lusha::Aim(*boss, &aim, &places);
+            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+                aim = {};
                 aim.move = true;
-                aim.goX = lifeX;
-                return aim;
+                float x = 0.0f;
+                if (LifeToTake(&x) || GreatStaffToTake(&x)) aim.goX = x;
             }
-            for (const cEnemyObjectBase* o : objectManager.objects) {
-                if (o->kind == MagicGet::kKind && o->dir == 26 && player.magic != 26) {
-                    aim.move = true;
-                    aim.goX = o->x;
-                    return aim;
-                }
-            }
-            aim.attack = true;
-            aim.x = boss->x;
-            aim.y = boss->y;
+            keys_.Foresee(std::move(places));
             return aim;
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
-    ASSERT_TRUE(won) << "she fell in state " << boss->state << " with " << boss->hp << " left";
+    ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with "
+                     << boss->hp << " left";
     ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
@@ -229,19 +255,27 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     EXPECT_EQ(achievementStates[36], 2) << "globalsave.dat: her defeat";
 }
 
-TEST_F(LateFightByKeys, DISABLED_TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle) {
+TEST_F(LateFightByKeys, TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle) {
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoFalilinaPlace));
     auto* boss = dynamic_cast<Boss_Falilina*>(currentBoss);
     ASSERT_NE(boss, nullptr);
+    keys_.KeepMagic(kGreatSwing);
+    keys_.StopShort(true);
+    keys_.SweepShots(true);
     const bool won = Fight(
         40000,
         [&] {
             LateFightPlayer::Aim aim;
-            if (const cEnemyObjectBase* c = Nearest(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina)) {
-                aim.attack = true;
-                aim.x = c->x;
-                aim.y = c->y;
+            // The hearts and the great staff by the door first.
+            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+                aim.move = true;
+                return aim;
             }
+            // A copy struck while it stays quiet, away from the others while they strike; the dark
+            // Tubaki's drills foreseen.
+            std::vector<LateFightPlayer::Foreseen> drills;
+            gamehost::darkcopies::Aim(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina, &aim, &drills);
+            keys_.Foresee(std::move(drills));
             return aim;
         },
         [&] { return sceneId == kStagePlayScene; });

@@ -19,22 +19,23 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/objects/AoUsagi.h"
-#include "game/objects/BigBallUsagi.h"
-#include "game/objects/EnemyBullet.h"
-#include "game/objects/GorstUsagi.h"
-#include "game/objects/KiUsagi.h"
-#include "game/objects/KuroUsagi.h"
-#include "game/objects/Meidosan.h"
-#include "game/objects/MidoriUsagi.h"
-#include "game/objects/NormalUsagi.h"
-#include "game/objects/OkimonoSword.h"
-#include "game/objects/PinkUsagi.h"
-#include "game/objects/Tubaki_Drill.h"
+#include "game/objects/bossparts/Tubaki_Drill.h"
+#include "game/objects/bullets/EnemyBullet.h"
+#include "game/objects/castle/GorstUsagi.h"
+#include "game/objects/castle/Meidosan.h"
+#include "game/objects/field/OkimonoSword.h"
+#include "game/objects/rabbits/AoUsagi.h"
+#include "game/objects/rabbits/BigBallUsagi.h"
+#include "game/objects/rabbits/KiUsagi.h"
+#include "game/objects/rabbits/KuroUsagi.h"
+#include "game/objects/rabbits/MidoriUsagi.h"
+#include "game/objects/rabbits/NormalUsagi.h"
+#include "game/objects/rabbits/PinkUsagi.h"
 #include "game/talk/cTalkSystem.h"
 #include "tests/support/StageHarness.h"
 
@@ -435,7 +436,7 @@ TEST_F(TubakiBosses, HerCellsCycleAndTheHurtPosesStandStill) {
     EXPECT_EQ(xs[6], 40.0f) << "the seventh frame shows the second cell";
     EXPECT_EQ(xs[27], 0.0f) << "wrapped after 4 x 7";
     EXPECT_EQ(quads_[0].slot, cTubakiBoss::kSheet);
-    EXPECT_EQ(quads_[0].dst.x, 800.0f - 20.0f - stageServices.cameraX());
+    EXPECT_EQ(quads_[0].dst.x, 800.0f - 20.0f - gameCamera.x);
     b->anim = 11;
     quads_.clear();
     b->DrawFrame();

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "game/core/GameInput.h"
-#include "game/core/cGameData.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
+#include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/objects/NormalDoor.h"
+#include "game/objects/goals/NormalDoor.h"
 #include "tests/support/DemoStageProgram.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"

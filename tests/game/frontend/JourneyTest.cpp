@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -273,6 +274,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     // many frames over the same data, it saves the same slot and ends on the same screen of stage 1-2.
     const std::string replay = (program_.Saved() / "journey_input.txt").string();
     std::ofstream(replay) << script_;
+    std::printf("journey: %d frames\n", frame_);
     for (const char* file : {"nuriha", "libKantrel.so"}) {
         const fs::path from = fs::path(testsupport::BinDir()) / file;
         if (fs::exists(from)) fs::copy_file(from, dir_.Path() / file);
@@ -299,6 +301,8 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     Frame program;
     ASSERT_TRUE(plat::gpu::PngIO::Read((dir_ / "program.png").c_str(), &program.bytes, &program.image));
     EXPECT_LT(Differs(program, second), 0.02) << "the program's last frame is stage 1-2's";
+    // The same keys on the same frames make the same game: not a pixel apart.
+    EXPECT_EQ(Differs(program, second), 0.0) << "the program's last frame is the test's, pixel for pixel";
 }
 
 }  // namespace

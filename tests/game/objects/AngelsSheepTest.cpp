@@ -8,9 +8,9 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/HitujiShituji.h"
-#include "game/objects/Hituji_Start.h"
-#include "game/objects/Tensi_Girl_siro.h"
+#include "game/objects/angels/Tensi_Girl_siro.h"
+#include "game/objects/sheep/HitujiShituji.h"
+#include "game/objects/sheep/Hituji_Start.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/ApeearBlockSwitch.h"
-#include "game/objects/MoveBlockSwitch.h"
+#include "game/objects/gimmicks/ApeearBlockSwitch.h"
+#include "game/objects/gimmicks/MoveBlockSwitch.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/Koumori.h"
+#include "game/objects/bossparts/Koumori.h"
 #include "tests/game/core/ObjectWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/CasterFrame.h"
+#include "game/objects/casters/CasterFrame.h"
 #include "tests/game/objects/RabbitsWorld.h"
 
 namespace {

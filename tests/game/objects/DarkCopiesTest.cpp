@@ -9,11 +9,11 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/DarkAsuka.h"
-#include "game/objects/DarkHina.h"
-#include "game/objects/DarkTubaki.h"
-#include "game/objects/MurasakiUsagi.h"
-#include "game/objects/NormalUsagi.h"
+#include "game/objects/bossparts/DarkAsuka.h"
+#include "game/objects/bossparts/DarkHina.h"
+#include "game/objects/bossparts/DarkTubaki.h"
+#include "game/objects/rabbits/MurasakiUsagi.h"
+#include "game/objects/rabbits/NormalUsagi.h"
 #include "tests/game/core/ObjectWorld.h"
 
 namespace {

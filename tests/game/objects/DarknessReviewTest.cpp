@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/objects/Kurayami.h"
+#include "game/objects/scene/Kurayami.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/SabakuArijigoku.h"
-#include "game/objects/SabakuSaboten.h"
-#include "game/objects/SabakuTori.h"
-#include "game/objects/Turara.h"
-#include "game/objects/Yukidama.h"
-#include "game/objects/Yukinko.h"
+#include "game/objects/desert/SabakuArijigoku.h"
+#include "game/objects/desert/SabakuSaboten.h"
+#include "game/objects/desert/SabakuTori.h"
+#include "game/objects/snow/Turara.h"
+#include "game/objects/snow/Yukidama.h"
+#include "game/objects/snow/Yukinko.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

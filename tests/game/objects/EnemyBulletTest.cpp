@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/cMapHitObjectBase.h"
-#include "game/objects/EnemyBullet.h"
 #include "game/objects/ShotHelpers.h"
+#include "game/objects/bullets/EnemyBullet.h"
 #include "tests/game/core/ObjectWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/objects/EnemyBullet.h"
+#include "game/objects/bullets/EnemyBullet.h"
 #include "tests/game/core/ObjectWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/Bgm.h"
-#include "game/objects/EnemyBullet.h"
+#include "game/objects/bullets/EnemyBullet.h"
 #include "kantrel/Kantrel.h"
 #include "tests/game/core/ObjectWorld.h"
 #include "tests/support/FakeMusicPlayer.h"

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/ArrowGirl.h"
-#include "game/objects/ChangeIce.h"
-#include "game/objects/HoukiHamu.h"
-#include "game/objects/MiniTekkyuu.h"
-#include "game/objects/OkimonoSword.h"
-#include "game/objects/Patainu.h"
-#include "game/objects/PatainuDraw.h"
-#include "game/objects/Prairiedog.h"
-#include "game/objects/PunchUsagi.h"
-#include "game/objects/StraightBird.h"
-#include "game/objects/StraightBird_Big.h"
+#include "game/objects/field/ArrowGirl.h"
+#include "game/objects/field/ChangeIce.h"
+#include "game/objects/field/HoukiHamu.h"
+#include "game/objects/field/MiniTekkyuu.h"
+#include "game/objects/field/OkimonoSword.h"
+#include "game/objects/field/Patainu.h"
+#include "game/objects/field/PatainuDraw.h"
+#include "game/objects/field/Prairiedog.h"
+#include "game/objects/field/PunchUsagi.h"
+#include "game/objects/field/StraightBird.h"
+#include "game/objects/field/StraightBird_Big.h"
 #include "tests/game/objects/RabbitsWorld.h"
 
 namespace {

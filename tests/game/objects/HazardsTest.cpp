@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/EnemyMakeObject.h"
-#include "game/objects/Nobitoge.h"
+#include "game/objects/hazards/EnemyMakeObject.h"
+#include "game/objects/hazards/Nobitoge.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/JougeLift.h"
-#include "game/objects/LineLift.h"
+#include "game/objects/gimmicks/JougeLift.h"
+#include "game/objects/gimmicks/LineLift.h"
 #include "tests/support/StageHarness.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "game/core/GameInput.h"
-#include "game/objects/CareerBlock.h"
-#include "game/objects/Lift_sayuu.h"
-#include "game/objects/LineLift.h"
+#include "game/objects/gimmicks/CareerBlock.h"
+#include "game/objects/gimmicks/Lift_sayuu.h"
+#include "game/objects/gimmicks/LineLift.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -17,12 +17,12 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/ChuubosuKimokuro.h"
-#include "game/objects/ChuubosuMeido.h"
-#include "game/objects/ChuubosuPanchi.h"
-#include "game/objects/ChuubosuSaboten.h"
-#include "game/objects/ChuubosuSiroma.h"
-#include "game/objects/ChuubosuUsagi3.h"
+#include "game/objects/midbosses/ChuubosuKimokuro.h"
+#include "game/objects/midbosses/ChuubosuMeido.h"
+#include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "game/objects/midbosses/ChuubosuSaboten.h"
+#include "game/objects/midbosses/ChuubosuSiroma.h"
+#include "game/objects/midbosses/ChuubosuUsagi3.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/ChuubosuBase.h"
-#include "game/objects/ChuubosuGauge.h"
-#include "game/objects/ChuubosuKaijuu.h"
-#include "game/objects/ChuubosuUsagi.h"
+#include "game/objects/midbosses/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuGauge.h"
+#include "game/objects/midbosses/ChuubosuKaijuu.h"
+#include "game/objects/midbosses/ChuubosuUsagi.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

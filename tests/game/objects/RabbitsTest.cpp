@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/objects/AkaUsagi.h"
-#include "game/objects/WalkCycle.h"
+#include "game/objects/rabbits/AkaUsagi.h"
+#include "game/objects/rabbits/WalkCycle.h"
 #include "tests/game/objects/RabbitsWorld.h"
 
 namespace {

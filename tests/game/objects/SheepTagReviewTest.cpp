@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/cPlayerBullet.h"
-#include "game/objects/HitujiShituji.h"
+#include "game/objects/sheep/HitujiShituji.h"
 #include "tests/game/objects/GoalsWorld.h"
 
 namespace {

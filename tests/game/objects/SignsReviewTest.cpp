@@ -7,8 +7,8 @@
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
-#include "game/objects/ItemBlock.h"
-#include "game/objects/Tatehuda.h"
+#include "game/objects/items/ItemBlock.h"
+#include "game/objects/signs/Tatehuda.h"
 #include "tests/game/objects/RabbitsWorld.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "game/core/cGameData.h"
 #include "game/core/cPlayerBullet.h"
 #include "game/core/cWorldMap.h"
-#include "game/objects/HintTexts.h"
-#include "game/objects/ItemBlock.h"
-#include "game/objects/Tatehuda.h"
+#include "game/objects/items/ItemBlock.h"
+#include "game/objects/signs/HintTexts.h"
+#include "game/objects/signs/Tatehuda.h"
 #include "platform/win/TextCodec.h"
 #include "tests/game/objects/RabbitsWorld.h"
 

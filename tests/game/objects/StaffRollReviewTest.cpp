@@ -10,7 +10,7 @@
 #include "game/core/SaveFolder.h"
 #include "game/core/Wipe.h"
 #include "game/core/cEventImages.h"
-#include "game/objects/StaffRollEnd.h"
+#include "game/objects/scene/StaffRollEnd.h"
 #include "tests/game/objects/GoalsWorld.h"
 #include "tests/support/TempDir.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/LineLift.h"
+#include "game/objects/gimmicks/LineLift.h"
 #include "tests/support/DemoStageProgram.h"
 #include "tests/support/StageHarness.h"
 

@@ -22,7 +22,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/objects/Tubaki_Drill.h"
+#include "game/objects/bossparts/Tubaki_Drill.h"
 #include "game/talk/cTalkSystem.h"
 #include "tests/support/StageHarness.h"
 #include "tools/gamehost/FightPlayer.h"

@@ -1,3 +1,7 @@
+# The fight players' own tactics on a heroine set up by hand.
+nuriha_test(NAME gamehost_tactics_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SheepTacticsTest.cpp
+  LIBS gamehost game_app)
 # What the fight player is told of Tubaki's fights, checked against the game itself: the drills come
 # where and when they are foreseen, and the things she lets out go where their paths are guessed.
 nuriha_test(NAME tubaki_tactics_tests LABEL playthrough

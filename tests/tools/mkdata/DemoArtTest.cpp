@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tools/mkdata/DataTree.h"
@@ -127,8 +128,8 @@ TEST(DemoArt, HeroineCellsCoverEveryRectangleHerDrawingReads) {
     // Every pose and frame, carrying or not, through her own drawing code.
     std::set<std::tuple<int, int, int, int>> read;
     StageServices saved = stageServices;
-    stageServices.cameraX = [] { return 0.0f; };
-    stageServices.cameraY = [] { return 0.0f; };
+    gameCamera.x = 0.0f;
+    gameCamera.y = 0.0f;
     stageServices.queueQuad = [&](const StageQuad& q) {
         if (q.slot == 24) {
             read.insert({static_cast<int>(q.src.x), static_cast<int>(q.src.y), static_cast<int>(q.src.w),

@@ -14,7 +14,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/objects/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuBase.h"
 #include "tests/support/DemoStageProgram.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"

@@ -19,7 +19,7 @@
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cStageBase.h"
 #include "game/core/cStageList.h"
-#include "game/objects/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuBase.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/DataTree.h"

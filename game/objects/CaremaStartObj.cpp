@@ -1,7 +1,0 @@
-#include "game/objects/CaremaStartObj.h"
-
-CaremaStartObj::CaremaStartObj() {
-    kind = kKind;
-    halfWidth = 40;
-    halfHeight = 40;
-}

@@ -1,0 +1,22 @@
+#include "game/objects/gimmicks/ApeearBlock.h"
+
+#include "game/core/SpriteSlots.h"
+#include "game/objects/ObjectHelpers.h"
+#include "game/objects/ShotHelpers.h"
+
+ApeearBlock::ApeearBlock() {
+    kind = kKind;
+    halfWidth = 20;
+    halfHeight = 20;
+    hitRadius = 20;
+    hp = 1.0f;
+    alwaysActive = 1;
+}
+
+// The state is also its solidity, settled as it is drawn.
+void ApeearBlock::DrawSprite() {
+    solid = dir == 1 ? 1 : 0;
+    const uint32_t colour = dir == 1 ? ShotHelpers::White(255) : ShotHelpers::White(80);
+    ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 0.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f,
+                             colour);
+}

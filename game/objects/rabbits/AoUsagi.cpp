@@ -1,0 +1,18 @@
+#include "game/objects/rabbits/AoUsagi.h"
+
+#include <cmath>
+
+#include "game/core/cPlayer.h"
+#include "game/objects/rabbits/WalkCycle.h"
+
+AoUsagi::AoUsagi() { WalkCycle::MakeSmallRabbit(*this, 7); }
+
+void AoUsagi::Move() { MoveFallOnly(); }
+
+void AoUsagi::Act() {
+    HitMap();
+    TurnAtLedge();
+    if (frame % 50 == 0 && std::fabs(player.lastX - x) < 120.0f) vx = -vx;
+}
+
+void AoUsagi::DrawSprite() { WalkCycle::Draw(*this, 160.0f); }

@@ -1,0 +1,11 @@
+#include "game/objects/rabbits/PinkUsagi.h"
+
+#include "game/objects/rabbits/WalkCycle.h"
+
+PinkUsagi::PinkUsagi() { WalkCycle::MakeSmallRabbit(*this, 3); }
+
+void PinkUsagi::Move() { MoveHop(6.55f); }
+
+void PinkUsagi::Act() { HitMapOnly(); }
+
+void PinkUsagi::DrawSprite() { WalkCycle::Draw(*this, 96.0f); }

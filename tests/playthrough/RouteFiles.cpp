@@ -1,0 +1,245 @@
+#include "tests/playthrough/RouteFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "game/core/AchievementStates.h"
+#include "game/core/AreaFiles.h"
+#include "game/core/ObjectKindTable.h"
+#include "game/core/WorldTables.h"
+#include "game/core/cGameData.h"
+#include "game/core/cStageBase.h"
+#include "game/talk/TalkScript.h"
+
+namespace playthrough {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kShopEntrance = 213;  // an entrance's p3 is its shop
+
+// "W-S" or "W-S-A" with every part a number and nothing after it.
+bool ReadPlace(const std::string& word, int32_t* parts, int count) {
+    std::istringstream in(word);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && in.get() != '-') return false;
+        if (!(in >> parts[i])) return false;
+    }
+    return in.peek() == std::char_traits<char>::eof();
+}
+
+bool ReadNumber(const std::string& word, int64_t* value) {
+    std::istringstream in(word);
+    return (in >> *value) && in.peek() == std::char_traits<char>::eof();
+}
+
+bool ValidStage(int32_t world, int32_t stage) {
+    return world >= 1 && world <= 9 && stage >= 0 && stage <= 9 && cGameData::StageIndex(world, stage) >= 0;
+}
+
+}  // namespace
+
+bool ReadSegment(std::string_view text, Segment* segment, std::string* error) {
+    *segment = Segment{};
+    std::istringstream lines{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        auto fail = [&](const char* why) {
+            *error = "line " + std::to_string(number) + " \"" + line + "\": " + why;
+            return false;
+        };
+        const std::string& key = words[0];
+        int64_t n = 0, v = 0;
+        SaveCheck check;
+        check.text = line;
+        if (key == "frames") {
+            if (words.size() != 2 || !ReadNumber(words[1], &n) || n <= 0) return fail("frames takes a positive count");
+            segment->frames = static_cast<uint64_t>(n);
+        } else if (key == "cleared" || key == "secret" || key == "shard") {
+            int32_t place[2];
+            if (words.size() != 3 || !ReadPlace(words[1], place, 2) || !ValidStage(place[0], place[1]) ||
+                !ReadNumber(words[2], &v))
+                return fail("takes a stage W-S and a value");
+            check.field = key == "cleared" ? SaveField::kCleared : key == "secret" ? SaveField::kSecret : SaveField::kShard;
+            check.world = place[0];
+            check.stage = place[1];
+            check.value = static_cast<int32_t>(v);
+            segment->checks.push_back(check);
+        } else if (key == "cleared-count" || key == "secret-count" || key == "shard-count") {
+            if (words.size() != 2 || !ReadNumber(words[1], &v) || v < 0) return fail("takes a count");
+            check.field = key == "cleared-count"  ? SaveField::kClearedCount
+                          : key == "secret-count" ? SaveField::kSecretCount
+                                                  : SaveField::kShardCount;
+            check.value = static_cast<int32_t>(v);
+            segment->checks.push_back(check);
+        } else if (key == "world-open") {
+            if (words.size() != 3 || !ReadNumber(words[1], &n) || n < 2 || n > 8 || !ReadNumber(words[2], &v))
+                return fail("takes a world 2-8 and a value");
+            check.field = SaveField::kWorldOpen;
+            check.world = static_cast<int32_t>(n);
+            check.value = static_cast<int32_t>(v);
+            segment->checks.push_back(check);
+        } else if (key == "achievement") {
+            if (words.size() != 3 || !ReadNumber(words[1], &n) || n < 0 || n >= kAchievementCount ||
+                !ReadNumber(words[2], &v))
+                return fail("takes an achievement and a state");
+            check.field = SaveField::kAchievement;
+            check.index = static_cast<int32_t>(n);
+            check.value = static_cast<int32_t>(v);
+            segment->checks.push_back(check);
+        } else if (key == "met-area") {
+            AreaPlace p{};
+            int32_t place[3];
+            if (words.size() != 2 || !ReadPlace(words[1], place, 3) || !ValidStage(place[0], place[1]) || place[2] < 1)
+                return fail("takes an area W-S-A");
+            p = {place[0], place[1], place[2]};
+            segment->metAreas.push_back(p);
+        } else if (key == "talked") {
+            if (words.size() != 2) return fail("takes a talk script's name");
+            segment->talked.push_back(words[1]);
+        } else if (key == "same-on-real-clock") {
+            if (words.size() != 2 || !ReadNumber(words[1], &n) || n <= 0) return fail("takes a positive frame count");
+            segment->realClockFrames = static_cast<uint64_t>(n);
+        } else if (key == "plain-build-only") {
+            if (words.size() != 1) return fail("takes nothing");
+            segment->plainBuildOnly = true;
+        } else if (key == "end-saves") {
+            if (words.size() != 2) return fail("takes a folder");
+            segment->endSaves = words[1];
+        } else {
+            return fail("unknown line");
+        }
+    }
+    if (segment->frames == 0) {
+        *error = "no frames line";
+        return false;
+    }
+    return true;
+}
+
+int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* achievements) {
+    auto count = [](const int32_t* flags) {
+        return static_cast<int32_t>(std::count(flags, flags + cGameData::kSavedStageEntries, 1));
+    };
+    const int32_t stage = cGameData::StageIndex(check.world, check.stage);
+    switch (check.field) {
+        case SaveField::kCleared: return data.stageCleared[stage];
+        case SaveField::kSecret: return data.secretCleared[stage];
+        case SaveField::kShard: return data.moonShard[stage];
+        case SaveField::kClearedCount: return count(data.stageCleared);
+        case SaveField::kSecretCount: return count(data.secretCleared);
+        case SaveField::kShardCount: return count(data.moonShard);
+        // The world-select door's own test: worlds 1 and 2 share the first flag.
+        case SaveField::kWorldOpen: return data.worldOpen[check.world <= 2 ? 0 : check.world - 2];
+        case SaveField::kAchievement: return achievements[check.index];
+    }
+    return -1;
+}
+
+bool AddRecord(std::string_view text, RouteRecord* record, std::string* error) {
+    std::istringstream lines{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::istringstream in(line);
+        std::string key;
+        if (!(in >> key)) continue;
+        std::string rest;
+        bool ok = false;
+        if (key == "kind") {
+            int32_t kind = 0;
+            uint64_t n = 0;
+            ok = (in >> kind >> n) && !(in >> rest) && kind >= 1 && kind <= ObjectKindTable::kLastKind;
+            if (ok) record->kinds[kind] += n;
+        } else if (key == "talk") {
+            std::string name;
+            ok = (in >> name) && !(in >> rest);
+            if (ok) record->talks.insert(name);
+        } else if (key == "shop") {
+            int32_t id = 0;
+            ok = (in >> id) && !(in >> rest);
+            if (ok) record->shops.insert(id);
+        }
+        if (!ok) {
+            *error = "line " + std::to_string(number) + " \"" + line + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::set<int32_t> KindsOfObjectFile(const fs::path& file) {
+    std::vector<char> buffer;
+    std::set<int32_t> kinds;
+    if (!AreaFiles::ReadFileToBuffer(file.string(), &buffer)) return kinds;
+    AreaFiles::ReadObjectLines(std::string_view(buffer.data(), buffer.size() - 1),
+                               [&](const AreaFiles::ObjectLine& o) { kinds.insert(o.kind); });
+    return kinds;
+}
+
+std::vector<int32_t> KindsOfTheRows() {
+    std::vector<int32_t> kinds;
+    for (int32_t k = 1; k <= ObjectKindTable::kLastKind; ++k) {
+        if (ObjectKindTable::Find(k) != nullptr) kinds.push_back(k);
+    }
+    return kinds;
+}
+
+std::vector<std::string> TalkScripts() {
+    std::vector<std::string> names;
+    for (const TalkLines* t : AllTalkLines()) {
+        if (std::string_view(t->name) != kUnreachableTalk) names.emplace_back(t->name);
+    }
+    return names;
+}
+
+std::set<int32_t> ShopsOfTheGame(const fs::path& dataFolder) {
+    std::set<int32_t> shops;
+    for (int32_t world = 1; world <= 8; ++world) {
+        const WorldTable* table = FindWorldTable(world);
+        if (table == nullptr) continue;
+        for (size_t i = 0; i < table->nodeCount; ++i) {
+            const WorldNodeSpec& n = table->nodes[i];
+            // A node without an id of its own keeps the cell's.
+            if (n.type == kNodeShop) shops.insert(n.shopId != 0 ? n.shopId : cStageBase{}.shopId);
+        }
+    }
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(dataFolder / "data" / "stage", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() < 9 || name.compare(name.size() - 9, 9, "Enemy.dat") != 0) continue;
+        std::vector<char> buffer;
+        if (!AreaFiles::ReadFileToBuffer(e.path().string(), &buffer)) continue;
+        AreaFiles::ReadObjectLines(std::string_view(buffer.data(), buffer.size() - 1), [&](const AreaFiles::ObjectLine& o) {
+            if (o.kind == kShopEntrance) shops.insert(o.p3);
+        });
+    }
+    return shops;
+}
+
+Missing MissingFrom(const RouteRecord& record, const std::vector<int32_t>& kinds,
+                    const std::vector<std::string>& talks, const std::set<int32_t>& shops) {
+    Missing m;
+    for (int32_t k : kinds) {
+        const auto it = record.kinds.find(k);
+        if (it == record.kinds.end() || it->second == 0) m.kinds.push_back(k);
+    }
+    for (const std::string& t : talks) {
+        if (!record.talks.contains(t)) m.talks.push_back(t);
+    }
+    for (int32_t s : shops) {
+        if (!record.shops.contains(s)) m.shops.push_back(s);
+    }
+    return m;
+}
+
+}  // namespace playthrough

@@ -1,0 +1,104 @@
+// The files of a route's segments and of what their replays met. A segment is a folder under
+// tests/playthrough/<route>/ holding
+//   input.txt    the keys, an NURIHA_INPUT script counted from the program's first frame
+//   segment.txt  how long it runs and what its saves must hold at the end (below)
+//   start/       the save files it starts from (none: an empty save folder), as a run leaves them in
+//                the save folder ("save00.dat", "globalsave.dat", "KeyMap.ini")
+// segment.txt is read line by line; "#" starts a comment, blank lines are passed over:
+//   frames N              the program runs N frames (NURIHA_FRAMES), then closes as Alt+F4 would
+//   cleared W-S V         the slot's clear flag of stage W-S is V (0 or 1)
+//   secret W-S V          its secret goal's flag
+//   shard W-S V           its moon shard's flag
+//   cleared-count N       N stages are cleared in all (likewise secret-count, shard-count)
+//   world-open W V        the world-select door of world W (2-8) opens (1) or not (0)
+//   achievement N V       achievement N's state: 0 secret, 1 hint shown, 2 achieved
+//   met-area W-S-A        every kind that area W-S-A's object file lists was constructed
+//   talked NAME           the talk script NAME showed a line
+//   end-saves DIR         the run ends with the save files of DIR (beside segment.txt), byte for byte
+//   same-on-real-clock N  the first N frames run on the real clock (paced as a person sees them) end
+//                         as they do on the virtual clock: the same saves, play record and last frame
+//   plain-build-only      skipped in the sanitizers' build (a long segment; each route keeps at least
+//                         one segment without it)
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class cGameData;
+
+namespace playthrough {
+
+enum class SaveField { kCleared, kSecret, kShard, kClearedCount, kSecretCount, kShardCount, kWorldOpen, kAchievement };
+
+struct SaveCheck {
+    SaveField field;
+    int32_t world = 0;  // the stage's, or the world of world-open
+    int32_t stage = 0;
+    int32_t index = 0;  // the achievement, or the count
+    int32_t value = 0;
+    std::string text;   // the line, for the failure's message
+};
+
+struct AreaPlace {
+    int32_t world;
+    int32_t stage;
+    int32_t area;
+};
+
+struct Segment {
+    uint64_t frames = 0;
+    std::vector<SaveCheck> checks;
+    std::vector<AreaPlace> metAreas;
+    std::vector<std::string> talked;
+    std::string endSaves;
+    uint64_t realClockFrames = 0;
+    bool plainBuildOnly = false;
+};
+
+// False with the line and its fault in `error` for a line that is not one of the above, or a file
+// without a positive frame count.
+bool ReadSegment(std::string_view text, Segment* segment, std::string* error);
+
+// The value a check looks at, in the game data and achievement states as the saves were read into them.
+int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* achievements);
+
+// What replays met, as the program's play record lists it (kind, talk and shop lines).
+struct RouteRecord {
+    std::map<int32_t, uint64_t> kinds;  // kind -> objects constructed
+    std::set<std::string> talks;
+    std::set<int32_t> shops;
+};
+
+// Adds a play record's lines to `record` (counts add up); false with the line in `error` for a line
+// that is none of the three.
+bool AddRecord(std::string_view text, RouteRecord* record, std::string* error);
+
+// The kinds an area's object file lists.
+std::set<int32_t> KindsOfObjectFile(const std::filesystem::path& file);
+
+// What a whole game offers: every kind of the factory's rows, every talk script, and every shop, those
+// of the world map's shop nodes and those that the entrances in the data set's object files open
+// ("data/stage/*Enemy.dat" under `dataFolder`).
+std::vector<int32_t> KindsOfTheRows();
+// The talk scripts a game can show. The start monologue is none of them: it plays only with exactly
+// five lives, and a game (new or loaded) always gives 999.
+std::vector<std::string> TalkScripts();
+constexpr const char* kUnreachableTalk = "TalkEventStart";
+std::set<int32_t> ShopsOfTheGame(const std::filesystem::path& dataFolder);
+
+// What the game offers that the record never met.
+struct Missing {
+    std::vector<int32_t> kinds;
+    std::vector<std::string> talks;
+    std::vector<int32_t> shops;
+    bool Empty() const { return kinds.empty() && talks.empty() && shops.empty(); }
+};
+Missing MissingFrom(const RouteRecord& record, const std::vector<int32_t>& kinds,
+                    const std::vector<std::string>& talks, const std::set<int32_t>& shops);
+
+}  // namespace playthrough

@@ -1,0 +1,220 @@
+#include "tools/gamehost/LushaTactics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/bosses/Boss_Lusha.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+
+namespace gamehost::lusha {
+
+namespace {
+
+// A beam across the arena hurts whoever is within 60 pixels of its height, at any x, from its frame
+// 81 to 95.
+constexpr int kBeamFrom = 81;
+constexpr int kBeamTo = 95;
+constexpr float kBeamReach = 60.0f;
+// A pillar hanging from the top of the view hurts within 30 pixels across, at any height, in the same
+// frames.
+constexpr float kPillarReach = 30.0f;
+constexpr float kRoom = 6.0f;
+constexpr float kFar = 1.0e6f;
+
+// Her counter stances: phase 1's pattern 3 and phase 5's pattern 4; a blow then brings the counter.
+bool CounterStance(const Boss_Lusha& boss) {
+    const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
+    return (phase == 1 && boss.pattern == 3) || (phase == 5 && boss.pattern == 4);
+}
+
+// Phase 4's chained aim: from frame 100 on, every 40th frame, a chain maker flies from her at the
+// heroine at 14 pixels a frame and leaves a still shot (20 pixels round) every 3rd frame for 130
+// frames.
+constexpr int kChainPattern = 3;
+constexpr int kChainFirst = 101;
+constexpr int kChainLast = 310;
+constexpr int kChainEvery = 40;
+constexpr float kChainSpeed = 14.0f;
+constexpr int kChainStep = 3;
+constexpr float kChainReach = 20.0f + 9.0f + 4.0f;
+constexpr int kChainLife = 130;
+constexpr float kChainLength = 1400.0f;
+// The chain maker's way: straight, a still shot every 3rd frame.
+constexpr int32_t kChainMakerDense = 3;
+// The black jumping rabbit of her summons.
+constexpr int32_t kSummonedRabbit = 145;
+
+// The still shots a chain maker on its way will leave, every 3rd of its frames along its heading.
+void ForeseeTrail(const cEnemyObjectBase& maker, std::vector<LateFightPlayer::Foreseen>* places) {
+    const double a = static_cast<double>(maker.angle) * 2.0 * 3.14159265358979 / 65536.0;
+    const float ux = static_cast<float>(std::cos(a)) * maker.vx;
+    const float uy = static_cast<float>(std::sin(a)) * maker.vx;
+    for (int k = 1; static_cast<float>(k) * kChainSpeed < kChainLength; ++k) {
+        if ((maker.frame + k) % kChainStep != 0) continue;
+        const float px = maker.x + ux * static_cast<float>(k);
+        const float py = maker.y + uy * static_cast<float>(k);
+        places->push_back(
+            {px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, k, k + kChainLife});
+    }
+}
+
+void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPlayer::Foreseen>* places) {
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == ObjectKinds::kEnemyBulletHinaChainMake && o->param4 == kChainMakerDense &&
+            o->remove == 0) {
+            ForeseeTrail(*o, places);
+        }
+    }
+    if (Boss_Lusha::PhaseOf(boss.state) != 4 || boss.pattern != kChainPattern) return;
+    const float dx = player.lastX - boss.x;
+    const float dy = player.lastY - boss.y;
+    const float d = std::hypot(dx, dy);
+    if (d < 1.0f) return;
+    for (int f = kChainFirst; f <= kChainLast; ++f) {
+        if (f % kChainEvery != 0) continue;
+        const int k0 = f - boss.frame;
+        if (k0 < 1 || k0 > horizon) continue;
+        for (int j = 1; static_cast<float>(j * kChainStep) * kChainSpeed < kChainLength; ++j) {
+            const float r = static_cast<float>(j * kChainStep) * kChainSpeed;
+            const float px = boss.x + dx / d * r;
+            const float py = boss.y + dy / d * r;
+            const int from = k0 + j * kChainStep;
+            places->push_back({px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, from,
+                               from + kChainLife});
+        }
+    }
+}
+
+// The arena's ledges: the thin platforms, one run of them a row, read off the map.
+struct Ledge {
+    float top, left, right;
+};
+
+std::vector<Ledge> Ledges() {
+    std::vector<Ledge> out;
+    for (const cMapHitObjectBase* c : objectManager.mapChips) {
+        if (c->platform == 0 || c->solid != 0) continue;
+        const float hs = static_cast<float>(c->halfSize);
+        const float top = c->y - hs;
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const Ledge& l) { return std::fabs(l.top - top) < 1.0f; });
+        if (it == out.end()) {
+            out.push_back({top, c->x - hs, c->x + hs});
+        } else {
+            it->left = std::min(it->left, c->x - hs);
+            it->right = std::max(it->right, c->x + hs);
+        }
+    }
+    // From the lowest up: the order the ladder climbs.
+    std::sort(out.begin(), out.end(), [](const Ledge& a, const Ledge& b) { return a.top > b.top; });
+    return out;
+}
+
+// Her centre's height standing on a surface whose top is `top`.
+constexpr float kHalfHeight = 30.0f;
+
+// The ledge she stands on (its index), or -1 for the floor or the air.
+int StandingOn(const std::vector<Ledge>& ledges) {
+    if (player.onGround == 0) return -1;
+    for (size_t i = 0; i < ledges.size(); ++i) {
+        const Ledge& l = ledges[i];
+        if (std::fabs(player.lastY + kHalfHeight - l.top) < 6.0f && player.lastX > l.left - 12.0f &&
+            player.lastX < l.right + 12.0f) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Toward ledge `to`: up the ladder one ledge at a time, or down to it. True once she stands on it.
+bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) {
+    const int on = StandingOn(ledges);
+    if (on == to) return true;
+    // The height she stands at now: a ledge's, or the floor's below all of them.
+    int next = to;
+    if (player.lastY + kHalfHeight > ledges[static_cast<size_t>(to)].top + 6.0f) {
+        // Below it: the lowest ledge over her feet is the next rung.
+        for (size_t i = 0; i < ledges.size(); ++i) {
+            if (ledges[i].top < player.lastY + kHalfHeight - 6.0f) {
+                next = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    const Ledge& l = ledges[static_cast<size_t>(next)];
+    aim->move = true;
+    aim->goX = (l.left + l.right) * 0.5f;
+    aim->climb = true;
+    aim->goY = l.top - kHalfHeight;
+    return false;
+}
+
+// The ledge from which a blow reaches a point at (x, y): her head at most 75 pixels under it or 45
+// over it, the nearest across; -1 when none does.
+int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
+    int best = -1;
+    float bestGap = 1e9f;
+    for (size_t i = 0; i < ledges.size(); ++i) {
+        const Ledge& l = ledges[i];
+        const float head = l.top - kHalfHeight - 20.0f;
+        if (head - y < -45.0f || head - y > 75.0f) continue;
+        const float gap = x < l.left ? l.left - x : (x > l.right ? x - l.right : 0.0f);
+        if (gap < 40.0f && gap < bestGap) {
+            bestGap = gap;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove != 0 || o->frame > kBeamTo) continue;
+        if (o->kind == ObjectKinds::kEnemyBulletLushahasira) {
+            places->push_back({-kFar, o->y - kBeamReach - kRoom, kFar, o->y + kBeamReach + kRoom,
+                               std::max(1, kBeamFrom - o->frame), kBeamTo - o->frame});
+        }
+        if (o->kind == ObjectKinds::kEnemyBulletHinahasira) {
+            places->push_back({o->x - kPillarReach - kRoom, -kFar, o->x + kPillarReach + kRoom, kFar,
+                               std::max(1, kBeamFrom - o->frame), kBeamTo - o->frame});
+        }
+    }
+    ForeseeChains(boss, 60, places);
+    if (Boss_Lusha::PhaseOf(boss.state) == 0) return;
+    if (CounterStance(boss)) {
+        // Well away from her until it is over.
+        aim->move = true;
+        aim->goX = boss.x < player.lastX ? boss.x + 260.0f : boss.x - 260.0f;
+        return;
+    }
+    const std::vector<Ledge> ledges = Ledges();
+    // The black rabbits she summons rain shots until they fall: struck from the ledge under them.
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kSummonedRabbit || o->remove != 0 || o->hp < 1.0f) continue;
+        const int under = LedgeUnder(ledges, o->x, o->y);
+        if (under < 0) continue;
+        if (!Climb(ledges, under, aim)) return;
+        aim->move = false;
+        aim->climb = false;
+        aim->attack = true;
+        aim->x = o->x;
+        aim->y = o->y;
+        return;
+    }
+    // High over the floor: struck from the ledge under her.
+    if (!ledges.empty() && boss.y < ledges.front().top - 160.0f) {
+        const int under = LedgeUnder(ledges, boss.x, boss.y);
+        if (under >= 0 && !Climb(ledges, under, aim)) return;
+    }
+    aim->attack = true;
+    aim->x = boss.x;
+    aim->y = boss.y;
+}
+
+}  // namespace gamehost::lusha

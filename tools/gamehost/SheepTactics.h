@@ -1,0 +1,35 @@
+// The sheep butler's counting game played from the arena's left end. Every sheep his pens let out
+// walks left, so she runs to the left wall (the fight player steering her past the sheep on the way)
+// and, with her back to the wall, swings the staff to the right again and again: each blow fells
+// every sheep it passes near, and a sheep walks too slowly to cross the blow's reach between two
+// blows. Nothing comes from behind her there.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/gamehost/FightPlayer.h"
+
+namespace gamehost {
+
+class SheepStation {
+  public:
+    // `stationX`: where she stands, just off the left wall.
+    explicit SheepStation(float stationX) : stationX_(stationX) {}
+
+    // What the fight player steers toward on her way: a point the staff's reach short of the station,
+    // out of the blow's reach, so that she goes to the station and swings at nothing there.
+    FightPlayer::TargetFinder Target() const;
+
+    // The buttons once she stands at the station on the ground (FightPlayer::Override).
+    bool Buttons(uint16_t last, uint16_t* buttons) const;
+
+    // How far right of the station she may drift and still swing from there.
+    static constexpr float kRoom = 16.0f;
+    // The fight player's stand-off from its target.
+    static constexpr float kStandOff = 78.0f;
+
+  private:
+    float stationX_;
+};
+
+}  // namespace gamehost
