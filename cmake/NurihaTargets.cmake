@@ -3,11 +3,12 @@
 # shared objects.
 if(NURIHA_SHARED_LIBS)
   set(NURIHA_LIBRARY_KIND SHARED)
-  # A program needs game_app for the engine's hooks and mkdata's families for their registrations,
-  # though its own code may name neither: keep every library it is linked with. A program that never
-  # runs the engine's frame (a decoder's test, say) links no game: the hooks the engine's runtime
-  # names stay unbound, as they stayed out of such a program when the runtime was an archive.
-  add_link_options(LINKER:--no-as-needed LINKER:--allow-shlib-undefined)
+  # Every library and program declares the libraries it uses, and the links are checked as in the
+  # static build: an undefined symbol fails the link of the library that has it, not a program's start.
+  # (The fuzzing build leaves the coverage hooks to the fuzz programs' own driver.)
+  if(NOT NURIHA_FUZZ_BUILD)
+    add_link_options(LINKER:--no-undefined)
+  endif()
 else()
   set(NURIHA_LIBRARY_KIND STATIC)
 endif()

@@ -20,13 +20,13 @@ void ErrorBox(const char* utf8Text) {
 }
 }  // namespace
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, const GameHooks& game) {
     ResetDefaults();
     plat::win::ResetMessageQueue();
     plat::win::PinThreadToFirstProcessor();
     SetExecutableFolderIfEmpty();
     VelaFile::Initialize();
-    if (!GameBoot()) {
+    if (!game.boot()) {
         ErrorBox("ユーザー初期化に失敗");
         return 0;
     }
@@ -44,7 +44,7 @@ int Run(int argc, char** argv) {
         if (!Initialize()) {
             ErrorBox("DirectXの初期化に失敗");
         } else {
-            GameMain(argc, argv);
+            game.main(argc, argv);
         }
     }
     if (classRegistered) {

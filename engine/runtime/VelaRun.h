@@ -1,16 +1,19 @@
 // The engine's whole run: the process's life and the order in which every module of the engine starts
 // and stops. It sits above the core, the graphics and the models, because it is the one piece that
-// knows them all (and the one that calls the game's two hooks).
+// knows them all (and the one that calls the game's two hooks, which the program hands it).
 #pragma once
-
-// The game's hooks, called by the engine by name.
-bool GameBoot();
-void GameMain(int argc, char** argv);
 
 namespace Vela {
 
+// The game's two hooks, handed to Run by the program's entry: its settings before the window opens,
+// and its own run once the engine has started.
+struct GameHooks {
+    bool (*boot)();
+    void (*main)(int argc, char** argv);
+};
+
 // Process entry: the whole life of the program; returns the exit code.
-int Run(int argc, char** argv);
+int Run(int argc, char** argv, const GameHooks& game);
 // The main window and the modules that need no device, in their fixed order.
 bool Initialize();
 // The device and every module on it, in their fixed order, then the frame pacing.

@@ -13,6 +13,7 @@
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaSurface.h"
 #include "engine/graphics/VelaTexture.h"
+#include "game/app/InstallGame.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
@@ -36,6 +37,7 @@ CSurface* depthStencil = nullptr;
 }  // namespace
 
 bool GameBoot() {
+    InstallGame();
     Vela::SetApplicationName(kApplicationName);
     Vela::SetScreenInfo(800, 600, true);
     Vela::SetFrameRate(60);

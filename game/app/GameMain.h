@@ -13,6 +13,7 @@ extern CameraHandle velaCamera;
 constexpr uint32_t kClearColor = 0xFF5A5A78;
 constexpr const char* kApplicationName = "POKATEMA QUILMS ver1.01";
 
+// The settings made before the window opens; first of all it installs the game's pieces (InstallGame).
 bool GameBoot();
 void GameMain(int argc, char** argv);
 

@@ -1,5 +1,6 @@
-// Installs the shop into stage play's table as the program starts, so that the shop entrances and the
-// world map's shop nodes open it.
+// The shop as stage play's table of shop hooks, so that the shop entrances and the world map's shop
+// nodes open it.
+#include "game/app/InstallGame.h"
 #include "game/core/StageServices.h"
 #include "game/frontend/cShop.h"
 
@@ -12,6 +13,6 @@ void StartShop(int32_t shopId) {
 void UpdateShop() { shop.Update(); }
 void DrawShop() { shop.Draw(); }
 
-[[maybe_unused]] const bool shopInstalled = (InstallShop({&StartShop, &UpdateShop, &DrawShop}), true);
-
 }  // namespace
+
+void InstallShopScene() { InstallShop({&StartShop, &UpdateShop, &DrawShop}); }

@@ -4,10 +4,19 @@
 #pragma once
 
 #include "game/bosses/cAsukaBoss.h"
+#include "game/core/ObjectKindFacts.h"
 
 class Boss_Asuka : public cAsukaBoss {
   public:
     static constexpr int32_t kKind = 301;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletHanshaBall,
+                                         ObjectKinds::kEnemyBulletBoundBall, ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Asuka",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kPatterns = 5;
     static constexpr int32_t kIdleFrames[2] = {100, 120};
 

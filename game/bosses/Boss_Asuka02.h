@@ -5,10 +5,19 @@
 #pragma once
 
 #include "game/bosses/cAsukaBoss.h"
+#include "game/core/ObjectKindFacts.h"
 
 class Boss_Asuka02 : public cAsukaBoss {
   public:
     static constexpr int32_t kKind = 304;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletBoundBall2Asuka,
+                                         ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Asuka02",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kPatterns[3] = {3, 4, 4};
     static constexpr int32_t kCrossfireShots = 15;
 

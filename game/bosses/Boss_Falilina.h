@@ -7,12 +7,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 
 class Boss_Falilina : public cBossBase {
   public:
     static constexpr int32_t kKind = 309;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kDarkAsuka, ObjectKinds::kDarkTubaki,
+                                         ObjectKinds::kDarkHina, ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Falilina",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kDarkAsuka = ObjectKinds::kDarkAsuka;
     static constexpr int32_t kDarkTubaki = ObjectKinds::kDarkTubaki;
     static constexpr int32_t kDarkHina = ObjectKinds::kDarkHina;

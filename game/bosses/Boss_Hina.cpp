@@ -21,8 +21,8 @@ const char* const Boss_Hina::kVoiceFiles[kVoiceCount] = {
 };
 
 const Boss_Hina::Stop Boss_Hina::kStops[3] = {
-    {3760.0f, 640.0f, 3100.0f, 252, 100.0f, 110.0f, -2.0f, "voice/h_magic01.wav"},
-    {7600.0f, 880.0f, 7000.0f, 253, 100.0f, -40.0f, -4.0f, "voice/h_magic02.wav"},
+    {3760.0f, 640.0f, 3100.0f, ObjectKinds::kChuubosuSaboten, 100.0f, 110.0f, -2.0f, "voice/h_magic01.wav"},
+    {7600.0f, 880.0f, 7000.0f, ObjectKinds::kChuubosuUsagi2, 100.0f, -40.0f, -4.0f, "voice/h_magic02.wav"},
     {10280.0f, 880.0f, 9880.0f, 0, 0.0f, 0.0f, 0.0f, nullptr},
 };
 

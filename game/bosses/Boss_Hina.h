@@ -12,6 +12,7 @@
 
 #include "game/bosses/BossPoseTable.h"
 #include "game/bosses/cStandardBoss.h"
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
@@ -19,6 +20,13 @@
 class Boss_Hina : public cStandardBoss {
   public:
     static constexpr int32_t kKind = 303;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kChuubosuSaboten, ObjectKinds::kChuubosuUsagi2,
+                                         ObjectKinds::kChuubosuKaijuu, ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Hina",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
 
     static constexpr int32_t kStart = 2;
     static constexpr int32_t kChase = 3;

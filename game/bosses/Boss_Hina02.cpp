@@ -39,10 +39,6 @@ constexpr int32_t Hurt(int32_t n) { return 1 + n; }
 constexpr int32_t Chant(int32_t n) { return 4 + n; }
 constexpr int32_t Cast(int32_t n) { return 8 + n; }
 
-constexpr int32_t kWhiteAngel = 150;
-constexpr int32_t kBlueAngel = 152;
-constexpr int32_t kOrangeAngel = 153;
-constexpr int32_t kLifeItem = 102;
 constexpr int32_t kClearStateVictory = 5;
 
 int32_t Rand() { return stageServices.random(); }
@@ -133,7 +129,7 @@ void Boss_Hina02::UpdateSub() {
     for (int32_t k = 0; k < 9; ++k) {
         Effect(falilinaX - 50.0f + static_cast<float>(Rand() % 100), falilinaY, 28, 2, 0);
     }
-    Shot(falilinaX, falilinaY - 20.0f, kLifeItem, 2, 0.1f, -5);
+    Shot(falilinaX, falilinaY - 20.0f, ObjectKinds::kLifeItem, 2, 0.1f, -5);
 }
 
 void Boss_Hina02::Collide() {
@@ -429,9 +425,9 @@ void Boss_Hina02::AngelSummons() {
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t dir = k < 3 ? 32768 : 0;
             if (k % 3 == 2) {
-                Shot(px[k], py[k], kWhiteAngel, 0, 1.0f, dir, 1);
+                Shot(px[k], py[k], ObjectKinds::kTensiKimousaSiro, 0, 1.0f, dir, 1);
             } else {
-                Shot(px[k], py[k], kBlueAngel, 0, 3.0f, dir, 0);
+                Shot(px[k], py[k], ObjectKinds::kTensiKimousaAo, 0, 3.0f, dir, 0);
             }
         }
     }
@@ -482,7 +478,9 @@ void Boss_Hina02::OrangeSummons() {
     }
     if (f == 140) {
         Se("SE/enemyshoukan.wav");
-        for (int32_t k = 0; k < 4; ++k) Shot(px[k], py, kOrangeAngel, 0, 3.0f, k < 2 ? 32768 : 0);
+        for (int32_t k = 0; k < 4; ++k) {
+            Shot(px[k], py, ObjectKinds::kTensiKimousaOrange, 0, 3.0f, k < 2 ? 32768 : 0);
+        }
     }
     End(221);
 }

@@ -8,12 +8,28 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cBossBase.h"
 
 class Boss_Hina02 : public cBossBase {
   public:
     static constexpr int32_t kKind = 306;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet,
+                                         ObjectKinds::kEnemyBulletHinayari,
+                                         ObjectKinds::kEnemyBulletHinahasira,
+                                         ObjectKinds::kEnemyBulletHinaChainMake,
+                                         ObjectKinds::kTensiKimousaSiro,
+                                         ObjectKinds::kTensiKimousaAo,
+                                         ObjectKinds::kTensiKimousaOrange,
+                                         ObjectKinds::kLifeItem,
+                                         ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Hina02",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kSheet = SpriteSlots::kRival;
     static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;
     static constexpr int32_t kAuraSheet = SpriteSlots::kAddEffect;

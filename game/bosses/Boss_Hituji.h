@@ -9,11 +9,19 @@
 #include <cstdint>
 
 #include "game/bosses/cStandardBoss.h"
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 
 class Boss_Hituji : public cStandardBoss {
   public:
     static constexpr int32_t kKind = 308;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Hituji",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kCounting = 4;
     static constexpr int32_t kClosingTalk = 10;
     static constexpr int32_t kDone = 11;

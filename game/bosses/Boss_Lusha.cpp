@@ -44,7 +44,6 @@ namespace {
 static_assert(kLushaHinaVoiceEntry == Boss_Lusha::kFirstVoiceEntry + 14);
 static_assert(kLushaFalilinaEdVoiceEntry == Boss_Lusha::kFirstVoiceEntry + 17);
 
-constexpr int32_t kBlackRabbit = 145;
 constexpr int32_t kScreenW = 800;
 constexpr int32_t kScreenH = 600;
 // Hints of the extra world that its end opens.
@@ -762,7 +761,9 @@ void Boss_Lusha::Phase2() {
                     for (const auto& p : points) stageServices.spawnEffect(p[0], p[1], 42, 0, 32768);
                 } else {
                     Se("SE/enemyshoukan.wav");
-                    for (const auto& p : points) Make(p[0], p[1], kBlackRabbit, 0, 0.2f, 16384, 0);
+                    for (const auto& p : points) {
+                        Make(p[0], p[1], ObjectKinds::kTobiusaKuro, 0, 0.2f, 16384, 0);
+                    }
                 }
             }
             if (f > 230) EndPattern();

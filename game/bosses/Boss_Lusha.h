@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "game/bosses/BossPoseTable.h"
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
@@ -20,6 +21,23 @@
 class Boss_Lusha : public cBossBase {
   public:
     static constexpr int32_t kKind = 307;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet,
+                                         ObjectKinds::kEnemyBulletHinahasira,
+                                         ObjectKinds::kEnemyBulletHinaChainMake,
+                                         ObjectKinds::kEnemyBulletLushahasira,
+                                         ObjectKinds::kEnemyBulletLushaCrystal,
+                                         ObjectKinds::kEnemyBulletLushaLance,
+                                         ObjectKinds::kEnemyBulletLushaSlowBullet,
+                                         ObjectKinds::kTobiusaKuro,
+                                         ObjectKinds::kOkane,
+                                         ObjectKinds::kLifeItem,
+                                         ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Lusha",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kSheet = SpriteSlots::kRival;
     static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;
     static constexpr int32_t kHinaSheet = SpriteSlots::kHina;

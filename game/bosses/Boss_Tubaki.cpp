@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int32_t kNormalRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 4;
-
 cStandardBoss::Params TubakiParams() {
     cStandardBoss::Params p;
     p.phases = 2;
@@ -190,15 +186,15 @@ void Boss_Tubaki::ThrownRabbits() {
     }
     if (f == 120) {
         Se("SE/puni.wav");
-        Make(kNormalRabbit, 0, vx, 11);
+        Make(ObjectKinds::kNormalUsagi, 0, vx, 11);
     }
     if (f == 125) {
         Se("SE/puni.wav");
-        Make(kBlackRabbit, 0, vx - 1.0f, 11);
+        Make(ObjectKinds::kKuroUsagi, 0, vx - 1.0f, 11);
     }
     if (f == 130) {
         Se("SE/puni.wav");
-        Make(kPinkRabbit, 0, vx + 1.0f, 0);
+        Make(ObjectKinds::kPinkUsagi, 0, vx + 1.0f, 0);
     }
     if (f == 170) EndPattern();
 }
@@ -396,14 +392,14 @@ void Boss_Tubaki::RabbitVolley() {
     }
     if (f == 100) {
         Se("SE/enemyshoukan.wav");
-        Make(kNormalRabbit, 0, vx, 11);
-        Make(kNormalRabbit, 0, vx - 2.0f, 11);
+        Make(ObjectKinds::kNormalUsagi, 0, vx, 11);
+        Make(ObjectKinds::kNormalUsagi, 0, vx - 2.0f, 11);
     }
-    if (f == 105) Make(kBlackRabbit, 0, vx - 1.0f, 11);
+    if (f == 105) Make(ObjectKinds::kKuroUsagi, 0, vx - 1.0f, 11);
     if (f == 110) {
         Se("SE/enemyshoukan.wav");
-        Make(kPinkRabbit, 0, vx + 1.0f, 0);
-        Make(kPinkRabbit, 0, vx + 3.0f, 0);
+        Make(ObjectKinds::kPinkUsagi, 0, vx + 1.0f, 0);
+        Make(ObjectKinds::kPinkUsagi, 0, vx + 3.0f, 0);
     }
     if (f == 170) EndPattern();
 }

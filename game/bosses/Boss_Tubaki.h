@@ -4,10 +4,21 @@
 #pragma once
 
 #include "game/bosses/cTubakiBoss.h"
+#include "game/core/ObjectKindFacts.h"
 
 class Boss_Tubaki : public cTubakiBoss {
   public:
     static constexpr int32_t kKind = 302;
+
+    static constexpr int32_t kMakes[] = {
+        ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletSlow, ObjectKinds::kTubakiArmor,
+        ObjectKinds::kTubakiDrill, ObjectKinds::kKoumori,         ObjectKinds::kNormalUsagi,
+        ObjectKinds::kKuroUsagi,   ObjectKinds::kPinkUsagi,       ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Tubaki",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kPatterns = 6;
     static constexpr int32_t kRedraws = 2;
     static constexpr int32_t kIdleFrames = 80;

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kBlueRabbit = 6;
-constexpr int32_t kGreenRabbit = 8;
-constexpr int32_t kYellowRabbit = 9;
-constexpr int32_t kBigBallRabbit = 10;
-constexpr int32_t kGhostRabbit = 117;
-
 cStandardBoss::Params Tubaki02Params() {
     cStandardBoss::Params p;
     p.phases = 3;
@@ -270,18 +263,18 @@ void Boss_Tubaki02::RabbitVolley(int32_t phase) {
             if (second) {
                 Make(ObjectKinds::kNormalUsagi, 0, vx, 11);
             } else {
-                Make(kBigBallRabbit, 0, Away(vx, -1.5f), 11);
+                Make(ObjectKinds::kBigBallUsagi, 0, Away(vx, -1.5f), 11);
             }
         }
-        if (f == 105) Make(kYellowRabbit, 0, Away(vx, -1.0f), 11);
+        if (f == 105) Make(ObjectKinds::kKiUsagi, 0, Away(vx, -1.0f), 11);
         if (f == 110) {
             Se("SE/puni.wav");
-            Make(kBlueRabbit, 0, Away(vx, 0.5f), 0);
+            Make(ObjectKinds::kAoUsagi, 0, Away(vx, 0.5f), 0);
         }
-        if (f == 115) Make(kGreenRabbit, 0, Away(vx, 1.5f), 0);
+        if (f == 115) Make(ObjectKinds::kMidoriUsagi, 0, Away(vx, 1.5f), 0);
         if (f == 120) {
             Se("SE/puni.wav");
-            Make(kPinkRabbit, 0, Away(vx, 2.0f), 0);
+            Make(ObjectKinds::kPinkUsagi, 0, Away(vx, 2.0f), 0);
         }
     }
     if (f == 160) EndPattern();
@@ -297,8 +290,8 @@ void Boss_Tubaki02::GhostRabbits() {
     if (f == 100 || f == 130) {
         Se("SE/enemyshoukan.wav");
         Effect(42, 0, RandomAngle());
-        Make(kGhostRabbit, 0, 3.0f, 0, 1);
-        Make(kGhostRabbit, 0, -3.0f, 0, 1);
+        Make(ObjectKinds::kGorstUsagi, 0, 3.0f, 0, 1);
+        Make(ObjectKinds::kGorstUsagi, 0, -3.0f, 0, 1);
     }
     if (f == 181) EndPattern();
 }

@@ -5,10 +5,31 @@
 #pragma once
 
 #include "game/bosses/cTubakiBoss.h"
+#include "game/core/ObjectKindFacts.h"
 
 class Boss_Tubaki02 : public cTubakiBoss {
   public:
     static constexpr int32_t kKind = 305;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet,
+                                         ObjectKinds::kEnemyBulletIceTubaki02,
+                                         ObjectKinds::kEnemyBulletOutMove,
+                                         ObjectKinds::kKoumori,
+                                         ObjectKinds::kNormalUsagi,
+                                         ObjectKinds::kPinkUsagi,
+                                         ObjectKinds::kAoUsagi,
+                                         ObjectKinds::kMidoriUsagi,
+                                         ObjectKinds::kKiUsagi,
+                                         ObjectKinds::kBigBallUsagi,
+                                         ObjectKinds::kOkimonoSword,
+                                         ObjectKinds::kGorstUsagi,
+                                         ObjectKinds::kMeidosan,
+                                         ObjectKinds::kMagicGet};
+    static constexpr ObjectKindFacts kFacts{.name = "Boss_Tubaki02",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes};
+
     static constexpr int32_t kPatterns = 5;
     static constexpr int32_t kRedraws = 3;
     static constexpr int32_t kIdleFrames = 80;

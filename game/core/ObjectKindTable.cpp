@@ -5,14 +5,20 @@
 namespace ObjectKindTable {
 
 namespace {
-// Constant-initialised, so rows installed by another file's start-up always land in it.
 std::array<const ObjectKind*, kLastKind + 1> index{};
+std::span<const ObjectKind> installedRows;
+std::span<const KindRange> installedHoles;
 }  // namespace
 
-void Install(std::span<const ObjectKind> rows) {
+void Install(std::span<const ObjectKind> rows, std::span<const KindRange> holes) {
+    index.fill(nullptr);
+    installedRows = rows;
+    installedHoles = holes;
     for (const ObjectKind& row : rows) {
-        for (int32_t k = row.first; k <= row.last; ++k) {
-            if (k >= 1 && k <= kLastKind) index[static_cast<size_t>(k)] = &row;
+        for (const KindRange& r : row.facts->kinds) {
+            for (int32_t k = r.first; k <= r.last; ++k) {
+                if (k >= 1 && k <= kLastKind) index[static_cast<size_t>(k)] = &row;
+            }
         }
     }
 }
@@ -22,5 +28,9 @@ const ObjectKind* Find(int32_t kind) {
     if (static_cast<uint32_t>(kind) - 1u > static_cast<uint32_t>(kLastKind - 1)) return nullptr;
     return index[static_cast<size_t>(kind)];
 }
+
+std::span<const ObjectKind> Rows() { return installedRows; }
+
+std::span<const KindRange> Holes() { return installedHoles; }
 
 }  // namespace ObjectKindTable

@@ -1,22 +1,22 @@
-// The object kinds 1-424 of the factory: which class each kind makes. Every kind that names a class
-// has a row; a row whose class is not part of the game yet has no maker, and the factory then makes an
-// inert placeholder (a plain stage object of that kind, or a plain boss). The rows name every
-// stage-object and boss class, so they live above those classes (game/app/ObjectKindRows.cpp) and are
-// installed here as the program starts; adding a class is filling its row's maker there.
+// The object kinds 1-424 of the factory: which class each kind makes. Each row pairs a class's record
+// (ObjectKindFacts, beside the class) with its maker; a kind no class serves is a named hole, and the
+// factory makes nothing of it. The rows name every stage-object and boss class, so they are gathered
+// above those classes (game/app) and installed here by the game's boot (InstallGame) before the first
+// object is made.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "game/core/ObjectKindFacts.h"
+
 class cEnemyObjectBase;
 class cBossBase;
 
 struct ObjectKind {
-    int32_t first;  // the row covers the kinds first..last
-    int32_t last;
-    const char* className;
-    cEnemyObjectBase* (*make)();  // stage objects; null while the class is missing
-    cBossBase* (*makeBoss)();     // bosses (kinds 301-309); null while the class is missing
+    const ObjectKindFacts* facts;  // the class's kinds, sheets and made kinds
+    cEnemyObjectBase* (*make)();   // stage objects
+    cBossBase* (*makeBoss)();      // bosses (kinds 301-309)
 };
 
 namespace ObjectKindTable {
@@ -27,11 +27,16 @@ constexpr int32_t kLastBoss = 309;
 constexpr int32_t kFirstShot = 400;
 constexpr int32_t kLastKind = 424;
 
-// Indexes the rows by kind; a later row of the same kind replaces an earlier one.
-void Install(std::span<const ObjectKind> rows);
+// Takes the rows (and the holes, the kinds no class serves) and indexes the rows by kind; replaces
+// whatever an earlier call installed. Both must outlive the program's use of the table.
+void Install(std::span<const ObjectKind> rows, std::span<const KindRange> holes);
 
-// The row of a kind, or null when the kind names no class (or lies outside 1-424), or before any
+// The row of a kind, or null when the kind names no class (or lies outside 1-424), or before the
 // rows were installed.
 const ObjectKind* Find(int32_t kind);
+
+// What Install took.
+std::span<const ObjectKind> Rows();
+std::span<const KindRange> Holes();
 
 }  // namespace ObjectKindTable

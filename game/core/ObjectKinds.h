@@ -1,30 +1,58 @@
-// The object kinds that code below or beside the stage objects must name: the libraries that make
-// enemy shots, a boss's helpers and dark copies, items and doors cannot include the classes'
-// headers, so each such kind is written once here and the class's own `kKind` is defined from it.
-// Code inside game/objects names `Class::kKind` instead.
+// The factory kinds that are named outside their own class: what the stage objects and bosses make
+// (their records' lists of made kinds and their spawn calls) and what libraries below or beside the
+// stage objects meet. game/bosses, game/talk and game/core cannot include the stage objects' headers,
+// so each such kind is written once here; a class whose objects carry their factory kind defines its
+// own `kKind` from it.
 #pragma once
 
 #include <cstdint>
 
 namespace ObjectKinds {
 
-// Field objects and items.
+// The rabbits, made by the rabbit mid-bosses, the dark Hina and the second Tubaki.
 constexpr int32_t kNormalUsagi = 1;
+constexpr int32_t kKuroUsagi = 2;
+constexpr int32_t kAkaUsagi = 3;
+constexpr int32_t kPinkUsagi = 4;
 constexpr int32_t kMurasakiUsagi = 5;
+constexpr int32_t kAoUsagi = 6;
+constexpr int32_t kRibonUsagi = 7;
+constexpr int32_t kMidoriUsagi = 8;
+constexpr int32_t kKiUsagi = 9;
+constexpr int32_t kBigBallUsagi = 10;
+
+// Field objects, enemies and items.
 // The factory's kind of the moving-chip switch, which crawling shots and the heroine's shots meet as a
 // wall even when it is not solid; the switch itself then carries MoveBlockSwitch::kKind (28).
 constexpr int32_t kMoveBlockSwitch = 30;
 constexpr int32_t kChangeIce = 34;
+constexpr int32_t kMiniTekkyuu = 38;
 constexpr int32_t kOkimonoSword = 74;
+constexpr int32_t kStraightBird = 75;
 constexpr int32_t kRyuusa = 95;
 constexpr int32_t kOkane = 100;
 constexpr int32_t kOneupItem = 101;
 constexpr int32_t kLifeItem = 102;
+constexpr int32_t kGorstUsagi = 117;
 constexpr int32_t kMeidosan = 118;
+constexpr int32_t kFieldWind = 135;
+constexpr int32_t kTobiusaRed = 140;
+constexpr int32_t kTobiusaKuro = 145;
+constexpr int32_t kTogeBall = 149;
+constexpr int32_t kTensiKimousaSiro = 150;
+constexpr int32_t kTensiKimousaAo = 152;
+constexpr int32_t kTensiKimousaOrange = 153;
 constexpr int32_t kHitujiShituji = 160;
 constexpr int32_t kMagicGet = 200;
+constexpr int32_t kNormalDoor = 220;
+// The credits' second picture, whose sheet the factory loads as it makes it.
+constexpr int32_t kStaffRoll02 = 229;
+
+// The mid-bosses that a talk or Hina's chase brings in.
 constexpr int32_t kChuubosuUsagi = 250;
 constexpr int32_t kChuubosuPanchi = 251;
+constexpr int32_t kChuubosuSaboten = 252;
+constexpr int32_t kChuubosuUsagi2 = 253;
 constexpr int32_t kChuubosuKaijuu = 254;
 
 // The enemy shots and the bosses' helpers.

@@ -1,6 +1,6 @@
 // Which scene the frame loop runs, and the way back to the title for the code below it. The title
 // sits above stage play and the world map, yet both return to it (after a game over, on quitting, from
-// the map's menu); the title fills in `enterTitle` itself when it is part of the program.
+// the map's menu); the game's boot fills in `enterTitle` (InstallTitle, game/frontend).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ extern int32_t sceneId;
 
 namespace Scene {
 
-// Loads the title's sprites and resets its state; null while the program has no title.
+// Loads the title's sprites and resets its state; null until the boot installs the title.
 extern void (*enterTitle)();
 
 // Calls `enterTitle` when there is one.

@@ -85,4 +85,12 @@ constexpr int32_t kEventImage1 = 65;  // the story's event pictures, "img/event/
 constexpr int32_t kEventImage2 = 66;
 constexpr int32_t kStaffRoll = 68;  // "img/system/exstaffroll.png" and the staff roll's sheets
 
+// A set of the slots below 64, one bit each: the sheets a kind of stage object draws from.
+using Set = uint64_t;
+constexpr Set Bit(int32_t slot) { return slot >= 0 && slot < 64 ? Set{1} << slot : 0; }
+template <class... Slots>
+constexpr Set Of(Slots... slots) {
+    return (Set{0} | ... | Bit(slots));
+}
+
 }  // namespace SpriteSlots

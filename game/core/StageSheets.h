@@ -1,9 +1,10 @@
 // Which of the stage objects' own sheets (the kForStage slots of kStageSprites: every world's enemies,
-// the gimmicks, the goal) a stage needs. A table gives each object kind of the factory the sheets it
-// draws from and the kinds it can make in play (shots, summons, drops, the spawner's kind), so that a
-// stage's start decodes exactly the sheets of the kinds placed in its areas and of everything those can
-// make: no placed object's sheet is decoded in a play frame, and the sheets of other worlds stay
-// waiting. A kind the table missed would still draw; its sheet decodes at its first draw.
+// the gimmicks, the goal) a stage needs. Each class's record (ObjectKindFacts, through the factory's
+// rows) gives its kinds the sheets they draw from and the kinds they can make in play (shots, summons,
+// drops, the spawner's kind), so that a stage's start decodes exactly the sheets of the kinds placed in
+// its areas and of everything those can make: no placed object's sheet is decoded in a play frame, and
+// the sheets of other worlds stay waiting. A sheet a record missed would still be drawn; it decodes at
+// its first draw.
 #pragma once
 
 #include <bitset>
@@ -12,38 +13,24 @@
 
 #include "game/core/ObjectKindTable.h"
 #include "game/core/ObjectKinds.h"
+#include "game/core/SpriteSlots.h"
 
 namespace StageSheets {
 
 // Sprite slots below 64, one bit each.
-using SlotSet = uint64_t;
-constexpr SlotSet Slot(int32_t slot) { return slot >= 0 && slot < 64 ? SlotSet{1} << slot : 0; }
+using SlotSet = SpriteSlots::Set;
+constexpr SlotSet Slot(int32_t slot) { return SpriteSlots::Bit(slot); }
 
 constexpr int32_t kLastKind = ObjectKindTable::kLastKind;
 
 // A defeated enemy leaves coins (kind 100) and, frozen by the heroine's ice shot, an ice block
-// (kind 34), whatever the stage: a kind that can be defeated makes both.
+// (kind 34), whatever the stage: a kind that can be defeated (KindFlag::kKillable) makes both.
 constexpr int32_t kCoinKind = ObjectKinds::kOkane;
 constexpr int32_t kIceBlockKind = ObjectKinds::kChangeIce;
 
-enum KindFlags : uint8_t {
-    kKillable = 1,     // the heroine can defeat it
-    kMakesParam3 = 2,  // it makes the kind its object line gives as p3 (the spawner; 0 makes kind 1)
-};
-
-struct KindSheets {
-    int32_t first;  // the row covers the kinds first..last
-    int32_t last;
-    SlotSet sheets;                  // the stage objects' sheets the kind draws from
-    std::span<const int32_t> makes;  // the kinds it can make in play, besides what kKillable adds
-    uint8_t flags = 0;
-};
-
-// Rows in ascending kind order, none overlapping; kinds without a row draw from none of the sheets and
-// make nothing.
-std::span<const KindSheets> Table();
-// The row of a kind, or null.
-const KindSheets* Find(int32_t kind);
+// The record of the class that serves a kind (from the installed factory rows), or null; kinds
+// without one draw from none of the sheets and make nothing.
+const ObjectKindFacts* Find(int32_t kind);
 
 // The stage objects' sheets: the kForStage slots of kStageSprites.
 SlotSet ObjectSheets();

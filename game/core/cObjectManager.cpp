@@ -171,7 +171,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
 
     // An orb names the magic it gives; one outside the magics would index past the magic tables.
     if (kind == ObjectKinds::kMagicGet && (p1 < kFirstMagic || p1 > kLastMagic)) return;
-    if (kind == 229) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
+    if (kind == ObjectKinds::kStaffRoll02) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
         o = row->make();
@@ -193,6 +193,7 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
     o->frame = 0;
     // Enemy shots: p3 is the direction.
     if (kind >= ObjectKindTable::kFirstShot) o->angle = p3;
+    ++madeByKind[static_cast<size_t>(kind)];
     AddObject(o);
 }
 
@@ -203,6 +204,7 @@ void cObjectManager::CreateBoss(float x, float y, int32_t kind) {
     stagePlay.bossPresent = 1;
     PlayRecord::CountKind(kind);
     cBossBase* boss = row->makeBoss != nullptr ? row->makeBoss() : new cBossBase;
+    ++madeByKind[static_cast<size_t>(kind)];
     // One boss at a time: a boss still held is released rather than lost.
     delete currentBoss;
     currentBoss = boss;

@@ -8,8 +8,11 @@
 // only by currentBoss.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "game/core/ObjectKindTable.h"
 
 class cEnemyObjectBase;
 class cMapHitObjectBase;
@@ -29,6 +32,9 @@ class cObjectManager {
     // The one loop index of every walk over playerBullets (stage objects, the player, the bosses,
     // switches, breakable blocks). A walk sets it to 0 and leaves it past the end; walks never nest.
     uint32_t bulletScanIndex = 0;
+    // How many stage objects and bosses the factory has made of each kind, 1-424, since whoever reads
+    // it last cleared it: the check that each class makes what its record says reads it, play does not.
+    std::array<uint32_t, ObjectKindTable::kLastKind + 1> madeByKind{};
 
     // The factory: makes the object of a kind (1-424) at (x, y) in map pixels with the four
     // parameters. Kind 300 places the player, 301-309 make the boss; any other value creates nothing.

@@ -23,14 +23,13 @@
 cTitle titleScreen;
 
 namespace {
-// Stage play and the world map return here through the scene link, which the title fills in as the
-// program starts (see game/core/Scene.h).
 void EnterTitle() {
     titleScreen.LoadSprites();
     titleScreen.Reset();
 }
-[[maybe_unused]] const bool titleLinked = (Scene::enterTitle = &EnterTitle, true);
 }  // namespace
+
+void InstallTitle() { Scene::enterTitle = &EnterTitle; }
 
 namespace {
 

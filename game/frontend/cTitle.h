@@ -58,3 +58,7 @@ class cTitle {
 };
 
 extern cTitle titleScreen;
+
+// Makes the title the scene that stage play and the world map return to (Scene::enterTitle); the
+// game's boot calls it (InstallGame).
+void InstallTitle();

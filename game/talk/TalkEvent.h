@@ -7,12 +7,16 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class TalkEvent : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 270;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kChuubosuUsagi, ObjectKinds::kChuubosuPanchi};
+    static constexpr ObjectKindFacts kFacts{.name = "TalkEvent", .kinds = {{kKind, kKind}}, .makes = kMakes};
 
     // Event types (dir).
     static constexpr int32_t kStageStart = 0;

@@ -13,4 +13,4 @@ nuriha_test(NAME review_game_tests LABEL review
           ${CMAKE_CURRENT_LIST_DIR}/frontend/UnreadableSaveReviewTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/frontend/MusicRoomReviewTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/talk/EndingReviewTest.cpp
-  LIBS test_support game_app)
+  LIBS test_support game_app test_game_support)

@@ -8,6 +8,7 @@
 #include "engine/graphics/VelaFontSprite.h"
 #include "engine/graphics/VelaSprite.h"
 #include "engine/graphics/VelaTexture.h"
+#include "game/app/InstallGame.h"
 #include "game/core/GameResources.h"
 #include "platform/sound/SoundDevice.h"
 
@@ -21,6 +22,7 @@ void StartGameModules() {
     VelaSound::SetMax(240);
     ASSERT_TRUE(VelaSound::Initialize());
     CreateResourceTables();
+    InstallGame();
 }
 
 void StopGameModules() {

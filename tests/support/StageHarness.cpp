@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/InstallGame.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameRandom.h"
 #include "game/core/StageServices.h"
@@ -39,6 +40,8 @@ int32_t TileOf(char cell) {
 }  // namespace
 
 StageHarness::StageHarness() {
+    // The kind rows, the shop and the title, as the game's boot installs them.
+    InstallGame();
     ClearArea();
     player = cPlayer();
     stagePlay = cStagePlay();

@@ -26,7 +26,8 @@ class StageHarness {
     static constexpr char kIcyPlatform = '-';   // 204
     static constexpr char kStart = 'P';         // the heroine's start (an empty cell)
 
-    // Puts stage play back to a fresh start: no chips, no objects, the player as built, the camera
+    // Installs the game's pieces as its boot does (InstallGame) and puts stage play back to a fresh
+    // start: no chips, no objects, the player as built, the camera
     // following, no checkpoint recorded, no buttons down, the stage services as the program installs
     // them, the effect and player-shot pools built, the shared random generator at its seed.
     StageHarness();

@@ -36,6 +36,10 @@
 #include "engine/runtime/VelaRun.h"
 #include "platform/win/Files.h"
 
+// The engine's hooks (below).
+bool GameBoot();
+void GameMain(int argc, char** argv);
+
 namespace engineview {
 namespace {
 
@@ -496,7 +500,7 @@ int Run(const Options& options, int argc, char** argv) {
     run.folder = std::filesystem::current_path(ec).string();
     run.log = options.log.empty() ? "" : std::filesystem::absolute(options.log).string();
     run.status = -1;
-    Vela::Run(argc, argv);
+    Vela::Run(argc, argv, {&GameBoot, &GameMain});
     // The engine refused to start before the viewer's main ran (no window, no device, another
     // instance): said in its message box, and a failure all the same.
     if (run.status < 0) {

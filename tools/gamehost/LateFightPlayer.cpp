@@ -17,7 +17,7 @@ namespace gamehost {
 
 namespace {
 // Her walking and jumping as the player's frame runs them (plain staff, no magic worn).
-constexpr float kWalk = 6.0f;  // DASH held: she runs
+constexpr float kWalk = 6.0f;  // her run; DASH held keeps her to a 3.5 walk (see RunFull)
 constexpr float kGroundAccel = 0.4f;
 constexpr float kAirAccel = 0.25f;
 constexpr float kFriction = 0.25f;
@@ -47,6 +47,8 @@ constexpr int kBlowDelay = 16;
 constexpr int kBlowFrames = 15;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
+// How far to either side of its column a bolt from the sky strikes: it zig-zags a little as it falls.
+constexpr float kBoltReach = 45.0f;
 }  // namespace
 
 void LateFightPlayer::ReadThreats() {
@@ -55,7 +57,8 @@ void LateFightPlayer::ReadThreats() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // Mid-bosses hurt by their own box, whatever their harmful flag says.
         const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
-        if ((o->harmful == 0 && !body) || o->remove != 0) continue;
+        const bool feared = std::find(feared_.begin(), feared_.end(), o->kind) != feared_.end();
+        if ((o->harmful == 0 && !body && !feared) || o->remove != 0) continue;
         Threat t{};
         t.x = o->x;
         t.y = o->y;
@@ -169,6 +172,7 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     const float right = static_cast<float>(mapBase.width) - 20.0f;
     float clear = 1e9f;
     int hit = horizon + 1;
+    path_.clear();
     for (int t = 0; t < horizon; ++t) {
         const bool hold = t >= plan.delay && t < plan.delay + plan.hold;
         if (hold && t == plan.delay && ground && (t > 0 || !jumpHeld_)) {
@@ -204,6 +208,7 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             vy = 0.0f;
             ground = true;
         }
+        path_.push_back(x);
         // Fallen out of the map, or left behind by a scrolling view: lost, as much as a hit.
         if (y > bottom && hit > horizon) hit = t + 1;
         if (viewStep > 0.0f && x < viewLeft + viewStep * static_cast<float>(t + 1) + 30.0f && hit > horizon) {
@@ -314,8 +319,20 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
 
     const bool shielded = player.invincibleFrames > 20;
     const bool airborne = player.onGround == 0;
+    if (leapHold_ > 0) {
+        --leapHold_;
+        return Record(kButtonJump);
+    }
+    if (aim.leapIn == 0 && !airborne && !jumpHeld_ && player.actionLock == 0) {
+        leapHold_ = kJumpBoostFrames + 2;
+        jumping_ = true;
+        return Record(kButtonJump);
+    }
     float desired = player.lastX;
-    if (aim.attack) {
+    if (aim.attack && aim.ahead > 0.0f) {
+        const bool leftOf = aim.side != 0 ? aim.side < 0 : player.lastX < aim.x;
+        desired = aim.x + (leftOf ? -aim.ahead : aim.ahead);
+    } else if (aim.attack) {
         const float side = player.lastX < aim.x ? -1.0f : 1.0f;
         desired = aim.box ? (side < 0.0f ? aim.left - 30.0f : aim.right + 30.0f) : aim.x + side * 38.0f;
     } else if (aim.move) {
@@ -331,8 +348,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         if (std::fabs(dx) > 6.0f) b |= dx > 0.0f ? kButtonRight : kButtonLeft;
         return Record(b);
     }
-    if (airSwings_ && aim.attack && player.onGround != 0 && !jumpHeld_ && player.magicActive == 0 &&
-        player.actionLock == 0) {
+    if (airSwings_ && aim.attack && aim.ahead <= 0.0f && player.onGround != 0 && !jumpHeld_ &&
+        player.magicActive == 0 && player.actionLock == 0) {
         const float dx = aim.x - player.lastX;
         const float ey = aim.y - (player.lastY - 20.0f);
         if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&
@@ -357,12 +374,20 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             const float by = player.lastY - 20.0f - cy;
             inReach = std::sqrt(bx * bx + by * by) < 28.0f;
         }
+        if (aim.ahead > 0.0f) {
+            // The bolt comes down `ahead` before her, wherever the target floats.
+            const float boltX = player.lastX + (dx > 0.0f ? aim.ahead : -aim.ahead);
+            const float width = aim.box ? 0.5f * (aim.right - aim.left) : 0.0f;
+            // Cast from the ground only: a cast in the air holds her falling wherever she falls.
+            inReach = !airborne && std::fabs(dx) > 0.5f * aim.ahead && std::fabs(aim.x - boltX) < width + kBoltReach;
+            if (aim.side != 0 && (dx > 0.0f) != (aim.side < 0)) inReach = false;
+        }
         const bool facing = player.FacingRight() == (dx > 0.0f);
         // Safe to stand for the swing and a little after, so that she still has time to get away.
-        constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
+        const int still = (aim.ahead > 0.0f ? aim.still : kSwingFrames) + kSwingEscapeFrames;
         const bool sweeps = sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 &&
-                            SwingSweeps(dx > 0.0f, kStill);
-        if (inReach && (shielded || sweeps || FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) > kStill)) {
+                            SwingSweeps(dx > 0.0f, still);
+        if (inReach && (shielded || sweeps || FirstHit({0, 0}, still, 2.0f, nullptr, nullptr) > still)) {
             if (facing) return Record(kButtonMagic);
             // Turning in the air is left to the plans: a bare direction there steers her.
             if (!airborne) return Record(dx > 0.0f ? kButtonRight : kButtonLeft);
@@ -395,6 +420,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             const int delay = kJumpDelays[(i / 3) % static_cast<int>(std::size(kJumpDelays))];
             if (run > 0 && (h > 0 || dir == 0)) continue;
             if (h > 0 && !canJump && delay == 0) continue;
+            // A leap to come: no jump of her own before it.
+            if (h > 0 && aim.leapIn > 0 && !airborne) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
             float endX = 0.0f;
             float endY = 0.0f;
@@ -403,11 +430,17 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             const int hit = shielded ? horizon_ + 1 : FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
             if (shielded) FirstHit(plan, horizon_, 2.0f, &endX, &clear, &endY);
             double score = static_cast<double>(hit) * 1000.0;
-            score -= std::fabs(endX - desired);
+            if (weighPassing_) {
+                float nearest = std::fabs(endX - desired);
+                for (float x : path_) nearest = std::min(nearest, std::fabs(x - desired));
+                score -= nearest + 0.25f * std::fabs(endX - desired);
+            } else {
+                score -= std::fabs(endX - desired);
+            }
             // Climbing: a ledge's height is worth more than its width.
             if (aim.climb) score -= 2.0 * std::fabs(endY - aim.goY);
             score += std::min(clear, 40.0f) * 0.5f;
-            if (h > 0 && !airborne) score -= 8.0;
+            if (h > 0 && !airborne) score -= jumpCost_;
             if (score > bestScore) {
                 bestScore = score;
                 bestHit = hit;
@@ -422,8 +455,9 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         return Record(kButtonMagic);
     }
     uint16_t b = 0;
-    if (best.dir < 0) b |= kButtonLeft | kButtonDash;
-    if (best.dir > 0) b |= kButtonRight | kButtonDash;
+    const uint16_t dash = runFull_ ? 0 : kButtonDash;
+    if (best.dir < 0) b |= kButtonLeft | dash;
+    if (best.dir > 0) b |= kButtonRight | dash;
     if (best.hold > 0 && best.delay == 0) {
         b |= kButtonJump;
         if (!airborne) jumping_ = true;

@@ -33,6 +33,17 @@ class LateFightPlayer {
         // A height to get to as well (climbing ledges): the plans that end nearer it are preferred.
         bool climb = false;
         float goY = 0.0f;
+        // A blow that falls from the sky `ahead` pixels before her (the thunder's bolt): it strikes the
+        // target's column at any height, so she stands that far off it and casts while the column is
+        // on the target; `still` is how many frames the cast holds her. 0: the staff, struck up close.
+        float ahead = 0.0f;
+        int still = 0;
+        // The side of the target she strikes from: -1 its left, +1 its right, 0 the side she is on.
+        int side = 0;
+        // A full jump, held to its height, from the ground in this many frames (-1: none planned),
+        // and no other jump before it: for a stream of shots along the floor that the caller
+        // foresees, longer than any dodge that waits to see each shot.
+        int leapIn = -1;
     };
 
     // A place that will hurt her centre for a span of frames to come, foreseen by the caller from what
@@ -64,6 +75,22 @@ class LateFightPlayer {
     void AirSwings(bool on) { airSwings_ = on; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
+
+    // Lets DASH go while she moves, so that she runs at the speed the plans play out; by default DASH
+    // is held with each direction, which keeps her to a 3.5 walk.
+    void RunFull(bool on) { runFull_ = on; }
+
+    // Plans are weighed by how near they pass her place as well as by where they end, so that she
+    // also walks to a place closer than her run's stopping distance (an item just beside her).
+    void WeighPassing(bool on) { weighPassing_ = on; }
+
+    // What a plan that leaves the ground costs against one that stays on it, when both meet nothing:
+    // a jump keeps her from casting and takes her up into what flies.
+    void JumpCost(float cost) { jumpCost_ = cost; }
+
+    // Objects of this kind are kept clear of whatever their harmful flag says (a maker of shots that
+    // lays them where it passes).
+    void Fear(int32_t kind) { feared_.push_back(kind); }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -122,6 +149,11 @@ class LateFightPlayer {
     std::unordered_map<const void*, Seen> last_;
     std::vector<uint16_t> pressed_;
     int32_t keepMagic_ = 0;
+    bool runFull_ = false;
+    bool weighPassing_ = false;
+    float jumpCost_ = 8.0f;
+    std::vector<int32_t> feared_;
+    mutable std::vector<float> path_;  // her x in each frame of the plan played out last
     int hurts_ = 0;
     int32_t lastInvincible_ = 0;
     bool jumpHeld_ = false;
@@ -135,6 +167,7 @@ class LateFightPlayer {
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;
     int airSwing_ = 0;  // frames left before the swing of a jump at a target above
+    int leapHold_ = 0;  // frames the jump of a leap is still held
 };
 
 }  // namespace gamehost

@@ -10,6 +10,7 @@
 #include "game/core/GameInput.h"
 #include "game/app/GameMain.h"
 #include "game/core/GameResources.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
@@ -72,6 +73,10 @@ void ProgramHost::Stop() {
     if (!entered_) return;
     ClearStageObjects();
     objectManager.DeleteAll();
+    // The boss is the stage's too: the next program started in this process must not find the last
+    // one's boss still held.
+    delete currentBoss;
+    currentBoss = nullptr;
     if (!spriteTable.empty()) {
         for (int32_t slot = 0; slot < kSpriteCount; ++slot) releaseSprite(slot);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -29,6 +30,9 @@ constexpr int32_t kAccessBlock = 138;  // broken only by the accessory's shot
 constexpr int32_t kSignLook3 = 214;    // p3 the text
 constexpr int32_t kSign = 203;
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kHeart = 102;     // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kThunder = 16;    // the magic of the bolt from the sky
 constexpr int32_t kSandText = 10;
 constexpr int32_t kFearText = 26;
 constexpr int32_t kShardAboveHint = 1;
@@ -106,6 +110,17 @@ void StormRuins(std::string& out, const DemoArea& area) {
     ObjectLine(out, 44, floor, kTeaRabbit);
 }
 
+// 3-7's chase: on the ground where the view first scrolls on, the thunder's orb and two hearts, taken
+// on the way to the chase's three mid-bosses (the talk before the chase holds her until then).
+void ChaseSupplies(std::string& out) {
+    out += "\n# on the chase's way: the thunder's orb (p1 the magic) and hearts\n";
+    // An object stands on the ground from the row above its top.
+    auto onGround = [](int32_t column) { return DemoHinaChaseGroundTop(40.0f * static_cast<float>(column) - 20.0f) / 40; };
+    ObjectLine(out, 26, onGround(26), kMagicOrb, kThunder);
+    ObjectLine(out, 32, onGround(32), kHeart);
+    ObjectLine(out, 38, onGround(38), kHeart);
+}
+
 // What world 3's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, 4);
@@ -134,6 +149,9 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 71:
             out += "\n# a sign before the chase (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kFearText);
+            break;
+        case 70 + kDemoHinaChase:
+            ChaseSupplies(out);
             break;
         default:
             break;

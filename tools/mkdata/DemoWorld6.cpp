@@ -25,6 +25,9 @@ constexpr int32_t kMoonShard = 212;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kMaidBoss = 256;
+constexpr int32_t kHeart = 102;     // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kThunder = 16;    // the magic of the bolt from the sky
 
 // The maid's hall (stage 3, area 2): its defeat leaves a door at (1400, 660) into area 4, letting her out
 // at cell (2, 12) over a 16-row room's floor; the hall's floor top lies at the door's foot, y 680.
@@ -168,6 +171,16 @@ void Tower(std::string& out, const DemoArea& area) {
     ObjectLine(out, StepColumn((GroundRow(area) - 3 - top) / kStepRise) + 3, top - 1, kMoonShard);
 }
 
+// 6-6's throne hall: two hearts and the thunder's orb by the wall behind where the talks leave her
+// (x 440), away from the dark Hina on her right, for the last fight of the normal road.
+void ThroneHall(std::string& out, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# before the last fight: hearts and the thunder's orb (p1 the magic)\n";
+    ObjectLine(out, 5, floor, kHeart);
+    ObjectLine(out, 7, floor, kHeart);
+    ObjectLine(out, 9, floor, kMagicOrb, kThunder);
+}
+
 // What world 6's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
@@ -181,6 +194,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (IsStageArea(stage, area, 4, 2)) ClockClimb(out);
     if (IsStageArea(stage, area, 5, 1)) Dungeon(out, area);
     if (IsStageArea(stage, area, 6, 1)) ThroneWay(out, area);
+    if (IsStageArea(stage, area, 6, kDemoHina02Arena)) ThroneHall(out, area);
     if (IsStageArea(stage, area, kTowerStage, 1)) Tower(out, area);
 }
 

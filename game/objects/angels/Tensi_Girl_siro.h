@@ -4,11 +4,20 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tensi_Girl_siro : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 155;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Tensi_Girl_siro",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kMizuumiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     int32_t shotOffsetX = 0;  // where the next arrow starts, from her centre
     int32_t shotOffsetY = 0;
     int32_t shotSpeed = 0;

@@ -4,11 +4,19 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tensi_Kimousa_orange : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 153;
+    static constexpr int32_t kKind = ObjectKinds::kTensiKimousaOrange;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Tensi_Kimousa_orange",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kMizuumiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     Tensi_Kimousa_orange();
     void Move() override;

@@ -4,11 +4,20 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tensi_Kimousa_siro : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 150;
+    static constexpr int32_t kKind = ObjectKinds::kTensiKimousaSiro;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Tensi_Kimousa_siro",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kMizuumiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     int32_t shotAngle = 0;  // the next shot's direction
 
     Tensi_Kimousa_siro();

@@ -3,12 +3,21 @@
 // slow ones. Its HP bar is the top one of the three, under the panel it draws.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkAsuka : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kDarkAsuka;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "DarkAsuka",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     int32_t prevLook = 0;  // the look of the last draw; a new look restarts the animation
     int32_t gaugeShine = 0;
 

@@ -3,12 +3,22 @@
 // two rabbits. Its HP bar is the lowest of the three.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkHina : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kDarkHina;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kNormalUsagi,
+                                         ObjectKinds::kMurasakiUsagi};
+    static constexpr ObjectKindFacts kFacts{.name = "DarkHina",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     int32_t gaugeShine = 0;
 
     DarkHina();

@@ -3,12 +3,20 @@
 // bar, and after its sixth attack (counted from param4) it vanishes without paying out.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DarkLusha : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kDarkLusha;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBulletHinahasira};
+    static constexpr ObjectKindFacts kFacts{.name = "DarkLusha",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     DarkLusha();
     void Move() override;

@@ -2,12 +2,17 @@
 // shoot it down.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_BoundBall : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBulletBoundBall;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "EnemyBullet_BoundBall", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable};
+
     int32_t alpha = 255;
 
     EnemyBullet_BoundBall();

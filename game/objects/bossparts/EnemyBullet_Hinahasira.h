@@ -2,12 +2,16 @@
 // hurts the player within 30 pixels of its centre line at any height, and fades.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_Hinahasira : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBulletHinahasira;
+
+    static constexpr ObjectKindFacts kFacts{.name = "EnemyBullet_Hinahasira", .kinds = {{kKind, kKind}}};
+
     int32_t alpha = 0;
 
     EnemyBullet_Hinahasira();

@@ -3,12 +3,20 @@
 // enemy shots. Only the staff's great swing breaks it: any other shot merely wears down its 999 HP.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet_LushaCrystal : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBulletLushaCrystal;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBulletLushaEventBullet,
+                                         ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "EnemyBullet_LushaCrystal",
+                                            .kinds = {{kKind, kKind}},
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     EnemyBullet_LushaCrystal();
     void Move() override;

@@ -2,12 +2,16 @@
 // stands inside its box.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tubaki_Drill : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kTubakiDrill;
+
+    static constexpr ObjectKindFacts kFacts{.name = "Tubaki_Drill", .kinds = {{kKind, kKind}}};
+
     int32_t alpha = 20;
 
     Tubaki_Drill();

@@ -5,12 +5,16 @@
 // crawler's heading. Contact hurts the player through her own collision; her shots pass through it.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyBullet : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBullet;
+
+    static constexpr ObjectKindFacts kFacts{.name = "EnemyBullet", .kinds = {{kKind, kKind}}};
+
     static constexpr int32_t kLastPattern = 35;
 
     // Movement modes.

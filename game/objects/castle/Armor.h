@@ -4,11 +4,20 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Armor : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 115;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Armor",
+                                            .kinds = {{kKind, 116}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kShiroEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     float swordTipX = 0.0f;  // where the blade's point is while it swings
     float swordTipY = 0.0f;
 

@@ -4,11 +4,16 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class BeltConvear : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 126;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "BeltConvear", .kinds = {{kKind, 128}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
+
     static constexpr int32_t kLeftEnd = 0;
     static constexpr int32_t kMiddle = 1;
     static constexpr int32_t kRightEnd = 2;

@@ -4,11 +4,18 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class BiriUsa : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 136;
+
+    static constexpr ObjectKindFacts kFacts{.name = "BiriUsa",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     static constexpr float kThrowSpeed = 15.0f;
 
     BiriUsa();

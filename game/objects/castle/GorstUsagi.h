@@ -4,11 +4,20 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class GorstUsagi : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 117;
+    static constexpr int32_t kKind = ObjectKinds::kGorstUsagi;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "GorstUsagi",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kShiroEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kLightMagic = 9;
 
     GorstUsagi();

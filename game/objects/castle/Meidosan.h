@@ -4,12 +4,20 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Meidosan : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kMeidosan;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kTogeBall, ObjectKinds::kEnemyBulletWind};
+    static constexpr ObjectKindFacts kFacts{.name = "Meidosan",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kShiroEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     Meidosan();
     void Move() override;

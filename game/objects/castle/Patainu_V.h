@@ -3,11 +3,17 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Patainu_V : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 125;
+
+    static constexpr ObjectKindFacts kFacts{.name = "Patainu_V",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .flags = KindFlag::kKillable};
 
     Patainu_V();
     void Move() override;

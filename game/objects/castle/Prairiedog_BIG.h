@@ -4,11 +4,19 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Prairiedog_BIG : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 129;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Prairiedog_BIG",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     Prairiedog_BIG();
     void Move() override;

@@ -3,11 +3,19 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class TeatimeUsagi : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 137;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "TeatimeUsagi",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     TeatimeUsagi();
     void Move() override;

@@ -4,11 +4,16 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class WallHand : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 119;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "WallHand", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kShiroEnemy)};
+
     static constexpr int32_t kHidden = 0;
     static constexpr int32_t kReaching = 1;
     static constexpr int32_t kGrabbing = 2;

@@ -4,11 +4,20 @@
 // 1 rising or up, 2 sinking), rise how far it stands out.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class SabakuArijigoku : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 86;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "SabakuArijigoku",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kHighest = 60;
 
     int32_t rise = 0;

@@ -6,11 +6,20 @@
 // keeps its box itself.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class SabakuSaboten : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 87;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "SabakuSaboten",
+                                            .kinds = {{kKind, 90}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kShortest = 40;
     static constexpr int32_t kLongest = 240;
 

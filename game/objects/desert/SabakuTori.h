@@ -3,11 +3,19 @@
 // the map.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class SabakuTori : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 81;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "SabakuTori",
+                                            .kinds = {{82, 82}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     float topSpeed = 0.0f;
 

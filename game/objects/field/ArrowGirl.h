@@ -3,11 +3,19 @@
 // the arrow magic.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class ArrowGirl : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 33;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "ArrowGirl",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     ArrowGirl();
     static constexpr int32_t kWaiting = 0;

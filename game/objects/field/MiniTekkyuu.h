@@ -3,11 +3,16 @@
 // and leaves once it is 200 pixels below the map's bottom.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class MiniTekkyuu : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 38;
+    static constexpr int32_t kKind = ObjectKinds::kMiniTekkyuu;
+
+    static constexpr ObjectKindFacts kFacts{.name = "MiniTekkyuu",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
 
     MiniTekkyuu();
     void Move() override;

@@ -3,12 +3,18 @@
 // (p4 2 and 3). p4 1 and 3 carry the sword magic.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class OkimonoSword : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kOkimonoSword;
+
+    static constexpr ObjectKindFacts kFacts{.name = "OkimonoSword",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .flags = KindFlag::kKillable};
 
     OkimonoSword();
     void Move() override;

@@ -2,11 +2,20 @@
 // and glows), 2 flies straight along the angle p3 dropping iron balls, 3 swings and drops them.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Patainu : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 36;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kMiniTekkyuu};
+    static constexpr ObjectKindFacts kFacts{.name = "Patainu",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kDropEvery = 140;  // frames between iron balls
 
     Patainu();

@@ -2,11 +2,19 @@
 // p2 is positive) if it is near the view, and goes back in. It never moves.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Prairiedog : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 35;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kMiniTekkyuu};
+    static constexpr ObjectKindFacts kFacts{.name = "Prairiedog",
+                                            .kinds = {{37, 37}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     Prairiedog();
     static constexpr int32_t kFactoryKind = 37;

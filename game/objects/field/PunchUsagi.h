@@ -3,11 +3,19 @@
 // other magic.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class PunchUsagi : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 79;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "PunchUsagi",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     PunchUsagi();
     static constexpr int32_t kWaiting = 0;

@@ -2,11 +2,14 @@
 // stage play's appear-block timer runs out and puts it back.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class ApeearBlock : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 27;
+
+    static constexpr ObjectKindFacts kFacts{.name = "ApeearBlock", .kinds = {{kKind, kKind}}};
 
     ApeearBlock();
     void DrawSprite() override;

@@ -3,11 +3,16 @@
 // the timer runs out; then it can be pressed again. Pressing while the timer runs adds nothing.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class ApeearBlockSwitch : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 26;
+
+    static constexpr ObjectKindFacts kFacts{.name = "ApeearBlockSwitch",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
 
     int32_t glowAlpha = 100;
     uint8_t glowRising = 0;

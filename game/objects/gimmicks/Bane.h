@@ -2,11 +2,16 @@
 // (0 weak, 1 middle, 2 strong), and holding JUMP cannot lengthen the throw.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Bane : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 61;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Bane", .kinds = {{kKind, 63}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr int32_t kBouncing = 10;  // look while it bounces
 
     Bane();

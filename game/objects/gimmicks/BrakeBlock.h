@@ -2,11 +2,15 @@
 // touches it smashes it, losing one of its hits for every block it smashes.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class BrakeBlock : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 121;
+
+    static constexpr ObjectKindFacts kFacts{.name = "BrakeBlock", .kinds = {{kKind, kKind}}};
+
     static constexpr float kBallReach = 65.0f;
 
     BrakeBlock();

@@ -3,11 +3,17 @@
 // rolling into the ball, or being hurt. dir 0 lies, dir 1 is carried.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class CareerBlock : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 60;
+
+    // Made as 130; the object carries kKind (60), the field the rails and lifts search for.
+    static constexpr ObjectKindFacts kFacts{
+        .name = "CareerBlock", .kinds = {{130, 130}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     // Carried, its centre keeps this far beside hers.
     static constexpr float kCarryOffset = 30.0f;
     // Dropped on purpose, it moves this much further the way she faces.

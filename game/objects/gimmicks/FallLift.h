@@ -2,11 +2,15 @@
 // shares its picture.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class FallLift : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 21;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "FallLift", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
 
     uint8_t standing = 0;
 

@@ -2,11 +2,14 @@
 // stage play's hidden-block timer runs out and puts it back.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class HiddenBlock : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 29;
+
+    static constexpr ObjectKindFacts kFacts{.name = "HiddenBlock", .kinds = {{kKind, kKind}}};
 
     HiddenBlock();
     void DrawSprite() override;

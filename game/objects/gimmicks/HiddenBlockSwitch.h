@@ -3,11 +3,16 @@
 // the timer runs out. Its pressed state is param4.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class HiddenBlockSwitch : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 28;
+
+    static constexpr ObjectKindFacts kFacts{.name = "HiddenBlockSwitch",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
 
     int32_t glowAlpha = 100;
     uint8_t glowRising = 0;

@@ -2,11 +2,16 @@
 // top. The up-down lift shares its picture.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Lift_sayuu : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 20;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Lift_sayuu", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr float kSwingStep = 0.1f;
 
     uint8_t standing = 0;  // she stood on it at its last Act

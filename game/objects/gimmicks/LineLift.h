@@ -6,11 +6,16 @@
 // dir is its course: 0 waiting, 2 down, 4 left, 6 right, 8 up, 10 off the rail.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class LineLift : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 23;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "LineLift", .kinds = {{24, 24}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr int32_t kWaiting = 0;
     static constexpr int32_t kDown = 2;
     static constexpr int32_t kLeft = 4;

@@ -3,11 +3,14 @@
 // rail start re-arms it. A code outside these draws nothing.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class LineLift_Line : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 50;
+
+    static constexpr ObjectKindFacts kFacts{.name = "LineLift_Line", .kinds = {{25, 25}, {50, 55}, {60, 60}}};
 
     LineLift_Line();
     void DrawSprite() override;

@@ -2,11 +2,14 @@
 // when it starts, and again whenever it comes back onto it.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class LineLift_Line_Start : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 51;
+
+    static constexpr ObjectKindFacts kFacts{.name = "LineLift_Line_Start", .kinds = {{56, 59}}};
 
     LineLift_Line_Start();
     void DrawSprite() override;

@@ -4,11 +4,19 @@
 // player's landing and head tests read stay where the chips were made.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class MoveBlockSwitch : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 28;  // searched for as the hidden-block switch
+
+    // Made as 30 and 31, the object then carries kKind (28): the kind crawling shots and the heroine's
+    // shots meet as a wall is the factory's (ObjectKinds::kMoveBlockSwitch).
+    static constexpr ObjectKindFacts kFacts{.name = "MoveBlockSwitch",
+                                            .kinds = {{ObjectKinds::kMoveBlockSwitch, 31}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr int32_t kMovingTile = 28;
 
     int32_t glowAlpha = 100;

@@ -3,11 +3,15 @@
 // faster and never falls) or 3 (it falls on its own), which never change.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/objects/gimmicks/FallLift.h"
 
 class OnTimeFallLift : public FallLift {
   public:
     static constexpr int32_t kKind = 21;  // searched for as the falling lift
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "OnTimeFallLift", .kinds = {{23, 23}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
 
     OnTimeFallLift();
     void Move() override;

@@ -2,11 +2,15 @@
 // share the boxes.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Toge_Normal : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 64;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Toge_Normal", .kinds = {{kKind, 67}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
 
     Toge_Normal();
     void Act() override;

@@ -2,11 +2,16 @@
 // harms it. The sword obstacle shares its picture. param3 (0-2) picks the picture.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tuta_Fire : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 124;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Tuta_Fire", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
+
     static constexpr int32_t kBurning = 10;  // dir once it has caught
 
     Tuta_Fire();

@@ -2,11 +2,17 @@
 // stage. Stage play runs the clear sequence from the flags set here.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StageClear : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 210;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "StageClear",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj, SpriteSlots::kFrontObj)};
 
     StageClear();
     void Act() override;

@@ -2,11 +2,14 @@
 // that world's map. A door of a world not yet open is neither drawn nor usable.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class WorldSelectDoor : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 221;
+
+    static constexpr ObjectKindFacts kFacts{.name = "WorldSelectDoor", .kinds = {{kKind, kKind}}};
 
     WorldSelectDoor();
     void Act() override;

@@ -3,11 +3,16 @@
 // shot lights it, and then it burns always. look is 1 while it burns.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Baanaa : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 72;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Baanaa", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr int32_t kAlways = 0;
     static constexpr int32_t kResting = 1;
     static constexpr int32_t kBurning = 2;

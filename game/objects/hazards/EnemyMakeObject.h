@@ -4,11 +4,17 @@
 // drops ten coins.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class EnemyMakeObject : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 133;
+
+    static constexpr ObjectKindFacts kFacts{.name = "EnemyMakeObject",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .flags = KindFlag::kKillable | KindFlag::kMakesParam3};
 
     int32_t childCount = 0;
     int32_t maxChildren = 10;

@@ -3,11 +3,14 @@
 // lifetime in frames. Its only picture is the streaks (effect 12) blowing in from the right.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class FieldWind : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 135;
+    static constexpr int32_t kKind = ObjectKinds::kFieldWind;
+
+    static constexpr ObjectKindFacts kFacts{.name = "FieldWind", .kinds = {{kKind, kKind}}};
 
     FieldWind();
     void Act() override;

@@ -4,11 +4,16 @@
 // draw clock. dir (2, 4, 6 or 8) is the way they grow. The desert cactus shares the placement.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Nobitoge : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 91;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Nobitoge", .kinds = {{kKind, 94}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
+
     static constexpr int32_t kShortest = 40;
     static constexpr int32_t kLongest = 240;
 

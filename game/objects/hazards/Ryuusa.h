@@ -3,12 +3,16 @@
 // she may press JUMP again every frame.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Ryuusa : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kRyuusa;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Ryuusa", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kFrontObj)};
 
     Ryuusa();
     void Act() override;

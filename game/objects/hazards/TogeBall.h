@@ -3,11 +3,15 @@
 // lifetime (p1, in dir) bursts when it runs out.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class TogeBall : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 149;
+    static constexpr int32_t kKind = ObjectKinds::kTogeBall;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "TogeBall", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
 
     TogeBall();
     void Move() override;

@@ -4,12 +4,16 @@
 // frames, while it drops out of whatever released it.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class MagicGet : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kMagicGet;
+
+    static constexpr ObjectKindFacts kFacts{.name = "MagicGet", .kinds = {{kKind, kKind}}};
+
     static constexpr int32_t kFirstMagic = 1;
     static constexpr int32_t kLastMagic = 26;
     static constexpr float kCollectDistance = 40.0f;

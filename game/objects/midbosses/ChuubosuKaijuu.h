@@ -4,12 +4,23 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuKaijuu : public ChuubosuBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kChuubosuKaijuu;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kOkane,
+                                         ObjectKinds::kMagicGet, ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuKaijuu",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
+
     static constexpr int32_t kSpiralStep = 1600;
     static constexpr int32_t kGap = 9000;
 

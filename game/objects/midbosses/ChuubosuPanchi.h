@@ -4,12 +4,22 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuPanchi : public ChuubosuBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kChuubosuPanchi;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kOkane,
+                                         ObjectKinds::kMagicGet, ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuPanchi",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
 
     int32_t phase = 0;  // 0 wait, 1 walk, 2 punch
 

@@ -5,11 +5,21 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuSaboten : public ChuubosuBase {
   public:
-    static constexpr int32_t kKind = 252;
+    static constexpr int32_t kKind = ObjectKinds::kChuubosuSaboten;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kOkane,
+                                         ObjectKinds::kMagicGet, ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuSaboten",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
 
     uint8_t growing = 0;
     uint8_t movingRight = 0;

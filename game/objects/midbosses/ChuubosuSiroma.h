@@ -5,11 +5,21 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuSiroma : public ChuubosuBase {
   public:
     static constexpr int32_t kKind = 257;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kOkane,
+                                         ObjectKinds::kMagicGet, ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuSiroma",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kMahoutukai, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
 
     ChuubosuSiroma();
     void Move() override;

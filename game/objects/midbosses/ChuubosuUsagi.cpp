@@ -13,14 +13,18 @@ namespace {
 using Summon = ChuubosuUsagi::Summon;
 
 constexpr Summon kWave[] = {
-    {120, true, 1, 0.0f, false, 9},
-    {125, true, 2, -1.0f, false, 9},
-    {130, true, 4, 1.0f, false, 0},
-    {135, true, 9, 0.5f, false, 0},
+    {120, true, ObjectKinds::kNormalUsagi, 0.0f, false, 9},
+    {125, true, ObjectKinds::kKuroUsagi, -1.0f, false, 9},
+    {130, true, ObjectKinds::kPinkUsagi, 1.0f, false, 0},
+    {135, true, ObjectKinds::kKiUsagi, 0.5f, false, 0},
 };
 constexpr Summon kWave2[] = {
-    {120, true, 1, 0.0f, false, 9},  {125, false, 2, -1.0f, false, 9}, {130, true, 4, 1.0f, false, 0},
-    {135, false, 9, 0.5f, false, 0}, {140, true, 6, 1.0f, false, 0},   {145, false, 8, 0.0f, true, 0},
+    {120, true, ObjectKinds::kNormalUsagi, 0.0f, false, 9},
+    {125, false, ObjectKinds::kKuroUsagi, -1.0f, false, 9},
+    {130, true, ObjectKinds::kPinkUsagi, 1.0f, false, 0},
+    {135, false, ObjectKinds::kKiUsagi, 0.5f, false, 0},
+    {140, true, ObjectKinds::kAoUsagi, 1.0f, false, 0},
+    {145, false, ObjectKinds::kMidoriUsagi, 0.0f, true, 0},
 };
 constexpr int32_t kWaveEnd = 200;
 

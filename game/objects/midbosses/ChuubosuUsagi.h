@@ -6,12 +6,24 @@
 #include <cstdint>
 #include <span>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuUsagi : public ChuubosuBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kChuubosuUsagi;
+
+    static constexpr int32_t kMakes[] = {
+        ObjectKinds::kNormalUsagi, ObjectKinds::kKuroUsagi, ObjectKinds::kPinkUsagi, ObjectKinds::kKiUsagi,
+        ObjectKinds::kOkane,       ObjectKinds::kMagicGet,  ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuUsagi",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kUsagi, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
+
     static constexpr int32_t kChildCap = 20;
     static constexpr int32_t kJumps = 3;
 
@@ -47,6 +59,18 @@ class ChuubosuUsagi : public ChuubosuBase {
 
 class ChuubosuUsagi2 : public ChuubosuUsagi {
   public:
-    static constexpr int32_t kKind = 253;
+    static constexpr int32_t kKind = ObjectKinds::kChuubosuUsagi2;
+
+    static constexpr int32_t kMakes[] = {
+        ObjectKinds::kNormalUsagi, ObjectKinds::kKuroUsagi,   ObjectKinds::kPinkUsagi,
+        ObjectKinds::kAoUsagi,     ObjectKinds::kMidoriUsagi, ObjectKinds::kKiUsagi,
+        ObjectKinds::kOkane,       ObjectKinds::kMagicGet,    ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuUsagi2",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kUsagi, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
+
     ChuubosuUsagi2();
 };

@@ -27,8 +27,8 @@ void ChuubosuUsagi3::Move() {
             frame = 0;
             ObjectHelpers::Sound("SE/puni.wav");
             if (hitWall) vx = -vx;
-            Rabbit(x, y, ObjectHelpers::Random() % 9 + 1, vx);
-            Rabbit(x, y, ObjectHelpers::Random() % 10 + 1, vx);
+            Rabbit(x, y, ObjectKinds::kNormalUsagi + ObjectHelpers::Random() % 9, vx);
+            Rabbit(x, y, ObjectKinds::kNormalUsagi + ObjectHelpers::Random() % 10, vx);
         }
         if (jumpCount >= kJumps) {
             summoning = 1;
@@ -40,7 +40,8 @@ void ChuubosuUsagi3::Move() {
     }
     if (frame == 60) {
         ObjectHelpers::Sound("SE/puni.wav");
-        for (float d : {0.0f, 1.0f, -1.0f}) Rabbit(x, y, ObjectHelpers::Random() % 9 + 1, vx + d);
+        for (float d : {0.0f, 1.0f, -1.0f})
+            Rabbit(x, y, ObjectKinds::kNormalUsagi + ObjectHelpers::Random() % 9, vx + d);
     }
     if (frame >= 100) {
         frame = 0;

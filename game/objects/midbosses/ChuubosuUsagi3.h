@@ -5,11 +5,26 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 
 class ChuubosuUsagi3 : public ChuubosuBase {
   public:
     static constexpr int32_t kKind = 258;
+
+    static constexpr int32_t kMakes[] = {
+        ObjectKinds::kNormalUsagi,  ObjectKinds::kKuroUsagi,     ObjectKinds::kAkaUsagi,
+        ObjectKinds::kPinkUsagi,    ObjectKinds::kMurasakiUsagi, ObjectKinds::kAoUsagi,
+        ObjectKinds::kRibonUsagi,   ObjectKinds::kMidoriUsagi,   ObjectKinds::kKiUsagi,
+        ObjectKinds::kBigBallUsagi, ObjectKinds::kOkane,         ObjectKinds::kMagicGet,
+        ObjectKinds::kNormalDoor};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "ChuubosuUsagi3",
+        .kinds = {{kKind, kKind}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kUsagi, SpriteSlots::kBossSystem),
+        .makes = kMakes,
+        .flags = KindFlag::kKillable};
+
     static constexpr int32_t kJumps = 8;
 
     int32_t jumpCount = 0;

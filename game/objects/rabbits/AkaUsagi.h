@@ -2,10 +2,16 @@
 // pressed against one.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class AkaUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "AkaUsagi",
+                                            .kinds = {{ObjectKinds::kAkaUsagi, ObjectKinds::kAkaUsagi}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     AkaUsagi();
     void Move() override;
     void Act() override;

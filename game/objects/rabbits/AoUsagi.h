@@ -2,10 +2,16 @@
 // while she is near.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class AoUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "AoUsagi",
+                                            .kinds = {{ObjectKinds::kAoUsagi, ObjectKinds::kAoUsagi}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     AoUsagi();
     void Move() override;
     void Act() override;

@@ -2,10 +2,17 @@
 // out of it.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class BigBallUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{
+        .name = "BigBallUsagi",
+        .kinds = {{ObjectKinds::kBigBallUsagi, ObjectKinds::kBigBallUsagi}},
+        .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+        .flags = KindFlag::kKillable};
+
     BigBallUsagi();
     void Move() override;
     void Act() override;

@@ -3,10 +3,16 @@
 // Only touching it hurts; nothing kills it.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class DossunUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "DossunUsagi",
+                                            .kinds = {{11, 11}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     DossunUsagi();
     void Move() override;
     void Act() override;

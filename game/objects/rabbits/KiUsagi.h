@@ -3,10 +3,16 @@
 // 1 discharging).
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class KiUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "KiUsagi",
+                                            .kinds = {{ObjectKinds::kKiUsagi, ObjectKinds::kKiUsagi}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     KiUsagi();
     void Move() override;
     void Act() override;

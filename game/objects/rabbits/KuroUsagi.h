@@ -1,10 +1,16 @@
 // The black rabbit: the plain rabbit that also turns at ledges; its spawn jump comes a frame later.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class KuroUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "KuroUsagi",
+                                            .kinds = {{ObjectKinds::kKuroUsagi, ObjectKinds::kKuroUsagi}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     KuroUsagi();
     void Move() override;
     void Act() override;

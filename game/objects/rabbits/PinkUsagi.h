@@ -1,10 +1,16 @@
 // The pink rabbit: hops along instead of walking.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class PinkUsagi : public cEnemyObjectBase {
   public:
+    static constexpr ObjectKindFacts kFacts{.name = "PinkUsagi",
+                                            .kinds = {{ObjectKinds::kPinkUsagi, ObjectKinds::kPinkUsagi}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
+                                            .flags = KindFlag::kKillable};
+
     PinkUsagi();
     void Move() override;
     void Act() override;

@@ -3,11 +3,15 @@
 // it acts on every second frame while in view.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class CaremaScrollChange : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 224;
+
+    static constexpr ObjectKindFacts kFacts{.name = "CaremaScrollChange", .kinds = {{kKind, kKind}}};
+
     static constexpr int32_t kLeft = 0;
     static constexpr int32_t kUp = 1;
     static constexpr int32_t kDown = 2;

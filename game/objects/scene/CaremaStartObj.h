@@ -2,11 +2,14 @@
 // marker (the factory does that); the object itself does nothing.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class CaremaStartObj : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 222;
+
+    static constexpr ObjectKindFacts kFacts{.name = "CaremaStartObj", .kinds = {{kKind, kKind}}};
 
     CaremaStartObj();
 };

@@ -3,11 +3,14 @@
 // and it acts on every second frame while in view.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class CaremaStopObj : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 223;
+
+    static constexpr ObjectKindFacts kFacts{.name = "CaremaStopObj", .kinds = {{kKind, kKind}}};
 
     CaremaStopObj();
     void Move() override;

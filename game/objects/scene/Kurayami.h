@@ -3,12 +3,17 @@
 // in (2 a frame each way), and sparkles rise round her.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Kurayami : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 225;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Kurayami", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kReverseSpr)};
+
     static constexpr int32_t kLightMagic = 9;
     static constexpr int32_t kMaskSlot = SpriteSlots::kReverseSpr;
     static constexpr int32_t kFadeStep = 2;

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <span>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StaffRoll01 : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 228;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "StaffRoll01", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable};
+
     static constexpr int32_t kSheetSlot = SpriteSlots::kStaffRoll;
 
     // One picture: the magic it carries, its size, its cell on the sheet and the cell point drawn at

@@ -2,11 +2,15 @@
 // points before it dies.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StaffRoll02 : public cEnemyObjectBase {
   public:
-    static constexpr int32_t kKind = 229;
+    static constexpr int32_t kKind = ObjectKinds::kStaffRoll02;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "StaffRoll02", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable};
 
     StaffRoll02();
 };

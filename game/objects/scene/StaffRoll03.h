@@ -2,11 +2,15 @@
 // staff-roll sheet (slot 68).
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StaffRoll03 : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 230;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "StaffRoll03", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable};
 
     StaffRoll03();
     void Move() override;

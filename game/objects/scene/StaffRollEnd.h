@@ -7,11 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class StaffRollEnd : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 226;
+
+    static constexpr ObjectKindFacts kFacts{.name = "StaffRollEnd", .kinds = {{kKind, kKind}}};
+
     static constexpr int32_t kPictureFrame = 420;  // the results picture is loaded and shown
     static constexpr int32_t kResultsFrame = 500;  // the results are drawn from here
     static constexpr int32_t kLeaveFrame = 20000;  // set by MAGIC or JUMP

@@ -5,12 +5,19 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class HitujiShituji : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kHitujiShituji;
+
+    static constexpr ObjectKindFacts kFacts{.name = "HitujiShituji",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kEnemyPanic),
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kTagKnockedOut = 10000;
     static constexpr int32_t kTagCounted = 10010;
     // States (dir).

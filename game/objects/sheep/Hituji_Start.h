@@ -4,11 +4,18 @@
 
 #include <cstdint>
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Hituji_Start : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 161;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kHitujiShituji};
+    static constexpr ObjectKindFacts kFacts{.name = "Hituji_Start",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .makes = kMakes};
 
     Hituji_Start();
     void Move() override;

@@ -3,11 +3,17 @@
 // from the kind), its text from p3.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Tatehuda : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 203;
+
+    static constexpr ObjectKindFacts kFacts{.name = "Tatehuda",
+                                            .kinds = {{203, 205}, {214, 214}, {216, 216}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr float kNearDistance = 50.0f;
     static constexpr int32_t kFullFrame = 30;
 

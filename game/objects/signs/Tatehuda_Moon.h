@@ -2,10 +2,14 @@
 // item has been bought; elsewhere it is neither seen nor heard.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/objects/signs/Tatehuda.h"
 
 class Tatehuda_Moon : public Tatehuda {
   public:
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Tatehuda_Moon", .kinds = {{215, 215}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+
     static constexpr int32_t kMoonKind = 215;
 
     Tatehuda_Moon();

@@ -4,11 +4,16 @@
 // falls; dir 2 is the fall.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Turara : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 110;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Turara", .kinds = {{kKind, 111}}, .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy)};
+
     static constexpr int32_t kIceMagic = 3;
     static constexpr int32_t kTrembleFrames = 50;
 

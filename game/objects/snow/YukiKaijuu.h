@@ -5,11 +5,20 @@
 // so while she stays near the next attack follows at once.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class YukiKaijuu : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 83;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "YukiKaijuu",
+                                            .kinds = {{107, 107}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kIceMagic = 3;
 
     YukiKaijuu();

@@ -5,11 +5,16 @@
 // ball stuck against a wall, and is carried along while the two overlap.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Yukidama : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 110;
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "Yukidama", .kinds = {{112, 112}}, .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy)};
+
     static constexpr int32_t kTrailShot = 55;
 
     Yukidama();

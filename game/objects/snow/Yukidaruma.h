@@ -4,11 +4,19 @@
 // chasing).
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Yukidaruma : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 98;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Yukidaruma",
+                                            .kinds = {{kKind, 99}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
 
     Yukidaruma();
     void Move() override;

@@ -5,11 +5,20 @@
 // param3 marks its first frame (set then; the respawn restores it); dir is its state.
 #pragma once
 
+#include "game/core/ObjectKindFacts.h"
 #include "game/core/cEnemyObjectBase.h"
 
 class Yukinko : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 105;
+
+    static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    static constexpr ObjectKindFacts kFacts{.name = "Yukinko",
+                                            .kinds = {{kKind, 106}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy),
+                                            .makes = kMakes,
+                                            .flags = KindFlag::kKillable};
+
     static constexpr int32_t kRingShots = 6;
     static constexpr int32_t kRingStep = 10922;  // a sixth of a turn
 

@@ -28,8 +28,6 @@ bool g_fiberInMain = false;
 bool g_mainRegistered = false;
 bool g_logOpenInMain = false;
 
-}  // namespace
-
 bool GameBoot() {
     Vela::SetApplicationName("dormant run");
     Vela::SetScreenInfo(320, 240, true);
@@ -47,8 +45,6 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) {
     }
 }
-
-namespace {
 
 class DormantRunTest : public ::testing::Test {
   protected:
@@ -68,7 +64,7 @@ class DormantRunTest : public ::testing::Test {
     void Run() {
         char arg0[] = "nuriha";
         char* argv[] = {arg0, nullptr};
-        EXPECT_EQ(Vela::Run(1, argv), 0);
+        EXPECT_EQ(Vela::Run(1, argv, {&GameBoot, &GameMain}), 0);
     }
     testsupport::TempDir dir;
     plat::win::VirtualClock clock;

@@ -25,8 +25,6 @@ bool g_windowInMain = false;
 
 constexpr const char* kName = "run test";
 
-}  // namespace
-
 bool GameBoot() {
     g_windowAtBoot = Vela::GetWindowHandle() != nullptr;
     Vela::SetApplicationName(kName);
@@ -41,8 +39,6 @@ void GameMain(int, char**) {
     if (!Vela::Start()) return;
     while (Vela::MessageLoop(false)) ++g_frames;
 }
-
-namespace {
 
 class RunTest : public ::testing::Test {
   protected:
@@ -65,7 +61,7 @@ class RunTest : public ::testing::Test {
     int Run() {
         char arg0[] = "nuriha";
         char* argv[] = {arg0, nullptr};
-        return Vela::Run(1, argv);
+        return Vela::Run(1, argv, {&GameBoot, &GameMain});
     }
 
     testsupport::TempDir dir;

@@ -3,7 +3,7 @@
 nuriha_test(NAME fonts_engine_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontLayoutTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontRenderTest.cpp
-  LIBS engine_runtime packlib fontgen)
+  LIBS engine_runtime packlib fontgen test_engine_support)
 add_dependencies(fonts_engine_tests fonttool)
 
 nuriha_fuzzer(NAME lfd_fuzz LABEL fonts

@@ -9,11 +9,11 @@ nuriha_test(NAME frame_animation_tests LABEL meshes
 # Materials and meshes drawn on the device.
 nuriha_test(NAME mesh_draw_tests LABEL meshes
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MaterialTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MeshTest.cpp
-  LIBS engine_runtime)
+  LIBS engine_runtime test_engine_support)
 # X-file models through the model manager.
 nuriha_test(NAME model_tests LABEL models
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelTest.cpp
-  LIBS engine_runtime mkdatalib test_support)
+  LIBS engine_runtime mkdatalib test_support test_engine_support)
 # The model loader on arbitrary X files.
 nuriha_fuzzer(NAME model_loader_fuzz LABEL models
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ModelLoaderFuzzer.cpp

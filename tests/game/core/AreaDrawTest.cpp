@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Vela3D.h"
+#include "game/app/InstallGame.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -108,6 +109,7 @@ class AreaFrameTest : public batchtest::BatchFixture {
   protected:
     void SetUp() override {
         BatchFixture::SetUp();
+        InstallGame();
         ASSERT_NO_FATAL_FAILURE(data_.Mount({"stage", "area", "mapimages"}));
     }
     void TearDown() override {

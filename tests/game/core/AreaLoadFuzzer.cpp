@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
@@ -97,6 +98,8 @@ void PlayFrames() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
+    // The factory makes the objects of the lines as in the game.
+    InstallGame();
     const int32_t area = data[0] % 12;
     ++data;
     --size;

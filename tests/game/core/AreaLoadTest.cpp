@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/Bgm.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -66,6 +67,7 @@ class AreaLoadTest : public ::testing::Test {
     void SetUp() override {
         saved_ = fs::current_path();
         fs::current_path(dir_.Path());
+        InstallGame();
         ClearStageObjects();
         areaInfo = cAreaInfo{};
         gameCamera = cGameCamera{};
@@ -279,6 +281,7 @@ TEST_F(AreaLoadTest, AMapMoveSwitchesAtFrame27AndFadesBack) {
 }
 
 TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
+    InstallGame();
     testsupport::DemoStageFiles files;
     ASSERT_NO_FATAL_FAILURE(files.Make());
     for (const DemoStage& stage : mkdata::DemoStages()) {

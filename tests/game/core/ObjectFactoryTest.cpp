@@ -119,7 +119,7 @@ TEST_F(Factory, RangesShareOneClass) {
     for (const Row& r : rows) {
         const ObjectKind* k = ObjectKindTable::Find(r.kind);
         ASSERT_NE(k, nullptr) << r.kind;
-        EXPECT_EQ(std::string(k->className), r.name) << r.kind;
+        EXPECT_EQ(std::string(k->facts->name), r.name) << r.kind;
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(Factory, SharedKindNamesNameTheirClasses) {
     for (const Row& r : rows) {
         const ObjectKind* k = ObjectKindTable::Find(r.kind);
         ASSERT_NE(k, nullptr) << r.name;
-        EXPECT_EQ(std::string(k->className), r.name) << r.kind;
+        EXPECT_EQ(std::string(k->facts->name), r.name) << r.kind;
     }
 }
 

@@ -1,11 +1,13 @@
-// A clean stage for the object tests: empty object lists, fresh rings, the random generator at its
-// start, the stage-play flags, the player, the camera and the map reset, and the drawn quads recorded.
+// A clean stage for the object tests: the game's pieces installed as its boot installs them, empty
+// object lists, fresh rings, the random generator at its start, the stage-play flags, the player, the
+// camera and the map reset, and the drawn quads recorded.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/cBossBase.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameResources.h"
@@ -23,6 +25,7 @@ class ObjectWorld : public ::testing::Test {
     void SetUp() override {
         Reset();
         CreateResourceTables();
+        InstallGame();
         objectManager.BuildPlayerBulletPool();
         objectManager.BuildEffectPool();
         mapBase.width = 4000;

@@ -5,18 +5,24 @@
 // files of all its areas (and the spawner's kind from its line).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/GameResourceFiles.h"
 #include "game/core/GameResources.h"
 #include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/StageSheets.h"
 #include "game/core/cBossBase.h"
@@ -56,15 +62,21 @@ constexpr Params kParams[] = {
     {5, 3.0f, 11, 4}, {6, 0.0f, 0, 500}, {8, -3.0f, 2, 0},  {7, 0.5f, 20, 1}, {9, 1.5f, 38, 0},
 };
 
-// What one kind did on the floor: the stage-object sheets drawn from and the kinds seen in the list.
+// What one kind did on the floor: the stage-object sheets drawn from, the kinds seen in the list, and
+// the kinds the factory made while it played (counted there, so that what is made and gone within a
+// frame counts too).
 struct Seen {
     SlotSet sheets = 0;
     std::bitset<StageSheets::kLastKind + 1> kinds;
+    std::array<uint32_t, StageSheets::kLastKind + 1> made{};
 };
 
 class StageSheetsTest : public ::testing::Test {
   protected:
-    void SetUp() override { CreateResourceTables(); }
+    void SetUp() override {
+        CreateResourceTables();
+        InstallGame();
+    }
     void TearDown() override {
         delete currentBoss;
         currentBoss = nullptr;
@@ -90,6 +102,7 @@ class StageSheetsTest : public ::testing::Test {
         stageServices.queueText = [](int32_t, const char*, int32_t, int32_t, uint32_t) {};
         objectManager.CreateObject(StageHarness::CellX(14), StageHarness::CellY(11), kind, p.p1, p.p2, p.p3,
                                    p.p4);
+        objectManager.madeByKind.fill(0);
         for (int32_t f = 0; f < frames; ++f) {
             player.invincible = 1;
             player.life = 10;
@@ -101,6 +114,7 @@ class StageSheetsTest : public ::testing::Test {
                     seen.kinds.set(static_cast<size_t>(o->kind));
             }
         }
+        seen.made = objectManager.madeByKind;
         delete currentBoss;
         currentBoss = nullptr;
         talkSystem = cTalkSystem{};
@@ -125,6 +139,9 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
     int32_t kindsPlayed = 0;
     SlotSet drawnAtAll = 0;
     std::set<std::string> faults;
+    // The kinds the factory made while each class played, over all its kinds and parameters.
+    std::map<const ObjectKindFacts*, std::bitset<StageSheets::kLastKind + 1>> madeByClass;
+    uint32_t madeAtAll = 0;
     for (int32_t kind = 1; kind <= StageSheets::kLastKind; ++kind) {
         const ObjectKind* row = ObjectKindTable::Find(kind);
         if (row == nullptr || kind == ObjectKindTable::kPlayerStart) continue;
@@ -144,7 +161,7 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
             const Seen seen = Play(kind, p, 400);
             drawnAtAll |= seen.sheets;
             std::ostringstream what;
-            what << row->className << " (kind " << kind << ")";
+            what << row->facts->name << " (kind " << kind << ")";
             if ((seen.sheets & ~allowed) != 0)
                 faults.insert(what.str() + " draws from sheets the table does not name: " +
                               SlotList(seen.sheets & ~allowed));
@@ -153,8 +170,59 @@ TEST_F(StageSheetsTest, EveryKindDrawsOnlyFromTheSheetsTheTableNamesAndMakesOnly
                     faults.insert(what.str() + " makes objects of kind " + std::to_string(k) +
                                   ", which the table does not follow");
             }
+            auto& made = madeByClass[row->facts];
+            for (int32_t k = 1; k <= StageSheets::kLastKind; ++k) {
+                const uint32_t count = seen.made[static_cast<size_t>(k)];
+                if (count == 0) continue;
+                made.set(static_cast<size_t>(k));
+                madeAtAll += count;
+                if (!followedKinds.test(static_cast<size_t>(k)))
+                    faults.insert(what.str() + " made " + std::to_string(count) + " objects of kind " +
+                                  std::to_string(k) +
+                                  ", which its record does not list (nor the records of what it lists)");
+            }
         }
     }
+    // The other way, as far as the floor shows it: a class that made anything there made every kind its
+    // record lists, at some parameters. What only the heroine's doing brings cannot show on a floor
+    // where she does nothing: a defeat's coins, magic orb and door, an item block's contents. A class
+    // that made nothing on its floor (a boss waiting for her to come near, a mid-boss for its start)
+    // shows nothing either way.
+    constexpr int32_t kMadeByHerDoing[] = {ObjectKinds::kOkane, ObjectKinds::kOneupItem,
+                                           ObjectKinds::kLifeItem, ObjectKinds::kMagicGet,
+                                           ObjectKinds::kNormalDoor};
+    // A class that draws what it makes at random from a run of kinds shows the run by making any of it.
+    struct RandomRun {
+        const char* name;
+        int32_t first;
+        int32_t last;
+    };
+    constexpr RandomRun kDrawnAtRandom[] = {
+        {"ChuubosuUsagi3", ObjectKinds::kNormalUsagi, ObjectKinds::kBigBallUsagi},
+    };
+    int32_t classesShown = 0;
+    for (const auto& [facts, made] : madeByClass) {
+        if (made.none()) continue;
+        ++classesShown;
+        for (int32_t listed : facts->makes) {
+            if (made.test(static_cast<size_t>(listed))) continue;
+            bool runShown = false;
+            for (const RandomRun& r : kDrawnAtRandom) {
+                if (std::string(r.name) != facts->name || listed < r.first || listed > r.last) continue;
+                for (int32_t k = r.first; k <= r.last; ++k) {
+                    runShown = runShown || made.test(static_cast<size_t>(k));
+                }
+            }
+            if (runShown) continue;
+            if (std::find(std::begin(kMadeByHerDoing), std::end(kMadeByHerDoing), listed) !=
+                std::end(kMadeByHerDoing))
+                continue;
+            faults.insert(std::string(facts->name) + " lists kind " + std::to_string(listed) +
+                          ", which it never made on its floor");
+        }
+    }
+    EXPECT_GT(classesShown, 30);
+    EXPECT_GT(madeAtAll, 1000u) << "the factory's count saw the kinds made in play";
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     EXPECT_GT(kindsPlayed, 150);
     // The run drew from every stage-object sheet: a recorder that saw nothing could not pass.
@@ -180,7 +248,7 @@ TEST_F(StageSheetsTest, EveryKindTheHeroineCanDefeatLeavesCoinsAndTheIceBlock) {
             needs.Place(kind, p.p3);
             const auto kinds = needs.Kinds();
             if (!kinds.test(StageSheets::kCoinKind) || !kinds.test(StageSheets::kIceBlockKind))
-                faults.insert(std::string(row->className) + " (kind " + std::to_string(kind) +
+                faults.insert(std::string(row->facts->name) + " (kind " + std::to_string(kind) +
                               ") can be defeated, but the table does not follow its coins and ice block");
         }
     }
@@ -189,15 +257,14 @@ TEST_F(StageSheetsTest, EveryKindTheHeroineCanDefeatLeavesCoinsAndTheIceBlock) {
 }
 
 TEST_F(StageSheetsTest, TheTableNamesOnlyStageObjectSheetsAndEverySheetHasAKind) {
-    // The rows lie in order without overlapping, and every sheet they name is one of the sheets
-    // that wait for a stage; every such sheet is drawn by some kind.
+    // The rows lie in the order of their first kinds, and every sheet their records name is one of the
+    // sheets that wait for a stage; every such sheet is drawn by some kind.
     int32_t last = 0;
     SlotSet named = 0;
-    for (const StageSheets::KindSheets& row : StageSheets::Table()) {
-        EXPECT_GT(row.first, last) << row.first;
-        EXPECT_LE(row.first, row.last);
-        last = row.last;
-        named |= row.sheets;
+    for (const ObjectKind& row : ObjectKindTable::Rows()) {
+        EXPECT_GT(row.facts->kinds[0].first, last) << row.facts->name;
+        last = row.facts->kinds[0].first;
+        named |= row.facts->sheets;
     }
     EXPECT_EQ(named, StageSheets::ObjectSheets());
     SlotSet expected = 0;
@@ -207,8 +274,8 @@ TEST_F(StageSheetsTest, TheTableNamesOnlyStageObjectSheetsAndEverySheetHasAKind)
     // line, the rabbit mid-boss the rabbits and the coin it drops.
     Needs tubaki;
     tubaki.Place(302, 0);
-    EXPECT_EQ(tubaki.Sheets(), Slot(12) | Slot(18) | Slot(22) | Slot(29))
-        << "the bat, the thrown armour, their coins, the gauge";
+    EXPECT_EQ(tubaki.Sheets(), Slot(12) | Slot(13) | Slot(18) | Slot(22) | Slot(29))
+        << "the bat, the rabbits she throws, the thrown armour, their coins, the gauge";
     Needs rabbits;
     rabbits.Place(250, 0);
     EXPECT_EQ(rabbits.Sheets(), Slot(12) | Slot(13) | Slot(22) | Slot(29))

@@ -8,7 +8,7 @@ add_dependencies(frame_allocation_tests Kantrel)
 # and makes on a floor of its own, and the stage's needs from its areas' object files.
 nuriha_test(NAME stage_sheets_tests LABEL perf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageSheetsTest.cpp
-  LIBS test_support game_app)
+  LIBS test_support game_app test_game_support)
 # The same through the program's own frame on the demo data set: what the journey's stage starts
 # decode, and that their play decodes none of the objects' sheets.
 nuriha_test(NAME stage_sheets_demo_tests LABEL perf DEMO_DATA

@@ -6,7 +6,7 @@ nuriha_test(NAME area_tests LABEL area
           ${CMAKE_CURRENT_LIST_DIR}/GameCameraTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaLoadTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AreaDrawTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib test_support game_app test_demo_support)
 nuriha_fuzzer(NAME area_files_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaFilesFuzzer.cpp
   LIBS game_app

@@ -25,6 +25,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/StageMusicTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen mkdatalib test_support game_app)
+    LIBS audiogen mkdatalib test_support game_app test_demo_support test_game_support)
   add_dependencies(stage_music_tests Kantrel)
 endif()

@@ -2,4 +2,4 @@
 # door, on a headless stage.
 nuriha_test(NAME clear_tests LABEL clear
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageClearTest.cpp
-  LIBS test_support game_app)
+  LIBS test_support game_app test_game_support)

@@ -4,13 +4,13 @@
 nuriha_test(NAME magic_tests LABEL magic
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MagicCastTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/MagicStageTest.cpp
-  LIBS test_support game_app)
+  LIBS test_support game_app test_game_support)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
   nuriha_test(NAME magic_demo_tests LABEL magic
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/MagicDemoRunTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen mkdatalib gamehost test_support game_app)
+    LIBS audiogen mkdatalib gamehost test_support game_app test_game_support)
   add_dependencies(magic_demo_tests Kantrel)
 endif()

@@ -6,3 +6,8 @@ nuriha_test(NAME objects_tests LABEL objects
           ${CMAKE_CURRENT_LIST_DIR}/EnemyObjectBaseTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ObjectFileTest.cpp
   LIBS mkdatalib game_app)
+# The kind table the boot installs from the classes' records: one row or one named hole per kind, each
+# record well formed and its class's own.
+nuriha_test(NAME kind_table_tests LABEL review
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/KindTableTest.cpp
+  LIBS game_app)

@@ -9,4 +9,4 @@ nuriha_fuzzer(NAME stage_list_fuzzer LABEL resources
 # The resource tables, the start-up load over the demo data and the event pictures.
 nuriha_test(NAME resources_tables_tests LABEL resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameResourcesTest.cpp
-  LIBS mkdatalib game_app)
+  LIBS mkdatalib game_app test_game_support)

@@ -2,4 +2,4 @@
 nuriha_test(NAME shots_tests LABEL shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayerBulletTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/StaffSwingTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib test_support game_app test_demo_support test_game_support)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
@@ -41,6 +42,7 @@ IKantrel* CreatePlayer(const char* file, bool background) {
 class ShopTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        InstallGame();
         setenv("XDG_DATA_HOME", dir_.path().c_str(), 1);
         CreateSaveFolders();
         std::filesystem::remove(SlotFile());

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/app/GameMain.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameInput.h"
@@ -33,6 +34,7 @@ int32_t Index(Cell c) { return c.second * kWorldMapColumns + c.first; }
 class WorldMapTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        InstallGame();
         worldMap = cWorldMap();
         gameData = cGameData();
         areaInfo = cAreaInfo();

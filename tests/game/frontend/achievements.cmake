@@ -11,7 +11,7 @@ nuriha_test(NAME achievement_screen_tests LABEL achievements
 # A page drawn from the demo data on the real device and read back.
 nuriha_test(NAME achievement_draw_tests LABEL achievements
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AchievementScreenDrawTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib test_support game_app test_demo_support test_engine_support)
 
 # From the title into both screens through the program's frame and the real program.
 nuriha_test(NAME archive_program_tests LABEL achievements DEMO_DATA

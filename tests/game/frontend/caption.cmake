@@ -2,4 +2,4 @@
 # demo data's fonts, pictures and stage list, through the real device and rasterizer.
 nuriha_test(NAME worldmap_caption_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/WorldMapCaptionTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib test_support game_app test_demo_support test_engine_support)

@@ -4,8 +4,8 @@
 nuriha_test(NAME castle_tests LABEL castle
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CastleTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/AngelsSheepTest.cpp
-  LIBS test_support game_app)
+  LIBS test_support game_app test_game_support)
 nuriha_test(NAME castle_demo_tests LABEL castle
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CastleDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/CastleArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
+  LIBS mkdatalib gamehost test_support game_app test_game_support)

@@ -4,4 +4,4 @@ nuriha_test(NAME goals_tests LABEL goals
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GoalsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/PickupItemsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GoalsDemoStageTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS mkdatalib test_support game_app test_demo_support test_game_support)

@@ -8,5 +8,5 @@ nuriha_test(NAME rabbits_tests LABEL rabbits
 nuriha_test(NAME rabbits_demo_tests LABEL rabbits DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RabbitsDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/RabbitArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
+  LIBS mkdatalib gamehost test_support game_app test_game_support)
 add_dependencies(rabbits_demo_tests mkdata)

@@ -8,7 +8,7 @@ nuriha_test(NAME talk_tests LABEL talk DEMO_DATA
 # arrival.
 nuriha_test(NAME talk_demo_tests LABEL talk DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkDemoRunTest.cpp
-  LIBS gamehost test_support game_app)
+  LIBS gamehost test_support game_app test_game_support)
 # Every talk script's lines against one table of speaker, face, character and colour.
 nuriha_test(NAME talk_faces_tests LABEL review
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TalkFacesTest.cpp

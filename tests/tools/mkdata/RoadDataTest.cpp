@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/app/InstallGame.h"
 #include "game/core/ObjectKindTable.h"
 #include "game/core/WorldTables.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -484,6 +485,7 @@ std::string List(const std::vector<int32_t>& v) {
 }
 
 TEST(RoadCoverage, EveryObjectKindStandsInSomeStage) {
+    InstallGame();
     const Census c = Count();
     std::vector<int32_t> missing;
     int32_t kinds = 0;

@@ -1,0 +1,104 @@
+// The route player from a new game: the title's start, stage 1-1 through its door to the goal, the
+// world map's path to 1-2 and that stage through both its doors (the second area scrolls by itself)
+// to its goal, chosen frame by frame from what the game shows, without a miss. What it pressed, run
+// by the real program headless on the virtual clock over the same data, ends with the same save files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/core/SaveFolder.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
+#include "game/core/cStagePlay.h"
+#include "game/core/cWorldMap.h"
+#include "platform/input/Input.h"
+#include "tests/support/ProgramFrames.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/SharedDemoData.h"
+#include "tools/gamehost/RoutePlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class RouteWalk : public testsupport::ProgramFrames {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
+        // The player holds every key, the title's start included.
+        std::ofstream(dir_ / "input.txt") << "0\n";
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), dir_ / "input.txt"));
+        plat::input::ClearScript();
+    }
+    void TearDown() override {
+        gamehost::HoldButtons(0);
+        program_.Stop();
+        gameData = cGameData{};
+        worldMap = cWorldMap{};
+    }
+};
+
+TEST_F(RouteWalk, ClearsOneOneAndOneTwoThroughTheirDoorsAndTheProgramReplaysItsKeys) {
+    gamehost::RoutePlayer walker({{1, 2}});
+    std::set<std::pair<int32_t, int32_t>> areas;  // (stage, area) she played in
+    int doors = 0;
+    bool entering = false;
+    while (!HasFatalFailure() && !walker.Done() && frame_ < 12000) {
+        Step(walker.Buttons());
+        if (sceneId == 5) areas.insert({areaInfo.stage, areaInfo.area});
+        if (stagePlay.enterDoor && !entering) ++doors;
+        entering = stagePlay.enterDoor != 0;
+    }
+    ASSERT_TRUE(walker.Done()) << "after " << frame_ << " frames: scene " << sceneId << ", " << areaInfo.world
+                               << "-" << areaInfo.stage << " area " << areaInfo.area;
+    EXPECT_EQ(walker.Misses(), 0);
+    EXPECT_EQ(walker.NextStage(), 1u);
+    EXPECT_EQ(sceneId, 3) << "the world map after 1-2's clear";
+    EXPECT_EQ(gameData.stageCleared[cGameData::StageIndex(1, 1)], 1);
+    EXPECT_EQ(gameData.stageCleared[cGameData::StageIndex(1, 2)], 1);
+    EXPECT_EQ(gameData.stageCleared[cGameData::StageIndex(1, 3)], 0) << "the list ends with 1-2";
+    EXPECT_EQ(doors, 3) << "1-1's door and 1-2's two";
+    EXPECT_EQ(areas, (std::set<std::pair<int32_t, int32_t>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}));
+    ASSERT_EQ(walker.Pressed().size(), static_cast<size_t>(frame_));
+    // As the program's exit after its last frame.
+    gameData.SaveGlobal();
+
+    // The same keys for the real program, from an empty save folder.
+    const fs::path script = dir_ / "route_input.txt";
+    std::ofstream(script) << walker.Script();
+    for (const char* file : {"nuriha", "libKantrel.so"}) {
+        const fs::path from = fs::path(testsupport::BinDir()) / file;
+        if (fs::exists(from)) fs::copy_file(from, dir_.Path() / file);
+    }
+    fs::create_directories(dir_ / "run");
+    fs::permissions(dir_ / "run", fs::perms::owner_all);
+    const auto run = testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
+                                             {{"XDG_RUNTIME_DIR", dir_ / "run"},
+                                              {"XDG_DATA_HOME", dir_ / "home_program"},
+                                              {"SDL_VIDEODRIVER", "offscreen"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"NURIHA_VIRTUAL_CLOCK", "1"},
+                                              {"NURIHA_FRAMES", std::to_string(frame_)},
+                                              {"NURIHA_INPUT", script.string()}});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const fs::path saves = GetSaveFolder();
+    const fs::path programSaves = dir_ / "home_program" / fs::relative(saves, dir_ / "home");
+    for (const char* file : {"save00.dat", "globalsave.dat"}) {
+        ASSERT_TRUE(fs::exists(saves / file)) << file;
+        ASSERT_TRUE(fs::exists(programSaves / file)) << file;
+        EXPECT_EQ(ReadFile(programSaves / file), ReadFile(saves / file)) << file;
+    }
+}
+
+}  // namespace

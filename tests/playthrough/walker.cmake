@@ -1,0 +1,5 @@
+# The route player that records the play-throughs: it walks from a new game through the first stages
+# without a miss, and the real program replays what it pressed to the same save files.
+nuriha_test(NAME route_walker_tests LABEL playthrough DEMO_DATA
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerTest.cpp
+  LIBS gamehost test_support game_app)

@@ -1,0 +1,804 @@
+#include "tools/gamehost/RoutePlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "game/core/GameInput.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cBossBase.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameData.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cMapHitObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/core/cWorldMap.h"
+#include "game/objects/hazards/Nobitoge.h"
+#include "tools/gamehost/FightPlayer.h"
+
+namespace gamehost {
+
+namespace {
+
+constexpr int32_t kTitleScene = 0;
+constexpr int32_t kWorldMapScene = 3;
+constexpr int32_t kStageScene = 5;
+// The title's start item is decided on this frame of the title, as a person waits out its fade-in.
+constexpr int kTitleDecide = 45;
+
+constexpr int32_t kGoalKind = 210;
+constexpr int32_t kDoorKind = 220;
+constexpr int32_t kFirstMidBoss = 250;
+constexpr int32_t kLastMidBoss = 259;
+constexpr int32_t kAsukaStage = 6;
+
+// The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
+// higher one, the fall), and her hit box about her centre.
+constexpr float kWalkAccel = 0.3f;
+constexpr float kRunAccel = 0.4f;
+constexpr float kMaxWalk = 3.5f;
+constexpr float kMaxRun = 6.0f;
+constexpr float kFriction = 0.25f;
+constexpr float kAirAccel = 0.25f;
+constexpr float kJumpSpeed = -6.0f;
+constexpr float kJumpImpulse = 1.5f;
+constexpr float kMaxRise = -8.0f;
+constexpr int kJumpHoldFrames = 16;
+constexpr float kGravity = 0.5f;
+constexpr float kApexGravity = 0.2f;
+constexpr float kMaxFall = 9.0f;
+constexpr float kHalfWidth = 12.0f;
+constexpr float kHalfHeight = 30.0f;
+constexpr float kHurtRadius = 9.0f;
+// Room kept from harmful things, for the forecast's errors.
+constexpr float kMargin = 10.0f;
+// The staff: the blow comes this many frames after the press and sweeps ahead of her for a while;
+// she stands locked meanwhile.
+constexpr int kBlowDelay = 16;
+constexpr int kBlowFrames = 15;
+constexpr int kSwingLock = 22;
+constexpr int kSwingCast = 24;
+
+constexpr int kHorizon = 64;
+constexpr int kSwitchFrame = 12;
+constexpr float kCell = 40.0f;
+
+float Decay(float v, float step) {
+    if (v > 0.0f)
+        v -= step;
+    else if (v < 0.0f)
+        v += step;
+    return std::fabs(v) <= step ? 0.0f : v;
+}
+
+uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
+
+// Asuka's patterns as the fight player is told of them: when she may strike without warning, when her
+// body hurts, and when her dash leaps and runs.
+void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
+    keys.SetRisky([boss] {
+        if (boss->state == 5 && boss->pattern == 0 && boss->frame >= 50) return true;
+        return boss->state >= 3 && boss->state % 2 == 1 && boss->pattern != 0;
+    });
+    keys.SetBodyHurts([boss] {
+        if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5) return true;
+        return boss->state == 5 && boss->pattern == 0 && boss->frame >= 40;
+    });
+    keys.SetLeap(
+        [boss] {
+            if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5) {
+                if (boss->frame <= 130) return 130 - boss->frame;
+                if (boss->state == 5 && boss->frame <= 250) return 250 - boss->frame;
+            }
+            return -1;
+        },
+        -13.0f, 0.3f);
+    keys.SetCharge(
+        [boss] {
+            if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5 && boss->frame < 50) {
+                return 50 - boss->frame;
+            }
+            return -1;
+        },
+        6.0f);
+}
+
+// The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
+// in a rhythm kept by the stage's draw clock: the box in each of the next `frames` frames.
+template <typename Box>
+std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
+    struct Rhythm {
+        int32_t clockMultiple, restFrames, step, moveFrames;
+    };
+    const Rhythm r = o.param4 == 1 ? Rhythm{160, 60, 4, 50} : Rhythm{440, 120, 2, 180};
+    int32_t phase = o.param3, frame = o.frame, length = o.halfWidth, clock = stagePlay.drawClock;
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(frames));
+    for (int t = 0; t < frames; ++t) {
+        ++frame;
+        ++clock;
+        if (phase == 0) {
+            length = Nobitoge::kShortest;
+            if (clock % r.clockMultiple == 0) frame = 0;
+            if (frame > r.restFrames) phase = 1, frame = 0;
+        } else if (phase == 1) {
+            length = std::min(length + r.step, Nobitoge::kLongest);
+            if (frame > r.moveFrames) phase = 2, frame = 0;
+        } else if (phase == 2) {
+            length = std::max(length - r.step, Nobitoge::kShortest);
+            if (frame > r.moveFrames) phase = 0, frame = 0;
+        }
+        // A few frames' growth more, for the forecast's errors.
+        const float len = static_cast<float>(length + 4 * r.step);
+        const float x = o.x, y = o.y;
+        switch (o.dir) {
+            case 2: boxes.push_back({x - 10.0f, y - 20.0f, x + 10.0f, y + len}); break;
+            case 8: boxes.push_back({x - 10.0f, y - len, x + 10.0f, y + 20.0f}); break;
+            case 6: boxes.push_back({x - 20.0f, y - 10.0f, x + len - 8.0f, y + 10.0f}); break;
+            case 4: boxes.push_back({x - len + 8.0f, y - 10.0f, x + 20.0f, y + 10.0f}); break;
+            default: boxes.push_back({x, y, x, y}); break;
+        }
+    }
+    return boxes;
+}
+
+const cEnemyObjectBase* LivingMidBoss() {
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss && !o->remove && o->hp > 0.0f) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct RoutePlayer::Body {
+    float x, y, vx, vy;
+    bool ground;
+    int jumpCount, jumpLimit;
+    bool jumpHeld, magicHeld;
+    int lock, cast;
+    bool faceRight;
+    bool fell;
+};
+
+RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(stages)) {}
+
+RoutePlayer::~RoutePlayer() = default;
+
+std::string RoutePlayer::Script() const {
+    std::string out;
+    uint16_t held = 0xffff;
+    for (size_t i = 0; i < pressed_.size(); ++i) {
+        if (pressed_[i] == held) continue;
+        held = pressed_[i];
+        out += std::to_string(i);
+        for (int k = 0; k < kLogicalButtons; ++k) {
+            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+uint16_t RoutePlayer::Buttons() {
+    if (sceneId != lastScene_) {
+        // Back on the map after the last stage of the list: the route's part is done.
+        if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // The map started the next stage of the list.
+        if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
+            areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
+            ++next_;
+        }
+        lastScene_ = sceneId;
+        sceneFrames_ = 0;
+    }
+    if (stagePlay.miss && !missing_) ++misses_;
+    missing_ = stagePlay.miss != 0;
+    if (stagePlay.miss && !missedHere_) {
+        missedHere_ = true;
+        restartWait_ = (37 * misses_) % 150;
+    }
+    if (!stagePlay.miss && missedHere_ && sceneId == kStageScene) {
+        missedHere_ = false;
+        stageFrames_ = 0;
+    }
+    if (sceneId != kStageScene) stageFrames_ = 0, restartWait_ = 0;
+    uint16_t b = 0;
+    if (sceneId == kTitleScene) {
+        b = Title();
+    } else if (sceneId == kWorldMapScene) {
+        b = WorldMap();
+    } else if (sceneId == kStageScene) {
+        b = Stage();
+        ++stageFrames_;
+    }
+    ++sceneFrames_;
+    ++frame_;
+    last_ = b;
+    pressed_.push_back(b);
+    return b;
+}
+
+uint16_t RoutePlayer::Title() {
+    return sceneFrames_ == kTitleDecide || sceneFrames_ == kTitleDecide + 1 ? kButtonMagic : 0;
+}
+
+uint16_t RoutePlayer::WorldMap() {
+    if (done_ || worldMap.moving || worldMap.entering || worldMap.returning || worldMap.menuOpen ||
+        worldMap.shopActive || next_ >= stages_.size()) {
+        return 0;
+    }
+    const RouteStage& want = stages_[next_];
+    // The node to go to: the stage's, or the way into the next world.
+    auto isGoal = [&](const cStageBase& n) {
+        if (want.world == worldMap.currentWorld) {
+            return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
+        }
+        return want.world > worldMap.currentWorld ? n.nodeType == kNodeNextWorld
+                                                  : n.nodeType == kNodePreviousWorld;
+    };
+    auto canLeave = [](const cStageBase& n, int32_t d) {
+        for (int32_t e : n.freeExits) {
+            if (e == d) return true;
+        }
+        if (cWorldMap::StageFlag(gameData.stageCleared, worldMap.currentWorld, n.stageNumber)) {
+            for (int32_t e : n.clearExits) {
+                if (e == d) return true;
+            }
+        }
+        return n.secretExit == d &&
+               cWorldMap::StageFlag(gameData.secretCleared, worldMap.currentWorld, n.stageNumber);
+    };
+    const int32_t start = worldMap.cursorRow * kWorldMapColumns + worldMap.cursorColumn;
+    if (isGoal(worldMap.nodes[start])) {
+        if (worldMap.sceneCounter <= 4) return 0;
+        return Every(last_, kButtonMagic);
+    }
+    // The first step of the shortest way along open paths.
+    std::array<int32_t, kWorldMapCells> firstStep{};
+    firstStep.fill(-1);
+    std::deque<int32_t> queue{start};
+    firstStep[static_cast<size_t>(start)] = 0;
+    while (!queue.empty()) {
+        const int32_t at = queue.front();
+        queue.pop_front();
+        const int32_t column = at % kWorldMapColumns, row = at / kWorldMapColumns;
+        for (int32_t d : {kDirDown, kDirLeft, kDirRight, kDirUp}) {
+            if (!canLeave(worldMap.nodes[at], d)) continue;
+            const int32_t c = column + (d == kDirRight ? 2 : d == kDirLeft ? -2 : 0);
+            const int32_t r = row + (d == kDirDown ? 2 : d == kDirUp ? -2 : 0);
+            if (c < 0 || c >= kWorldMapColumns || r < 0 || r >= kWorldMapRows) continue;
+            const int32_t to = r * kWorldMapColumns + c;
+            if (firstStep[static_cast<size_t>(to)] >= 0) continue;
+            firstStep[static_cast<size_t>(to)] = at == start ? d : firstStep[static_cast<size_t>(at)];
+            if (isGoal(worldMap.nodes[to])) {
+                const int32_t dir = firstStep[static_cast<size_t>(to)];
+                return dir == kDirDown    ? kButtonDown
+                       : dir == kDirUp    ? kButtonUp
+                       : dir == kDirLeft  ? kButtonLeft
+                                          : kButtonRight;
+            }
+            queue.push_back(to);
+        }
+    }
+    return 0;
+}
+
+uint16_t RoutePlayer::Stage() {
+    if (stagePlay.miss || stagePlay.enterDoor || stagePlay.toWorldMap || stagePlay.toTitle) {
+        fight_.reset();
+        fightFoe_ = nullptr;
+        return 0;
+    }
+    if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
+        // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
+        return Every(last_, kButtonMagic);
+    }
+    ReadArea();
+    if (stagePlay.bossPresent && currentBoss != nullptr) return Fight();
+    // A mid-boss is fought where the way on opens only with its defeat, and where it stands in her way.
+    FindTarget();
+    if (OnDoor()) {
+        // On the door: UP on every other frame, so that each is a new press.
+        return Every(last_, kButtonUp);
+    }
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    if (FleeFromAbove()) return Flee();
+    if (fight_) {
+        fight_.reset();
+        fightFoe_ = nullptr;
+    }
+    if (player.magic == 0) removeTries_ = 0;
+    if (player.magic != 0 && player.castFrames == 0 && !player.actionLock && removeTries_ < 3) {
+        // A magic picked up on the way is thrown away: the staff is what she swings. One that will not
+        // go (the invincibility) is kept.
+        const uint16_t b = Every(last_, kButtonRemove);
+        if (b != 0) ++removeTries_;
+        return b;
+    }
+    if (stageFrames_ < restartWait_) {
+        // After a miss the same keys would meet the same end: this try starts a little later.
+        return 0;
+    }
+    return Walk();
+}
+
+uint16_t RoutePlayer::Fight() {
+    const void* foe = stagePlay.bossPresent && currentBoss != nullptr ? static_cast<const void*>(currentBoss)
+                                                                      : static_cast<const void*>(LivingMidBoss());
+    if (!fight_ || foe != fightFoe_) {
+        fightFoe_ = foe;
+        if (stagePlay.bossPresent && currentBoss != nullptr) {
+            const cBossBase* boss = currentBoss;
+            fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
+            // Asuka waits in 1-6's arena.
+            if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) TellOfAsuka(*fight_, boss);
+        } else {
+            fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
+                const cEnemyObjectBase* o = LivingMidBoss();
+                if (o == nullptr) return false;
+                *x = o->x;
+                *y = o->y;
+                return true;
+            });
+        }
+    }
+    const uint16_t fought = fight_->Buttons();
+    if (FleeFromAbove()) return Flee();
+    // The fight player knows no pits: keys that would carry her into one give way to the walk's.
+    // She is taken to go on as the fight player's keys send her, a jump held out, or to let go of
+    // everything after them.
+    for (uint16_t after : {static_cast<uint16_t>(fought & ~kButtonMagic), uint16_t{0}}) {
+        Body b = Now();
+        for (int t = 0; t < 48 && !b.fell; ++t) StepBody(b, t == 0 ? fought : after);
+        if (b.fell) return Walk();
+    }
+    return fought;
+}
+
+bool RoutePlayer::OnDoor() const {
+    return targetDoor_ && std::fabs(player.lastX - targetX_) <= 16.0f && std::fabs(player.lastY - targetY_) < 20.0f &&
+           player.onGround && !player.actionLock;
+}
+
+RoutePlayer::Body RoutePlayer::Now() const {
+    return Body{player.lastX,
+                player.lastY,
+                player.vx,
+                player.vy,
+                player.onGround != 0,
+                player.jumpCount,
+                player.jumpLimit,
+                (last_ & kButtonJump) != 0,
+                (last_ & kButtonMagic) != 0,
+                player.actionLock ? std::max(1, player.magicTimer) : 0,
+                player.castFrames,
+                player.FacingRight(),
+                false};
+}
+
+bool RoutePlayer::FleeFromAbove() const {
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    return midBoss != nullptr && !midBoss->onGround && midBoss->y < player.lastY - 40.0f &&
+           std::fabs(midBoss->x - player.lastX) < static_cast<float>(midBoss->hitRadius) + 160.0f && midBoss->vy >= 0.0f;
+}
+
+uint16_t RoutePlayer::Flee() const {
+    // A mid-boss coming down from above lands where it is: out from under it first.
+    const cEnemyObjectBase* midBoss = LivingMidBoss();
+    return midBoss->x > player.lastX ? kButtonLeft : kButtonRight;
+}
+
+void RoutePlayer::ReadArea() {
+    const int32_t key = (areaInfo.world * 100 + areaInfo.stage) * 100 + areaInfo.area;
+    if (key != areaKey_ || cells_.empty()) {
+        areaKey_ = key;
+        columns_ = std::max(1, mapBase.width / 40 + 1);
+        rows_ = std::max(1, mapBase.height / 40 + 1);
+        cells_.assign(static_cast<size_t>(columns_ * rows_), 0);
+        for (const cMapHitObjectBase* c : objectManager.mapChips) {
+            // A chip's centre lies half a cell left of and above its cell's: cell i spans 40 (i - 1) to
+            // 40 i.
+            const int32_t col = static_cast<int32_t>(std::lround((c->x + 20.0f) / kCell));
+            const int32_t row = static_cast<int32_t>(std::lround((c->y + 20.0f) / kCell));
+            if (col < 0 || col >= columns_ || row < 0 || row >= rows_) continue;
+            // A slope lifts her as she walks up it: to the forecast it is a floor that never stops her
+            // sideways.
+            const bool slope = c->slopeUpLeft || c->slopeUpRight;
+            const uint8_t v = slope || c->platform ? 2 : c->solid ? 1 : 0;
+            if (v != 0) cells_[static_cast<size_t>(row * columns_ + col)] = v;
+        }
+        tracks_.clear();
+        if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
+            std::fprintf(stderr, "area %d: %d x %d, %zu chips\n", key, columns_, rows_, objectManager.mapChips.size());
+            for (int32_t r = 0; r < rows_; ++r) {
+                for (int32_t c = 0; c < columns_; ++c) std::fputc(".#="[cells_[static_cast<size_t>(r * columns_ + c)]], stderr);
+                std::fputc('\n', stderr);
+            }
+        }
+    }
+    solidObjects_.clear();
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || !o->solid) continue;
+        Box box{o->boxLeft, o->boxTop, o->boxRight, o->boxBottom};
+        if (box.right <= box.left) {
+            box = {o->x - static_cast<float>(o->halfWidth), o->y - static_cast<float>(o->halfHeight),
+                   o->x + static_cast<float>(o->halfWidth), o->y + static_cast<float>(o->halfHeight)};
+        }
+        solidObjects_.push_back(box);
+    }
+}
+
+int32_t RoutePlayer::CellAt(float x, float y) const {
+    const int32_t col = static_cast<int32_t>(std::floor(x / kCell)) + 1;
+    const int32_t row = static_cast<int32_t>(std::floor(y / kCell)) + 1;
+    if (col < 0 || col >= columns_) return 1;
+    if (row < 0 || row >= rows_) return 0;
+    return cells_[static_cast<size_t>(row * columns_ + col)];
+}
+
+bool RoutePlayer::SolidAt(float x, float y) const {
+    if (CellAt(x, y) == 1) return true;
+    for (const Box& b : solidObjects_) {
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    }
+    return false;
+}
+
+bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
+
+void RoutePlayer::FindTarget() {
+    targetFound_ = false;
+    targetDoor_ = false;
+    float doorX = -1.0f, doorY = 0.0f;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove) continue;
+        if (o->kind == kGoalKind) {
+            // The goal takes her in the band just past its pole.
+            targetX_ = o->x + 55.0f;
+            targetY_ = o->y + 40.0f;
+            targetFound_ = true;
+            return;
+        }
+        // The road's door is the area's rightmost: the side rooms' doors stand by the start or over the
+        // gap.
+        if (o->kind == kDoorKind && o->x > doorX) {
+            doorX = o->x;
+            doorY = o->y;
+        }
+    }
+    if (doorX >= 0.0f) {
+        targetX_ = doorX;
+        // She stands on the door's floor: her centre 10 pixels below its own.
+        targetY_ = doorY + 10.0f;
+        targetDoor_ = true;
+        targetFound_ = true;
+        return;
+    }
+    targetX_ = static_cast<float>(mapBase.width) - 3.0f * kCell;
+    targetY_ = player.lastY;
+}
+
+void RoutePlayer::ReadThreats() {
+    const bool frozen = stagePlay.hitStopFrames > 0;
+    threats_.clear();
+    std::unordered_map<const cEnemyObjectBase*, Track> seen;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || !o->active) continue;
+        Track t{o->x, o->y, 0.0f, 0.0f, 0};
+        auto it = tracks_.find(o);
+        if (it != tracks_.end()) {
+            t.vx = frozen ? it->second.vx : o->x - it->second.x;
+            t.vy = frozen ? it->second.vy : o->y - it->second.y;
+            t.seen = it->second.seen + 1;
+            t.gravity = it->second.gravity;
+            t.ground = it->second.ground;
+            // Jumps (teleports, wraps) are not motion.
+            if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
+            // What has been seen to speed up downward falls so; it lands where it last stood.
+            const float ay = t.vy - it->second.vy;
+            if (!frozen && t.seen > 1 && ay > 0.05f && ay < 1.5f && !o->onGround) t.gravity = std::max(t.gravity, ay);
+        }
+        if (o->onGround) t.ground = o->y;
+        seen[o] = t;
+        if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
+            continue;
+        }
+        if (!o->harmful || o->hp <= 0.0f) continue;
+        float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
+        if (o->fixedBox) {
+            radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
+        }
+        Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
+        if (t.gravity > 0.0f) {
+            // A falling or hopping one: its path, as boxes about its centre.
+            float x = o->x, y = o->y, vy = t.vy;
+            const float r = radius - kHurtRadius - kMargin;
+            th.boxes.reserve(kHorizon);
+            for (int k = 0; k < kHorizon; ++k) {
+                x += t.vx;
+                vy = std::min(vy + t.gravity, kMaxFall + 4.0f);
+                y += vy;
+                if (t.ground > 0.0f && y > t.ground) y = t.ground;
+                th.boxes.push_back({x - r, y - r, x + r, y + r});
+            }
+            th.hitBox = true;
+        }
+        threats_.push_back(std::move(th));
+    }
+    tracks_ = std::move(seen);
+}
+
+void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
+    const bool right = (buttons & kButtonRight) != 0;
+    const bool left = (buttons & kButtonLeft) != 0;
+    const bool jump = (buttons & kButtonJump) != 0;
+    const bool magic = (buttons & kButtonMagic) != 0;
+    const bool jumpPressed = jump && !b.jumpHeld;
+    const bool magicPressed = magic && !b.magicHeld;
+    const bool locked = b.lock > 0;
+    if (b.ground) {
+        if (!locked && (right || left)) {
+            const float s = right ? 1.0f : -1.0f;
+            float u = s * b.vx;
+            if (u < 0.0f) u += kWalkAccel;
+            u += u > kMaxWalk * 0.8f ? kRunAccel : kWalkAccel;
+            b.vx = s * std::min(u, kMaxRun);
+            b.faceRight = right;
+        } else if (!right && !left) {
+            b.vx = Decay(b.vx, kFriction);
+        }
+        if (!locked && jumpPressed && b.jumpCount <= b.jumpLimit) {
+            b.jumpLimit = kJumpHoldFrames;
+            b.vy = kJumpSpeed;
+            b.ground = false;
+        }
+    } else if (!locked) {
+        if (!jump) b.jumpCount = b.jumpLimit + 1;
+        if (right) {
+            b.vx += kAirAccel;
+            b.faceRight = true;
+        }
+        if (left) {
+            b.vx -= kAirAccel;
+            b.faceRight = false;
+        }
+        const float cap = std::fabs(b.vx) > kMaxWalk * 1.2f + 0.5f ? kMaxRun : kMaxWalk * 1.2f;
+        if (b.vx >= cap) b.vx -= kAirAccel;
+        if (b.vx <= -cap) b.vx += kAirAccel;
+    }
+    // The jump grows while it is held from one frame into the next, not on the frame it is pressed.
+    if (!locked && jump && b.jumpHeld && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
+        b.vy = std::max(b.vy - kJumpImpulse, kMaxRise);
+        ++b.jumpCount;
+    }
+    b.vy += std::fabs(b.vy) > 0.5f ? kGravity : kApexGravity;
+    b.vy = std::min(b.vy, kMaxFall);
+    if (b.cast > 0) --b.cast;
+    if (b.lock > 0) --b.lock;
+    if (magicPressed && b.cast == 0) {
+        b.jumpCount = b.jumpLimit + 1;
+        b.cast = kSwingCast;
+        b.lock = kSwingLock;
+    }
+    if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
+
+    // Sideways into the chips at her body's height.
+    b.x += b.vx;
+    const float top = b.y - kHalfHeight + 4.0f, bottom = b.y + kHalfHeight - 4.0f;
+    for (float yy : {top, b.y, bottom}) {
+        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy)) {
+            b.x = std::floor((b.x + kHalfWidth) / kCell) * kCell - kHalfWidth - 0.01f;
+            b.vx = 0.0f;
+        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy)) {
+            b.x = std::floor((b.x - kHalfWidth) / kCell) * kCell + kCell + kHalfWidth + 0.01f;
+            b.vx = 0.0f;
+        }
+    }
+    // Up and down: landing on solid chips and on platforms from above, the head against solid ones.
+    const float lastBottom = b.y + kHalfHeight;
+    b.y += b.vy;
+    bool landed = false;
+    if (b.vy >= 0.0f) {
+        const float feet = b.y + kHalfHeight;
+        for (float xx : {b.x - kHalfWidth + 2.0f, b.x, b.x + kHalfWidth - 2.0f}) {
+            const float cellTop = std::floor(feet / kCell) * kCell;
+            if (SolidAt(xx, feet) || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
+                b.y = cellTop - kHalfHeight;
+                landed = true;
+            }
+        }
+    } else {
+        const float head = b.y - kHalfHeight;
+        for (float xx : {b.x - kHalfWidth + 2.0f, b.x + kHalfWidth - 2.0f}) {
+            if (SolidAt(xx, head)) {
+                b.y = std::floor(head / kCell) * kCell + kCell + kHalfHeight;
+                b.vy = 0.0f;
+            }
+        }
+    }
+    if (landed) {
+        b.vy = 0.0f;
+        b.ground = true;
+        b.jumpCount = 0;
+        b.jumpLimit = 0;
+    } else {
+        b.ground = false;
+    }
+    if (b.y - kHalfHeight > static_cast<float>(mapBase.height)) b.fell = true;
+    b.jumpHeld = jump;
+    b.magicHeld = magic;
+}
+
+uint16_t RoutePlayer::PlanButtons(const Plan& plan, int t, const Body& b) const {
+    uint16_t out = 0;
+    const int dir = t < kSwitchFrame ? plan.dirEarly : plan.dirLate;
+    const float gap = targetX_ - b.x;
+    const float toward = gap >= 0.0f ? 1.0f : -1.0f;
+    if (dir == 1) {
+        // Toward the target, letting go in time to stop on a door.
+        const float stopping = targetDoor_ ? b.vx * b.vx / (2.0f * kFriction) + 6.0f : 0.0f;
+        if (std::fabs(gap) > stopping) out |= toward > 0.0f ? kButtonRight : kButtonLeft;
+    } else if (dir == -1) {
+        out |= toward > 0.0f ? kButtonLeft : kButtonRight;
+    }
+    if (plan.jumpAt >= 0 && t >= plan.jumpAt && t < plan.jumpAt + plan.jumpHold) out |= kButtonJump;
+    if (plan.swingAt >= 0 && t <= plan.swingAt + kSwingLock) {
+        out = t == plan.swingAt ? kButtonMagic : 0;
+    }
+    return out;
+}
+
+float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
+    Body b{player.lastX,
+           player.lastY,
+           player.vx,
+           player.vy,
+           player.onGround != 0,
+           player.jumpCount,
+           player.jumpLimit,
+           (last_ & kButtonJump) != 0,
+           (last_ & kButtonMagic) != 0,
+           player.actionLock ? std::max(1, player.magicTimer) : 0,
+           player.castFrames,
+           player.FacingRight(),
+           false};
+    float danger = 0.0f;
+    float c = 0.0f;
+    std::vector<uint8_t> felled(threats_.size(), 0);
+    float swingX = b.x, swingY = b.y;
+    bool swingRight = b.faceRight;
+    for (int t = 0; t < kHorizon; ++t) {
+        StepBody(b, PlanButtons(plan, t, b));
+        const float weight = static_cast<float>(kHorizon - t);
+        if (b.fell) {
+            danger += 1000.0f * weight;
+            break;
+        }
+        if (t == plan.swingAt) {
+            swingX = b.x;
+            swingY = b.y;
+            swingRight = b.faceRight;
+        }
+        const float ft = static_cast<float>(t + 1);
+        // The blow knocks out what one blow fells.
+        const int blowAge = t - plan.swingAt - kBlowDelay;
+        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
+            const float side = swingRight ? 1.0f : -1.0f;
+            const float bx = swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
+            const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
+            for (size_t i = 0; i < threats_.size(); ++i) {
+                const Threat& th = threats_[i];
+                if (!th.fragile || felled[i]) continue;
+                const float reach = 30.0f + th.radius - kHurtRadius - kMargin - 4.0f;
+                if (std::hypot(th.x + th.vx * ft - bx, th.y + th.vy * ft - by) < reach) felled[i] = 1;
+            }
+        }
+        for (size_t i = 0; i < threats_.size(); ++i) {
+            if (felled[i]) continue;
+            const Threat& th = threats_[i];
+            if (!th.boxes.empty()) {
+                const Box& box = th.boxes[static_cast<size_t>(t)];
+                // Her centre inside the thorns' box; her body's circle inside a falling thing's.
+                const float grow = th.hitBox ? kHurtRadius : 0.0f;
+                const float in = std::min({b.x - box.left + grow, box.right - b.x + grow, b.y - box.top + grow,
+                                           box.bottom - b.y + grow});
+                if (in > -kMargin) danger += weight * (in + kMargin + 1.0f);
+                continue;
+            }
+            const float tx = th.x + th.vx * ft, ty = th.y + th.vy * ft;
+            const float d = std::hypot(tx - b.x, ty - b.y);
+            if (d < th.radius) danger += weight * (th.radius - d + 1.0f);
+        }
+        if (t >= kHorizon / 4) {
+            // Along to it, and down or up to its height: the goal takes her below its top, a door
+            // standing on its floor.
+            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            c += std::fabs(b.x - targetX_) + below;
+        }
+    }
+    // A jump or a swing only when it serves.
+    if (plan.jumpAt >= 0 && player.onGround) c += 40.0f + 2.0f * static_cast<float>(plan.jumpHold);
+    if (plan.swingAt >= 0) {
+        int fells = 0;
+        for (uint8_t f : felled) fells += f;
+        c += fells > 0 ? 100.0f : 1.0e6f;
+    }
+    *cost = c;
+    return danger;
+}
+
+uint16_t RoutePlayer::Walk() {
+    FindTarget();
+    ReadThreats();
+    if (OnDoor()) return Every(last_, kButtonUp);
+    std::vector<Plan> plans;
+    const int jumps[][2] = {{-1, 0}, {0, kJumpHoldFrames}, {0, 6}, {6, kJumpHoldFrames}, {12, kJumpHoldFrames},
+                            {20, kJumpHoldFrames}};
+    for (int early = -1; early <= 1; ++early) {
+        for (int late = -1; late <= 1; ++late) {
+            for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1});
+        }
+    }
+    bool nearPrey = false;
+    for (const Threat& th : threats_) {
+        if (th.fragile && std::fabs(th.x - player.lastX) < 200.0f && std::fabs(th.y - player.lastY) < 80.0f)
+            nearPrey = true;
+    }
+    if (nearPrey && player.castFrames == 0 && player.magic == 0) plans.push_back({0, 1, -1, 0, 0});
+    // Waiting that goes on while nothing moves her on is not waiting for a better moment: after a while
+    // she jumps on toward the target, taking the least harmful way.
+    if (std::fabs(player.lastX - stallX_) > 40.0f) {
+        stallX_ = player.lastX;
+        stallFrames_ = 0;
+    } else if (++stallFrames_ > 150 && player.onGround) {
+        plans.erase(std::remove_if(plans.begin(), plans.end(),
+                                   [](const Plan& p) { return p.jumpAt != 0 || p.dirEarly != 1; }),
+                    plans.end());
+        if (stallFrames_ > 200) stallFrames_ = 0;
+    }
+    float bestDanger = 0.0f, bestCost = 0.0f;
+    const Plan* best = nullptr;
+    for (const Plan& plan : plans) {
+        float cost = 0.0f;
+        const float danger = Simulate(plan, &cost);
+        if (best == nullptr || danger < bestDanger || (danger == bestDanger && cost < bestCost)) {
+            best = &plan;
+            bestDanger = danger;
+            bestCost = cost;
+        }
+    }
+    Body now{player.lastX,
+             player.lastY,
+             player.vx,
+             player.vy,
+             player.onGround != 0,
+             player.jumpCount,
+             player.jumpLimit,
+             (last_ & kButtonJump) != 0,
+             (last_ & kButtonMagic) != 0,
+             0,
+             0,
+             player.FacingRight(),
+             false};
+    uint16_t b = PlanButtons(*best, 0, now);
+    if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
+        std::fprintf(stderr, "walk %d: (%.1f, %.1f) v(%.2f, %.2f) g%d target %.0f%s plan %d/%d j%d/%d s%d danger %.0f cost %.0f threats %zu\n",
+                     frame_, player.lastX, player.lastY, player.vx, player.vy, player.onGround, targetX_,
+                     targetDoor_ ? " door" : "", best->dirEarly, best->dirLate, best->jumpAt, best->jumpHold,
+                     best->swingAt, bestDanger, bestCost, threats_.size());
+    }
+    // Pressed while held does nothing: a jump to be begun lets go for a frame first.
+    if ((b & kButtonJump) != 0 && player.onGround && (last_ & kButtonJump) != 0) b &= ~kButtonJump;
+    return b;
+}
+
+}  // namespace gamehost

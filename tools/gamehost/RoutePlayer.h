@@ -1,0 +1,143 @@
+// A player of the road that reads the game's state each frame and chooses the buttons a person would
+// press: the title's start, the world map's paths to the next stage on its list, and each stage from
+// its start through the road's doors to the goal. It reads talks with MAGIC, stops the bonus
+// roulette, and hands the arenas to the fight players. It touches nothing but the held buttons, and
+// records what it pressed as an input script.
+//
+// In a stage it steers by looking ahead: each frame it runs the heroine's own movement over the
+// area's chips under a handful of button plans (run on, wait, back off, jump now or a little later,
+// swing the staff) for a second or so, with the harmful objects going on as they moved over the last
+// frames, and takes the first frame of the plan that keeps her clear of them and of the pits and
+// brings her nearest to where she is going: the goal, or else the road's door, the rightmost door of
+// the area, on which she presses UP.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class cEnemyObjectBase;
+
+namespace gamehost {
+
+class FightPlayer;
+
+// A stage as the world map names it.
+struct RouteStage {
+    int32_t world;
+    int32_t stage;
+};
+
+class RoutePlayer {
+  public:
+    // `stages`: the nodes to enter from the world map, in order. Whatever stage play starts in (the
+    // title's start leads into 1-1) is played to its goal first.
+    explicit RoutePlayer(std::vector<RouteStage> stages);
+    ~RoutePlayer();
+    RoutePlayer(const RoutePlayer&) = delete;
+    RoutePlayer& operator=(const RoutePlayer&) = delete;
+
+    // The buttons for this frame, from the state the last frame left; recorded.
+    uint16_t Buttons();
+
+    // Every stage on the list has been entered and the world map came back after the last one.
+    bool Done() const { return done_; }
+    // The next entry of the list not yet entered.
+    size_t NextStage() const { return next_; }
+    // Misses seen so far (a frame with the miss flag set after one without).
+    int Misses() const { return misses_; }
+
+    const std::vector<uint16_t>& Pressed() const { return pressed_; }
+    // The recording as an input script, frame numbers counted from the first call.
+    std::string Script() const;
+
+  private:
+    struct Box {
+        float left, top, right, bottom;
+    };
+    struct Threat {
+        const cEnemyObjectBase* object;
+        float x, y, vx, vy, radius;
+        bool fragile;  // one blow of the staff fells it
+        // Things that hurt when her centre is inside their box: the box in each frame looked ahead.
+        std::vector<Box> boxes;
+        bool hitBox = false;  // the boxes are its body's, met by her body rather than her centre
+    };
+    struct Track {
+        float x, y, vx, vy;
+        int seen;
+        float gravity = 0.0f;  // the most it has been seen to speed up downward in a frame
+        float ground = 0.0f;   // where it last stood
+    };
+    struct Body;
+    struct Plan {
+        int dirEarly = 1;  // -1 left, 0 none, +1 toward the target, before kSwitchFrame
+        int dirLate = 1;   // and after it
+        int jumpAt = -1;   // the frame the jump is pressed; -1 none
+        int jumpHold = 0;  // frames it is held
+        int swingAt = -1;  // the frame MAGIC is pressed; -1 none
+    };
+
+    uint16_t Title();
+    uint16_t WorldMap();
+    uint16_t Stage();
+    uint16_t Walk();
+    uint16_t Fight();
+    bool FleeFromAbove() const;
+    uint16_t Flee() const;
+
+    // The chips of the area, read again when the area changes.
+    void ReadArea();
+    void ReadThreats();
+    // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
+    int32_t CellAt(float x, float y) const;
+    bool SolidAt(float x, float y) const;
+    bool PlatformAt(float x, float y) const;
+    // Where she is heading in this area, and whether it is a door.
+    void FindTarget();
+    // She stands on the door she is heading for.
+    bool OnDoor() const;
+    // Her body as the last frame left it.
+    Body Now() const;
+    void StepBody(Body& b, uint16_t buttons) const;
+    // The harm the plan comes to (0 none; nearer frames weigh more) and how far from the target it
+    // ends.
+    float Simulate(const Plan& plan, float* cost) const;
+    uint16_t PlanButtons(const Plan& plan, int t, const Body& b) const;
+
+    std::vector<RouteStage> stages_;
+    size_t next_ = 0;
+    bool done_ = false;
+    int frame_ = 0;
+    int sceneFrames_ = 0;
+    int32_t lastScene_ = -1;
+    uint16_t last_ = 0;
+    std::vector<uint16_t> pressed_;
+    int misses_ = 0;
+    bool missing_ = false;
+    bool missedHere_ = false;
+    int stageFrames_ = 0;  // frames played since the stage (re)started
+    int restartWait_ = 0;
+    int removeTries_ = 0;
+    float stallX_ = 0.0f;  // where she was when she last got on
+    int stallFrames_ = 0;  // REMOVE presses for the magic she holds
+
+    // The area.
+    int32_t areaKey_ = -1;
+    int32_t columns_ = 0, rows_ = 0;
+    std::vector<uint8_t> cells_;  // 1 solid, 2 platform (stood on from above)
+    std::vector<Box> solidObjects_;
+    float targetX_ = 0.0f, targetY_ = 0.0f;
+    bool targetDoor_ = false;
+    bool targetFound_ = false;
+    std::vector<Threat> threats_;
+    std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
+
+    // The fight of the arena or the hall she is in, while it lasts.
+    std::unique_ptr<FightPlayer> fight_;
+    const void* fightFoe_ = nullptr;
+};
+
+}  // namespace gamehost
