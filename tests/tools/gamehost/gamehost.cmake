@@ -6,4 +6,4 @@ nuriha_test(NAME gamehost_tactics_tests LABEL playthrough
 # where and when they are foreseen, and the things she lets out go where their paths are guessed.
 nuriha_test(NAME tubaki_tactics_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TubakiTacticsTest.cpp
-  LIBS gamehost test_support game_app)
+  LIBS gamehost test_support game_app test_game_support)
