@@ -50,6 +50,8 @@ constexpr float kKeepAway = 220.0f;
 constexpr float kCornerRoom = 160.0f;
 // The hopping balls leave the floor this fast.
 constexpr float kHopSpeed = 11.0f;
+// Room kept around a foreseen strike's box.
+constexpr float kForeseenMargin = 6.0f;
 // Plans change direction after this many frames.
 constexpr int kSwitchFrame = 10;
 
@@ -215,16 +217,19 @@ void FightPlayer::ReadThreats() {
             t.maxFall = std::max(t.maxFall, t.vy);
         }
         seen[o] = t;
-        if (!o->harmful || o->hp <= 0.0f) continue;
+        const float reach = reach_ ? reach_(*o) : 0.0f;
+        if ((!o->harmful && reach <= 0.0f) || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kThreatMargin;
-        if (o->fixedBox) {
+        if (reach > 0.0f) {
+            radius = reach;
+        } else if (o->fixedBox) {
             radius = kHurtRadius + kThreatMargin +
                      0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
         // What falls is taken to bounce off the floor.
         const float ground = floorY_ > 0.0f ? floorY_ + 30.0f - static_cast<float>(o->halfHeight) : 0.0f;
         const bool fragile = o->killable && o->hp <= 1.0f;
-        threats_.push_back({o->x, o->y, t.vx, t.vy, ay, radius, ground, t.gravity, t.maxFall, fragile});
+        threats_.push_back({o->x, o->y, t.vx, t.vy, ay, radius, ground, t.gravity, t.maxFall, fragile, o});
     }
     tracks_ = std::move(seen);
     if (boss_ != nullptr && boss_->onGround) bossFloorY_ = boss_->y;
@@ -262,6 +267,15 @@ void FightPlayer::ReadThreats() {
     paths_.assign(threats_.size(), {});
     for (size_t i = 0; i < threats_.size(); ++i) {
         const Threat& th = threats_[i];
+        if (pathGuess_ && th.object != nullptr) {
+            const float floorTop = floorY_ > 0.0f ? floorY_ + 30.0f : static_cast<float>(mapBase.height);
+            const Surroundings around{floorTop, wallLeft_,
+                                      wallRight_ > 0.0f ? wallRight_ : static_cast<float>(mapBase.width)};
+            std::vector<std::pair<float, float>>& path = paths_[i];
+            if (pathGuess_(*th.object, around, &path) && path.size() >= static_cast<size_t>(kHorizon))
+                continue;
+            path.clear();
+        }
         float x = th.x, y = th.y, vy = th.vy;
         paths_[i].reserve(kHorizon);
         for (int t = 0; t < kHorizon; ++t) {
@@ -280,6 +294,13 @@ void FightPlayer::ReadThreats() {
             }
             paths_[i].push_back({x, y});
         }
+    }
+    foreseen_.clear();
+    if (foresee_) foresee_(&foreseen_);
+    havePlace_ = false;
+    if (place_ && wallRight_ > 0.0f) {
+        const float floorTop = floorY_ > 0.0f ? floorY_ + 30.0f : static_cast<float>(mapBase.height);
+        havePlace_ = place_({floorTop, wallLeft_, wallRight_}, &placeX_);
     }
     haveTarget_ = target_ && target_(&targetX_, &targetY_);
     if (frozen) return;
@@ -355,6 +376,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
         if (risky) want = std::clamp(want, minX + kCornerRoom, maxX - kCornerRoom);
         want = std::clamp(want, minX, maxX);
     }
+    if (risky && havePlace_) want = std::clamp(placeX_, minX, maxX);
     float danger = 0.0f;
     float cost = 0.0f;
     bool lands = false;
@@ -438,8 +460,36 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
                 if (d < th.radius) danger += weight * (th.radius - d);
             }
         }
+        // Strikes foreseen: how deep inside the box (with room for the forecast) her centre would be.
+        for (const Foreseen& f : foreseen_) {
+            if (t + 1 < f.from || t + 1 > f.to) continue;
+            const float depth =
+                std::min({b.x - f.left, f.right - b.x, b.y - f.top, f.bottom - b.y}) + kForeseenMargin;
+            if (depth > 0.0f) danger += weight * depth;
+        }
         if (haveTarget_ && t >= kHorizon / 2) {
             cost += std::fabs(b.x - want) + 0.3f * std::fabs(b.y - floorY);
+        }
+    }
+    // A plan that ends in the air is played on with the keys let go until she lands: a long jump must
+    // not come down on a strike foreseen after the horizon.
+    for (int t = kHorizon; landingChecked_ && !b.ground && t < kHorizon + kLandingLimit; ++t) {
+        StepBody(b, 0, floorY, minX, maxX);
+        // The harmful things go on as they were going at the horizon's end.
+        for (size_t i = 0; i < paths_.size(); ++i) {
+            if (felled[i] || paths_[i].size() < 2) continue;
+            const auto& last = paths_[i][static_cast<size_t>(kHorizon - 1)];
+            const auto& before = paths_[i][static_cast<size_t>(kHorizon - 2)];
+            const float k = static_cast<float>(t - kHorizon + 1);
+            const float d = std::hypot(last.first + (last.first - before.first) * k - b.x,
+                                       last.second + (last.second - before.second) * k - b.y);
+            if (d < threats_[i].radius) danger += threats_[i].radius - d;
+        }
+        for (const Foreseen& f : foreseen_) {
+            if (t + 1 < f.from || t + 1 > f.to) continue;
+            const float depth =
+                std::min({b.x - f.left, f.right - b.x, b.y - f.top, f.bottom - b.y}) + kForeseenMargin;
+            if (depth > 0.0f) danger += depth;
         }
     }
     // A jump is taken only when it is needed; one under way is held as planned.

@@ -49,6 +49,42 @@ class FightPlayer {
         chargeSpeed_ = speed;
     }
 
+    // What the player knows of the arena when it asks where an object goes: the top of the floor and
+    // the inner faces of the walls.
+    struct Surroundings {
+        float floorTop, wallLeft, wallRight;
+    };
+    // Where a harmful object will be over the next kHorizon frames (one place a frame, from the next
+    // one), for objects whose rules the caller knows better than their last frames show (walkers
+    // that land and walk on, hoppers, things that speed up); false: the player's own guess.
+    using PathGuess = std::function<bool(const cEnemyObjectBase& o, const Surroundings& around,
+                                         std::vector<std::pair<float, float>>* path)>;
+    void SetPaths(PathGuess guess) { pathGuess_ = std::move(guess); }
+
+    // How near an object may come to her centre, for the objects whose reach the caller knows: things
+    // that do not hurt but hold her (a field that slows her to a standstill, one that pushes her about)
+    // and harmful ones whose true reach is less than the player's own rule takes (their radius with
+    // room to spare); 0 for the rest. What holds her is kept away from as what hurts.
+    void SetReaches(std::function<float(const cEnemyObjectBase& o)> reach) { reach_ = std::move(reach); }
+
+    // Where she waits while the boss may strike (see SetRisky), when the caller knows a better place
+    // than well away on her side of it; false: that place.
+    void SetWaitingPlace(std::function<bool(const Surroundings& around, float* x)> place) {
+        place_ = std::move(place);
+    }
+
+    // Harm that is not there yet but is sure to come (a pattern's timed strikes): while frames `from`
+    // to `to` (1: the next frame) run, her centre must not be inside the box.
+    struct Foreseen {
+        float left, top, right, bottom;
+        int from, to;
+    };
+    void SetForeseen(std::function<void(std::vector<Foreseen>*)> foresee) { foresee_ = std::move(foresee); }
+
+    // Plans that end in the air are played on until she lands (at most kLandingLimit frames more),
+    // against the foreseen strikes.
+    void SetLandingChecked(bool checked) { landingChecked_ = checked; }
+    static constexpr int kLandingLimit = 60;
     // The boss's sideways speed as the caller knows it from its pattern (true: `vx` is set), instead of
     // the speed measured from its last two frames, which a wall pushing it back makes jitter.
     void SetBossSpeed(std::function<bool(float* vx)> speed) { bossSpeed_ = std::move(speed); }
@@ -89,6 +125,7 @@ class FightPlayer {
         float gravity = 0.0f;
         float maxFall = 0.0f;
         bool fragile = false;  // one blow of the staff fells it
+        const cEnemyObjectBase* object = nullptr;
     };
     struct Track {
         float x, y, vx, vy;
@@ -134,6 +171,14 @@ class FightPlayer {
     std::function<bool()> bodyHurts_;
     std::function<int()> framesToLeap_;
     std::function<int()> framesToCharge_;
+    PathGuess pathGuess_;
+    std::function<float(const cEnemyObjectBase&)> reach_;
+    std::function<bool(const Surroundings&, float*)> place_;
+    bool havePlace_ = false;
+    bool landingChecked_ = false;
+    float placeX_ = 0.0f;
+    std::function<void(std::vector<Foreseen>*)> foresee_;
+    std::vector<Foreseen> foreseen_;
     Override override_;
     std::function<bool(float*)> bossSpeed_;
     bool bossTurns_ = true;

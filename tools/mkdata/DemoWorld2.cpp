@@ -63,6 +63,9 @@ constexpr int32_t kShopText = 7;
 constexpr int32_t kWaysText = 32;
 constexpr int32_t kBeforeBossText = 38;
 constexpr int32_t kShardHereHint = 0;
+// Where the hearts hang in Tubaki's arena: on the floor at the door she comes out of, where she
+// takes them as she lands (from then on the boss's approach and talk hold her until the fight).
+constexpr int32_t kTempleHeartColumns[] = {3, 4};
 // The chip the move switch sets moving.
 constexpr int32_t kMovingChip = 28;
 
@@ -208,6 +211,13 @@ void MilkyWayShore(std::string& out, const DemoArea& area) {
     SpeedLine(out, 46, floor, kGreenWizard, -1.0f);
 }
 
+// 2-6 area 2, Tubaki's temple: two hearts on the floor by the door she comes in at, so that the
+// heroine meets the boss with her full three.
+void TempleHearts(std::string& out, const DemoArea& area) {
+    out += "\n# hearts by the door, to be taken before the fight\n";
+    for (int32_t column : kTempleHeartColumns) ObjectLine(out, column, FloorRow(area), kHeart);
+}
+
 // What world 2's stages hold beyond the road.
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, 1, 4);
@@ -246,6 +256,9 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 61:
             out += "\n# a sign before the temple (p3 the text)\n";
             ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);
+            break;
+        case 62:
+            TempleHearts(out, area);
             break;
         default:
             break;

@@ -26,6 +26,7 @@ constexpr int32_t kBlackFlyer = 145;
 constexpr int32_t kWhiteFlyer = 146;
 constexpr int32_t kWhiteAngel = 150;
 constexpr int32_t kBlueAngel = 152;
+constexpr int32_t kHeart = 102;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kGiantRabbit = 258;
@@ -42,6 +43,9 @@ constexpr int32_t kSignColumn = 14;
 constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 13;
 constexpr int32_t kShopStages = 4;
+// Where the hearts hang in the rematch's arena: on the floor at the door she comes out of, where
+// she takes them as she lands (from then on the boss's approach and talk hold her until the fight).
+constexpr int32_t kStageHeartColumns[] = {3, 4};
 
 // A flat hall between walls, with no boss of the road's own: the mid-boss waits on its floor.
 DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 26, 20, 0); }
@@ -142,6 +146,13 @@ void Waterfall(std::string& out) {
 }
 
 // What world 5's stages hold beyond the road.
+// 5-7 area 2, the stage on the lake: two hearts on the floor by the door she comes in at, so that
+// the heroine meets her with her full three.
+void StageHearts(std::string& out, const DemoArea& area) {
+    out += "\n# hearts by the door, to be taken before the fight\n";
+    for (int32_t column : kStageHeartColumns) ObjectLine(out, column, FloorRow(area), kHeart);
+}
+
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
     if (IsStageArea(stage, area, 1, 1)) Shore(out, area);
@@ -156,6 +167,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     if (IsStageArea(stage, area, 6, 1)) MoonlitWater(out, area);
     if (IsStageArea(stage, area, 6, 2)) MoonlitWaterEnd(out, area);
     if (IsStageArea(stage, area, 7, 1)) ShoreEnd(out, area);
+    if (IsStageArea(stage, area, 7, kDemoTubaki02Arena)) StageHearts(out, area);
 }
 
 }  // namespace

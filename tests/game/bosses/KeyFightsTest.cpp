@@ -2,14 +2,18 @@
 // arena along the road's doors as play brings her; from there the fight player chooses every button
 // from what the game shows (talks read with MAGIC, shots dodged, the boss struck with the plain staff,
 // which is all the road gives her there) and nothing else touches the game until the world map comes
-// after the clear. Every stage starts her with one heart: the rematch's arena and the sheep butler's
-// hang two more near where she comes in, and she takes them before the fight begins. The saves then
-// hold the stage cleared, the next world open and the boss's achievements. What was pressed is left
-// beside the test as "<boss>_keys.txt", an input script.
+// after the clear. Every stage starts her with one heart: Asuka's rematch arena and the sheep butler's
+// hang two more near where she comes in, and she takes them before the fight begins; Tubaki's arenas
+// hold two at the door the heroine comes in at, taken as she lands. The saves then hold the stage
+// cleared, the next world open and the boss's achievements. What was pressed is left beside the test
+// as "<boss>_keys.txt", an input script. For Tubaki the player is told her patterns as a person who
+// knows them reads them off the screen (TubakiTactics). KEYFIGHT_TRACE=1 prints every frame of a
+// fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -25,11 +29,15 @@
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/SheepTactics.h"
+#include "tools/gamehost/TubakiTactics.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
 
 using testsupport::BossArenaRun;
+
+constexpr int32_t kTubaki = 302;
+constexpr int32_t kTubaki02 = 305;
 
 struct KeyFight {
     const char* name;
@@ -47,15 +55,19 @@ constexpr KeyFight kKeyFights[] = {
     {"asuka", mkdata::kDemoAsukaPlace, 301, 0, 1, 60000, true},
     {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
     {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
+    {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, true},
 };
 
 // Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
 // it is now):
-// - Tubaki (about frame 660): a rabbit she throws lands and walks into the heroine while a swing holds
-//   her; the player takes what falls onto the floor to hop back up, as the bouncing balls do.
-// - the rematch with Tubaki (about frame 1800): the shots aimed from around the heroine.
+// - the rematch with Tubaki (about frame 3570, still in its first phase at 17 of 40; the hearts at
+//   the door give her three): the out-moving shot pushes her about (its push outruns her keys) and
+//   throws her in the air over the ice row as its spikes rise (about frame 1070), and the sparks that
+//   crawl the floor and walls for hundreds of frames after their pattern catch her (about 1740 and
+//   3570). The player is told the ice row, the thunder and the bats before they come
+//   (TubakiTactics); what it lacks: a model of the push and of the sparks' crawl, and blows at a
+//   boss that hovers over her head.
 constexpr KeyFight kPendingFights[] = {
-    {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, false},
     {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
 };
 
@@ -146,6 +158,25 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         return -1;
     }
 
+    // One frame of a trace: the keys, the heroine, the boss, and what hurts or holds her near her (kind
+    // / dir (place from her)).
+    static void Trace(int at, uint16_t pressed, const cBossBase& boss) {
+        std::printf(
+            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d | boss s%d p%d f%d (%6.1f, %6.1f) hp "
+            "%.0f |",
+            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, boss.state,
+            boss.pattern, boss.frame, boss.x, boss.y, boss.hp);
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            // The slow and the out-moving shots do not hurt but hold her.
+            const bool holds =
+                o->kind == ObjectKinds::kEnemyBulletSlow || o->kind == ObjectKinds::kEnemyBulletOutMove;
+            if (o->remove || (!o->harmful && !holds) || o->hp <= 0.0f) continue;
+            if (std::fabs(o->x - player.lastX) > 200.0f || std::fabs(o->y - player.lastY) > 200.0f) continue;
+            std::printf(" %d/%d(%.0f,%.0f)", o->kind, o->dir, o->x - player.lastX, o->y - player.lastY);
+        }
+        std::printf("\n");
+    }
+
     // Before the first phase begins (the talk read, the gauge filling) she takes the hearts that hang
     // near where she stopped; false when none is left or the fight is on.
     static bool TakeHearts(const cBossBase& boss, uint16_t* buttons) {
@@ -176,9 +207,15 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     int32_t achievementsBefore[kAchievementCount];
     for (int32_t i = 0; i < kAchievementCount; ++i) achievementsBefore[i] = achievementStates[i];
 
+    const bool tubakiFight = fight.bossKind == kTubaki || fight.bossKind == kTubaki02;
+    // Tubaki's patterns, the things she lets out and her rows of drills, as the player is told them.
+    const gamehost::TubakiTactics tubaki(boss, fight.bossKind);
     // The sheep butler's game is played from the arena's left end, her back to the wall.
     const gamehost::SheepStation station(Cell(2));
-    gamehost::FightPlayer keys(boss, sheep ? station.Target() : gamehost::FightPlayer::BossTarget(boss));
+    gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
+    if (sheep) target = station.Target();
+    if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
+    gamehost::FightPlayer keys(boss, target);
     if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
     // The rematch leaps higher (18 and 16 up) than the first fight's dash (13).
     const float leapSpeed = fight.bossKind == 304 ? -16.0f : -13.0f;
@@ -198,14 +235,19 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
         keys.SetRisky([boss, &fight, &wall] { return Risky(*boss, fight.bossKind, wall.atWall); });
         keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
     }
+    if (tubakiFight) tubaki.Teach(keys);
     const int start = frame_;
     int misses = 0;
     bool cleared = false;
     bool unhurt = false;
     int32_t sheepCount = 0;
+    // KEYFIGHT_TRACE=1: each frame's keys, the heroine, the boss and the harmful things near her.
+    const bool trace = std::getenv("KEYFIGHT_TRACE") != nullptr;
     while (!HasFatalFailure() && sceneId == kStagePlayScene && frame_ - start < fight.frameLimit) {
         wall.See(*boss);
-        Step(keys.Buttons());
+        const uint16_t pressed = keys.Buttons();
+        if (trace) Trace(frame_ - start, pressed, *boss);
+        Step(pressed);
         if (stagePlay.miss && misses == 0) ++misses;
         if (!cleared && stagePlay.stageClear) {
             cleared = true;

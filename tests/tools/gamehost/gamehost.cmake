@@ -2,3 +2,8 @@
 nuriha_test(NAME gamehost_tactics_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SheepTacticsTest.cpp
   LIBS gamehost game_app)
+# What the fight player is told of Tubaki's fights, checked against the game itself: the drills come
+# where and when they are foreseen, and the things she lets out go where their paths are guessed.
+nuriha_test(NAME tubaki_tactics_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TubakiTacticsTest.cpp
+  LIBS gamehost test_support game_app test_game_support)

@@ -1,0 +1,239 @@
+// What the fight player is told of Tubaki's fights, against the game itself on a stage of its own (a
+// long floor): every drill of both rows breaks out at a place and on a frame foreseen thirty frames
+// before, inside the foreseen box, and the foreseen boxes are just those drills; the rabbits she
+// throws, the hopping one, the armour and a bat go where their paths say over the player's horizon;
+// the slow shot and the out-moving shot are held off by their reach with room to spare, and a spike
+// of the ice row by just less than where it stands from her on the floor (it rises away unfelt); the rabbit
+// walking by her is struck at while the boss idles and the boss as soon as a pattern runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/StageServices.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/bossparts/Tubaki_Drill.h"
+#include "game/talk/cTalkSystem.h"
+#include "tests/support/StageHarness.h"
+#include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/TubakiTactics.h"
+
+namespace {
+
+using gamehost::FightPlayer;
+using gamehost::TubakiTactics;
+using testsupport::StageHarness;
+
+class TubakiTacticsTest : public ::testing::Test {
+  protected:
+    static constexpr float kFloorTop = 360.0f;  // the top of the floor's cells (the eleventh row)
+    static constexpr float kStandY = kFloorTop - 30.0f;
+    static constexpr int kLead = 30;  // frames ahead the drills are checked
+
+    void SetUp() override {
+        std::vector<std::string> rows(12, std::string(60, ' '));
+        rows[9][2] = StageHarness::kStart;
+        rows[10] = std::string(60, StageHarness::kSolid);
+        rows[11] = std::string(60, StageHarness::kSolid);
+        rows_ = rows;
+        harness_.Load(rows);
+        stageServices.playSe = [](const char*) {};
+        stageServices.playVoice = [](const char*) {};
+        stageServices.queueQuad = [](const StageQuad&) {};
+    }
+    void TearDown() override {
+        delete currentBoss;
+        currentBoss = nullptr;
+        talkSystem = cTalkSystem{};
+        stagePlay.eventLock = 0;
+        stagePlay.bossPresent = 0;
+    }
+
+    Boss_Tubaki* Spawn(float x) {
+        auto* b = new Boss_Tubaki;
+        b->SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(kStandY));
+        b->onGround = 1;
+        currentBoss = b;
+        return b;
+    }
+    static void PlayerAt(float x) {
+        player.x = player.lastX = x;
+        player.y = player.lastY = kStandY;
+    }
+    // The object made last.
+    static const cEnemyObjectBase* Last() { return objectManager.objects.back(); }
+
+    // The stage afresh, without objects.
+    void Fresh() {
+        ClearStageObjects();
+        harness_.Load(rows_);
+    }
+
+    StageHarness harness_;
+    std::vector<std::string> rows_;
+};
+
+TEST_F(TubakiTacticsTest, EveryDrillBreaksOutWhereAndWhenItWasForeseen) {
+    struct Row {
+        int32_t state, pattern, end;
+    };
+    for (const Row& row : {Row{3, 4, 361}, Row{5, 2, 281}}) {
+        SCOPED_TRACE(row.state);
+        Boss_Tubaki* b = Spawn(1200.0f);
+        PlayerAt(700.0f);
+        b->state = b->prevState = row.state;
+        b->pattern = b->lastPattern = row.pattern;
+        b->frame = 0;
+        const TubakiTactics tactics(b, Boss_Tubaki::kKind);
+        // By pattern frame: the boxes foreseen kLead frames before to start hurting then.
+        std::map<int32_t, std::vector<FightPlayer::Foreseen>> foreseen;
+        int32_t drills = 0;
+        for (int32_t f = 1; f <= row.end; ++f) {
+            std::vector<FightPlayer::Foreseen> boxes;
+            tactics.Foresee(&boxes);
+            for (const FightPlayer::Foreseen& box : boxes) {
+                EXPECT_GE(box.to, box.from);
+                if (box.from == kLead) foreseen[b->frame + kLead].push_back(box);
+            }
+            const size_t before = objectManager.objects.size();
+            b->Update();
+            b->Collide();
+            std::vector<FightPlayer::Foreseen>& due = foreseen[f];
+            for (size_t i = before; i < objectManager.objects.size(); ++i) {
+                const cEnemyObjectBase* o = objectManager.objects[i];
+                if (o->kind != Tubaki_Drill::kKind) continue;
+                ++drills;
+                bool found = false;
+                for (auto it = due.begin(); it != due.end() && !found; ++it) {
+                    if (std::fabs((it->left + it->right) / 2.0f - o->x) > 0.5f) continue;
+                    found = true;
+                    // She is hurt when her box meets the drill's while her centre is at its height.
+                    EXPECT_NEAR(it->left, o->boxLeft - static_cast<float>(player.halfWidth), 0.5f) << f;
+                    EXPECT_NEAR(it->right, o->boxRight + static_cast<float>(player.halfWidth), 0.5f) << f;
+                    EXPECT_NEAR(it->top, o->boxTop, 3.5f) << f;
+                    EXPECT_NEAR(it->bottom, o->boxBottom, 3.5f) << f;
+                    EXPECT_GE(it->to - it->from, 20) << "it stands twenty frames";
+                    due.erase(it);
+                }
+                EXPECT_TRUE(found) << "the drill at " << o->x << " on frame " << f << " was not foreseen";
+            }
+            EXPECT_TRUE(due.empty()) << due.size() << " drills foreseen for frame " << f << " did not come";
+        }
+        EXPECT_EQ(drills, 80) << "both rows of forty";
+        ClearStageObjects();
+    }
+}
+
+TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
+    struct Case {
+        const char* name;
+        int32_t kind;  // as made by the factory
+        float x, y, speed;
+        int32_t p3;
+    };
+    const Case cases[] = {
+        {"a thrown rabbit", 1, 500.0f, 300.0f, -2.0f, 11},
+        {"a thrown black rabbit", 2, 500.0f, 300.0f, 3.0f, 11},
+        {"a hopping rabbit", 4, 500.0f, 300.0f, -1.0f, 0},
+        {"the armour", ObjectKinds::kTubakiArmor, 500.0f, 300.0f, 2.0f, 0},
+        {"a bat", ObjectKinds::kKoumori, 500.0f, 250.0f, 5.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness_.Place(200, static_cast<int32_t>(kStandY));
+        // What walks into her here must not end the play that moves it.
+        player.invincible = 1;
+        harness_.Run(30);
+        ASSERT_TRUE(player.onGround);
+        ASSERT_EQ(player.lastY, kStandY);
+        // The floor's top as the fight player takes it, from where she stands; no walls near.
+        const FightPlayer::Surroundings around{player.lastY + static_cast<float>(player.halfHeight), 0.0f,
+                                               60.0f * 40.0f};
+        objectManager.CreateObject(c.x, c.y, c.kind, 0, c.speed, c.p3, 0);
+        const cEnemyObjectBase* o = Last();
+        std::vector<std::pair<float, float>> path;
+        ASSERT_TRUE(TubakiTactics::Path(*o, around, &path));
+        ASSERT_EQ(path.size(), static_cast<size_t>(FightPlayer::kHorizon));
+        bool moved = false;
+        for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+            harness_.Frame();
+            ASSERT_FALSE(o->remove) << t;
+            EXPECT_NEAR(path[static_cast<size_t>(t)].first, o->x, 1.0f) << "frame " << t + 1;
+            EXPECT_NEAR(path[static_cast<size_t>(t)].second, o->y, 1.0f) << "frame " << t + 1;
+            moved = moved || std::fabs(o->x - c.x) > 20.0f;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(stagePlay.miss, 0);
+        Fresh();
+    }
+}
+
+TEST_F(TubakiTacticsTest, TheReachesAreTheFieldsWithRoomAndTheIceSpikesJustMissHerStanding) {
+    const std::pair<int32_t, float> cases[] = {
+        {ObjectKinds::kEnemyBulletSlow, 70.0f},
+        {ObjectKinds::kEnemyBulletOutMove, 70.0f},
+        {ObjectKinds::kEnemyBullet, 0.0f},
+        {ObjectKinds::kKoumori, 0.0f},
+    };
+    for (const auto& [kind, reach] : cases) {
+        objectManager.CreateObject(600.0f, 300.0f, kind, 1, 2.0f, 0, 0);
+        EXPECT_EQ(TubakiTactics::Reach(*Last()), reach) << kind;
+    }
+    Fresh();
+    // A spike of the ice row breaking out right over her as she stands: it rises away unfelt, and
+    // the reach the player keeps from a waiting one lies between what hurts her and where she stands.
+    harness_.Run(30);
+    ASSERT_TRUE(player.onGround);
+    player.invincible = 0;
+    const int32_t life = player.life;
+    objectManager.CreateObject(player.lastX, static_cast<float>(mapBase.height) - 160.0f,
+                               ObjectKinds::kEnemyBulletIceTubaki02, 0, 0.0f, 0, 0);
+    const cEnemyObjectBase* spike = Last();
+    const float below = player.lastY - spike->y;
+    const float waiting = TubakiTactics::Reach(*spike);
+    EXPECT_GT(waiting, static_cast<float>(player.hurtRadius + spike->hitRadius));
+    EXPECT_LT(waiting, below);
+    harness_.Run(40);
+    EXPECT_EQ(player.life, life);
+    EXPECT_EQ(stagePlay.miss, 0);
+    EXPECT_LT(spike->y, player.lastY - 100.0f) << "it rose away";
+    EXPECT_GT(TubakiTactics::Reach(*spike), waiting) << "a rising one is kept further from";
+    Fresh();
+}
+
+TEST_F(TubakiTacticsTest, ARabbitByHerIsStruckWhileTheBossIdlesAndTheBossOnceAPatternRuns) {
+    Boss_Tubaki* b = Spawn(1200.0f);
+    b->state = b->prevState = 3;
+    PlayerAt(600.0f);
+    objectManager.CreateObject(680.0f, kStandY, 1, 0, -1.0f, 0, 0);
+    objectManager.CreateObject(1000.0f, kStandY, 2, 0, -1.0f, 0, 0);
+    const TubakiTactics tactics(b, Boss_Tubaki::kKind);
+    struct Case {
+        int32_t pattern, frame;
+        bool risky;
+        float targetX;
+    };
+    // The first pattern's fire comes at its frame 100: she keeps away from 30 frames before it.
+    for (const Case& c :
+         {Case{0, 10, false, 680.0f}, Case{1, 60, false, 680.0f}, Case{1, 70, true, 1200.0f}}) {
+        b->pattern = c.pattern;
+        b->frame = c.frame;
+        EXPECT_EQ(tactics.Risky(), c.risky) << c.pattern << " " << c.frame;
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tactics.Target(&x, &y));
+        EXPECT_EQ(x, c.targetX) << c.pattern << " " << c.frame;
+    }
+    ClearStageObjects();
+}
+
+}  // namespace

@@ -1,0 +1,431 @@
+#include "tools/gamehost/TubakiTactics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/VelaMath.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/cBossBase.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/objects/bossparts/Koumori.h"
+
+namespace gamehost {
+
+namespace {
+
+constexpr int32_t kFirstFight = 302;
+// The kinds she throws that walk (the plain and the black rabbit) and that hop (the pink one).
+constexpr int32_t kWalkingRabbit = 1;
+constexpr int32_t kBlackRabbit = 2;
+constexpr int32_t kPinkRabbit = 3;  // as it calls itself once made
+// The armour as it calls itself once made.
+constexpr int32_t kArmour = 115;
+// What pulls the small enemies down each frame, and the pink rabbit's hop.
+constexpr float kEnemyGravity = 0.3f;
+constexpr float kPinkHop = 6.55f;
+// The armour sinks ever faster up to this speed.
+constexpr float kArmourGravity = 0.1f;
+constexpr float kArmourFall = 2.0f;
+// The bat speeds up by this much a frame and takes its heading in its first frames.
+constexpr float kBatAcceleration = 0.1f;
+constexpr int32_t kBatAimFrames = 2;
+
+// The slow shot halves her speed, the out-moving shot pushes her off, within this distance; room kept
+// beyond what hurts or holds her, and beyond a waiting ice spike (which misses her standing centre by a
+// pixel).
+constexpr float kFieldReach = 60.0f;
+constexpr float kRoom = 10.0f;
+constexpr float kSpikeRoom = 0.5f;
+constexpr float kHeroHurtRadius = 9.0f;
+// The frame of each pattern (1 to 6) of the first fight's two phases in which the first harmful thing
+// comes out of her: the fire, the armour, the rabbits, the drills, the bats, the slow shot; the fire
+// rings, the drills, -, the bats, the slow shot, the rabbits. The stars fall on the heroine from
+// above the view, nothing leaves the boss: she is struck at all through them.
+constexpr int kNever = 1 << 20;
+constexpr int kFirstHarm[2][6] = {{100, 100, 120, 121, 59, 80}, {80, 81, kNever, 49, 60, 100}};
+// The same for the rematch's five patterns of its three phases: the fan, the thunder, the sparks, -,
+// the out-moving shot; the rabbits, the ghosts, the maids, the bats, the out-moving shot; the cross
+// shots, -, the ring, the rabbits, the out-moving shot. The ice row breaks out under a heroine who
+// stands on the floor, and the stars fall on her from above: she is struck at through them.
+constexpr int kRematchFirstHarm[3][6] = {
+    {100, 104, 80, kNever, 80, kNever}, {100, 100, 100, 49, 60, kNever}, {100, kNever, 120, 100, 60, kNever}};
+// She keeps away from this many frames before it.
+constexpr int kHarmLead = 30;
+// The slow shot homes at this speed; the two shots last this many frames.
+constexpr float kSlowShotSpeed = 2.0f;
+constexpr int32_t kSlowShotLife = 600;
+constexpr int32_t kOutMoveLife = 900;
+// A drill breaks out this far below the boss's centre; its box is this big about it, and it stands
+// this many frames.
+constexpr float kDrillDrop = 20.0f;
+constexpr float kDrillHalfWidth = 11.0f;
+constexpr float kDrillHalfHeight = 30.0f;
+constexpr int kDrillFrames = 21;
+// Half a cell: what stands taller than it is raised by the difference when placed.
+constexpr float kCellHalf = 20.0f;
+// How far from her she waits while a pattern runs, and the least that will do; how far from the
+// walls she stands.
+constexpr float kWaitDistance = 220.0f;
+constexpr float kLeastWaitDistance = 170.0f;
+constexpr float kWallRoom = 14.0f;
+// A bat hurts her centre within this distance of its own; it stays about where it came for a while.
+constexpr float kBatReach = 20.0f + 9.0f;
+constexpr int kBatStill = 12;
+// A rabbit this near her, and no higher above her than this, is struck at before the boss.
+constexpr float kRabbitReach = 150.0f;
+constexpr float kRabbitHeight = 60.0f;
+// An ice spike waits this many frames; once set off it rises ever faster up to a top speed.
+constexpr int32_t kSpikeWait = 60;
+constexpr float kSpikeAcceleration = 0.2f;
+constexpr float kSpikeTopSpeed = 5.0f;
+// The ice row of the rematch: from frame kIceAfter (exclusive) every kIceEvery frames up to kIceLast a
+// spike breaks out kIceRowRise above the map's bottom, at kIceStep * frame - kIceStart from the edge
+// behind her; the boss turns to her at kIceTurn (facing right: the row comes from the left).
+constexpr int kIceAfter = 110;
+constexpr int kIceEvery = 6;
+constexpr int kIceLast = 369;
+constexpr int kIceTurn = 100;
+constexpr int32_t kIceFacingRight = 11;
+constexpr float kIceRowRise = 160.0f;
+constexpr float kIceStep = 7.0f;
+constexpr float kIceStart = 780.0f;
+constexpr float kSpikeHalfHeight = 40.0f;
+// A spike hurts her centre within this distance; the frames it may stand there before it rises or
+// the player sees it itself.
+constexpr float kSpikeHurt = 9.0f + 20.0f;
+constexpr int kIceBreak = 2;
+// The rematch's thunder: every kThunderEvery frames from kThunderFirst to kThunderLast two bolts strike
+// down from the map's top at the boss's x +- (kThunderReach - kThunderStep * frame); each zig-zags
+// about its column down to the floor within kBoltFrames, hurting this far from it at most.
+constexpr int kThunderFirst = 104;
+constexpr int kThunderEvery = 13;
+constexpr int kThunderLast = 299;
+constexpr float kThunderReach = 500.0f;
+constexpr float kThunderStep = 4.0f;
+constexpr float kBoltWidth = 60.0f;
+constexpr int kBoltFrames = 20;
+// The room the player keeps beyond a foreseen box.
+constexpr float kForeseenRoom = 6.0f - 0.5f;
+// A place no one comes near.
+constexpr float kNowhere = -1.0e6f;
+// The heroine's half width, by which a box reaches her centre from the side.
+constexpr float kHeroHalfWidth = 12.0f;
+
+// A row of drills: from `after` (exclusive) every `every` frames up to `last`, the k-th pair at
+// `first` + `step` * k either side of the boss.
+// Before frame `steer` she steers to the heroine's height.
+struct DrillRow {
+    int32_t state, pattern;
+    int after, every, last;
+    float first, step;
+    int steer;
+};
+constexpr DrillRow kDrillRows[] = {
+    {3, 4, 120, 6, 360, 50.0f, 30.0f, 111},
+    {5, 2, 80, 5, 280, 50.0f, 40.0f, 70},
+};
+constexpr float kSteerSpeed = 3.0f;
+
+// A thing on the floor walks on, turning at the walls (if it turns) and landing where it falls.
+void Land(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around, float* x, float* y, float* vx,
+          float* vy) {
+    const float hw = static_cast<float>(o.halfWidth);
+    const float hh = static_cast<float>(o.halfHeight);
+    if (*vy >= 0.0f && *y + hh >= around.floorTop) {
+        *y = around.floorTop - hh;
+        *vy = 0.0f;
+    }
+    if (*x + hw > around.wallRight && *vx > 0.0f) {
+        *x = around.wallRight - hw;
+        if (o.turnAtWalls) *vx = -*vx;
+    }
+    if (*x - hw < around.wallLeft && *vx < 0.0f) {
+        *x = around.wallLeft + hw;
+        if (o.turnAtWalls) *vx = -*vx;
+    }
+}
+
+}  // namespace
+
+void TubakiTactics::Teach(FightPlayer& keys) const {
+    keys.SetRisky([this] { return Risky(); });
+    // Her body never hurts; it is kept away from only while a pattern may let shots out of it.
+    keys.SetBodyHurts([] { return false; });
+    keys.SetPaths(&TubakiTactics::Path);
+    keys.SetLandingChecked(true);
+    keys.SetReaches(&TubakiTactics::Reach);
+    keys.SetForeseen([this](std::vector<FightPlayer::Foreseen>* out) { Foresee(out); });
+    keys.SetWaitingPlace(
+        [this](const FightPlayer::Surroundings& around, float* x) { return WaitingPlace(around, x); });
+}
+
+bool TubakiTactics::Risky() const {
+    const int32_t lastPhase = kind_ == kFirstFight ? 5 : 7;
+    const bool phase = boss_->state >= 3 && boss_->state <= lastPhase && boss_->state % 2 == 1;
+    if (!phase || boss_->pattern == 0) return false;
+    if (boss_->pattern > 6) return true;
+    // Until a pattern lets out its first shot, drill or rabbit she may be struck at as in the idle walk.
+    const int phaseIndex = (boss_->state - 3) / 2;
+    const int first = kind_ == kFirstFight ? kFirstHarm[phaseIndex][boss_->pattern - 1]
+                                           : kRematchFirstHarm[phaseIndex][boss_->pattern - 1];
+    return boss_->frame >= first - kHarmLead;
+}
+
+bool TubakiTactics::Target(float* x, float* y) const {
+    *x = boss_->x;
+    *y = boss_->y;
+    if (Risky()) return true;
+    // The rabbits she threw walk the floor for good: one near the heroine is struck down first.
+    float best = kRabbitReach;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        const bool rabbit = o->kind == kWalkingRabbit || o->kind == kBlackRabbit || o->kind == kPinkRabbit;
+        if (!rabbit || o->remove || o->hp < 1.0f || std::fabs(o->y - player.lastY) > kRabbitHeight) continue;
+        const float d = std::fabs(o->x - player.lastX);
+        if (d < best) {
+            best = d;
+            *x = o->x;
+            *y = o->y;
+        }
+    }
+    return true;
+}
+
+bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float* x) const {
+    const float low = around.wallLeft + kWallRoom;
+    const float high = around.wallRight - kWallRoom;
+    const float side = player.lastX < boss_->x ? -1.0f : 1.0f;
+    const float here = boss_->x + side * kWaitDistance;
+    if (here >= low && here <= high) {
+        *x = here;
+        return true;
+    }
+    // Against the wall on her side while that is far enough; else over to the other side.
+    const float wall = side < 0.0f ? low : high;
+    if (std::fabs(wall - boss_->x) >= kLeastWaitDistance) {
+        *x = wall;
+        return true;
+    }
+    *x = std::clamp(boss_->x - side * kWaitDistance, low, high);
+    return true;
+}
+
+void TubakiTactics::Foresee(std::vector<FightPlayer::Foreseen>* out) const {
+    ForeseeBats(out);
+    ForeseeIce(out);
+    ForeseeThunder(out);
+    if (kind_ != kFirstFight) return;
+    for (const DrillRow& row : kDrillRows) {
+        if (boss_->state != row.state || boss_->pattern != row.pattern) continue;
+        const int now = boss_->frame;
+        // Until the row starts she rises or sinks 3 pixels a frame to the heroine's height.
+        float y = boss_->y;
+        if (now < row.steer) {
+            const float reach = kSteerSpeed * static_cast<float>(row.steer - now);
+            y = std::clamp(player.lastY, y - reach, y + reach);
+        }
+        // Placed at a whole pixel and, being tall, raised to stand on the cell's floor.
+        const float centre = std::trunc(y + kDrillDrop) - (kDrillHalfHeight - kCellHalf);
+        const float top = centre - kDrillHalfHeight;
+        const float bottom = centre + kDrillHalfHeight;
+        const float reach = kDrillHalfWidth + kHeroHalfWidth;
+        // The pairs that stand now or break out within the player's horizon.
+        for (int f = row.after + row.every; f <= row.last; f += row.every) {
+            const int from = f - now;
+            if (from + kDrillFrames < 1 || from > FightPlayer::kHorizon + FightPlayer::kLandingLimit)
+                continue;
+            const float offset = row.first + row.step * static_cast<float>((f - row.after) / row.every);
+            for (const float side : {-1.0f, 1.0f}) {
+                const float x = std::trunc(boss_->x + side * offset);
+                out->push_back({x - reach, top, x + reach, bottom, std::max(from, 1), from + kDrillFrames});
+            }
+        }
+    }
+}
+
+float TubakiTactics::Reach(const cEnemyObjectBase& o) {
+    if (o.kind == ObjectKinds::kEnemyBulletSlow || o.kind == ObjectKinds::kEnemyBulletOutMove)
+        return kFieldReach + kRoom;
+    // A spike of the ice row waits just out of reach of her centre while she stands on the floor: only
+    // one that rises, or waits while she is in the air, can hurt her.
+    if (o.kind == ObjectKinds::kEnemyBulletIceTubaki02) {
+        return kHeroHurtRadius + static_cast<float>(o.hitRadius) + (o.dir == 0 ? kSpikeRoom : kRoom);
+    }
+    return 0.0f;
+}
+
+void TubakiTactics::ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const {
+    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 4) return;
+    // The row runs in from the map edge behind her: the boss turns to her side at frame 100.
+    const bool fromLeft = boss_->frame >= kIceTurn ? boss_->anim == kIceFacingRight : player.lastX > boss_->x;
+    const float width = static_cast<float>(mapBase.width);
+    // Placed at a whole pixel and, being tall, raised to stand on the cell's floor.
+    const float y =
+        std::trunc(static_cast<float>(mapBase.height) - kIceRowRise) - (kSpikeHalfHeight - kCellHalf);
+    const int now = boss_->frame;
+    for (int f = now + 1; f <= kIceLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit;
+         ++f) {
+        if (f <= kIceAfter || f % kIceEvery != 0) continue;
+        const float run = kIceStep * static_cast<float>(f) - kIceStart;
+        const float x = std::trunc(fromLeft ? run : width - run);
+        // Her centre must stay out of its circle (the player keeps a little room beyond the box).
+        const float r = kSpikeHurt - kForeseenRoom;
+        out->push_back({x - r, y - r, x + r, y + r, f - now, f - now + kIceBreak});
+    }
+}
+
+void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const {
+    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 2) return;
+    const int now = boss_->frame;
+    const float height = static_cast<float>(mapBase.height);
+    for (int f = now + 1; f <= kThunderLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit;
+         ++f) {
+        if (f < kThunderFirst || f % kThunderEvery != 0) continue;
+        const float run = kThunderReach - kThunderStep * static_cast<float>(f);
+        for (const float x : {boss_->x + run, boss_->x - run}) {
+            out->push_back({x - kBoltWidth, 0.0f, x + kBoltWidth, height, f - now, f - now + kBoltFrames});
+        }
+    }
+}
+
+void TubakiTactics::ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const {
+    // The next bat's place is drawn when the last one's puff shows, frames before it comes.
+    int every = 0;
+    int after = 0;
+    float offset = 0.0f;
+    if (kind_ == kFirstFight) {
+        const Boss_Tubaki& b = static_cast<const Boss_Tubaki&>(*boss_);
+        offset = b.batOffset;
+        if (boss_->state == 3 && boss_->pattern == 5) every = 30, after = 60;
+        if (boss_->state == 5 && boss_->pattern == 4) every = 20, after = 50;
+    } else {
+        const Boss_Tubaki02& b = static_cast<const Boss_Tubaki02&>(*boss_);
+        offset = b.batOffset;
+        if (boss_->state == 5 && boss_->pattern == 4) every = 17, after = 50;
+    }
+    if (every == 0) return;
+    const int now = boss_->frame;
+    // The next frame f > now with (f + 2) % every == 0, past `after`.
+    int f = now + 1;
+    while ((f + 2) % every != 0 || f <= after) ++f;
+    const int from = f - now;
+    if (from > FightPlayer::kHorizon) return;
+    const float x = boss_->x + offset;
+    const float y = boss_->y + offset;
+    out->push_back({x - kBatReach, y - kBatReach, x + kBatReach, y + kBatReach, from, from + kBatStill});
+}
+
+bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                         std::vector<std::pair<float, float>>* path) {
+    float x = o.x, y = o.y, vx = o.vx, vy = o.vy;
+    int32_t frame = o.frame;
+    path->clear();
+    switch (o.kind) {
+        case kWalkingRabbit:
+        case kBlackRabbit:
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                // The plain rabbit is thrown up before its first fall, the black one after it.
+                if (o.kind == kWalkingRabbit && frame == 1 && o.param3 > 0)
+                    vy = -static_cast<float>(o.param3);
+                x += vx;
+                if (vy < o.maxFall) vy += kEnemyGravity;
+                y += vy;
+                if (o.kind == kBlackRabbit && frame == 1 && o.param3 > 0) vy = -static_cast<float>(o.param3);
+                Land(o, around, &x, &y, &vx, &vy);
+                path->push_back({x, y});
+            }
+            return true;
+        case kPinkRabbit: {
+            // It rests on the floor for a frame after each landing, then hops again.
+            bool resting = o.onGround != 0;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                x += o.dir == 0 ? vx : o.dir == 1 ? -vx : 0.0f;
+                if (!resting) {
+                    if (vy == 0.0f) {
+                        vy = -kPinkHop;
+                    } else if (vy < o.maxFall) {
+                        vy += kEnemyGravity;
+                    }
+                    y += vy;
+                }
+                const bool falling = vy > 0.0f;
+                Land(o, around, &x, &y, &vx, &vy);
+                resting = falling && vy == 0.0f;
+                path->push_back({x, y});
+            }
+            return true;
+        }
+        case kArmour:
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                x += vx;
+                if (vy < kArmourFall) vy += kArmourGravity;
+                y += vy;
+                Land(o, around, &x, &y, &vx, &vy);
+                path->push_back({x, y});
+            }
+            return true;
+        case ObjectKinds::kKoumori: {
+            const Koumori& bat = static_cast<const Koumori&>(o);
+            float speed = bat.speed;
+            int32_t angle = o.angle;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                if (frame <= kBatAimFrames) angle = VelaMath::Atan2(player.lastX - x, player.lastY - y);
+                if (speed < o.vx) speed += kBatAcceleration;
+                x += VelaMath::Cos(static_cast<uint16_t>(angle)) * speed;
+                y += VelaMath::Sin(static_cast<uint16_t>(angle)) * speed;
+                path->push_back({x, y});
+            }
+            return true;
+        }
+        case ObjectKinds::kEnemyBulletSlow:
+        case ObjectKinds::kEnemyBulletOutMove:
+            // They steer at her all the time: taken to run straight at where she is now, until they
+            // fade out.
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                const float dx = player.lastX - x;
+                const float dy = player.lastY - y;
+                const float d = std::hypot(dx, dy);
+                const float speed =
+                    o.kind == ObjectKinds::kEnemyBulletSlow ? kSlowShotSpeed : std::fabs(o.vx);
+                if (d > speed) {
+                    x += dx / d * speed;
+                    y += dy / d * speed;
+                }
+                const int32_t life = o.kind == ObjectKinds::kEnemyBulletSlow ? kSlowShotLife : kOutMoveLife;
+                path->push_back({x, frame >= life ? kNowhere : y});
+            }
+            return true;
+        case ObjectKinds::kEnemyBulletIceTubaki02:
+            // It waits where it broke out (and goes when she comes near, or after its time); once
+            // rising it speeds up to its top speed.
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                if (o.dir == 0 && frame > kSpikeWait) {
+                    path->push_back({x, kNowhere});
+                    continue;
+                }
+                if (o.dir != 0) {
+                    if (vx > -kSpikeTopSpeed) vx -= kSpikeAcceleration;
+                    y += vx;
+                }
+                path->push_back({x, y});
+            }
+            return true;
+        case ObjectKinds::kTubakiDrill:
+            // Its box, not its body, hurts, and only while it stands: the rows are foreseen as boxes
+            // with their frames, this one among them.
+            path->assign(FightPlayer::kHorizon, {o.x, kNowhere});
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace gamehost

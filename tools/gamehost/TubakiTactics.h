@@ -1,0 +1,63 @@
+// What the fight player is told of Tubaki's two fights, read from the boss's state, pattern and frame
+// as a person who knows her patterns reads them off the screen: when she may strike without warning
+// (she is kept away from while a pattern runs: its shots start at her), how the things she lets out
+// move (the rabbits land and walk or hop on, the bats speed up along the heading they took at first,
+// the armour falls slowly and walks), and where her rows of drills will break out of the floor before
+// they do.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "tools/gamehost/FightPlayer.h"
+
+class cBossBase;
+class cEnemyObjectBase;
+
+namespace gamehost {
+
+class TubakiTactics {
+  public:
+    // `boss` is the first fight's boss (kind 302) or the rematch's (305).
+    TubakiTactics(const cBossBase* boss, int32_t kind) : boss_(boss), kind_(kind) {}
+
+    // Hands all of it to the player.
+    void Teach(FightPlayer& keys) const;
+
+    // A pattern other than the idle walk runs in a fighting phase.
+    bool Risky() const;
+
+    // What she strikes at: a rabbit walking near her while the boss idles, else the boss.
+    bool Target(float* x, float* y) const;
+
+    // Where she waits while a pattern runs: well away on her side of the boss, against the wall if
+    // that is still far enough, else on the other side.
+    bool WaitingPlace(const FightPlayer::Surroundings& around, float* x) const;
+
+    // The drills still to come of the row the boss is breaking out, each box with the frames it
+    // hurts (counted from the next frame).
+    void Foresee(std::vector<FightPlayer::Foreseen>* out) const;
+
+    // How near the slow shot and the out-moving shot may come before they take hold of her, and an
+    // ice spike before it hurts her (with room to spare); 0 for the rest.
+    static float Reach(const cEnemyObjectBase& o);
+
+    // Where a rabbit, a bat or the armour will be over the player's horizon, by its own rules; false
+    // for everything else.
+    static bool Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                     std::vector<std::pair<float, float>>* path);
+
+  private:
+    // Where the spikes of the rematch's ice row break out.
+    void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
+    // Where the rematch's bolts of thunder strike down.
+    void ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const;
+    // Where the next bat comes, in the bat patterns.
+    void ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const;
+
+    const cBossBase* boss_;
+    int32_t kind_;
+};
+
+}  // namespace gamehost
