@@ -658,19 +658,7 @@ uint16_t RoutePlayer::PlanButtons(const Plan& plan, int t, const Body& b) const 
 }
 
 float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
-    Body b{player.lastX,
-           player.lastY,
-           player.vx,
-           player.vy,
-           player.onGround != 0,
-           player.jumpCount,
-           player.jumpLimit,
-           (last_ & kButtonJump) != 0,
-           (last_ & kButtonMagic) != 0,
-           player.actionLock ? std::max(1, player.magicTimer) : 0,
-           player.castFrames,
-           player.FacingRight(),
-           false};
+    Body b = Now();
     float danger = 0.0f;
     float c = 0.0f;
     std::vector<uint8_t> felled(threats_.size(), 0);
