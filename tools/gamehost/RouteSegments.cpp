@@ -6,6 +6,8 @@ const std::vector<RouteSegment>& RouteSegments() {
     static const std::vector<RouteSegment> segments = {
         // From the title through worlds 1-6 to the dark Hina.
         {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000},
+        // 1-4: past the giant rabbit and over the gap into the rising second area, to its goal.
+        {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000},
     };
     return segments;
 }

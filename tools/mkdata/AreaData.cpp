@@ -940,7 +940,10 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
-        ObjectLine(out, area.width - 4, GroundRow(area) - 1, kGoal);
+        // A view that rises or sinks by itself stays where it stands sideways and holds her within the
+        // screen's width: the goal's band has to lie inside it, not in the last cells past its edge.
+        const bool upright = area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
+        ObjectLine(out, area.width - (upright ? 6 : 4), GroundRow(area) - 1, kGoal);
     }
     if (area.secretRoom) {
         out += "\n# the secret goal\n";
