@@ -63,6 +63,7 @@ class TubakiTacticsTest : public ::testing::Test {
         auto* b = new Boss_Tubaki;
         b->SetPosition(static_cast<int32_t>(x), static_cast<int32_t>(kStandY));
         b->onGround = 1;
+        delete currentBoss;  // one boss at a time, as the factory keeps it
         currentBoss = b;
         return b;
     }
