@@ -21,6 +21,9 @@ constexpr float kWalk = 6.0f;  // DASH held: she runs
 constexpr float kGroundAccel = 0.4f;
 constexpr float kAirAccel = 0.25f;
 constexpr float kFriction = 0.25f;
+// Running: the pace gained a frame up to a quick walk, and the speed from which it grows faster.
+constexpr float kRunStart = 0.3f;
+constexpr float kRunQuick = 2.8f;
 constexpr float kJumpSpeed = 6.0f;
 constexpr float kJumpImpulse = 1.5f;
 constexpr float kMaxRise = 8.0f;
@@ -32,7 +35,10 @@ constexpr int kSwingFrames = 26;
 constexpr int kSwingEscapeFrames = 14;
 // Frames of running before a jump that the plans try: a run-up gives the speed to clear something
 // wide, and waiting lets a growing thing shrink.
-constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
+constexpr int kJumpDelays[] = {0, 4, 8, 12, 16, 22, 28, 34, 40};
+// The delays from this index on are tried only when the look-ahead sees such a jump land.
+constexpr int kShortDelays = 5;
+constexpr int kJumpHang = 50;
 // Enemy shots and what bosses release: kinds from here on.
 constexpr int32_t kFirstShotKind = 400;
 constexpr int32_t kFirstMidBoss = 250;
@@ -157,6 +163,13 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     bool ground = player.onGround != 0;
     bool rising = jumping_ && !ground;
     int boost = 0;
+    // The frames of push a jump has: her own count for the jump rising now, a fresh jump's otherwise.
+    int boosts = kJumpBoostFrames;
+    if (exactJumps_) {
+        boosts = player.jumpHoldFrames + 1;
+        if (rising) boost = std::clamp(player.jumpCount, 0, player.jumpLimit + 1);
+        if (rising) boosts = player.jumpLimit + 1;
+    }
     const float bottom = static_cast<float>(mapBase.height);
     const bool scrolling = gameCamera.mode == cGameCamera::kAutoScroll;
     const float viewLeft = gameCamera.x;
@@ -176,7 +189,11 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ground = false;
             rising = true;
             boost = 0;
-        } else if (hold && rising && boost < kJumpBoostFrames) {
+            if (exactJumps_) {
+                vy = std::max(vy - kJumpImpulse, -kMaxRise);
+                ++boost;
+            }
+        } else if (hold && rising && boost < boosts) {
             vy = std::max(vy - kJumpImpulse, -kMaxRise);
             ++boost;
         }
@@ -184,7 +201,12 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         const int dir = plan.run == 0 || t < plan.run ? plan.dir : 0;
         const float target = kWalk * static_cast<float>(dir);
         if (dir != 0) {
-            const float a = ground ? kGroundAccel : kAirAccel;
+            float a = ground ? kGroundAccel : kAirAccel;
+            if (runs_ && ground) {
+                // Her running pace: slower off the mark, and a turn brakes her twice as hard.
+                const float u = static_cast<float>(dir) * vx;
+                a = u < 0.0f ? 2.0f * kRunStart : (u > kRunQuick ? kGroundAccel : kRunStart);
+            }
             vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
         } else if (ground) {
             vx = vx > 0.0f ? std::max(vx - kFriction, 0.0f) : std::min(vx + kFriction, 0.0f);
@@ -396,6 +418,9 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             if (run > 0 && (h > 0 || dir == 0)) continue;
             if (h > 0 && !canJump && delay == 0) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
+            if ((i / 3) % static_cast<int>(std::size(kJumpDelays)) >= kShortDelays && delay + kJumpHang > horizon_) {
+                continue;
+            }
             float endX = 0.0f;
             float endY = 0.0f;
             float clear = 0.0f;
@@ -422,8 +447,9 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         return Record(kButtonMagic);
     }
     uint16_t b = 0;
-    if (best.dir < 0) b |= kButtonLeft | kButtonDash;
-    if (best.dir > 0) b |= kButtonRight | kButtonDash;
+    const uint16_t pace = runs_ ? 0 : kButtonDash;
+    if (best.dir < 0) b |= kButtonLeft | pace;
+    if (best.dir > 0) b |= kButtonRight | pace;
     if (best.hold > 0 && best.delay == 0) {
         b |= kButtonJump;
         if (!airborne) jumping_ = true;

@@ -64,6 +64,13 @@ class LateFightPlayer {
     void AirSwings(bool on) { airSwings_ = on; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
+    // Plays jumps out as her frame runs them: the push of the held button already in the frame the
+    // jump starts, and a rising jump pushed only for the frames it has left, so that a plan knows
+    // how high the held button takes her (a full jump about 180 pixels).
+    void ExactJumps(bool on) { exactJumps_ = on; }
+    // Moves with DASH let go, which makes her run (6 pixels a frame; DASH held walks, at 3.5), and
+    // plays her runs out with her own running pace.
+    void Runs(bool on) { runs_ = on; }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -131,6 +138,8 @@ class LateFightPlayer {
     bool sweepShots_ = false;
     bool speedUps_ = false;
     bool airSwings_ = true;
+    bool exactJumps_ = false;
+    bool runs_ = false;
     int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;

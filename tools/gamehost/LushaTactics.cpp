@@ -25,6 +25,13 @@ constexpr float kPillarReach = 30.0f;
 constexpr float kRoom = 6.0f;
 constexpr float kFar = 1.0e6f;
 
+// The gauge fill before the capture, and where the capture's first frames take her: toward x 440
+// at 3 pixels a frame for 30 frames; the heroine stands a blow's length beside that.
+constexpr int32_t kCaptureFill = Boss_Lusha::kCapture - 1;
+constexpr float kCaptureX = 440.0f;
+constexpr float kCaptureDrift = 90.0f;
+constexpr float kCaptureSide = 40.0f;
+
 // Her counter stances: phase 1's pattern 3 and phase 5's pattern 4; a blow then brings the counter.
 bool CounterStance(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
@@ -86,6 +93,28 @@ void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPla
             places->push_back({px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, from,
                                from + kChainLife});
         }
+    }
+}
+
+// The last phase's fixed point, her gale's frames (with room before it) and the release of the still
+// shots she lays in columns over the arena: harmless until then, each hurts where it lies once freed,
+// and it starts from a standstill.
+constexpr float kFixedX = 460.0f;
+constexpr float kFixedY = 180.0f;
+constexpr int kGaleFrom = 296;
+constexpr int kGaleTo = 342;
+constexpr int kRelease = 340;
+constexpr int32_t kSlowShot = 420;
+constexpr float kSlowReach = 20.0f + 9.0f + 6.0f;
+constexpr int kSlowSeen = 12;  // frames after the release before its speed shows
+
+void ForeseeReleasedShots(const Boss_Lusha& boss, std::vector<LateFightPlayer::Foreseen>* places) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 6 || boss.pattern == 0 || boss.frame >= kRelease) return;
+    const int k0 = kRelease - boss.frame;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
+        places->push_back({o->x - kSlowReach, o->y - kSlowReach, o->x + kSlowReach, o->y + kSlowReach,
+                           std::max(1, k0), k0 + kSlowSeen});
     }
 }
 
@@ -186,7 +215,24 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         }
     }
     ForeseeChains(boss, 60, places);
+    ForeseeReleasedShots(boss, places);
+    if (boss.state == kCaptureFill) {
+        // Her gauge fills before the capture, where she floats to the middle: there first, since the
+        // capture gives only until her crystals' first shot touches the heroine, and what she loses
+        // there is lost from the gauge of the phase after it too.
+        const float to = std::clamp(kCaptureX, boss.x - kCaptureDrift, boss.x + kCaptureDrift);
+        aim->move = true;
+        aim->goX = player.lastX < to ? to - kCaptureSide : to + kCaptureSide;
+        return;
+    }
     if (Boss_Lusha::PhaseOf(boss.state) == 0) return;
+    if (Boss_Lusha::PhaseOf(boss.state) == 3) {
+        // Nothing hurts in the capture: every frame of it goes into blows.
+        aim->attack = true;
+        aim->x = boss.x;
+        aim->y = boss.y;
+        return;
+    }
     if (CounterStance(boss)) {
         // Well away from her until it is over.
         aim->move = true;
@@ -205,6 +251,35 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->attack = true;
         aim->x = o->x;
         aim->y = o->y;
+        return;
+    }
+    // The last phase: she holds still at her fixed point, high over the middle, struck from the top
+    // ledge under it. While her gale blows the heroine away from her, the heroine stands right under
+    // her, so that it only presses her onto the ledge.
+    const int top = ledges.empty() ? -1 : LedgeUnder(ledges, kFixedX, kFixedY);
+    if (Boss_Lusha::PhaseOf(boss.state) == 6 && top >= 0) {
+        if (!Climb(ledges, top, aim)) return;
+        // Up there, the plans that keep her on the ledge come first.
+        const Ledge& l = ledges[static_cast<size_t>(top)];
+        aim->climb = true;
+        aim->goY = l.top - kHalfHeight;
+        aim->move = true;
+        const bool gale = boss.pattern != 0 && boss.frame >= kGaleFrom && boss.frame <= kGaleTo;
+        const bool there = std::fabs(boss.x - kFixedX) < 20.0f && std::fabs(boss.y - kFixedY) < 20.0f;
+        if (gale || !there) {
+            aim->goX = kFixedX;
+            return;
+        }
+        // The blow from the side of the ledge that reaches past her.
+        const float side = boss.x - 38.0f > l.left + 12.0f && player.lastX < boss.x ? -1.0f : 1.0f;
+        if ((player.lastX - boss.x) * side < 20.0f) {
+            aim->goX = boss.x + side * 38.0f;
+            return;
+        }
+        aim->move = false;
+        aim->attack = true;
+        aim->x = boss.x;
+        aim->y = boss.y;
         return;
     }
     // High over the floor: struck from the ledge under her.

@@ -226,13 +226,24 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     keys_.StopShort(true);
     keys_.SweepShots(true);
     // A full jump's length: the beams across the arena are seen before a jump would land her in one.
-    keys_.LookAhead(64);
+    keys_.LookAhead(96);
     keys_.FollowSpeedUps(true);
-    // Her shots rain from above: no swing that holds her in the air.
-    keys_.AirSwings(false);
+    // Jumps played out as high as the held button really takes her: the ledges are a full jump apart.
+    keys_.ExactJumps(true);
+    // Her shots are dodged at a run.
+    keys_.Runs(true);
+    int32_t stateSeen = -1;
     const bool won = Fight(
         60000,
         [&] {
+            if (boss->state != stateSeen) {
+                stateSeen = boss->state;
+                std::printf("lusha: state %d at frame %d, hp %.0f, hearts %d\n", boss->state, fightFrames_, boss->hp,
+                            player.life);
+            }
+            // Her shots rain from above: no swing that holds her in the air, but in the capture,
+            // where nothing hurts, and after it, where she hovers just over the staff's reach.
+            keys_.AirSwings(boss->state == Boss_Lusha::kCapture || Boss_Lusha::PhaseOf(boss->state) == 4);
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
