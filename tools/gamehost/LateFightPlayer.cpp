@@ -51,6 +51,9 @@ constexpr int32_t kGreatSwingMagic = 26;
 constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
 constexpr int kBlowDelay = 16;
 constexpr int kBlowFrames = 15;
+// The great swing's blow runs from this far behind her to this far ahead at head height.
+constexpr float kBlowBehind = 9.0f;
+constexpr float kBlowAhead = 81.0f;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
 }  // namespace
@@ -372,6 +375,13 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const float ex = aim.x - reachX;
         const float ey = aim.y - (player.lastY - 20.0f);
         bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
+        if (greatReach_ > 0.0f && player.magic == kGreatSwingMagic) {
+            const float side = dx > 0.0f ? 1.0f : -1.0f;
+            const float from = player.lastX - side * kBlowBehind;
+            const float to = player.lastX + side * kBlowAhead;
+            const float nx = std::clamp(aim.x, std::min(from, to), std::max(from, to));
+            inReach = std::hypot(aim.x - nx, aim.y - (player.lastY - 20.0f)) < greatReach_;
+        }
         if (aim.box) {
             const float cx = std::clamp(reachX, aim.left, aim.right);
             const float cy = std::clamp(player.lastY - 20.0f, aim.top, aim.bottom);

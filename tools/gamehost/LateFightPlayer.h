@@ -71,6 +71,10 @@ class LateFightPlayer {
     // Moves with DASH let go, which makes her run (6 pixels a frame; DASH held walks, at 3.5), and
     // plays her runs out with her own running pace.
     void Runs(bool on) { runs_ = on; }
+    // With the great swing in hand, a target is in reach when it lies within `reach` of the blow's
+    // path (from just behind her to 81 pixels ahead, at head height) rather than of the staff's tip:
+    // the great swing's blow is wide (its own 30 pixels and the target's size). 0: the staff's tip.
+    void GreatSwingReach(float reach) { greatReach_ = reach; }
 
     // Each frame's buttons, in order.
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
@@ -140,6 +144,7 @@ class LateFightPlayer {
     bool airSwings_ = true;
     bool exactJumps_ = false;
     bool runs_ = false;
+    float greatReach_ = 0.0f;
     int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;

@@ -232,6 +232,11 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     keys_.ExactJumps(true);
     // Her shots are dodged at a run.
     keys_.Runs(true);
+    // Her shots rain from above: no swing that holds her in the air. The great swing's wide blow
+    // reaches her where she hovers over the heroine's head (her 38 pixels and the blow's 30, less a
+    // little room).
+    keys_.AirSwings(false);
+    keys_.GreatSwingReach(64.0f);
     int32_t stateSeen = -1;
     const bool won = Fight(
         60000,
@@ -241,9 +246,6 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
                 std::printf("lusha: state %d at frame %d, hp %.0f, hearts %d\n", boss->state, fightFrames_, boss->hp,
                             player.life);
             }
-            // Her shots rain from above: no swing that holds her in the air, but in the capture,
-            // where nothing hurts, and after it, where she hovers just over the staff's reach.
-            keys_.AirSwings(boss->state == Boss_Lusha::kCapture || Boss_Lusha::PhaseOf(boss->state) == 4);
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
