@@ -360,7 +360,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         player.actionLock == 0) {
         const float dx = aim.x - player.lastX;
         const float ey = aim.y - (player.lastY - 20.0f);
-        if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&
+        if (std::fabs(dx) < airSwingSpan_ && ey < -50.0f && ey > -150.0f &&
             (shielded || FirstHit({0, kAirSwingHold}, 40, 4.0f, nullptr, nullptr) > 40)) {
             airSwing_ = kAirSwingHold;
             jumping_ = true;

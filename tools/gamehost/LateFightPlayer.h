@@ -62,6 +62,8 @@ class LateFightPlayer {
     // Whether she may jump to swing at a target floating above her reach (she is held in the air by
     // the swing, blind to what comes meanwhile).
     void AirSwings(bool on) { airSwings_ = on; }
+    // How far across from the target she may jump to swing at it (30 pixels unless set).
+    void AirSwingSpan(float across) { airSwingSpan_ = across; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
     // Plays jumps out as her frame runs them: the push of the held button already in the frame the
@@ -145,6 +147,7 @@ class LateFightPlayer {
     bool exactJumps_ = false;
     bool runs_ = false;
     float greatReach_ = 0.0f;
+    float airSwingSpan_ = 30.0f;
     int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;

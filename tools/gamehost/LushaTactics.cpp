@@ -6,6 +6,7 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -36,6 +37,36 @@ constexpr float kCaptureSide = 40.0f;
 bool CounterStance(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
     return (phase == 1 && boss.pattern == 3) || (phase == 5 && boss.pattern == 4);
+}
+
+// Her crystals rain slow spirals of shots on the arena until the great swing breaks them (within 90
+// pixels of its blow). One that hangs over the floor within a jump is broken from a jump's swing while
+// she herself is out of reach or blows the heroine away when struck: phase 4's crystals pattern and idle
+// hover (she drifts at the heroine), phase 5's idle and gale, and phase 6's first frames.
+constexpr int32_t kCrystal = 417;
+constexpr float kCrystalLow = 50.0f;  // aimed under its middle: its reach is wide
+constexpr float kCrystalJump = 200.0f;
+
+const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
+    const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
+    const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) || (phase == 6 && boss.pattern == 0);
+    if (!quiet || player.magic != Boss_Lusha::kOrbMagic) return nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kCrystal || o->remove != 0) continue;
+        const float up = player.lastY - o->y;
+        if (up > 0.0f && up < kCrystalJump) return o;
+    }
+    return nullptr;
+}
+
+// Phase 5's lances: she stands beside the heroine from frame 70 (and 250) and throws three lances
+// from where she stands along the heroine's height, the last at frame 170 (and 340).
+constexpr int kLancePattern = 2;
+constexpr float kLanceRoom = 300.0f;
+
+bool LancesComing(const Boss_Lusha& boss) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kLancePattern) return false;
+    return (boss.frame >= 60 && boss.frame <= 180) || (boss.frame >= 240 && boss.frame <= 350);
 }
 
 // Phase 4's chained aim: from frame 100 on, every 40th frame, a chain maker flies from her at the
@@ -115,6 +146,54 @@ void ForeseeReleasedShots(const Boss_Lusha& boss, std::vector<LateFightPlayer::F
         if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
         places->push_back({o->x - kSlowReach, o->y - kSlowReach, o->x + kSlowReach, o->y + kSlowReach,
                            std::max(1, k0), k0 + kSlowSeen});
+    }
+}
+
+// Phase 5's sweep: from x 420 she slides down from y 80 at 3.8 pixels a frame (frames 91 to 349), then
+// up from the map's bottom less 80 at 4 a frame (frames 441 to 699); every 5th frame of the slides a
+// row of shots leaves 120 pixels to each side of her, 80 pixels over and under her, across the arena at
+// 12 pixels a frame (the right one leftward, the left one rightward). Each row is foreseen in slices of
+// its run near the heroine.
+constexpr int kSweepPattern = 3;
+constexpr float kSweepX = 420.0f;
+constexpr float kSweepTop = 80.0f;
+constexpr float kSweepRow = 80.0f;
+constexpr float kSweepSide = 120.0f;
+constexpr float kSweepShotSpeed = 12.0f;
+constexpr float kSweepReach = 20.0f + 9.0f + 4.0f;
+constexpr int kSweepSlice = 6;
+constexpr float kSweepNear = 320.0f;
+
+void ForeseeSweep(const Boss_Lusha& boss, int horizon, std::vector<LateFightPlayer::Foreseen>* places) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kSweepPattern) return;
+    const float bottom = static_cast<float>(mapBase.height) - kSweepTop;
+    for (int k = 1; k <= horizon; ++k) {
+        const int f = boss.frame + k;
+        if (f % 5 != 0) continue;
+        float y;
+        if (f > 90 && f < 350) {
+            y = boss.frame > 90 && boss.frame < 350 ? boss.y + 3.8f * static_cast<float>(k)
+                                                     : kSweepTop + 3.8f * static_cast<float>(f - 90);
+        } else if (f > 440 && f < 700) {
+            y = boss.frame > 440 && boss.frame < 700 ? boss.y - 4.0f * static_cast<float>(k)
+                                                      : bottom - 4.0f * static_cast<float>(f - 440);
+        } else {
+            continue;
+        }
+        for (const float row : {y - kSweepRow, y + kSweepRow}) {
+            if (std::fabs(row - player.lastY) > 200.0f) continue;
+            for (const float dir : {1.0f, -1.0f}) {
+                const float x0 = kSweepX - dir * kSweepSide;
+                for (int t = 0; k + t <= horizon; t += kSweepSlice) {
+                    const float a = x0 + dir * kSweepShotSpeed * static_cast<float>(t);
+                    const float b = x0 + dir * kSweepShotSpeed * static_cast<float>(t + kSweepSlice);
+                    const float left = std::min(a, b) - kSweepReach;
+                    const float right = std::max(a, b) + kSweepReach;
+                    if (left > player.lastX + kSweepNear || right < player.lastX - kSweepNear) continue;
+                    places->push_back({left, row - kSweepReach, right, row + kSweepReach, k + t, k + t + kSweepSlice});
+                }
+            }
+        }
     }
 }
 
@@ -216,6 +295,7 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     }
     ForeseeChains(boss, 60, places);
     ForeseeReleasedShots(boss, places);
+    ForeseeSweep(boss, 96, places);
     if (boss.state == kCaptureFill) {
         // Her gauge fills before the capture, where she floats to the middle: there first, since the
         // capture gives only until her crystals' first shot touches the heroine, and what she loses
@@ -231,6 +311,19 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->attack = true;
         aim->x = boss.x;
         aim->y = boss.y;
+        return;
+    }
+    if (const cEnemyObjectBase* c = CrystalToBreak(boss)) {
+        aim->attack = true;
+        aim->x = c->x;
+        aim->y = c->y + kCrystalLow;
+        return;
+    }
+    if (LancesComing(boss)) {
+        // Her lances leave from where she stands, along the floor: met far off, where there is time to
+        // see each and jump it.
+        aim->move = true;
+        aim->goX = boss.x < player.lastX ? boss.x + kLanceRoom : boss.x - kLanceRoom;
         return;
     }
     if (CounterStance(boss)) {
@@ -290,6 +383,17 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     aim->attack = true;
     aim->x = boss.x;
     aim->y = boss.y;
+}
+
+bool BreaksCrystal(const LateFightPlayer::Aim& aim) {
+    if (!aim.attack) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == kCrystal && o->remove == 0 && std::fabs(o->x - aim.x) < 1.0f &&
+            std::fabs(o->y + kCrystalLow - aim.y) < 1.0f) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace gamehost::lusha

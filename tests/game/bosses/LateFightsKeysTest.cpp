@@ -232,11 +232,13 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     keys_.ExactJumps(true);
     // Her shots are dodged at a run.
     keys_.Runs(true);
-    // Her shots rain from above: no swing that holds her in the air. The great swing's wide blow
+    // Her shots rain from above: no swing that holds her in the air but at her crystals. The great swing's wide blow
     // reaches her where she hovers over the heroine's head (her 38 pixels and the blow's 30, less a
     // little room).
     keys_.AirSwings(false);
     keys_.GreatSwingReach(64.0f);
+    // A crystal breaks within 90 pixels of the blow: a jump from beside it does.
+    keys_.AirSwingSpan(45.0f);
     int32_t stateSeen = -1;
     const bool won = Fight(
         60000,
@@ -249,6 +251,7 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
+            keys_.AirSwings(gamehost::lusha::BreaksCrystal(aim));
             if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
                 aim = {};
                 aim.move = true;
