@@ -66,9 +66,11 @@ class LateFightPlayer {
     void AirSwingSpan(float across) { airSwingSpan_ = across; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
-    // Plays jumps out as her frame runs them: the push of the held button already in the frame the
-    // jump starts, and a rising jump pushed only for the frames it has left, so that a plan knows
-    // how high the held button takes her (a full jump about 180 pixels).
+    // Plays a rising jump out with only the pushes it has left by her own count (jumpCount against
+    // jumpLimit) rather than a fresh jump's, so that a plan mid-air knows how high the held button
+    // still takes her. It also counts a push in the frame the jump starts, which her frame does not
+    // give (the plan sees her a few pixels higher than she gets): plans lean a little toward holding
+    // the button longer.
     void ExactJumps(bool on) { exactJumps_ = on; }
     // Moves with DASH let go, which makes her run (6 pixels a frame; DASH held walks, at 3.5), and
     // plays her runs out with her own running pace.

@@ -41,20 +41,29 @@ bool CounterStance(const Boss_Lusha& boss) {
 
 // Her crystals rain slow spirals of shots on the arena until the great swing breaks them (within 90
 // pixels of its blow). One that hangs over the floor within a jump is broken from a jump's swing while
-// she herself is out of reach or blows the heroine away when struck: phase 4's crystals pattern and idle
-// hover (she drifts at the heroine), phase 5's idle and gale, and phase 6's first frames.
+// she herself is out of reach or blows the heroine away when struck: phase 5's idle and gale, and phase
+// 6 until her shots are released.
 constexpr int32_t kCrystal = 417;
+constexpr float kHeadUp = 20.0f;
 constexpr float kCrystalLow = 50.0f;  // aimed under its middle: its reach is wide
 constexpr float kCrystalJump = 200.0f;
+// One at her height or under it (down to the floor's edge) is broken from the ground, struck at head
+// height; one farther across than this is left for later.
+constexpr float kCrystalBelow = 120.0f;
+constexpr float kCrystalNear = 400.0f;
+constexpr int kBeforeRelease = 280;
 
 const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
-    const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) || (phase == 6 && boss.pattern == 0);
+    // In the last phase her crystals stand low, where the climb to her begins: broken before it, while
+    // her released shots are not about.
+    const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) ||
+                       (phase == 6 && (boss.pattern == 0 || boss.frame < kBeforeRelease));
     if (!quiet || player.magic != Boss_Lusha::kOrbMagic) return nullptr;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != kCrystal || o->remove != 0) continue;
         const float up = player.lastY - o->y;
-        if (up > 0.0f && up < kCrystalJump) return o;
+        if (up > -kCrystalBelow && up < kCrystalJump && std::fabs(o->x - player.lastX) < kCrystalNear) return o;
     }
     return nullptr;
 }
@@ -316,7 +325,7 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     if (const cEnemyObjectBase* c = CrystalToBreak(boss)) {
         aim->attack = true;
         aim->x = c->x;
-        aim->y = c->y + kCrystalLow;
+        aim->y = std::min(c->y + kCrystalLow, player.lastY - kHeadUp);
         return;
     }
     if (LancesComing(boss)) {
@@ -389,7 +398,7 @@ bool BreaksCrystal(const LateFightPlayer::Aim& aim) {
     if (!aim.attack) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind == kCrystal && o->remove == 0 && std::fabs(o->x - aim.x) < 1.0f &&
-            std::fabs(o->y + kCrystalLow - aim.y) < 1.0f) {
+            std::fabs(o->y + kCrystalLow - aim.y) < 1.0f && o->y < player.lastY) {
             return true;
         }
     }

@@ -11,10 +11,12 @@
 // under a slow one she jumped). The chase: the cactus sweeps the whole stopped view growing and shrinking;
 // she now gets over it from the plateau while it is short and wears it from 60 to 35 in about 5100 frames,
 // then lands on its box edge while it stands at the view's left edge. Lusha: with the hearts and the great
-// staff from her door, the beams, the chained aim's trails and the pillars foreseen and no blow in her
-// counter stance, the player gets through phases 1 to 3 and falls in phase 2 or 4 to what meets her in the
-// air (a jump to dodge lands her in a still trail or before a black rabbit's shot, or ends short of the
-// first ledge, 120 pixels up); phases 5 and 6 (the ledges up to where she holds still) are not yet reached.
+// staff from her door, the player wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only
+// needs three blows), wins phases 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from
+// a jump) and falls in phase 6 with all 300 left, about 9000 frames in: she does not get up the ledges to
+// where Lusha holds still. Her jumps under the first ledge (120 pixels up) end about 116 pixels high,
+// the button let go after some 9 frames, while a crystal's slow spiral fills the air over her; the
+// released shots and her gale then catch her on the floor.
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
