@@ -48,9 +48,9 @@ constexpr float kHeadUp = 20.0f;
 constexpr float kCrystalLow = 50.0f;  // aimed under its middle: its reach is wide
 constexpr float kCrystalJump = 200.0f;
 // One at her height or under it (down to the floor's edge) is broken from the ground, struck at head
-// height; one farther across than this is left for later.
+// height, wherever across the arena it stands.
 constexpr float kCrystalBelow = 120.0f;
-constexpr float kCrystalNear = 400.0f;
+constexpr float kCrystalNear = 1000.0f;
 constexpr int kBeforeRelease = 280;
 
 const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {

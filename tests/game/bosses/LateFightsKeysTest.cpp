@@ -13,10 +13,10 @@
 // then lands on its box edge while it stands at the view's left edge. Lusha: with the hearts and the great
 // staff from her door, the player wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only
 // needs three blows), wins phases 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from
-// a jump) and falls in phase 6 with all 300 left, about 9000 frames in: she does not get up the ledges to
-// where Lusha holds still. Her jumps under the first ledge (120 pixels up) end about 116 pixels high,
-// the button let go after some 9 frames, while a crystal's slow spiral fills the air over her; the
-// released shots and her gale then catch her on the floor.
+// a jump) and falls in phase 6 with all 300 left, about 11000 frames in: she gets no higher than the
+// second of the eleven ledges up to where Lusha holds still. Many of her jumps under a ledge (120 pixels
+// up) end about 116 pixels high, the button let go after some 9 frames, while slow shots fill the air
+// over her; the released shots then catch her low in the arena.
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
