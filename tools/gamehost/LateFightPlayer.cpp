@@ -21,6 +21,9 @@ constexpr float kWalk = 6.0f;  // her run; DASH held keeps her to a 3.5 walk (se
 constexpr float kGroundAccel = 0.4f;
 constexpr float kAirAccel = 0.25f;
 constexpr float kFriction = 0.25f;
+// Running: the pace gained a frame up to a quick walk, and the speed from which it grows faster.
+constexpr float kRunStart = 0.3f;
+constexpr float kRunQuick = 2.8f;
 constexpr float kJumpSpeed = 6.0f;
 constexpr float kJumpImpulse = 1.5f;
 constexpr float kMaxRise = 8.0f;
@@ -32,7 +35,10 @@ constexpr int kSwingFrames = 26;
 constexpr int kSwingEscapeFrames = 14;
 // Frames of running before a jump that the plans try: a run-up gives the speed to clear something
 // wide, and waiting lets a growing thing shrink.
-constexpr int kJumpDelays[] = {0, 4, 8, 12, 16};
+constexpr int kJumpDelays[] = {0, 4, 8, 12, 16, 22, 28, 34, 40};
+// The delays from this index on are tried only when the look-ahead sees such a jump land.
+constexpr int kShortDelays = 5;
+constexpr int kJumpHang = 50;
 // Enemy shots and what bosses release: kinds from here on.
 constexpr int32_t kFirstShotKind = 400;
 constexpr int32_t kFirstMidBoss = 250;
@@ -45,6 +51,9 @@ constexpr int32_t kGreatSwingMagic = 26;
 constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
 constexpr int kBlowDelay = 16;
 constexpr int kBlowFrames = 15;
+// The great swing's blow runs from this far behind her to this far ahead at head height.
+constexpr float kBlowBehind = 9.0f;
+constexpr float kBlowAhead = 81.0f;
 // Frames the jump is held before a swing from the air.
 constexpr int kAirSwingHold = 10;
 // How far to either side of its column a bolt from the sky strikes: it zig-zags a little as it falls.
@@ -160,6 +169,13 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     bool ground = player.onGround != 0;
     bool rising = jumping_ && !ground;
     int boost = 0;
+    // The frames of push a jump has: her own count for the jump rising now, a fresh jump's otherwise.
+    int boosts = kJumpBoostFrames;
+    if (exactJumps_) {
+        boosts = player.jumpHoldFrames + 1;
+        if (rising) boost = std::clamp(player.jumpCount, 0, player.jumpLimit + 1);
+        if (rising) boosts = player.jumpLimit + 1;
+    }
     const float bottom = static_cast<float>(mapBase.height);
     const bool scrolling = gameCamera.mode == cGameCamera::kAutoScroll;
     const float viewLeft = gameCamera.x;
@@ -180,7 +196,11 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ground = false;
             rising = true;
             boost = 0;
-        } else if (hold && rising && boost < kJumpBoostFrames) {
+            if (exactJumps_) {
+                vy = std::max(vy - kJumpImpulse, -kMaxRise);
+                ++boost;
+            }
+        } else if (hold && rising && boost < boosts) {
             vy = std::max(vy - kJumpImpulse, -kMaxRise);
             ++boost;
         }
@@ -188,7 +208,12 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         const int dir = plan.run == 0 || t < plan.run ? plan.dir : 0;
         const float target = kWalk * static_cast<float>(dir);
         if (dir != 0) {
-            const float a = ground ? kGroundAccel : kAirAccel;
+            float a = ground ? kGroundAccel : kAirAccel;
+            if (runs_ && ground) {
+                // Her running pace: slower off the mark, and a turn brakes her twice as hard.
+                const float u = static_cast<float>(dir) * vx;
+                a = u < 0.0f ? 2.0f * kRunStart : (u > kRunQuick ? kGroundAccel : kRunStart);
+            }
             vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
         } else if (ground) {
             vx = vx > 0.0f ? std::max(vx - kFriction, 0.0f) : std::min(vx + kFriction, 0.0f);
@@ -352,7 +377,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         player.magicActive == 0 && player.actionLock == 0) {
         const float dx = aim.x - player.lastX;
         const float ey = aim.y - (player.lastY - 20.0f);
-        if (std::fabs(dx) < 30.0f && ey < -50.0f && ey > -150.0f &&
+        if (std::fabs(dx) < airSwingSpan_ && ey < -50.0f && ey > -150.0f &&
             (shielded || FirstHit({0, kAirSwingHold}, 40, 4.0f, nullptr, nullptr) > 40)) {
             airSwing_ = kAirSwingHold;
             jumping_ = true;
@@ -367,6 +392,13 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const float ex = aim.x - reachX;
         const float ey = aim.y - (player.lastY - 20.0f);
         bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
+        if (greatReach_ > 0.0f && player.magic == kGreatSwingMagic) {
+            const float side = dx > 0.0f ? 1.0f : -1.0f;
+            const float from = player.lastX - side * kBlowBehind;
+            const float to = player.lastX + side * kBlowAhead;
+            const float nx = std::clamp(aim.x, std::min(from, to), std::max(from, to));
+            inReach = std::hypot(aim.x - nx, aim.y - (player.lastY - 20.0f)) < greatReach_;
+        }
         if (aim.box) {
             const float cx = std::clamp(reachX, aim.left, aim.right);
             const float cy = std::clamp(player.lastY - 20.0f, aim.top, aim.bottom);
@@ -423,6 +455,9 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             // A leap to come: no jump of her own before it.
             if (h > 0 && aim.leapIn > 0 && !airborne) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
+            if ((i / 3) % static_cast<int>(std::size(kJumpDelays)) >= kShortDelays && delay + kJumpHang > horizon_) {
+                continue;
+            }
             float endX = 0.0f;
             float endY = 0.0f;
             float clear = 0.0f;
@@ -455,7 +490,8 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         return Record(kButtonMagic);
     }
     uint16_t b = 0;
-    const uint16_t dash = runFull_ ? 0 : kButtonDash;
+    // RunFull lets DASH go only to run; Runs also plays her runs out at her running pace.
+    const uint16_t dash = runFull_ || runs_ ? 0 : kButtonDash;
     if (best.dir < 0) b |= kButtonLeft | dash;
     if (best.dir > 0) b |= kButtonRight | dash;
     if (best.hold > 0 && best.delay == 0) {

@@ -73,8 +73,23 @@ class LateFightPlayer {
     // Whether she may jump to swing at a target floating above her reach (she is held in the air by
     // the swing, blind to what comes meanwhile).
     void AirSwings(bool on) { airSwings_ = on; }
+    // How far across from the target she may jump to swing at it (30 pixels unless set).
+    void AirSwingSpan(float across) { airSwingSpan_ = across; }
     // Frames her plans are played out ahead (a full jump's length, say, to see where it lands her).
     void LookAhead(int frames) { horizon_ = frames; }
+    // Plays a rising jump out with only the pushes it has left by her own count (jumpCount against
+    // jumpLimit) rather than a fresh jump's, so that a plan mid-air knows how high the held button
+    // still takes her. It also counts a push in the frame the jump starts, which her frame does not
+    // give (the plan sees her a few pixels higher than she gets): plans lean a little toward holding
+    // the button longer.
+    void ExactJumps(bool on) { exactJumps_ = on; }
+    // Moves with DASH let go, which makes her run (6 pixels a frame; DASH held walks, at 3.5), and
+    // plays her runs out with her own running pace.
+    void Runs(bool on) { runs_ = on; }
+    // With the great swing in hand, a target is in reach when it lies within `reach` of the blow's
+    // path (from just behind her to 81 pixels ahead, at head height) rather than of the staff's tip:
+    // the great swing's blow is wide (its own 30 pixels and the target's size). 0: the staff's tip.
+    void GreatSwingReach(float reach) { greatReach_ = reach; }
 
     // Lets DASH go while she moves, so that she runs at the speed the plans play out; by default DASH
     // is held with each direction, which keeps her to a 3.5 walk.
@@ -163,6 +178,10 @@ class LateFightPlayer {
     bool sweepShots_ = false;
     bool speedUps_ = false;
     bool airSwings_ = true;
+    bool exactJumps_ = false;
+    bool runs_ = false;
+    float greatReach_ = 0.0f;
+    float airSwingSpan_ = 30.0f;
     int horizon_ = 40;
     bool jumping_ = false;  // a jump of ours is rising with the button held
     int frame_ = 0;

@@ -6,6 +6,7 @@
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
@@ -25,10 +26,56 @@ constexpr float kPillarReach = 30.0f;
 constexpr float kRoom = 6.0f;
 constexpr float kFar = 1.0e6f;
 
+// The gauge fill before the capture, and where the capture's first frames take her: toward x 440
+// at 3 pixels a frame for 30 frames; the heroine stands a blow's length beside that.
+constexpr int32_t kCaptureFill = Boss_Lusha::kCapture - 1;
+constexpr float kCaptureX = 440.0f;
+constexpr float kCaptureDrift = 90.0f;
+constexpr float kCaptureSide = 40.0f;
+
 // Her counter stances: phase 1's pattern 3 and phase 5's pattern 4; a blow then brings the counter.
 bool CounterStance(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
     return (phase == 1 && boss.pattern == 3) || (phase == 5 && boss.pattern == 4);
+}
+
+// Her crystals rain slow spirals of shots on the arena until the great swing breaks them (within 90
+// pixels of its blow). One that hangs over the floor within a jump is broken from a jump's swing while
+// she herself is out of reach or blows the heroine away when struck: phase 5's idle and gale, and phase
+// 6 until her shots are released.
+constexpr int32_t kCrystal = 417;
+constexpr float kHeadUp = 20.0f;
+constexpr float kCrystalLow = 50.0f;  // aimed under its middle: its reach is wide
+constexpr float kCrystalJump = 200.0f;
+// One at her height or under it (down to the floor's edge) is broken from the ground, struck at head
+// height, wherever across the arena it stands.
+constexpr float kCrystalBelow = 120.0f;
+constexpr float kCrystalNear = 1000.0f;
+constexpr int kBeforeRelease = 280;
+
+const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
+    const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
+    // In the last phase her crystals stand low, where the climb to her begins: broken before it, while
+    // her released shots are not about.
+    const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) ||
+                       (phase == 6 && (boss.pattern == 0 || boss.frame < kBeforeRelease));
+    if (!quiet || player.magic != Boss_Lusha::kOrbMagic) return nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kCrystal || o->remove != 0) continue;
+        const float up = player.lastY - o->y;
+        if (up > -kCrystalBelow && up < kCrystalJump && std::fabs(o->x - player.lastX) < kCrystalNear) return o;
+    }
+    return nullptr;
+}
+
+// Phase 5's lances: she stands beside the heroine from frame 70 (and 250) and throws three lances
+// from where she stands along the heroine's height, the last at frame 170 (and 340).
+constexpr int kLancePattern = 2;
+constexpr float kLanceRoom = 300.0f;
+
+bool LancesComing(const Boss_Lusha& boss) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kLancePattern) return false;
+    return (boss.frame >= 60 && boss.frame <= 180) || (boss.frame >= 240 && boss.frame <= 350);
 }
 
 // Phase 4's chained aim: from frame 100 on, every 40th frame, a chain maker flies from her at the
@@ -85,6 +132,76 @@ void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPla
             const int from = k0 + j * kChainStep;
             places->push_back({px - kChainReach, py - kChainReach, px + kChainReach, py + kChainReach, from,
                                from + kChainLife});
+        }
+    }
+}
+
+// The last phase's fixed point, her gale's frames (with room before it) and the release of the still
+// shots she lays in columns over the arena: harmless until then, each hurts where it lies once freed,
+// and it starts from a standstill.
+constexpr float kFixedX = 460.0f;
+constexpr float kFixedY = 180.0f;
+constexpr int kGaleFrom = 296;
+constexpr int kGaleTo = 342;
+constexpr int kRelease = 340;
+constexpr int32_t kSlowShot = 420;
+constexpr float kSlowReach = 20.0f + 9.0f + 6.0f;
+constexpr int kSlowSeen = 12;  // frames after the release before its speed shows
+
+void ForeseeReleasedShots(const Boss_Lusha& boss, std::vector<LateFightPlayer::Foreseen>* places) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 6 || boss.pattern == 0 || boss.frame >= kRelease) return;
+    const int k0 = kRelease - boss.frame;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
+        places->push_back({o->x - kSlowReach, o->y - kSlowReach, o->x + kSlowReach, o->y + kSlowReach,
+                           std::max(1, k0), k0 + kSlowSeen});
+    }
+}
+
+// Phase 5's sweep: from x 420 she slides down from y 80 at 3.8 pixels a frame (frames 91 to 349), then
+// up from the map's bottom less 80 at 4 a frame (frames 441 to 699); every 5th frame of the slides a
+// row of shots leaves 120 pixels to each side of her, 80 pixels over and under her, across the arena at
+// 12 pixels a frame (the right one leftward, the left one rightward). Each row is foreseen in slices of
+// its run near the heroine.
+constexpr int kSweepPattern = 3;
+constexpr float kSweepX = 420.0f;
+constexpr float kSweepTop = 80.0f;
+constexpr float kSweepRow = 80.0f;
+constexpr float kSweepSide = 120.0f;
+constexpr float kSweepShotSpeed = 12.0f;
+constexpr float kSweepReach = 20.0f + 9.0f + 4.0f;
+constexpr int kSweepSlice = 6;
+constexpr float kSweepNear = 320.0f;
+
+void ForeseeSweep(const Boss_Lusha& boss, int horizon, std::vector<LateFightPlayer::Foreseen>* places) {
+    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kSweepPattern) return;
+    const float bottom = static_cast<float>(mapBase.height) - kSweepTop;
+    for (int k = 1; k <= horizon; ++k) {
+        const int f = boss.frame + k;
+        if (f % 5 != 0) continue;
+        float y;
+        if (f > 90 && f < 350) {
+            y = boss.frame > 90 && boss.frame < 350 ? boss.y + 3.8f * static_cast<float>(k)
+                                                     : kSweepTop + 3.8f * static_cast<float>(f - 90);
+        } else if (f > 440 && f < 700) {
+            y = boss.frame > 440 && boss.frame < 700 ? boss.y - 4.0f * static_cast<float>(k)
+                                                      : bottom - 4.0f * static_cast<float>(f - 440);
+        } else {
+            continue;
+        }
+        for (const float row : {y - kSweepRow, y + kSweepRow}) {
+            if (std::fabs(row - player.lastY) > 200.0f) continue;
+            for (const float dir : {1.0f, -1.0f}) {
+                const float x0 = kSweepX - dir * kSweepSide;
+                for (int t = 0; k + t <= horizon; t += kSweepSlice) {
+                    const float a = x0 + dir * kSweepShotSpeed * static_cast<float>(t);
+                    const float b = x0 + dir * kSweepShotSpeed * static_cast<float>(t + kSweepSlice);
+                    const float left = std::min(a, b) - kSweepReach;
+                    const float right = std::max(a, b) + kSweepReach;
+                    if (left > player.lastX + kSweepNear || right < player.lastX - kSweepNear) continue;
+                    places->push_back({left, row - kSweepReach, right, row + kSweepReach, k + t, k + t + kSweepSlice});
+                }
+            }
         }
     }
 }
@@ -186,7 +303,38 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         }
     }
     ForeseeChains(boss, 60, places);
+    ForeseeReleasedShots(boss, places);
+    ForeseeSweep(boss, 96, places);
+    if (boss.state == kCaptureFill) {
+        // Her gauge fills before the capture, where she floats to the middle: there first, since the
+        // capture gives only until her crystals' first shot touches the heroine, and what she loses
+        // there is lost from the gauge of the phase after it too.
+        const float to = std::clamp(kCaptureX, boss.x - kCaptureDrift, boss.x + kCaptureDrift);
+        aim->move = true;
+        aim->goX = player.lastX < to ? to - kCaptureSide : to + kCaptureSide;
+        return;
+    }
     if (Boss_Lusha::PhaseOf(boss.state) == 0) return;
+    if (Boss_Lusha::PhaseOf(boss.state) == 3) {
+        // Nothing hurts in the capture: every frame of it goes into blows.
+        aim->attack = true;
+        aim->x = boss.x;
+        aim->y = boss.y;
+        return;
+    }
+    if (const cEnemyObjectBase* c = CrystalToBreak(boss)) {
+        aim->attack = true;
+        aim->x = c->x;
+        aim->y = std::min(c->y + kCrystalLow, player.lastY - kHeadUp);
+        return;
+    }
+    if (LancesComing(boss)) {
+        // Her lances leave from where she stands, along the floor: met far off, where there is time to
+        // see each and jump it.
+        aim->move = true;
+        aim->goX = boss.x < player.lastX ? boss.x + kLanceRoom : boss.x - kLanceRoom;
+        return;
+    }
     if (CounterStance(boss)) {
         // Well away from her until it is over.
         aim->move = true;
@@ -207,6 +355,35 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->y = o->y;
         return;
     }
+    // The last phase: she holds still at her fixed point, high over the middle, struck from the top
+    // ledge under it. While her gale blows the heroine away from her, the heroine stands right under
+    // her, so that it only presses her onto the ledge.
+    const int top = ledges.empty() ? -1 : LedgeUnder(ledges, kFixedX, kFixedY);
+    if (Boss_Lusha::PhaseOf(boss.state) == 6 && top >= 0) {
+        if (!Climb(ledges, top, aim)) return;
+        // Up there, the plans that keep her on the ledge come first.
+        const Ledge& l = ledges[static_cast<size_t>(top)];
+        aim->climb = true;
+        aim->goY = l.top - kHalfHeight;
+        aim->move = true;
+        const bool gale = boss.pattern != 0 && boss.frame >= kGaleFrom && boss.frame <= kGaleTo;
+        const bool there = std::fabs(boss.x - kFixedX) < 20.0f && std::fabs(boss.y - kFixedY) < 20.0f;
+        if (gale || !there) {
+            aim->goX = kFixedX;
+            return;
+        }
+        // The blow from the side of the ledge that reaches past her.
+        const float side = boss.x - 38.0f > l.left + 12.0f && player.lastX < boss.x ? -1.0f : 1.0f;
+        if ((player.lastX - boss.x) * side < 20.0f) {
+            aim->goX = boss.x + side * 38.0f;
+            return;
+        }
+        aim->move = false;
+        aim->attack = true;
+        aim->x = boss.x;
+        aim->y = boss.y;
+        return;
+    }
     // High over the floor: struck from the ledge under her.
     if (!ledges.empty() && boss.y < ledges.front().top - 160.0f) {
         const int under = LedgeUnder(ledges, boss.x, boss.y);
@@ -215,6 +392,17 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     aim->attack = true;
     aim->x = boss.x;
     aim->y = boss.y;
+}
+
+bool BreaksCrystal(const LateFightPlayer::Aim& aim) {
+    if (!aim.attack) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == kCrystal && o->remove == 0 && std::fabs(o->x - aim.x) < 1.0f &&
+            std::fabs(o->y + kCrystalLow - aim.y) < 1.0f && o->y < player.lastY) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace gamehost::lusha

@@ -16,4 +16,7 @@ namespace gamehost::lusha {
 // This frame's aim against her, with the places the beams will hurt put into `places`.
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places);
 
+// Whether this aim is at one of her crystals, struck from a jump.
+bool BreaksCrystal(const LateFightPlayer::Aim& aim);
+
 }  // namespace gamehost::lusha

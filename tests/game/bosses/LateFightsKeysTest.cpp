@@ -11,12 +11,13 @@
 // holds her only a moment. The dark Hina's spells are foreseen from her phase, pattern and frame
 // (DarkHinaAim).
 //
-// Not yet won, so kept disabled: the player still falls to the first hit it does not see coming. Lusha:
-// with the hearts and the great staff from her door, the beams, the chained aim's trails and the pillars
-// foreseen and no blow in her counter stance, the player gets through phases 1 to 3 and falls in phase 2
-// or 4 to what meets her in the air (a jump to dodge lands her in a still trail or before a black rabbit's
-// shot, or ends short of the first ledge, 120 pixels up); phases 5 and 6 (the ledges up to where she holds
-// still) are not yet reached.
+// Not yet won, so kept disabled: Lusha. With the hearts and the great staff from her door, the player
+// wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only needs three blows), wins phases
+// 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from a jump) and falls in phase 6
+// with all 300 left, about 11000 frames in: she gets no higher than the second of the eleven ledges up
+// to where Lusha holds still. Many of her jumps under a ledge (120 pixels up) end about 116 pixels high,
+// the button let go after some 9 frames, while slow shots fill the air over her; the released shots then
+// catch her low in the arena.
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
@@ -478,16 +479,32 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     keys_.StopShort(true);
     keys_.SweepShots(true);
     // A full jump's length: the beams across the arena are seen before a jump would land her in one.
-    keys_.LookAhead(64);
+    keys_.LookAhead(96);
     keys_.FollowSpeedUps(true);
-    // Her shots rain from above: no swing that holds her in the air.
+    // Jumps played out as high as the held button really takes her: the ledges are a full jump apart.
+    keys_.ExactJumps(true);
+    // Her shots are dodged at a run.
+    keys_.Runs(true);
+    // Her shots rain from above: no swing that holds her in the air but at her crystals. The great swing's wide blow
+    // reaches her where she hovers over the heroine's head (her 38 pixels and the blow's 30, less a
+    // little room).
     keys_.AirSwings(false);
+    keys_.GreatSwingReach(64.0f);
+    // A crystal breaks within 90 pixels of the blow: a jump from beside it does.
+    keys_.AirSwingSpan(45.0f);
+    int32_t stateSeen = -1;
     const bool won = Fight(
         60000,
         [&] {
+            if (boss->state != stateSeen) {
+                stateSeen = boss->state;
+                std::printf("lusha: state %d at frame %d, hp %.0f, hearts %d\n", boss->state, fightFrames_, boss->hp,
+                            player.life);
+            }
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
+            keys_.AirSwings(gamehost::lusha::BreaksCrystal(aim));
             if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
                 aim = {};
                 aim.move = true;
