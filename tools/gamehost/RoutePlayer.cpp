@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
@@ -21,6 +22,7 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
 
@@ -37,6 +39,9 @@ constexpr int32_t kDoorKind = 220;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
+constexpr int32_t kShardKind = 212;
+constexpr int32_t kTubakiKind = 302;
+constexpr int32_t kTubakiStage = 6;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -148,6 +153,35 @@ std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
     return boxes;
 }
 
+// Tubaki's fight in 2-6's temple, as the fight player is told of it: her patterns, what she lets out
+// and her rows of drills (TubakiTactics), and the hearts by the door taken before the fight begins.
+void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
+                  std::unique_ptr<TubakiTactics>* tactics) {
+    auto told = std::make_unique<TubakiTactics>(boss, kTubakiKind);
+    const TubakiTactics* t = told.get();
+    auto keys = std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
+    keys->SetOverride([boss](uint16_t, uint16_t* b) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+        }
+        if (heart == nullptr) return false;
+        *b = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
+    t->Teach(*keys);
+    *fight = std::move(keys);
+    *tactics = std::move(told);
+}
+
+// The boxer that comes out after Tubaki's meeting in 2-3 guards nothing (the road's door stands
+// beyond it, and its defeat opens no way on there): she gets past it as past any harmful thing.
+bool PassedBy(const cEnemyObjectBase& midBoss) {
+    return midBoss.kind == ObjectKinds::kChuubosuPanchi && areaInfo.world == 2 && areaInfo.stage == 3;
+}
+
 const cEnemyObjectBase* LivingMidBoss() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss && !o->remove && o->hp > 0.0f) return o;
@@ -165,6 +199,9 @@ struct RoutePlayer::Body {
     int lock, cast;
     bool faceRight;
     bool fell;
+    int age = 0;  // frames looked ahead
+    // The move of the solid object she stands on, which carries her along.
+    float carryX = 0.0f, carryY = 0.0f;
 };
 
 RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(stages)) {}
@@ -309,7 +346,8 @@ uint16_t RoutePlayer::Stage() {
         return Every(last_, kButtonUp);
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
-    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    if (midBoss != nullptr && !PassedBy(*midBoss) && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f))
+        return Fight();
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -340,6 +378,8 @@ uint16_t RoutePlayer::Fight() {
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
             // Asuka waits in 1-6's arena.
             if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) TellOfAsuka(*fight_, boss);
+            // Tubaki waits in 2-6's temple.
+            if (areaInfo.world == 2 && areaInfo.stage == kTubakiStage) TellOfTubaki(boss, &fight_, &tubaki_);
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
                 const cEnemyObjectBase* o = LivingMidBoss();
@@ -425,6 +465,7 @@ void RoutePlayer::ReadArea() {
         }
     }
     solidObjects_.clear();
+    solidMotion_.clear();
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || !o->solid) continue;
         Box box{o->boxLeft, o->boxTop, o->boxRight, o->boxBottom};
@@ -433,6 +474,14 @@ void RoutePlayer::ReadArea() {
                    o->x + static_cast<float>(o->halfWidth), o->y + static_cast<float>(o->halfHeight)};
         }
         solidObjects_.push_back(box);
+        // A lift is met where it will be, not where it was: its move over the last frame goes on.
+        float vx = 0.0f, vy = 0.0f;
+        if (auto it = tracks_.find(o); it != tracks_.end() && stagePlay.hitStopFrames == 0) {
+            vx = o->x - it->second.x;
+            vy = o->y - it->second.y;
+            if (std::fabs(vx) > 40.0f || std::fabs(vy) > 40.0f) vx = vy = 0.0f;
+        }
+        solidMotion_.push_back({vx, vy});
     }
 }
 
@@ -444,19 +493,50 @@ int32_t RoutePlayer::CellAt(float x, float y) const {
     return cells_[static_cast<size_t>(row * columns_ + col)];
 }
 
-bool RoutePlayer::SolidAt(float x, float y) const {
+bool RoutePlayer::SolidAt(float x, float y, int age) const {
     if (CellAt(x, y) == 1) return true;
-    for (const Box& b : solidObjects_) {
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    Box box{};
+    float vx = 0.0f, vy = 0.0f;
+    return SolidObjectAt(x, y, age, &box, &vx, &vy);
+}
+
+bool RoutePlayer::SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const {
+    const float t = static_cast<float>(age);
+    for (size_t i = 0; i < solidObjects_.size(); ++i) {
+        const Box& b = solidObjects_[i];
+        const auto [mx, my] = solidMotion_[i];
+        const float left = b.left + mx * t, right = b.right + mx * t, top = b.top + my * t, bottom = b.bottom + my * t;
+        if (x >= left && x < right && y >= top && y < bottom) {
+            *box = {left, top, right, bottom};
+            *vx = mx;
+            *vy = my;
+            return true;
+        }
     }
     return false;
 }
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
+bool RoutePlayer::FindShard() {
+    if (!seekShards_ || areaInfo.secretStarTaken != 0) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != kShardKind) continue;
+        // Her centre through its middle: it is taken well before she gets there.
+        targetX_ = o->x;
+        targetY_ = o->y;
+        targetFound_ = true;
+        targetShard_ = true;
+        return true;
+    }
+    return false;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
+    targetShard_ = false;
+    if (FindShard()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -591,14 +671,18 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     }
     if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
 
+    // The frame looked ahead, for where the lifts are then; what she stands on carries her.
+    const int age = ++b.age;
+    b.x += b.carryX;
+    b.y += b.carryY;
     // Sideways into the chips at her body's height.
     b.x += b.vx;
     const float top = b.y - kHalfHeight + 4.0f, bottom = b.y + kHalfHeight - 4.0f;
     for (float yy : {top, b.y, bottom}) {
-        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy)) {
+        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy, age)) {
             b.x = std::floor((b.x + kHalfWidth) / kCell) * kCell - kHalfWidth - 0.01f;
             b.vx = 0.0f;
-        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy)) {
+        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy, age)) {
             b.x = std::floor((b.x - kHalfWidth) / kCell) * kCell + kCell + kHalfWidth + 0.01f;
             b.vx = 0.0f;
         }
@@ -607,19 +691,28 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     const float lastBottom = b.y + kHalfHeight;
     b.y += b.vy;
     bool landed = false;
+    b.carryX = b.carryY = 0.0f;
     if (b.vy >= 0.0f) {
         const float feet = b.y + kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x, b.x + kHalfWidth - 2.0f}) {
             const float cellTop = std::floor(feet / kCell) * kCell;
-            if (SolidAt(xx, feet) || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
+            Box lift{};
+            float liftVx = 0.0f, liftVy = 0.0f;
+            if (CellAt(xx, feet) == 1 || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
                 b.y = cellTop - kHalfHeight;
+                landed = true;
+            } else if (SolidObjectAt(xx, feet, age, &lift, &liftVx, &liftVy)) {
+                // On a solid object she stands on its top, and goes where it goes.
+                b.y = lift.top - kHalfHeight;
+                b.carryX = liftVx;
+                b.carryY = liftVy;
                 landed = true;
             }
         }
     } else {
         const float head = b.y - kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x + kHalfWidth - 2.0f}) {
-            if (SolidAt(xx, head)) {
+            if (SolidAt(xx, head, age)) {
                 b.y = std::floor(head / kCell) * kCell + kCell + kHalfHeight;
                 b.vy = 0.0f;
             }
@@ -709,7 +802,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            const float below = targetDoor_ || targetShard_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             c += std::fabs(b.x - targetX_) + below;
         }
     }

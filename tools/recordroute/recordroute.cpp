@@ -72,6 +72,12 @@ void WriteFrames(const fs::path& file, int frames) {
 
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
     const fs::path folder = routes / segment.route;
+    // A segment starts from what the one before it ended with, never from an empty save folder.
+    if (!segment.from.empty() && !fs::exists(folder / segment.from / "end" / "save00.dat")) {
+        std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
+                     segment.name.c_str());
+        return false;
+    }
     char pattern[] = "/tmp/recordroute.XXXXXX";
     if (mkdtemp(pattern) == nullptr) return false;
     const fs::path work = pattern;
@@ -91,6 +97,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(segment.stages);
+    walker.SetSeekShards(segment.shards);
     int frames = 0;
     bool ok = true;
     {
