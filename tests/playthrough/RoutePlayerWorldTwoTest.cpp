@@ -33,7 +33,15 @@ struct StageWalk {
 void PrintTo(const StageWalk& w, std::ostream* os) { *os << w.name; }
 
 const StageWalk kWorldTwoWalks[] = {
-    {"StarHill", {2, 1}, {1, 2}, 12000},
+    {"StarHill", {2, 1}, {1, 2}, 6000},
+    // The rail lift's loop, then the tower area's gap under the up-down lift.
+    {"ShootingStarPath", {2, 2}, {1, 2}, 6000},
+    // Tubaki's meeting, then past the boxer pacing between the hill and the ice block.
+    {"CometField", {2, 3}, {1, 2}, 6000},
+    // The bridge's area scrolls by itself.
+    {"NightBridge", {2, 4}, {1, 2, 3}, 8000},
+    // The door on the gap's platform leads to the secret room; the road's door is the other one.
+    {"MilkyWayBank", {2, 5}, {1, 2}, 6000},
 };
 
 class WorldTwoWalk : public testsupport::ProgramFrames, public ::testing::WithParamInterface<StageWalk> {

@@ -21,6 +21,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
+#include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/TubakiTactics.h"
 
@@ -174,6 +175,43 @@ void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
     t->Teach(*keys);
     *fight = std::move(keys);
     *tactics = std::move(told);
+}
+
+// What hurts by its fixed box hurts her while her body reaches across the box and her centre lies
+// within its height (above it she stands on it or bounces off): the box, widened by her half width, in
+// each of the next `frames` frames, going on as it moved over the last frame. The boxer waits a while
+// before it walks at its speed, turning about where the way is `blocked` (at a point), walks a while
+// and then stands to punch.
+template <typename Box, typename Blocked>
+std::vector<Box> FixedBoxes(const cEnemyObjectBase& o, float vx, float vy, float halfWidth, int frames,
+                            Blocked blocked) {
+    float startIn = 0.0f, stopIn = 1.0e9f;
+    if (const auto* boxer = dynamic_cast<const ChuubosuPanchi*>(&o)) {
+        vx = boxer->phase == 2 ? 0.0f : boxer->vx;
+        vy = 0.0f;
+        if (boxer->phase == 0) startIn = static_cast<float>(std::max(0, 60 - boxer->frame));
+        if (boxer->phase == 1) stopIn = static_cast<float>(std::max(0, 600 - boxer->frame));
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(frames));
+    float dx = 0.0f;
+    for (int t = 1; t <= frames; ++t) {
+        const float ft = static_cast<float>(t);
+        const float dy = vy * ft;
+        if (ft > startIn && ft <= stopIn && vx != 0.0f) {
+            // Its leading side, a step on, against the chips or a solid thing: it turns about.
+            const float edge = (vx > 0.0f ? o.boxRight : o.boxLeft) + dx + vx;
+            bool turn = false;
+            for (float y : {o.boxTop + dy + 10.0f, o.y + dy, o.boxBottom + dy - 10.0f}) turn = turn || blocked(edge, y);
+            if (turn) {
+                vx = -vx;
+            } else {
+                dx += vx;
+            }
+        }
+        boxes.push_back({o.boxLeft + dx - halfWidth, o.boxTop + dy, o.boxRight + dx + halfWidth, o.boxBottom + dy});
+    }
+    return boxes;
 }
 
 // The boxer that comes out after Tubaki's meeting in 2-3 guards nothing (the road's door stands
@@ -598,6 +636,12 @@ void RoutePlayer::ReadThreats() {
             radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
         Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
+        if (o->fixedBox && o->boxRight > o->boxLeft && PassedBy(*o)) {
+            th.boxes = FixedBoxes<Box>(*o, t.vx, t.vy, kHalfWidth, kHorizon,
+                                       [this](float x, float y) { return CellAt(x, y) != 0 || SolidAt(x, y); });
+            threats_.push_back(std::move(th));
+            continue;
+        }
         if (t.gravity > 0.0f) {
             // A falling or hopping one: its path, as boxes about its centre.
             float x = o->x, y = o->y, vy = t.vy;

@@ -135,6 +135,13 @@ int main(int argc, char** argv) {
                 }
                 lastScene = sceneId;
             }
+            if (std::getenv("TRYWALK_BOXER") != nullptr) {
+                for (const cEnemyObjectBase* o : objectManager.objects) {
+                    if (o->kind == 251 && !o->remove)
+                        std::fprintf(stderr, "boxer %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box %.0f-%.0f %.0f-%.0f\n", frames,
+                                     o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft, o->boxRight, o->boxTop, o->boxBottom);
+                }
+            }
             if (stagePlay.miss && !missing) Near("miss");
             missing = stagePlay.miss != 0;
             if (sceneId == kStageScene && !tried.empty() && !tried.back().back) {
