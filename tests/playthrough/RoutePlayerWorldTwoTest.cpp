@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/core/Scene.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameData.h"
 #include "game/core/cStagePlay.h"
@@ -44,7 +45,7 @@ const StageWalk kWorldTwoWalks[] = {
     {"MilkyWayBank", {2, 5}, {1, 2}, 6000},
 };
 
-class WorldTwoWalk : public testsupport::ProgramFrames, public ::testing::WithParamInterface<StageWalk> {
+class WorldTwoFixture : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
@@ -58,17 +59,23 @@ class WorldTwoWalk : public testsupport::ProgramFrames, public ::testing::WithPa
         gameData = cGameData{};
         worldMap = cWorldMap{};
     }
+    // Saves in which everything before the stage is cleared: the stage before it in its world, or the
+    // whole world before.
+    static void ClearedBefore(gamehost::RouteStage at) {
+        if (at.stage > 1) {
+            gamehost::WriteClearedSaves(at.world, at.stage - 1);
+        } else {
+            gamehost::WriteClearedSaves(at.world - 1, 9);
+        }
+    }
 };
+
+class WorldTwoWalk : public WorldTwoFixture, public ::testing::WithParamInterface<StageWalk> {};
 
 TEST_P(WorldTwoWalk, ClearsTheStageWithItsMoonShardWithoutAMiss) {
     const StageWalk& walk = GetParam();
     const gamehost::RouteStage at = walk.stage;
-    // Everything before it cleared: the stage before it in its world, or the whole world before.
-    if (at.stage > 1) {
-        gamehost::WriteClearedSaves(at.world, at.stage - 1);
-    } else {
-        gamehost::WriteClearedSaves(at.world - 1, 9);
-    }
+    ClearedBefore(at);
     const int32_t index = cGameData::StageIndex(at.world, at.stage);
 
     gamehost::RoutePlayer walker({at});
@@ -97,6 +104,35 @@ TEST_P(WorldTwoWalk, ClearsTheStageWithItsMoonShardWithoutAMiss) {
         EXPECT_EQ(gameData.moonShard[cGameData::StageIndex(1, s)], 1) << "1-" << s;
     }
     EXPECT_EQ(gameData.worldOpen[0], 1);
+}
+
+// 2-6: through the temple's first area, its moon shard taken, to the arena's door; there the walker
+// hands the fight to the fight player told Tubaki's patterns, whose blows reach her.
+TEST_F(WorldTwoFixture, ReachesTubakisArenaWithTheTemplesShardAndHandsHerToTheFightPlayer) {
+    const gamehost::RouteStage temple{2, 6};
+    ClearedBefore(temple);
+    gamehost::RoutePlayer walker({temple});
+    walker.SetSeekShards(true);
+    bool arrived = false;
+    bool shardOnArrival = false;
+    int missesOnArrival = -1;
+    auto struck = [] {
+        return stagePlay.bossPresent && currentBoss != nullptr && currentBoss->state >= 3 &&
+               currentBoss->hp < currentBoss->maxHp;
+    };
+    while (!HasFatalFailure() && !struck() && frame_ < 12000) {
+        Step(walker.Buttons());
+        if (!arrived && sceneId == 5 && areaInfo.world == 2 && areaInfo.stage == 6 && areaInfo.area == 2) {
+            arrived = true;
+            shardOnArrival = areaInfo.secretStarTaken == 1;
+            missesOnArrival = walker.Misses();
+        }
+    }
+    ASSERT_TRUE(arrived) << "after " << frame_ << " frames: scene " << sceneId << ", " << areaInfo.world << "-"
+                         << areaInfo.stage << " area " << areaInfo.area;
+    EXPECT_TRUE(shardOnArrival) << "the temple's moon shard taken on the way";
+    EXPECT_EQ(missesOnArrival, 0);
+    ASSERT_TRUE(struck()) << "no blow reached Tubaki after " << frame_ << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, WorldTwoWalk, ::testing::ValuesIn(kWorldTwoWalks),

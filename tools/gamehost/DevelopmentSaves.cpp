@@ -23,7 +23,8 @@ void WriteClearedSaves(int32_t world, int32_t stage) {
             if (index < 0) continue;
             gameData.stageCleared[index] = 1;
             gameData.moonShard[index] = 1;
-            if (w == world && node.stage > highest) highest = node.stage, column = node.column, row = node.row;
+            if (w == world && node.stage > highest)
+                highest = node.stage, column = node.column, row = node.row;
         }
     }
     gameData.UpdateWorldFlags();

@@ -166,7 +166,8 @@ void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
         const cEnemyObjectBase* heart = nullptr;
         for (const cEnemyObjectBase* o : objectManager.objects) {
             if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
-            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
+                heart = o;
         }
         if (heart == nullptr) return false;
         *b = heart->x < player.lastX ? kButtonLeft : kButtonRight;
@@ -202,14 +203,16 @@ std::vector<Box> FixedBoxes(const cEnemyObjectBase& o, float vx, float vy, float
             // Its leading side, a step on, against the chips or a solid thing: it turns about.
             const float edge = (vx > 0.0f ? o.boxRight : o.boxLeft) + dx + vx;
             bool turn = false;
-            for (float y : {o.boxTop + dy + 10.0f, o.y + dy, o.boxBottom + dy - 10.0f}) turn = turn || blocked(edge, y);
+            for (float y : {o.boxTop + dy + 10.0f, o.y + dy, o.boxBottom + dy - 10.0f})
+                turn = turn || blocked(edge, y);
             if (turn) {
                 vx = -vx;
             } else {
                 dx += vx;
             }
         }
-        boxes.push_back({o.boxLeft + dx - halfWidth, o.boxTop + dy, o.boxRight + dx + halfWidth, o.boxBottom + dy});
+        boxes.push_back(
+            {o.boxLeft + dx - halfWidth, o.boxTop + dy, o.boxRight + dx + halfWidth, o.boxBottom + dy});
     }
     return boxes;
 }
@@ -384,8 +387,8 @@ uint16_t RoutePlayer::Stage() {
         return Every(last_, kButtonUp);
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
-    if (midBoss != nullptr && !PassedBy(*midBoss) && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f))
-        return Fight();
+    const bool fought = midBoss != nullptr && !PassedBy(*midBoss);
+    if (fought && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -543,7 +546,8 @@ bool RoutePlayer::SolidObjectAt(float x, float y, int age, Box* box, float* vx, 
     for (size_t i = 0; i < solidObjects_.size(); ++i) {
         const Box& b = solidObjects_[i];
         const auto [mx, my] = solidMotion_[i];
-        const float left = b.left + mx * t, right = b.right + mx * t, top = b.top + my * t, bottom = b.bottom + my * t;
+        const float left = b.left + mx * t, right = b.right + mx * t;
+        const float top = b.top + my * t, bottom = b.bottom + my * t;
         if (x >= left && x < right && y >= top && y < bottom) {
             *box = {left, top, right, bottom};
             *vx = mx;
@@ -637,8 +641,8 @@ void RoutePlayer::ReadThreats() {
         }
         Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
         if (o->fixedBox && o->boxRight > o->boxLeft && PassedBy(*o)) {
-            th.boxes = FixedBoxes<Box>(*o, t.vx, t.vy, kHalfWidth, kHorizon,
-                                       [this](float x, float y) { return CellAt(x, y) != 0 || SolidAt(x, y); });
+            auto blocked = [this](float x, float y) { return CellAt(x, y) != 0 || SolidAt(x, y); };
+            th.boxes = FixedBoxes<Box>(*o, t.vx, t.vy, kHalfWidth, kHorizon, blocked);
             threats_.push_back(std::move(th));
             continue;
         }
@@ -846,7 +850,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const float below = targetDoor_ || targetShard_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            const bool level = targetDoor_ || targetShard_;
+            const float below = level ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             c += std::fabs(b.x - targetX_) + below;
         }
     }

@@ -7,7 +7,8 @@
 // frames from the world map back to it, whether the stage was cleared and its shard taken, and the
 // misses; where the walk stops short, where she stood and what was near. It is a development aid: a
 // kept segment of a route starts from the saves of the segment before it, never from these.
-// --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans.
+// --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
 #include <cstdio>
@@ -47,11 +48,12 @@ struct Tried {
 };
 
 void Near(const char* what) {
-    std::fprintf(stderr, "  %s: %d-%d area %d at (%.0f, %.0f) v(%.1f, %.1f), ground %d, life %d, shard %d\n", what,
-                 areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX, player.lastY, player.vx, player.vy,
-                 player.onGround, player.life, areaInfo.secretStarTaken);
+    std::fprintf(stderr, "  %s: %d-%d area %d at (%.0f, %.0f) v(%.1f, %.1f), ground %d, life %d, shard %d\n",
+                 what, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX, player.lastY, player.vx,
+                 player.vy, player.onGround, player.life, areaInfo.secretStarTaken);
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->remove || std::fabs(o->x - player.lastX) > 240.0f || std::fabs(o->y - player.lastY) > 240.0f) continue;
+        if (o->remove || std::fabs(o->x - player.lastX) > 240.0f || std::fabs(o->y - player.lastY) > 240.0f)
+            continue;
         std::fprintf(stderr, "    kind %d at (%.0f, %.0f) harmful %d solid %d hp %.0f\n", o->kind, o->x, o->y,
                      o->harmful, o->solid, o->hp);
     }
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern) == nullptr) return 1;
     const fs::path work = pattern;
     std::error_code ec;
-    for (const char* name : {"data", "data.bin"}) fs::create_symlink(fs::absolute(data / name), work / name, ec);
+    for (const char* name : {"data", "data.bin"})
+        fs::create_symlink(fs::absolute(data / name), work / name, ec);
     fs::copy_file(data / "data2.bin", work / "data2.bin", ec);
     if (ec) {
         std::fprintf(stderr, "trywalk: %s holds no data set\n", data.c_str());
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
             ++frames;
             if (sceneId != lastScene) {
                 if (sceneId == kStageScene && lastScene == kWorldMapScene) {
-                    tried.push_back({areaInfo.world, areaInfo.stage, 0, walker.Misses(), areaInfo.area, false});
+                    tried.push_back(
+                        {areaInfo.world, areaInfo.stage, 0, walker.Misses(), areaInfo.area, false});
                 }
                 if (sceneId == kWorldMapScene && lastScene == kStageScene && !tried.empty()) {
                     tried.back().back = true;
@@ -135,11 +139,14 @@ int main(int argc, char** argv) {
                 }
                 lastScene = sceneId;
             }
-            if (std::getenv("TRYWALK_BOXER") != nullptr) {
+            if (std::getenv("TRYWALK_MIDBOSS") != nullptr) {
                 for (const cEnemyObjectBase* o : objectManager.objects) {
-                    if (o->kind == 251 && !o->remove)
-                        std::fprintf(stderr, "boxer %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box %.0f-%.0f %.0f-%.0f\n", frames,
-                                     o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft, o->boxRight, o->boxTop, o->boxBottom);
+                    if (o->kind >= 250 && o->kind <= 259 && !o->remove)
+                        std::fprintf(stderr,
+                                     "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box "
+                                     "%.0f-%.0f %.0f-%.0f\n",
+                                     o->kind, frames, o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft,
+                                     o->boxRight, o->boxTop, o->boxBottom);
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
