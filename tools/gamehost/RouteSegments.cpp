@@ -11,7 +11,7 @@ const std::vector<RouteSegment>& RouteSegments() {
         // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field,
         // then the bridge, the river bank and Tubaki's temple.
         {"route1", "05-world2-road", "04-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true},
-        {"route1", "06-world2-temple", "05-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 60000, true},
+        {"route1", "06-world2-temple", "05-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 80000, true},
     };
     return segments;
 }

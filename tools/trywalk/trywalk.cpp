@@ -1,4 +1,4 @@
-// trywalk DATA [--frames N] [--keys FILE] WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] WORLD-STAGE...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
@@ -7,7 +7,8 @@
 // frames from the world map back to it, whether the stage was cleared and its shard taken, and the
 // misses; where the walk stops short, where she stood and what was near. It is a development aid: a
 // kept segment of a route starts from the saves of the segment before it, never from these.
-// --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// --trace N prints where she is (and the boss's state) every N frames; --keys FILE writes what was
+// pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
@@ -21,6 +22,7 @@
 
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -63,17 +65,20 @@ void Near(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: trywalk DATA [--frames N] [--keys FILE] WORLD-STAGE...\n");
+        std::fprintf(stderr, "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] WORLD-STAGE...\n");
         return 2;
     }
     const fs::path data = argv[1];
     int frameLimit = 60000;
     std::string keys;
+    int trace = 0;
     std::vector<gamehost::RouteStage> stages;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             frameLimit = std::atoi(argv[++i]);
+        } else if (a == "--trace" && i + 1 < argc) {
+            trace = std::atoi(argv[++i]);
         } else if (a == "--keys" && i + 1 < argc) {
             keys = argv[++i];
         } else {
@@ -150,6 +155,16 @@ int main(int argc, char** argv) {
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
+            if (trace > 0 && frames % trace == 0) {
+                std::fprintf(stderr, "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), misses %d", frames,
+                             sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
+                             player.lastY, walker.Misses());
+                if (stagePlay.bossPresent && currentBoss != nullptr) {
+                    std::fprintf(stderr, ", boss state %d pattern %d hp %.0f of %.0f", currentBoss->state,
+                                 currentBoss->pattern, currentBoss->hp, currentBoss->maxHp);
+                }
+                std::fprintf(stderr, "\n");
+            }
             missing = stagePlay.miss != 0;
             if (sceneId == kStageScene && !tried.empty() && !tried.back().back) {
                 ++tried.back().frames;
