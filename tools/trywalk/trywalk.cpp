@@ -1,11 +1,11 @@
-// trywalk DATA [--frames N] [--trace N] [--keys FILE] WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] WORLD-STAGE...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
 // of a game that has cleared every stage before the first listed one with its moon shard (written by
-// the game's own save code). It seeks each stage's moon shard. For each stage it prints the
-// frames from the world map back to it, whether the stage was cleared and its shard taken, and the
-// misses; where the walk stops short, where she stood and what was near. It is a development aid: a
+// the game's own save code). It seeks each stage's moon shard (unless --no-shards). For each stage it
+// prints the frames from the world map back to it, whether the stage was cleared and its shard taken,
+// and the misses; where the walk stops short, where she stood and what was near. It is a development aid: a
 // kept segment of a route starts from the saves of the segment before it, never from these.
 // --trace N prints where she is (and the boss's state) every N frames; --keys FILE writes what was
 // pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
@@ -65,18 +65,23 @@ void Near(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] WORLD-STAGE...\n");
+        std::fprintf(
+            stderr,
+            "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] WORLD-STAGE...\n");
         return 2;
     }
     const fs::path data = argv[1];
     int frameLimit = 60000;
     std::string keys;
     int trace = 0;
+    bool shards = true;
     std::vector<gamehost::RouteStage> stages;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             frameLimit = std::atoi(argv[++i]);
+        } else if (a == "--no-shards") {
+            shards = false;
         } else if (a == "--trace" && i + 1 < argc) {
             trace = std::atoi(argv[++i]);
         } else if (a == "--keys" && i + 1 < argc) {
@@ -106,7 +111,7 @@ int main(int argc, char** argv) {
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(stages);
-    walker.SetSeekShards(true);
+    walker.SetSeekShards(shards);
     std::vector<Tried> tried;
     int frames = 0;
     {
