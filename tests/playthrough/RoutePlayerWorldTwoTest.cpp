@@ -29,20 +29,22 @@ struct StageWalk {
     gamehost::RouteStage stage;
     std::set<int32_t> areas;  // the areas she must walk
     int frameLimit;
+    // Thousands of program frames: the sanitisers' build walks 2-1 and leaves the rest to the plain one.
+    bool plainBuildOnly;
 };
 
 void PrintTo(const StageWalk& w, std::ostream* os) { *os << w.name; }
 
 const StageWalk kWorldTwoWalks[] = {
-    {"StarHill", {2, 1}, {1, 2}, 6000},
+    {"StarHill", {2, 1}, {1, 2}, 6000, false},
     // The rail lift's loop, then the tower area's gap under the up-down lift.
-    {"ShootingStarPath", {2, 2}, {1, 2}, 6000},
+    {"ShootingStarPath", {2, 2}, {1, 2}, 6000, true},
     // Tubaki's meeting, then past the boxer pacing between the hill and the ice block.
-    {"CometField", {2, 3}, {1, 2}, 6000},
+    {"CometField", {2, 3}, {1, 2}, 6000, true},
     // The bridge's area scrolls by itself.
-    {"NightBridge", {2, 4}, {1, 2, 3}, 8000},
+    {"NightBridge", {2, 4}, {1, 2, 3}, 8000, true},
     // The door on the gap's platform leads to the secret room; the road's door is the other one.
-    {"MilkyWayBank", {2, 5}, {1, 2}, 6000},
+    {"MilkyWayBank", {2, 5}, {1, 2}, 6000, true},
 };
 
 class WorldTwoFixture : public testsupport::ProgramFrames {
@@ -74,6 +76,9 @@ class WorldTwoWalk : public WorldTwoFixture, public ::testing::WithParamInterfac
 
 TEST_P(WorldTwoWalk, ClearsTheStageWithItsMoonShardWithoutAMiss) {
     const StageWalk& walk = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (walk.plainBuildOnly) GTEST_SKIP() << "thousands of program frames: the plain build walks this stage";
+#endif
     const gamehost::RouteStage at = walk.stage;
     ClearedBefore(at);
     const int32_t index = cGameData::StageIndex(at.world, at.stage);
