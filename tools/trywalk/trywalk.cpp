@@ -1,4 +1,4 @@
-// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] WORLD-STAGE...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
@@ -7,8 +7,9 @@
 // prints the frames from the world map back to it, whether the stage was cleared and its shard taken,
 // and the misses; where the walk stops short, where she stood and what was near. It is a development aid: a
 // kept segment of a route starts from the saves of the segment before it, never from these.
-// --trace N prints where she is (and the boss's state) every N frames; --keys FILE writes what was
-// pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// --saves DIR only writes those saves into DIR (for trying recordroute on them as a stand-in for a
+// segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
+// --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/core/SaveFolder.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
@@ -65,9 +67,9 @@ void Near(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(
-            stderr,
-            "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] WORLD-STAGE...\n");
+        std::fprintf(stderr,
+                     "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] "
+                     "WORLD-STAGE...\n");
         return 2;
     }
     const fs::path data = argv[1];
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     std::string keys;
     int trace = 0;
     bool shards = true;
+    std::string savesOnly;
     std::vector<gamehost::RouteStage> stages;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
             shards = false;
         } else if (a == "--trace" && i + 1 < argc) {
             trace = std::atoi(argv[++i]);
+        } else if (a == "--saves" && i + 1 < argc) {
+            savesOnly = argv[++i];
         } else if (a == "--keys" && i + 1 < argc) {
             keys = argv[++i];
         } else {
@@ -129,6 +134,16 @@ int main(int argc, char** argv) {
             gamehost::WriteClearedSaves(first.world, first.stage - 1);
         } else {
             gamehost::WriteClearedSaves(first.world - 1, 9);
+        }
+        if (!savesOnly.empty()) {
+            // Only the saves, copied out for trying other tools on them; nothing is played.
+            fs::create_directories(savesOnly, ec);
+            fs::copy(GetSaveFolder(), savesOnly,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+            host.Stop();
+            fs::remove_all(work, ec);
+            if (ec) std::fprintf(stderr, "trywalk: the saves were not copied to %s\n", savesOnly.c_str());
+            return ec ? 1 : 0;
         }
         int32_t lastScene = -1;
         int stillFrames = 0;
