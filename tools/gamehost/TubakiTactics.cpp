@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 
 #include "engine/core/VelaMath.h"
 #include "game/bosses/Boss_Tubaki.h"
@@ -13,6 +16,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/Koumori.h"
+#include "game/objects/bullets/EnemyBullet.h"
 
 namespace gamehost {
 
@@ -111,6 +115,17 @@ constexpr float kBoltWidth = 60.0f;
 constexpr int kBoltFrames = 20;
 // The room the player keeps beyond a foreseen box.
 constexpr float kForeseenRoom = 6.0f - 0.5f;
+// The out-moving shot turns this far toward her a frame as it homes, and pushes her this much a frame
+// while she is within its reach, until she goes this fast.
+constexpr int32_t kOutMoveTurn = 1400;
+constexpr float kOutMovePush = 1.2f;
+constexpr float kOutMovePushedSpeed = 15.0f;
+// The spark that crawls along the floor and the walls is the plain shot with this pattern; it lasts
+// this long when its own lifetime is not set.
+constexpr int32_t kCrawlerPattern = 14;
+constexpr int32_t kCrawlerDefaultLife = 330;
+// Its look makes its contact radius this, before it first moves.
+constexpr int32_t kCrawlerRadius = 12;
 // A place no one comes near.
 constexpr float kNowhere = -1.0e6f;
 // The heroine's half width, by which a box reaches her centre from the side.
@@ -150,7 +165,19 @@ void Land(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around, fl
     }
 }
 
+// A sum of angles on the 16-bit circle that wraps instead of overflowing.
+int32_t AddAngle(int32_t a, int32_t d) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(d));
+}
+
 }  // namespace
+
+struct TubakiTactics::Crawl {
+    EnemyBullet spark;  // run ahead to the last place kept
+    int32_t firstFrame = 0;
+    std::vector<std::pair<float, float>> places;  // from its frame firstFrame on
+    bool gone = false;
+};
 
 void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetRisky([this] { return Risky(); });
@@ -162,6 +189,97 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetForeseen([this](std::vector<FightPlayer::Foreseen>* out) { Foresee(out); });
     keys.SetWaitingPlace(
         [this](const FightPlayer::Surroundings& around, float* x) { return WaitingPlace(around, x); });
+    if (kind_ == kFirstFight) return;
+    // The rematch's out-moving shot does not hurt: its push is played through each plan instead of
+    // being kept away from, and the sparks' crawl is run forward exactly.
+    keys.SetPushes([this] { return StartPush(); });
+    keys.SetReaches([](const cEnemyObjectBase& o) {
+        return o.kind == ObjectKinds::kEnemyBulletOutMove ? 0.0f : Reach(o);
+    });
+    keys.SetPaths([this](const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                         std::vector<std::pair<float, float>>* path) {
+        return CrawlPath(o, path) || Path(o, around, path);
+    });
+}
+
+FightPlayer::Push TubakiTactics::StartPush() const {
+    struct Field {
+        float x, y, speed;
+        int32_t angle, frame;
+        bool straight;
+    };
+    std::vector<Field> fields;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != ObjectKinds::kEnemyBulletOutMove || o->remove) continue;
+        fields.push_back({o->x, o->y, o->vx, o->angle, o->frame, o->param4 == 1});
+    }
+    if (fields.empty()) return {};
+    return [fields](float x, float y, float* vx, float* vy) mutable {
+        for (Field& f : fields) {
+            ++f.frame;
+            if (f.frame > kOutMoveLife) continue;
+            if (!f.straight) {
+                // It homes on where she stood, its stored angle unwrapped toward the aim first.
+                const int32_t aim = VelaMath::Atan2(x - f.x, y - f.y);
+                if (static_cast<int64_t>(f.angle) - aim > 32768) {
+                    f.angle = AddAngle(f.angle, -65536);
+                } else if (static_cast<int64_t>(aim) - f.angle > 32768) {
+                    f.angle = AddAngle(f.angle, 65536);
+                }
+                f.angle = AddAngle(f.angle, aim > f.angle ? kOutMoveTurn : -kOutMoveTurn);
+            }
+            f.x += VelaMath::Cos(static_cast<uint16_t>(f.angle)) * f.speed;
+            f.y += VelaMath::Sin(static_cast<uint16_t>(f.angle)) * f.speed;
+            const float dx = x - f.x;
+            const float dy = y - f.y;
+            if (dx * dx + dy * dy > kFieldReach * kFieldReach) continue;
+            const uint16_t out = static_cast<uint16_t>(VelaMath::Atan2(dx, dy));
+            if (*vx < kOutMovePushedSpeed) *vx += VelaMath::Cos(out) * kOutMovePush;
+            if (*vy < kOutMovePushedSpeed) *vy += VelaMath::Sin(out) * kOutMovePush;
+        }
+    };
+}
+
+bool TubakiTactics::CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<float, float>>* path) const {
+    if (o.kind != ObjectKinds::kEnemyBullet || o.dir != kCrawlerPattern) return false;
+    const auto* spark = dynamic_cast<const EnemyBullet*>(&o);
+    if (spark == nullptr) return false;
+    // Forget the sparks that are gone.
+    for (auto it = crawls_.begin(); it != crawls_.end();) {
+        const auto& objects = objectManager.objects;
+        const bool there = std::find(objects.begin(), objects.end(), it->first) != objects.end();
+        it = there ? std::next(it) : crawls_.erase(it);
+    }
+    std::shared_ptr<Crawl>& crawl = crawls_[&o];
+    // Kept while the spark stands where its course says.
+    if (crawl != nullptr) {
+        const int32_t at = o.frame - crawl->firstFrame;
+        const bool onCourse = at >= 0 && static_cast<size_t>(at) < crawl->places.size() &&
+                              crawl->places[static_cast<size_t>(at)] == std::make_pair(o.x, o.y);
+        if (!onCourse) crawl.reset();
+    }
+    if (crawl == nullptr) {
+        crawl = std::make_shared<Crawl>(Crawl{*spark, o.frame, {{o.x, o.y}}, false});
+        crawl->spark.hitRadius = kCrawlerRadius;
+    }
+    const size_t at = static_cast<size_t>(o.frame - crawl->firstFrame);
+    while (crawl->places.size() < at + 1 + FightPlayer::kHorizon) {
+        EnemyBullet& s = crawl->spark;
+        if (!crawl->gone) {
+            // The frame as the game runs it: counted, moved, and seen until the next frame's look
+            // takes it away when its time is up or it has left the map.
+            ++s.frame;
+            s.Move();
+            crawl->places.push_back({s.x, s.y});
+            const int32_t life = s.speed == 0.0f ? kCrawlerDefaultLife : static_cast<int32_t>(s.speed);
+            crawl->gone = s.remove != 0 || s.frame >= life;
+        } else {
+            crawl->places.push_back({s.x, kNowhere});
+        }
+    }
+    path->assign(crawl->places.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                 crawl->places.begin() + static_cast<std::ptrdiff_t>(at) + 1 + FightPlayer::kHorizon);
+    return true;
 }
 
 bool TubakiTactics::Risky() const {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,7 +50,18 @@ class TubakiTactics {
     static bool Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
                      std::vector<std::pair<float, float>>* path);
 
+    // The rematch's out-moving shots as they stand now, each homing on the heroine's place and pushing
+    // her out from its centre while she is within its reach; the player's plans are run against it.
+    FightPlayer::Push StartPush() const;
+
+    // Where a spark that crawls the floor, the walls and the ceiling will be over the player's horizon,
+    // its own rules run forward on a copy of it (its course does not depend on the heroine, so it is
+    // run once and kept); false for everything else.
+    bool CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<float, float>>* path) const;
+
   private:
+    struct Crawl;
+
     // Where the spikes of the rematch's ice row break out.
     void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the rematch's bolts of thunder strike down.
@@ -58,6 +71,8 @@ class TubakiTactics {
 
     const cBossBase* boss_;
     int32_t kind_;
+    // Each spark's course from where it was first seen.
+    mutable std::unordered_map<const cEnemyObjectBase*, std::shared_ptr<Crawl>> crawls_;
 };
 
 }  // namespace gamehost

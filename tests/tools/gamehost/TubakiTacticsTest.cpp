@@ -4,9 +4,13 @@
 // throws, the hopping one, the armour and a bat go where their paths say over the player's horizon;
 // the slow shot and the out-moving shot are held off by their reach with room to spare, and a spike
 // of the ice row by just less than where it stands from her on the floor (it rises away unfelt); the rabbit
-// walking by her is struck at while the boss idles and the boss as soon as a pattern runs.
+// walking by her is struck at while the boss idles and the boss as soon as a pattern runs. For the
+// rematch: a spark crawling the floor, up a wall, over it and down again is where its course says on
+// every frame, for either hand; and the push the player forecasts for an out-moving shot is the push
+// the shot gives her, frame by frame, as it homes in from afar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -235,6 +240,93 @@ TEST_F(TubakiTacticsTest, ARabbitByHerIsStruckWhileTheBossIdlesAndTheBossOnceAPa
         EXPECT_EQ(x, c.targetX) << c.pattern << " " << c.frame;
     }
     ClearStageObjects();
+}
+
+TEST_F(TubakiTacticsTest, ASparkCrawlsWhereItsCourseSays) {
+    // A wall five cells high and two wide in the floor's way.
+    std::vector<std::string> rows = rows_;
+    for (int r = 5; r <= 9; ++r) rows[static_cast<size_t>(r)].replace(30, 2, 2, StageHarness::kSolid);
+    struct Case {
+        const char* name;
+        float x;
+        int32_t hand;  // 0: runs right along the floor, 1: left
+    };
+    const Case cases[] = {{"from the left, right-handed", 900.0f, 0},
+                          {"from the right, left-handed", 1660.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearStageObjects();
+        harness_.Load(rows);
+        // She stands behind where it starts, out of its way, and the view with her keeps it.
+        harness_.Place(static_cast<int32_t>(c.hand == 0 ? c.x - 200.0f : c.x + 200.0f),
+                       static_cast<int32_t>(kStandY));
+        player.invincible = 1;
+        harness_.Run(30);
+        Boss_Tubaki02 boss;
+        const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+        objectManager.CreateObject(c.x, 200.0f, ObjectKinds::kEnemyBullet, 14, 6.0f, c.hand, 560);
+        const cEnemyObjectBase* spark = Last();
+        std::vector<std::pair<float, float>> first;
+        ASSERT_TRUE(tactics.CrawlPath(*spark, &first));
+        ASSERT_EQ(first.size(), static_cast<size_t>(FightPlayer::kHorizon));
+        float low = spark->y, high = spark->y, left = spark->x, right = spark->x;
+        for (int t = 0; t < 160; ++t) {
+            std::vector<std::pair<float, float>> path;
+            ASSERT_TRUE(tactics.CrawlPath(*spark, &path));
+            harness_.Frame();
+            ASSERT_FALSE(spark->remove) << t;
+            EXPECT_EQ(path.front(), std::make_pair(spark->x, spark->y)) << "frame " << t + 1;
+            if (t < FightPlayer::kHorizon) {
+                EXPECT_EQ(first[static_cast<size_t>(t)], std::make_pair(spark->x, spark->y))
+                    << "frame " << t + 1;
+            }
+            low = std::max(low, spark->y);
+            high = std::min(high, spark->y);
+            left = std::min(left, spark->x);
+            right = std::max(right, spark->x);
+        }
+        // It fell to the floor, ran along it to the wall, climbed the wall and crossed its top.
+        EXPECT_GT(low, kFloorTop - 20.0f);
+        EXPECT_LT(high, kFloorTop - 5.0f * 40.0f);
+        EXPECT_GT(right - left, 200.0f);
+    }
+    // A shot that flies straight is left to the other paths.
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    objectManager.CreateObject(600.0f, 200.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 0, 0);
+    std::vector<std::pair<float, float>> path;
+    EXPECT_FALSE(tactics.CrawlPath(*Last(), &path));
+    ClearStageObjects();
+    harness_.Load(rows_);
+}
+
+TEST_F(TubakiTacticsTest, TheOutMovingShotPushesHerAsForeseen) {
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    harness_.Run(5);
+    player.invincible = 1;
+    // She is held in the air where the shot comes for her from afar, heading away from her at first.
+    const float x = 800.0f, y = 200.0f;
+    objectManager.CreateObject(x + 150.0f, y + 40.0f, ObjectKinds::kEnemyBulletOutMove, 0, 1.4f, 0, 0);
+    const FightPlayer::Push push = tactics.StartPush();
+    ASSERT_TRUE(push);
+    int pushed = 0;
+    for (int t = 0; t < 200; ++t) {
+        player.x = player.lastX = x;
+        player.y = player.lastY = y;
+        player.vx = player.vy = 0.0f;
+        player.onGround = 0;
+        float vx = 0.0f, vy = 0.0f;
+        push(x, y, &vx, &vy);
+        harness_.Frame();
+        // Her own frame in the air leaves her sideways speed as it was: all of it is the push.
+        EXPECT_NEAR(player.vx, vx, 1.0e-4f) << "frame " << t + 1;
+        if (vx != 0.0f || vy != 0.0f) ++pushed;
+    }
+    EXPECT_GT(pushed, 100) << "it reached her and kept pushing";
+    EXPECT_LT(pushed, 200) << "not from the start";
+    ClearStageObjects();
+    Fresh();
 }
 
 }  // namespace
