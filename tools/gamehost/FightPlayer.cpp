@@ -403,7 +403,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
         }
         const float beforeX = b.x, beforeY = b.y;
         StepBody(b, buttons, floorY, minX, maxX);
-        if (push) push(beforeX, beforeY, &b.vx, &b.vy);
+        if (push && push(beforeX, beforeY, &b.vx, &b.vy)) cost += pushCost_;
         if (t == 0) firstOfPlan_ = buttons;
         if (plan.swingAt == t) {
             swingFaceRight = b.faceRight;
@@ -479,7 +479,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     for (int t = kHorizon; landingChecked_ && !b.ground && t < kHorizon + kLandingLimit; ++t) {
         const float beforeX = b.x, beforeY = b.y;
         StepBody(b, 0, floorY, minX, maxX);
-        if (push) push(beforeX, beforeY, &b.vx, &b.vy);
+        if (push && push(beforeX, beforeY, &b.vx, &b.vy)) cost += pushCost_;
         // The harmful things go on as they were going at the horizon's end.
         for (size_t i = 0; i < paths_.size(); ++i) {
             if (felled[i] || paths_[i].size() < 2) continue;

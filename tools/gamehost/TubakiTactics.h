@@ -66,6 +66,8 @@ class TubakiTactics {
     void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the rematch's bolts of thunder strike down.
     void ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const;
+    // Where the rematch's maids and their sword appear, beside and above her.
+    void ForeseeMaids(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the next bat comes, in the bat patterns.
     void ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const;
 

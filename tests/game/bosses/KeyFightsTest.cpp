@@ -158,14 +158,16 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         return -1;
     }
 
-    // One frame of a trace: the keys, the heroine, the boss, and what hurts or holds her near her (kind
-    // / dir (place from her)).
+    // One frame of a trace: the keys, the heroine (with her magic, the event lock and the hit stop), the
+    // boss, and what hurts or holds her near her (kind / dir (place from her)).
     static void Trace(int at, uint16_t pressed, const cBossBase& boss) {
         std::printf(
-            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d | boss s%d p%d f%d (%6.1f, %6.1f) hp "
-            "%.0f |",
-            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, boss.state,
-            boss.pattern, boss.frame, boss.x, boss.y, boss.hp);
+            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d magic %d lock %d stop %d | boss s%d "
+            "p%d "
+            "f%d (%6.1f, %6.1f) hp %.0f |",
+            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, player.magic,
+            stagePlay.eventLock, stagePlay.hitStopFrames, boss.state, boss.pattern, boss.frame, boss.x,
+            boss.y, boss.hp);
         for (const cEnemyObjectBase* o : objectManager.objects) {
             // The slow and the out-moving shots do not hurt but hold her.
             const bool holds =

@@ -145,7 +145,8 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         const char* name;
         int32_t kind;  // as made by the factory
         float x, y, speed;
-        int32_t p3;
+        int32_t p3, p4 = 0;
+        int settle = 0;  // frames it is left to itself before its path is asked for
     };
     const Case cases[] = {
         {"a thrown rabbit", 1, 500.0f, 300.0f, -2.0f, 11},
@@ -153,6 +154,15 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         {"a hopping rabbit", 4, 500.0f, 300.0f, -1.0f, 0},
         {"the armour", ObjectKinds::kTubakiArmor, 500.0f, 300.0f, 2.0f, 0},
         {"a bat", ObjectKinds::kKoumori, 500.0f, 250.0f, 5.0f, 0},
+        // The rematch's: the yellow, blue and green rabbits, a maid, and ghosts.
+        {"a yellow rabbit", 9, 500.0f, 300.0f, -2.0f, 11},
+        {"a blue rabbit", 6, 500.0f, 300.0f, 2.5f, 0},
+        {"a green rabbit", 8, 500.0f, 300.0f, -1.5f, 0},
+        {"a maid", ObjectKinds::kMeidosan, 500.0f, 250.0f, -2.0f, 0, 2},
+        {"a ghost on its wave", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 0, 1},
+        {"a ghost flying straight", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 40000, 0},
+        // It hangs for 120 frames, then aims at her for 60 and thrusts: asked in the middle of its aim.
+        {"the maids' sword", ObjectKinds::kOkimonoSword, 400.0f, 250.0f, 0.0f, 0, 2, 160},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +175,9 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         // The floor's top as the fight player takes it, from where she stands; no walls near.
         const FightPlayer::Surroundings around{player.lastY + static_cast<float>(player.halfHeight), 0.0f,
                                                60.0f * 40.0f};
-        objectManager.CreateObject(c.x, c.y, c.kind, 0, c.speed, c.p3, 0);
+        objectManager.CreateObject(c.x, c.y, c.kind, 0, c.speed, c.p3, c.p4);
         const cEnemyObjectBase* o = Last();
+        harness_.Run(c.settle);
         std::vector<std::pair<float, float>> path;
         ASSERT_TRUE(TubakiTactics::Path(*o, around, &path));
         ASSERT_EQ(path.size(), static_cast<size_t>(FightPlayer::kHorizon));
@@ -317,11 +328,13 @@ TEST_F(TubakiTacticsTest, TheOutMovingShotPushesHerAsForeseen) {
         player.vx = player.vy = 0.0f;
         player.onGround = 0;
         float vx = 0.0f, vy = 0.0f;
-        push(x, y, &vx, &vy);
+        const bool says = push(x, y, &vx, &vy);
         harness_.Frame();
         // Her own frame in the air leaves her sideways speed as it was: all of it is the push.
         EXPECT_NEAR(player.vx, vx, 1.0e-4f) << "frame " << t + 1;
-        if (vx != 0.0f || vy != 0.0f) ++pushed;
+        const bool moved = vx != 0.0f || vy != 0.0f;
+        EXPECT_EQ(says, moved) << "frame " << t + 1;
+        if (moved) ++pushed;
     }
     EXPECT_GT(pushed, 100) << "it reached her and kept pushing";
     EXPECT_LT(pushed, 200) << "not from the start";
