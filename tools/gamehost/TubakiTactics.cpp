@@ -29,10 +29,11 @@ constexpr int32_t kBlackRabbit = 2;
 constexpr int32_t kPinkRabbit = 3;  // as it calls itself once made
 // The rematch's rabbits as they call themselves once made: the yellow one that stops to give off
 // sparks when she comes near, the blue one that turns about when she is near, the green one that takes
-// five blows.
+// five blows, and the big ball.
 constexpr int32_t kYellowRabbit = 4;
 constexpr int32_t kBlueRabbit = 7;
 constexpr int32_t kGreenRabbit = 9;
+constexpr int32_t kBigBallRabbit = 10;  // the big ball that lands and rolls on
 // The yellow rabbit walks for this many frames before it may stop, within this distance of her; it
 // gives off sparks where it stopped for this long.
 constexpr int32_t kYellowCalm = 80;
@@ -88,6 +89,13 @@ constexpr int kFirstHarm[2][6] = {{100, 100, 120, 121, 59, 80}, {80, 81, kNever,
 // stands on the floor, and the stars fall on her from above: she is struck at through them.
 constexpr int kRematchFirstHarm[3][6] = {
     {100, 104, 80, kNever, 80, kNever}, {100, 100, 100, 49, 60, kNever}, {100, kNever, 120, 100, 60, kNever}};
+// And the frame of each of the rematch's patterns in which the last thing comes out of her (the
+// thunder's bolts close in on her to the end); from a little after it the player is told she may be
+// struck at again, what came out being seen and followed on its own.
+constexpr int kRematchLastHarm[3][6] = {{140, kNever, 170, kNever, 80, kNever},
+                                        {120, 130, 100, 168, 60, kNever},
+                                        {140, kNever, 120, 120, 60, kNever}};
+constexpr int kHarmTail = 10;
 // She keeps away from this many frames before it.
 constexpr int kHarmLead = 30;
 // The slow shot homes at this speed; the two shots last this many frames.
@@ -348,6 +356,8 @@ bool TubakiTactics::Risky() const {
     const int phaseIndex = (boss_->state - 3) / 2;
     const int first = kind_ == kFirstFight ? kFirstHarm[phaseIndex][boss_->pattern - 1]
                                            : kRematchFirstHarm[phaseIndex][boss_->pattern - 1];
+    if (kind_ != kFirstFight && boss_->frame > kRematchLastHarm[phaseIndex][boss_->pattern - 1] + kHarmTail)
+        return false;
     return boss_->frame >= first - kHarmLead;
 }
 
@@ -545,6 +555,7 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
             return true;
         case kBlueRabbit:
         case kGreenRabbit:
+        case kBigBallRabbit:
             for (int t = 0; t < FightPlayer::kHorizon; ++t) {
                 ++frame;
                 x += vx;

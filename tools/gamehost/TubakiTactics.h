@@ -3,7 +3,10 @@
 // (she is kept away from while a pattern runs: its shots start at her), how the things she lets out
 // move (the rabbits land and walk or hop on, the bats speed up along the heading they took at first,
 // the armour falls slowly and walks), and where her rows of drills will break out of the floor before
-// they do.
+// they do. In the rematch also: how her out-moving shot homes and pushes the heroine (played through
+// each of the player's plans), where her sparks crawl (their own rules run forward), how its rabbits,
+// maids, their sword and the ghosts move, where the maids and the ice row come, and when each pattern
+// has let out all it lets out.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,8 @@ class TubakiTactics {
     // Hands all of it to the player.
     void Teach(FightPlayer& keys) const;
 
-    // A pattern other than the idle walk runs in a fighting phase.
+    // A pattern other than the idle walk runs in a fighting phase (from a little before its first shot;
+    // in the rematch only until a little after its last).
     bool Risky() const;
 
     // What she strikes at: a rabbit walking near her while the boss idles, else the boss.

@@ -5,9 +5,10 @@
 // the slow shot and the out-moving shot are held off by their reach with room to spare, and a spike
 // of the ice row by just less than where it stands from her on the floor (it rises away unfelt); the rabbit
 // walking by her is struck at while the boss idles and the boss as soon as a pattern runs. For the
-// rematch: a spark crawling the floor, up a wall, over it and down again is where its course says on
-// every frame, for either hand; and the push the player forecasts for an out-moving shot is the push
-// the shot gives her, frame by frame, as it homes in from afar.
+// rematch: it is kept away from only while a pattern lets things out; a spark crawling the floor, up
+// a wall, over it and down again is where its course says on every frame, for either hand; and the
+// push the player forecasts for an out-moving shot is the push the shot gives her, frame by frame, as
+// it homes in from afar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +159,7 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         {"a yellow rabbit", 9, 500.0f, 300.0f, -2.0f, 11},
         {"a blue rabbit", 6, 500.0f, 300.0f, 2.5f, 0},
         {"a green rabbit", 8, 500.0f, 300.0f, -1.5f, 0},
+        {"a big ball rabbit", 10, 500.0f, 250.0f, 1.5f, 11},
         {"a maid", ObjectKinds::kMeidosan, 500.0f, 250.0f, -2.0f, 0, 2},
         {"a ghost on its wave", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 0, 1},
         {"a ghost flying straight", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 40000, 0},
@@ -251,6 +253,29 @@ TEST_F(TubakiTacticsTest, ARabbitByHerIsStruckWhileTheBossIdlesAndTheBossOnceAPa
         EXPECT_EQ(x, c.targetX) << c.pattern << " " << c.frame;
     }
     ClearStageObjects();
+}
+
+TEST_F(TubakiTacticsTest, TheRematchIsKeptAwayFromOnlyWhileAPatternLetsThingsOut) {
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    struct Case {
+        int32_t state, pattern, frame;
+        bool risky;
+    };
+    const Case cases[] = {
+        {3, 0, 70, false},                                          // the idle walk
+        {3, 5, 40, false},  {3, 5, 60, true},  {3, 5, 95, false},   // the out-moving shot, out at 80
+        {3, 2, 60, false},  {3, 2, 80, true},  {3, 2, 320, true},   // the thunder closes in to its end
+        {5, 3, 69, false},  {5, 3, 105, true}, {5, 3, 115, false},  // the maids, at 100
+        {7, 1, 100, true},  {7, 1, 145, true}, {7, 1, 155, false},  // the cross shots, 100 to 140
+        {4, 1, 100, false},                                         // the refill between phases
+    };
+    for (const Case& c : cases) {
+        boss.state = c.state;
+        boss.pattern = c.pattern;
+        boss.frame = c.frame;
+        EXPECT_EQ(tactics.Risky(), c.risky) << c.state << " " << c.pattern << " " << c.frame;
+    }
 }
 
 TEST_F(TubakiTacticsTest, ASparkCrawlsWhereItsCourseSays) {
