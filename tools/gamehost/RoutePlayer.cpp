@@ -34,6 +34,11 @@ constexpr int kTitleDecide = 45;
 
 constexpr int32_t kGoalKind = 210;
 constexpr int32_t kDoorKind = 220;
+constexpr int32_t kShardKind = 212;
+constexpr int32_t kHeavyRabbitKind = 11;
+constexpr int32_t kSpikeKind = 64;
+// The shard is taken when her centre comes this near its own; the walk aims well inside.
+constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
@@ -454,9 +459,25 @@ bool RoutePlayer::SolidAt(float x, float y) const {
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
+bool RoutePlayer::FindShard() {
+    if (!takeShards_) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != kShardKind) continue;
+        targetX_ = o->x;
+        // Her centre level with its own: standing on the platform beneath it brings her that near.
+        targetY_ = o->y;
+        targetShard_ = true;
+        targetFound_ = true;
+        return true;
+    }
+    return false;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
+    targetShard_ = false;
+    if (FindShard()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -512,6 +533,20 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
+        if (o->kind == kHeavyRabbitKind && o->harmful && o->hp > 0.0f) {
+            // Its drop comes without warning and its rest at the top is long: forecast by its habits,
+            // not by how it moved.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, HeavyRabbitBoxes(*o), true});
+            continue;
+        }
+        if (o->kind == kSpikeKind && o->harmful) {
+            // Spikes hurt on touching her body's box, a little above their top as well: where her centre
+            // may not go is their box grown by her half size.
+            const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
+                          o->boxBottom + 4.0f + kHalfHeight};
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
+            continue;
+        }
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
@@ -535,6 +570,49 @@ void RoutePlayer::ReadThreats() {
         threats_.push_back(std::move(th));
     }
     tracks_ = std::move(seen);
+}
+
+std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBase& o) const {
+    enum { kHanging, kFalling, kLanded, kRising };
+    const float half = static_cast<float>(o.halfHeight);
+    const float r = static_cast<float>(o.hitRadius);
+    // The floor it lands on and the ceiling it rises to, under and over its centre.
+    const float mapBottom = static_cast<float>(mapBase.height);
+    float floor = mapBottom, ceiling = 0.0f;
+    for (float yy = o.y + half; yy < mapBottom; yy += 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            floor = std::floor(yy / 4.0f) * 4.0f;
+            break;
+        }
+    }
+    for (float yy = o.y - half; yy > 0.0f; yy -= 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            ceiling = yy;
+            break;
+        }
+    }
+    int32_t dir = o.dir, frame = o.frame;
+    float y = o.y, vy = o.vy;
+    std::vector<Box> boxes;
+    boxes.reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        ++frame;
+        if (dir == kHanging) vy = 0.0f;
+        if (dir == kFalling && vy < 8.0f) vy += 0.4f;
+        if (dir == kLanded && frame > 80) dir = kRising;
+        if (dir == kRising) vy = -2.0f;
+        y += vy;
+        const bool onFloor = y + half >= floor;
+        const bool atTop = y - half <= ceiling;
+        if (onFloor) y = floor - half;
+        if (atTop) y = ceiling + half;
+        // Hanging, it drops as soon as she is near; she is, whenever it matters to her.
+        if (dir == kHanging) dir = kFalling, frame = 0;
+        if (onFloor && dir == kFalling) dir = kLanded, vy = 0.0f, frame = 0;
+        if (atTop && dir == kRising && frame > 239) dir = kHanging, frame = 0;
+        boxes.push_back({o.x - r, y - r, o.x + r, y + r});
+    }
+    return boxes;
 }
 
 void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
@@ -710,7 +788,13 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
             const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
-            c += std::fabs(b.x - targetX_) + below;
+            if (targetShard_) {
+                // Near enough from any side takes it; the height counts as much as the way along.
+                const float d = std::hypot(b.x - targetX_, b.y - targetY_);
+                c += std::max(0.0f, d - 0.5f * kShardReach);
+            } else {
+                c += std::fabs(b.x - targetX_) + below;
+            }
         }
     }
     // A jump or a swing only when it serves.

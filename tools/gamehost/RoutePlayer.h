@@ -49,6 +49,10 @@ class RoutePlayer {
     // Misses seen so far (a frame with the miss flag set after one without).
     int Misses() const { return misses_; }
 
+    // With shards on, she takes an area's moon shard before she heads for its door or goal.
+    void TakeShards(bool on) { takeShards_ = on; }
+    bool TakesShards() const { return takeShards_; }
+
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
     std::string Script() const;
@@ -91,12 +95,17 @@ class RoutePlayer {
     // The chips of the area, read again when the area changes.
     void ReadArea();
     void ReadThreats();
+    // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
+    // rises and waits at the top before the next drop.
+    std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
     // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
     int32_t CellAt(float x, float y) const;
     bool SolidAt(float x, float y) const;
     bool PlatformAt(float x, float y) const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // The area's moon shard, when she is to take it: true with the target set on it.
+    bool FindShard();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -132,6 +141,8 @@ class RoutePlayer {
     float targetX_ = 0.0f, targetY_ = 0.0f;
     bool targetDoor_ = false;
     bool targetFound_ = false;
+    bool takeShards_ = false;
+    bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 

@@ -4,10 +4,14 @@ namespace gamehost {
 
 const std::vector<RouteSegment>& RouteSegments() {
     static const std::vector<RouteSegment> segments = {
-        // From the title through worlds 1-6 to the dark Hina.
-        {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000},
+        // From the title through worlds 1-6 to the dark Hina, taking every moon shard on the way (6-6's
+        // excepted, which would lead on to the moon tower).
+        {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000, true},
         // 1-4: past the giant rabbit and over the gap into the rising second area, to its goal.
-        {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000},
+        {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000, true},
+        // 1-5 through the boxing mid-boss's hall, and 1-6: the castle, the road and Asuka's arena,
+        // whose fall opens world 2.
+        {"route1", "04-world1-end", "03-world1-castle", {{1, 5}, {1, 6}}, 40000, true},
     };
     return segments;
 }

@@ -91,6 +91,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(segment.stages);
+    walker.TakeShards(segment.shards);
     int frames = 0;
     bool ok = true;
     {
