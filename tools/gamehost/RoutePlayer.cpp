@@ -314,7 +314,12 @@ uint16_t RoutePlayer::Stage() {
         return Every(last_, kButtonUp);
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
-    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
+    const bool shardFirst = midBoss != nullptr && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
+                            std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (midBoss != nullptr && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
+        return Fight();
+    }
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -789,8 +794,10 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
             // standing on its floor.
             const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             if (targetShard_) {
-                // Near enough from any side takes it; the height counts as much as the way along.
-                const float d = std::hypot(b.x - targetX_, b.y - targetY_);
+                // Near enough from any side takes it. Its height counts only once she is close along:
+                // further off, a climb toward it gains nothing and jumps her into what flies.
+                const float along = std::fabs(b.x - targetX_);
+                const float d = along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
                 c += std::max(0.0f, d - 0.5f * kShardReach);
             } else {
                 c += std::fabs(b.x - targetX_) + below;
