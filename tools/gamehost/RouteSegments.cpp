@@ -9,9 +9,10 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000, true},
         // 1-4: past the giant rabbit and over the gap into the rising second area, to its goal.
         {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000, true},
-        // 1-5 through the boxing mid-boss's hall, and 1-6: the castle, the road and Asuka's arena,
-        // whose fall opens world 2.
-        {"route1", "04-world1-end", "03-world1-castle", {{1, 5}, {1, 6}}, 40000, true},
+        // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
+        {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true},
+        // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2.
+        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 30000, true},
     };
     return segments;
 }
