@@ -37,6 +37,7 @@ constexpr int32_t kDoorKind = 220;
 constexpr int32_t kShardKind = 212;
 constexpr int32_t kHeavyRabbitKind = 11;
 constexpr int32_t kSpikeKind = 64;
+constexpr int32_t kArmorKind = 115;
 // The shard is taken when her centre comes this near its own; the walk aims well inside.
 constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
@@ -552,6 +553,14 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
             continue;
         }
+        if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
+            // Its body and its blade hurt by hand, not by the harm the others carry.
+            std::vector<Box> body, sword;
+            ArmorBoxes(*o, &body, &sword);
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
@@ -618,6 +627,32 @@ std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBa
         boxes.push_back({o.x - r, y - r, o.x + r, y + r});
     }
     return boxes;
+}
+
+void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const {
+    constexpr int32_t kSwinging = 2;
+    constexpr float kTipRadius = 30.0f;
+    const float hw = static_cast<float>(o.halfWidth), hh = static_cast<float>(o.halfHeight);
+    // She is near whenever its swing matters to her: it swings as soon as its last pose has been shown.
+    bool swinging = o.dir == kSwinging;
+    int32_t anim = o.animFrame;
+    float x = o.x;
+    body->reserve(kHorizon);
+    sword->reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        if (!swinging && anim > 60) swinging = true, anim = 0;
+        if (swinging) x += o.vx;
+        body->push_back({x - hw, o.y - hh, x + hw, o.y + hh});
+        if (swinging) {
+            const float tipX = o.vx < 0.0f ? x - 40.0f : x + 40.0f;
+            const float tipY = o.y - 60.0f + 2.0f * static_cast<float>(anim);
+            sword->push_back({tipX - kTipRadius, tipY - kTipRadius, tipX + kTipRadius, tipY + kTipRadius});
+        } else {
+            sword->push_back({x, o.y, x, o.y});
+        }
+        ++anim;
+        if (swinging && anim > 59) swinging = false, anim = 0;
+    }
 }
 
 void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {

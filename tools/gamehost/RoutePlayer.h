@@ -98,6 +98,9 @@ class RoutePlayer {
     // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
     // rises and waits at the top before the next drop.
     std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
+    // The suit of armour's body and its sword's point in each frame looked ahead: it swings again and
+    // again while she is near, walking as it swings.
+    void ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const;
     // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
     int32_t CellAt(float x, float y) const;
     bool SolidAt(float x, float y) const;
