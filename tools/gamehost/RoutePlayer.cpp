@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
@@ -113,6 +114,18 @@ void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
             return -1;
         },
         6.0f);
+    // Before her first phase begins, the hearts hanging in the arena are taken, the nearest first.
+    keys.SetOverride([boss](uint16_t, uint16_t* buttons) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+        }
+        if (heart == nullptr) return false;
+        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
 }
 
 // The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
@@ -464,6 +477,19 @@ bool RoutePlayer::SolidAt(float x, float y) const {
 }
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
+
+bool RoutePlayer::PitAhead() const {
+    const float side = player.vx >= 0.0f ? 1.0f : -1.0f;
+    for (float dx = 0.0f; dx <= 4.0f * kCell; dx += kCell / 2.0f) {
+        const float x = player.lastX + side * dx;
+        bool ground = false;
+        for (float y = player.lastY; y < static_cast<float>(mapBase.height) && !ground; y += kCell / 2.0f) {
+            ground = CellAt(x, y) != 0;
+        }
+        if (!ground) return true;
+    }
+    return false;
+}
 
 bool RoutePlayer::FindShard() {
     if (!takeShards_) return false;
@@ -912,6 +938,9 @@ uint16_t RoutePlayer::Walk() {
     }
     // Pressed while held does nothing: a jump to be begun lets go for a frame first.
     if ((b & kButtonJump) != 0 && player.onGround && (last_ & kButtonJump) != 0) b &= ~kButtonJump;
+    // A jump taken is held through its rise: let go early, it falls short of what the forecast made of
+    // it when it was taken.
+    if (!player.onGround && (last_ & kButtonJump) != 0 && player.vy < 0.0f && PitAhead()) b |= kButtonJump;
     return b;
 }
 

@@ -105,6 +105,8 @@ class RoutePlayer {
     int32_t CellAt(float x, float y) const;
     bool SolidAt(float x, float y) const;
     bool PlatformAt(float x, float y) const;
+    // No floor under the way she is moving, within a few cells: a pit she is jumping over.
+    bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
     // The area's moon shard, when she is to take it: true with the target set on it.

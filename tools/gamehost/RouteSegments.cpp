@@ -12,7 +12,7 @@ const std::vector<RouteSegment>& RouteSegments() {
         // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
         {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true},
         // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2.
-        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 30000, true},
+        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 60000, true},
     };
     return segments;
 }

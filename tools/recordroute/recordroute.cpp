@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/core/cAreaInfo.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -132,6 +133,10 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
                     std::fprintf(stderr, "    miss %d door %d talk %d lock %d clear %d boss %d magic %d\n", stagePlay.miss,
                                  stagePlay.enterDoor, stagePlay.talkMode, stagePlay.eventLock, stagePlay.stageClear,
                                  stagePlay.bossPresent, player.magic);
+                }
+                if (traceText != nullptr && stagePlay.bossPresent && currentBoss != nullptr) {
+                    std::fprintf(stderr, "    boss state %d pattern %d hp %.0f, her life %d\n",
+                                 currentBoss->state, currentBoss->pattern, currentBoss->hp, player.life);
                 }
                 for (const cEnemyObjectBase* o : objectManager.objects) {
                     if (o->kind >= 250 && o->kind <= 259 && traceText != nullptr) {
