@@ -84,7 +84,7 @@ TEST_P(WorldTwoWalk, ClearsTheStageWithItsMoonShardWithoutAMiss) {
     const int32_t index = cGameData::StageIndex(at.world, at.stage);
 
     gamehost::RoutePlayer walker({at});
-    walker.SetSeekShards(true);
+    walker.TakeShards(true);
     std::set<int32_t> areas;
     std::set<std::pair<int32_t, int32_t>> stages;  // (world, stage) played
     while (!HasFatalFailure() && !walker.Done() && frame_ < walk.frameLimit) {
@@ -117,7 +117,7 @@ TEST_F(WorldTwoFixture, ReachesTubakisArenaWithTheTemplesShardAndHandsHerToTheFi
     const gamehost::RouteStage temple{2, 6};
     ClearedBefore(temple);
     gamehost::RoutePlayer walker({temple});
-    walker.SetSeekShards(true);
+    walker.TakeShards(true);
     bool arrived = false;
     bool shardOnArrival = false;
     int missesOnArrival = -1;

@@ -37,6 +37,12 @@ constexpr int kTitleDecide = 45;
 
 constexpr int32_t kGoalKind = 210;
 constexpr int32_t kDoorKind = 220;
+constexpr int32_t kShardKind = 212;
+constexpr int32_t kHeavyRabbitKind = 11;
+constexpr int32_t kSpikeKind = 64;
+constexpr int32_t kArmorKind = 115;
+// The shard is taken when her centre comes this near its own; the walk aims well inside.
+constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
@@ -113,6 +119,18 @@ void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
             return -1;
         },
         6.0f);
+    // Before her first phase begins, the hearts hanging in the arena are taken, the nearest first.
+    keys.SetOverride([boss](uint16_t, uint16_t* buttons) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+        }
+        if (heart == nullptr) return false;
+        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
 }
 
 // The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
@@ -388,7 +406,12 @@ uint16_t RoutePlayer::Stage() {
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
     const bool fought = midBoss != nullptr && !PassedBy(*midBoss);
-    if (fought && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
+    const bool shardFirst = fought && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
+                            std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (fought && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
+        return Fight();
+    }
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -560,15 +583,28 @@ bool RoutePlayer::SolidObjectAt(float x, float y, int age, Box* box, float* vx, 
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
+bool RoutePlayer::PitAhead() const {
+    const float side = player.vx >= 0.0f ? 1.0f : -1.0f;
+    for (float dx = 0.0f; dx <= 4.0f * kCell; dx += kCell / 2.0f) {
+        const float x = player.lastX + side * dx;
+        bool ground = false;
+        for (float y = player.lastY; y < static_cast<float>(mapBase.height) && !ground; y += kCell / 2.0f) {
+            ground = CellAt(x, y) != 0;
+        }
+        if (!ground) return true;
+    }
+    return false;
+}
+
 bool RoutePlayer::FindShard() {
-    if (!seekShards_ || areaInfo.secretStarTaken != 0) return false;
+    if (!takeShards_ || areaInfo.secretStarTaken != 0) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || o->kind != kShardKind) continue;
-        // Her centre through its middle: it is taken well before she gets there.
         targetX_ = o->x;
+        // Her centre level with its own: standing on the platform beneath it brings her that near.
         targetY_ = o->y;
-        targetFound_ = true;
         targetShard_ = true;
+        targetFound_ = true;
         return true;
     }
     return false;
@@ -634,6 +670,28 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
+        if (o->kind == kHeavyRabbitKind && o->harmful && o->hp > 0.0f) {
+            // Its drop comes without warning and its rest at the top is long: forecast by its habits,
+            // not by how it moved.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, HeavyRabbitBoxes(*o), true});
+            continue;
+        }
+        if (o->kind == kSpikeKind && o->harmful) {
+            // Spikes hurt on touching her body's box, a little above their top as well: where her centre
+            // may not go is their box grown by her half size.
+            const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
+                          o->boxBottom + 4.0f + kHalfHeight};
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
+            continue;
+        }
+        if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
+            // Its body and its blade hurt by hand, not by the harm the others carry.
+            std::vector<Box> body, sword;
+            ArmorBoxes(*o, &body, &sword);
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
@@ -663,6 +721,75 @@ void RoutePlayer::ReadThreats() {
         threats_.push_back(std::move(th));
     }
     tracks_ = std::move(seen);
+}
+
+std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBase& o) const {
+    enum { kHanging, kFalling, kLanded, kRising };
+    const float half = static_cast<float>(o.halfHeight);
+    const float r = static_cast<float>(o.hitRadius);
+    // The floor it lands on and the ceiling it rises to, under and over its centre.
+    const float mapBottom = static_cast<float>(mapBase.height);
+    float floor = mapBottom, ceiling = 0.0f;
+    for (float yy = o.y + half; yy < mapBottom; yy += 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            floor = std::floor(yy / 4.0f) * 4.0f;
+            break;
+        }
+    }
+    for (float yy = o.y - half; yy > 0.0f; yy -= 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            ceiling = yy;
+            break;
+        }
+    }
+    int32_t dir = o.dir, frame = o.frame;
+    float y = o.y, vy = o.vy;
+    std::vector<Box> boxes;
+    boxes.reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        ++frame;
+        if (dir == kHanging) vy = 0.0f;
+        if (dir == kFalling && vy < 8.0f) vy += 0.4f;
+        if (dir == kLanded && frame > 80) dir = kRising;
+        if (dir == kRising) vy = -2.0f;
+        y += vy;
+        const bool onFloor = y + half >= floor;
+        const bool atTop = y - half <= ceiling;
+        if (onFloor) y = floor - half;
+        if (atTop) y = ceiling + half;
+        // Hanging, it drops as soon as she is near; she is, whenever it matters to her.
+        if (dir == kHanging) dir = kFalling, frame = 0;
+        if (onFloor && dir == kFalling) dir = kLanded, vy = 0.0f, frame = 0;
+        if (atTop && dir == kRising && frame > 239) dir = kHanging, frame = 0;
+        boxes.push_back({o.x - r, y - r, o.x + r, y + r});
+    }
+    return boxes;
+}
+
+void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const {
+    constexpr int32_t kSwinging = 2;
+    constexpr float kTipRadius = 30.0f;
+    const float hw = static_cast<float>(o.halfWidth), hh = static_cast<float>(o.halfHeight);
+    // She is near whenever its swing matters to her: it swings as soon as its last pose has been shown.
+    bool swinging = o.dir == kSwinging;
+    int32_t anim = o.animFrame;
+    float x = o.x;
+    body->reserve(kHorizon);
+    sword->reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        if (!swinging && anim > 60) swinging = true, anim = 0;
+        if (swinging) x += o.vx;
+        body->push_back({x - hw, o.y - hh, x + hw, o.y + hh});
+        if (swinging) {
+            const float tipX = o.vx < 0.0f ? x - 40.0f : x + 40.0f;
+            const float tipY = o.y - 60.0f + 2.0f * static_cast<float>(anim);
+            sword->push_back({tipX - kTipRadius, tipY - kTipRadius, tipX + kTipRadius, tipY + kTipRadius});
+        } else {
+            sword->push_back({x, o.y, x, o.y});
+        }
+        ++anim;
+        if (swinging && anim > 59) swinging = false, anim = 0;
+    }
 }
 
 void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
@@ -850,9 +977,16 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const bool level = targetDoor_ || targetShard_;
-            const float below = level ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
-            c += std::fabs(b.x - targetX_) + below;
+            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            if (targetShard_) {
+                // Near enough from any side takes it. Its height counts only once she is close along:
+                // further off, a climb toward it gains nothing and jumps her into what flies.
+                const float along = std::fabs(b.x - targetX_);
+                const float d = along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
+                c += std::max(0.0f, d - 0.5f * kShardReach);
+            } else {
+                c += std::fabs(b.x - targetX_) + below;
+            }
         }
     }
     // A jump or a swing only when it serves.
@@ -928,6 +1062,9 @@ uint16_t RoutePlayer::Walk() {
     }
     // Pressed while held does nothing: a jump to be begun lets go for a frame first.
     if ((b & kButtonJump) != 0 && player.onGround && (last_ & kButtonJump) != 0) b &= ~kButtonJump;
+    // A jump taken is held through its rise: let go early, it falls short of what the forecast made of
+    // it when it was taken.
+    if (!player.onGround && (last_ & kButtonJump) != 0 && player.vy < 0.0f && PitAhead()) b |= kButtonJump;
     return b;
 }
 

@@ -51,9 +51,9 @@ class RoutePlayer {
     // Misses seen so far (a frame with the miss flag set after one without).
     int Misses() const { return misses_; }
 
-    // With it on, she takes the moon shard of each area that still holds one before she heads for its
-    // door or goal.
-    void SetSeekShards(bool on) { seekShards_ = on; }
+    // With shards on, she takes an area's moon shard before she heads for its door or goal.
+    void TakeShards(bool on) { takeShards_ = on; }
+    bool TakesShards() const { return takeShards_; }
 
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
@@ -97,6 +97,12 @@ class RoutePlayer {
     // The chips of the area, read again when the area changes.
     void ReadArea();
     void ReadThreats();
+    // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
+    // rises and waits at the top before the next drop.
+    std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
+    // The suit of armour's body and its sword's point in each frame looked ahead: it swings again and
+    // again while she is near, walking as it swings.
+    void ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const;
     // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
     int32_t CellAt(float x, float y) const;
     // `age` frames ahead: the solid objects go on as they moved over the last frame (lifts).
@@ -105,10 +111,12 @@ class RoutePlayer {
     // when none does.
     bool SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const;
     bool PlatformAt(float x, float y) const;
+    // No floor under the way she is moving, within a few cells: a pit she is jumping over.
+    bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
     // The moon shard still to be taken in this area as the target: false when there is none (or she
-    // is not seeking them).
+    // is not taking them).
     bool FindShard();
     // She stands on the door she is heading for.
     bool OnDoor() const;
@@ -146,8 +154,8 @@ class RoutePlayer {
     float targetX_ = 0.0f, targetY_ = 0.0f;
     bool targetDoor_ = false;
     bool targetFound_ = false;
-    bool targetShard_ = false;  // the target is the area's moon shard, taken by passing through it
-    bool seekShards_ = false;
+    bool takeShards_ = false;
+    bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 

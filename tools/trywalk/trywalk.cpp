@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(stages);
-    walker.SetSeekShards(shards);
+    walker.TakeShards(shards);
     std::vector<Tried> tried;
     int frames = 0;
     {
