@@ -46,7 +46,6 @@ constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
-constexpr int32_t kShardKind = 212;
 constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
 
