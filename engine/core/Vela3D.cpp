@@ -66,6 +66,7 @@ struct Module {
     bool backBufferLocked = false;
     // The failure box of a reset is shown once until a reset succeeds again.
     bool resetFailureShown = false;
+    bool skipUnseenFrames = false;  // kept for a device the next Start makes
 
     // Each module above the core puts in its own hooks as it starts.
     Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {};
@@ -431,6 +432,7 @@ bool Start(void* window, bool windowed) {
         VelaLog::NewLine();
         return false;
     }
+    m.device->SetUnseenFramesSkipped(m.skipUnseenFrames);
     FetchBackBuffer();
     ResetStateCache();
     RestoreStates();
@@ -457,9 +459,16 @@ void Uninitialize() {
     m.depthStencil = nullptr;
     m.backBufferLocked = false;
     m.resetFailureShown = false;
+    m.skipUnseenFrames = false;
 }
 
 Device* GetDevice() { return M().device; }
+
+void SetUnseenFramesSkipped(bool skip) {
+    Module& m = M();
+    m.skipUnseenFrames = skip;
+    if (m.device) m.device->SetUnseenFramesSkipped(skip);
+}
 
 void GetDeviceCaps(DeviceCaps* caps) {
     if (caps) *caps = M().caps;

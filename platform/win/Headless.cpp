@@ -48,6 +48,8 @@ std::string EnvScreenshotPath() {
     return v ? v : "";
 }
 
+bool FramesUnseen() { return IsHeadless() && EnvScreenshotPath().empty(); }
+
 std::string EnvKindCountsPath() {
     const char* v = Env("NURIHA_KIND_COUNTS");
     return v ? v : "";

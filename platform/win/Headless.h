@@ -19,4 +19,7 @@ std::string EnvInputScript();     // NURIHA_INPUT
 std::string EnvScreenshotPath();  // NURIHA_SCREENSHOT
 std::string EnvKindCountsPath();  // NURIHA_KIND_COUNTS: where the run's play record goes at exit
 
+// True when nobody will see the run's frames: headless, and no screenshot asked for.
+bool FramesUnseen();
+
 }  // namespace plat::win
