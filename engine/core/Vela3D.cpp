@@ -8,6 +8,7 @@
 #include "engine/core/VelaCamera.h"
 #include "platform/gpu/DeviceRuntime.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Headless.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Window.h"
 
@@ -466,7 +467,8 @@ Device* GetDevice() { return M().device; }
 
 void SetUnseenFramesSkipped(bool skip) {
     Module& m = M();
-    m.skipUnseenFrames = skip;
+    // Asked for by the run (to compare, or to look into a difference): every frame is drawn.
+    m.skipUnseenFrames = skip && !plat::win::EnvDrawEveryFrame();
     if (m.device) m.device->SetUnseenFramesSkipped(skip);
 }
 

@@ -467,7 +467,10 @@ Result Device::Present(const Rect*, const Rect*, void* overrideWindow, const voi
                    : params_.deviceWindow ? params_.deviceWindow
                                           : creation_.focusWindow;
     // Nobody looks: the frame stays queued until something reads it or the next one overwrites it.
-    if (UnseenFramesSkipped()) return kOk;
+    if (UnseenFramesSkipped()) {
+        rasterizer_.KeepFrame();
+        return kOk;
+    }
     FinishDrawing();
     // A window that cannot show the picture is the window's affair; the frame counts as presented.
     presenter_.Present(backBuffer_->image_, window);

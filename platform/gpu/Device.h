@@ -183,7 +183,8 @@ class Device {
     bool DrawingPending() const { return rasterizer_.Pending(); }
     // Frames nobody sees (a run without a shown window or a saved picture): Present shows nothing and
     // leaves what is queued queued, and a clear that overwrites all of it (the next frame's) drops it
-    // undrawn. Whatever reads or writes pixels (a lock, a read-back, a copy, a change of render target,
+    // undrawn (a frame drawn over the last is drawn at the next present: no more than two wait).
+    // Whatever reads or writes pixels (a lock, a read-back, a copy, a change of render target,
     // a screenshot, a reset, a release) still has the queue drawn first, so every pixel anything can
     // observe is the one drawn without it.
     void SetUnseenFramesSkipped(bool skip) { rasterizer_.SetDropOverwritten(skip); }

@@ -659,6 +659,7 @@ struct Rasterizer::Queue {
     std::vector<uint8_t> bytes;  // copies of vertices and indices
     std::vector<Rect> rects;
     int rows = 0, bands = 0;  // of the run in progress
+    size_t kept = 0;  // operations recorded when the last frame was kept, while they wait
 
     // False when the call draws nothing.
     bool RecordDraw(const RasterState& st, const RasterImage& target, RasterImage* depth, const DrawCall& call,
@@ -794,6 +795,7 @@ size_t Rasterizer::Queue::Discard() {
     ops.clear();
     bytes.clear();
     rects.clear();
+    kept = 0;
     return count;
 }
 
@@ -863,6 +865,15 @@ bool Rasterizer::Pending() const { return queue_ && !queue_->ops.empty(); }
 void Rasterizer::Finish() {
     if (!queue_) return;
     queue_->Run();
+}
+
+void Rasterizer::KeepFrame() {
+    if (!queue_) return;
+    if (queue_->kept > 0) {
+        queue_->Run();
+        return;
+    }
+    queue_->kept = queue_->ops.size();
 }
 
 void Rasterizer::RunJobs(int count, void (*job)(void* context, int index), void* context) {

@@ -77,6 +77,10 @@ class Rasterizer {
     // frames that nobody sees; Finish still draws whatever is recorded.
     void SetDropOverwritten(bool drop);
     bool DropsOverwritten() const { return dropOverwritten_; }
+    // A frame is left recorded where it would have been drawn (an unseen present). One that finds
+    // the frame before it still recorded (nothing overwrote it: a frame drawn over the last) draws
+    // what is recorded instead, so that no more than two frames ever wait.
+    void KeepFrame();
     // Recorded draws and clears dropped so far.
     uint64_t DroppedOperations() const { return dropped_; }
 

@@ -372,5 +372,31 @@ TEST_F(UnseenFrames, APresentKeepsItsFrameUntilTheNextFrameOverwritesIt) {
     }
 }
 
+// Frames drawn over the last without a clear are never dropped; what waits is drawn at the present
+// that would otherwise leave a second frame waiting.
+TEST_F(UnseenFrames, FramesThatNeverClearWaitOneFrameAtMost) {
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        device_->SetRenderThreads(threads);
+        device_->SetUnseenFramesSkipped(true);
+        const uint64_t dropped = device_->DroppedDrawing();
+        {
+            Scene scene(device_, dir_.path());
+            ASSERT_TRUE(scene.Ready());
+            scene.Frame(1);
+            EXPECT_TRUE(device_->DrawingPending());
+            for (uint32_t f = 2; f <= 5; ++f) {
+                SCOPED_TRACE(f);
+                scene.Frame(f, 0);
+                EXPECT_EQ(device_->DrawingPending(), f % 2 == 1) << "every second present draws";
+            }
+            scene.Frame(6);
+            EXPECT_TRUE(device_->DrawingPending());
+        }
+        EXPECT_EQ(device_->DroppedDrawing(), dropped + 3) << "only frame 5 was overwritten";
+        device_->SetUnseenFramesSkipped(false);
+    }
+}
+
 }  // namespace
 }  // namespace plat::gpu::test

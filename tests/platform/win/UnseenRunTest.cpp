@@ -1,4 +1,5 @@
-// When a run's frames are unseen: only headless, and only when no screenshot is asked for.
+// When a run's frames are unseen: only headless, only when no screenshot is asked for, and not when
+// every frame is asked to be drawn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,27 +46,32 @@ TEST(UnseenRun, OnlyAHeadlessRunWithoutAScreenshotIsUnseen) {
         const char* display;
         const char* wayland;
         const char* screenshot;
+        const char* drawEvery;
         bool unseen;
     };
     const Case cases[] = {
-        {"offscreen", nullptr, nullptr, nullptr, true},
-        {"dummy", ":0", nullptr, nullptr, true},
-        {nullptr, nullptr, nullptr, nullptr, true},
-        {"offscreen", nullptr, nullptr, "/tmp/last.png", false},
-        {nullptr, nullptr, nullptr, "/tmp/last.png", false},
-        {nullptr, ":0", nullptr, nullptr, false},
-        {nullptr, nullptr, "wayland-0", nullptr, false},
-        {"x11", nullptr, nullptr, nullptr, false},
-        {"x11", ":0", nullptr, "/tmp/last.png", false},
-        {"offscreen", nullptr, nullptr, "", true},  // an empty path asks for nothing
+        {"offscreen", nullptr, nullptr, nullptr, nullptr, true},
+        {"dummy", ":0", nullptr, nullptr, nullptr, true},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"offscreen", nullptr, nullptr, "/tmp/last.png", nullptr, false},
+        {nullptr, nullptr, nullptr, "/tmp/last.png", nullptr, false},
+        {nullptr, ":0", nullptr, nullptr, nullptr, false},
+        {nullptr, nullptr, "wayland-0", nullptr, nullptr, false},
+        {"x11", nullptr, nullptr, nullptr, nullptr, false},
+        {"x11", ":0", nullptr, "/tmp/last.png", nullptr, false},
+        {"offscreen", nullptr, nullptr, "", nullptr, true},  // an empty path asks for nothing
+        {"offscreen", nullptr, nullptr, nullptr, "1", false},
+        {"offscreen", nullptr, nullptr, nullptr, "0", true},
     };
+    auto text = [](const char* s) { return std::string(s ? s : "-"); };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.videoDriver ? c.videoDriver : "-") + " " + (c.display ? c.display : "-") + " " +
-                     (c.wayland ? c.wayland : "-") + " " + (c.screenshot ? c.screenshot : "-"));
+        SCOPED_TRACE(text(c.videoDriver) + " " + text(c.display) + " " + text(c.wayland) + " " +
+                     text(c.screenshot) + " " + text(c.drawEvery));
         EnvSetting driver("SDL_VIDEODRIVER", c.videoDriver);
         EnvSetting display("DISPLAY", c.display);
         EnvSetting wayland("WAYLAND_DISPLAY", c.wayland);
         EnvSetting shot("NURIHA_SCREENSHOT", c.screenshot);
+        EnvSetting every("NURIHA_DRAW_EVERY_FRAME", c.drawEvery);
         EXPECT_EQ(FramesUnseen(), c.unseen);
     }
 }
