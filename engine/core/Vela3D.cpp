@@ -469,7 +469,7 @@ void SetUnseenFramesSkipped(bool skip) {
     Module& m = M();
     // Asked for by the run (to compare, or to look into a difference): every frame is drawn.
     m.skipUnseenFrames = skip && !plat::win::EnvDrawEveryFrame();
-    if (m.device) m.device->SetUnseenFramesSkipped(skip);
+    if (m.device) m.device->SetUnseenFramesSkipped(m.skipUnseenFrames);
 }
 
 void GetDeviceCaps(DeviceCaps* caps) {
