@@ -48,6 +48,13 @@ std::string EnvScreenshotPath() {
     return v ? v : "";
 }
 
+bool EnvDrawEveryFrame() {
+    const char* v = Env("NURIHA_DRAW_EVERY_FRAME");
+    return v && std::strcmp(v, "0") != 0;
+}
+
+bool FramesUnseen() { return IsHeadless() && EnvScreenshotPath().empty() && !EnvDrawEveryFrame(); }
+
 std::string EnvKindCountsPath() {
     const char* v = Env("NURIHA_KIND_COUNTS");
     return v ? v : "";

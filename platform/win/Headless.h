@@ -19,4 +19,10 @@ std::string EnvInputScript();     // NURIHA_INPUT
 std::string EnvScreenshotPath();  // NURIHA_SCREENSHOT
 std::string EnvKindCountsPath();  // NURIHA_KIND_COUNTS: where the run's play record goes at exit
 
+bool EnvDrawEveryFrame();         // NURIHA_DRAW_EVERY_FRAME: frames drawn even when unseen
+
+// True when nobody will see the run's frames: headless, no screenshot asked for, and
+// NURIHA_DRAW_EVERY_FRAME not set.
+bool FramesUnseen();
+
 }  // namespace plat::win

@@ -111,6 +111,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
             std::fprintf(stderr, "recordroute: the program did not start: %s\n", error.c_str());
             return false;
         }
+        host.SkipUnseenFrames();  // the walk reads positions, never pixels
         plat::input::ClearScript();
         int settle = 0;
         bool wasHurt = false;
