@@ -53,7 +53,8 @@ bool EnvDrawEveryFrame() {
     return v && std::strcmp(v, "0") != 0;
 }
 
-bool FramesUnseen() { return IsHeadless() && EnvScreenshotPath().empty() && !EnvDrawEveryFrame(); }
+// A screenshot reads only the last frame, and the device draws what is queued before anything reads it.
+bool FramesUnseen() { return IsHeadless() && !EnvDrawEveryFrame(); }
 
 std::string EnvKindCountsPath() {
     const char* v = Env("NURIHA_KIND_COUNTS");

@@ -21,8 +21,8 @@ std::string EnvKindCountsPath();  // NURIHA_KIND_COUNTS: where the run's play re
 
 bool EnvDrawEveryFrame();         // NURIHA_DRAW_EVERY_FRAME: frames drawn even when unseen
 
-// True when nobody will see the run's frames: headless, no screenshot asked for, and
-// NURIHA_DRAW_EVERY_FRAME not set.
+// True when nobody will watch the run's frames: headless and NURIHA_DRAW_EVERY_FRAME not set. A
+// screenshot at the end still gets the last frame drawn whole.
 bool FramesUnseen();
 
 }  // namespace plat::win

@@ -1,6 +1,6 @@
-// The real program run headless with a screenshot asked for (every frame drawn) and without one (a frame
-// drawn only when the game reads it): the same keys over the same data leave the same saves and the
-// same play record.
+// The real program run headless drawing every frame (NURIHA_DRAW_EVERY_FRAME) and as it runs by itself
+// (a frame drawn only when something reads it): the same keys over the same data leave the same saves,
+// the same play record and the same last frame in the screenshot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +32,7 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
     return files;
 }
 
-TEST(UnseenProgram, AScreenshotRunAndAnUnseenRunWriteTheSameSaves) {
+TEST(UnseenProgram, ARunDrawingEveryFrameAndAnUnseenRunWriteTheSameSavesAndLastFrame) {
     // The journey's keys: stage 1-1 to its goal (the slot is saved at the clear), the world map to 1-2.
     const fs::path segment = fs::path(NURIHA_SOURCE_DIR) / "tests/playthrough/route1/01-journey";
     const fs::path input = segment / "input.txt";
@@ -50,7 +50,7 @@ TEST(UnseenProgram, AScreenshotRunAndAnUnseenRunWriteTheSameSaves) {
     fs::create_directories(dir / "run");
     fs::permissions(dir / "run", fs::perms::owner_all);
 
-    auto run = [&](const std::string& home, const std::string& screenshot) {
+    auto run = [&](const std::string& home, const char* drawEveryFrame) {
         std::map<std::string, std::string> env = {{"XDG_RUNTIME_DIR", (dir / "run").string()},
                                                   {"XDG_DATA_HOME", (dir / home).string()},
                                                   {"SDL_VIDEODRIVER", "offscreen"},
@@ -59,14 +59,16 @@ TEST(UnseenProgram, AScreenshotRunAndAnUnseenRunWriteTheSameSaves) {
                                                   {"NURIHA_FRAMES", std::to_string(kFrames)},
                                                   {"NURIHA_INPUT", input.string()},
                                                   {"NURIHA_KIND_COUNTS", (dir / (home + ".record")).string()},
-                                                  {"NURIHA_SCREENSHOT", screenshot}};
+                                                  {"NURIHA_SCREENSHOT", (dir / (home + ".png")).string()},
+                                                  {"NURIHA_DRAW_EVERY_FRAME", drawEveryFrame}};
         const auto r = testsupport::RunProgram((dir / "nuriha").string(), {}, env);
         const std::string& out = r.output;
         EXPECT_EQ(r.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
     };
-    ASSERT_NO_FATAL_FAILURE(run("shown", (dir / "last.png").string()));
-    ASSERT_TRUE(fs::exists(dir / "last.png")) << "the run with a screenshot saved its last frame";
-    ASSERT_NO_FATAL_FAILURE(run("unseen", ""));
+    ASSERT_NO_FATAL_FAILURE(run("shown", "1"));
+    ASSERT_NO_FATAL_FAILURE(run("unseen", "0"));
+    ASSERT_TRUE(fs::exists(dir / "shown.png") && fs::exists(dir / "unseen.png")) << "both saved their last frame";
+    EXPECT_EQ(ReadFile(dir / "unseen.png"), ReadFile(dir / "shown.png")) << "the last frame, drawn whole";
 
     const std::map<std::string, std::string> shown = FilesUnder(dir / "shown");
     const std::map<std::string, std::string> unseen = FilesUnder(dir / "unseen");

@@ -40,7 +40,7 @@ class EnvSetting {
     std::string old_;
 };
 
-TEST(UnseenRun, OnlyAHeadlessRunWithoutAScreenshotIsUnseen) {
+TEST(UnseenRun, AHeadlessRunIsUnseenUnlessEveryFrameIsAskedFor) {
     struct Case {
         const char* videoDriver;
         const char* display;
@@ -53,13 +53,14 @@ TEST(UnseenRun, OnlyAHeadlessRunWithoutAScreenshotIsUnseen) {
         {"offscreen", nullptr, nullptr, nullptr, nullptr, true},
         {"dummy", ":0", nullptr, nullptr, nullptr, true},
         {nullptr, nullptr, nullptr, nullptr, nullptr, true},
-        {"offscreen", nullptr, nullptr, "/tmp/last.png", nullptr, false},
-        {nullptr, nullptr, nullptr, "/tmp/last.png", nullptr, false},
+        {"offscreen", nullptr, nullptr, "/tmp/last.png", nullptr, true},  // it reads the last frame alone
+        {nullptr, nullptr, nullptr, "/tmp/last.png", nullptr, true},
         {nullptr, ":0", nullptr, nullptr, nullptr, false},
         {nullptr, nullptr, "wayland-0", nullptr, nullptr, false},
         {"x11", nullptr, nullptr, nullptr, nullptr, false},
         {"x11", ":0", nullptr, "/tmp/last.png", nullptr, false},
-        {"offscreen", nullptr, nullptr, "", nullptr, true},  // an empty path asks for nothing
+        {"offscreen", nullptr, nullptr, "", nullptr, true},
+        {"offscreen", nullptr, nullptr, "/tmp/last.png", "1", false},
         {"offscreen", nullptr, nullptr, nullptr, "1", false},
         {"offscreen", nullptr, nullptr, nullptr, "0", true},
     };
