@@ -1,0 +1,220 @@
+#include "tools/gamehost/MidBossPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/VelaMath.h"
+#include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/midbosses/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuMeido.h"
+#include "game/objects/midbosses/ChuubosuUsagi3.h"
+#include "game/objects/midbosses/ChuubosuYukinko.h"
+#include "game/objects/ShotHelpers.h"
+#include "tools/gamehost/FightPlayer.h"
+
+namespace gamehost {
+
+namespace {
+
+constexpr int32_t kDoorKind = ObjectKinds::kNormalDoor;
+// The staff's blow fells what passes within its reach plus 60 pixels of its centre; the forecast keeps
+// some of that in hand.
+constexpr float kStaffReach = 60.0f - 12.0f;
+// How far to the side of the snow child's centre she strikes from.
+constexpr float kUnderSnowChild = 30.0f;
+// The ghost rabbits' sway turns this far a frame.
+constexpr int32_t kGhostTurn = 800;
+// A shot's reach (its 20 and her 9) less the room the player keeps around a foreseen box.
+constexpr float kShotBox = 20.0f + 9.0f - 4.0f;
+// The snow child's patterns: the ring's frame, the stream's first, last and spacing.
+constexpr int kRingFrame = 60;
+constexpr int kStreamFirst = 70;
+constexpr int kStreamLast = 270;
+constexpr int kStreamEvery = 10;
+// How far to the side she strikes from while its stream flies: far enough that a shot let out as her
+// swing begins arrives after she can step out of its way.
+constexpr float kBesideStream = 130.0f;
+// She stands on the door when her centre is this near its own.
+constexpr float kOnDoor = 10.0f;
+
+uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
+
+// The living mid-boss's centre as the blows' target.
+bool MidBossTarget(float* x, float* y) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr) return false;
+    *x = o->x;
+    *y = o->y;
+    return true;
+}
+
+// What holds her without hurting, by how near it takes hold: the maid's slow shot (within 60 of it)
+// and her wind shots (within 45), with room to spare.
+float HoldingReach(const cEnemyObjectBase& o) {
+    if (o.kind == ObjectKinds::kEnemyBulletSlow) return 60.0f + 14.0f;
+    if (o.kind == ObjectKinds::kEnemyBulletWind) return 45.0f + 12.0f;
+    return 0.0f;
+}
+
+// The maid's ghost rabbits (those that sway, p4 1) go on at their speed, swaying up and down as the
+// angle they carry turns; the other things go on as they moved.
+bool SwayingGhostPath(const cEnemyObjectBase& o, const FightPlayer::Surroundings&,
+                      std::vector<std::pair<float, float>>* path) {
+    if (o.kind != ObjectKinds::kGorstUsagi || o.param4 != 1) return false;
+    float x = o.x, y = o.y;
+    int32_t angle = o.angle;
+    for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+        x += o.vx;
+        y += ShotHelpers::Sin(angle) * std::fabs(o.vx);
+        angle = ShotHelpers::AddAngle(angle, kGhostTurn);
+        path->push_back({x, y});
+    }
+    return true;
+}
+
+// The snow child's shots still to come, as a person who knows its patterns sees them coming: the
+// ring of its first pattern leaves its centre at the pattern's frame 60 and spreads at one pixel a
+// frame; the stream of its second pattern leaves every tenth frame from 70 to 270 at two pixels a
+// frame toward where she stands then (taken as where she stands now).
+void ForeseeSnowChild(std::vector<FightPlayer::Foreseen>* out) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuYukinko::kKind) return;
+    auto shot = [&](int firedIn, int32_t heading, float speed) {
+        const float fromX = o->x + o->vx * static_cast<float>(firedIn);
+        const float fromY = o->y;
+        const float cx = ShotHelpers::Cos(heading) * speed;
+        const float cy = ShotHelpers::Sin(heading) * speed;
+        for (int t = firedIn + 1; t <= FightPlayer::kHorizon; ++t) {
+            const float age = static_cast<float>(t - firedIn);
+            const float x = fromX + cx * age;
+            const float y = fromY + cy * age;
+            // Only where it could meet her within the look ahead.
+            if (std::fabs(x - player.lastX) > 400.0f || std::fabs(y - player.lastY) > 200.0f) continue;
+            out->push_back({x - kShotBox, y - kShotBox, x + kShotBox, y + kShotBox, t, t});
+        }
+    };
+    if (o->dir == 1 && o->frame <= kRingFrame) {
+        const int firedIn = kRingFrame - o->frame + 1;
+        if (firedIn > FightPlayer::kHorizon) return;
+        for (int32_t i = 1; i <= ChuubosuYukinko::kRingShots; ++i) shot(firedIn, ChuubosuYukinko::kRingStep * i, 1.0f);
+    }
+    if (o->dir == 2) {
+        for (int32_t f = kStreamFirst; f <= kStreamLast; f += kStreamEvery) {
+            if (f < o->frame) continue;
+            const int firedIn = f - o->frame + 1;
+            if (firedIn > FightPlayer::kHorizon) break;
+            const float fromX = o->x + o->vx * static_cast<float>(firedIn);
+            const int32_t heading = VelaMath::Atan2(player.lastX - fromX, player.lastY - o->y);
+            shot(firedIn, heading, 2.0f);
+        }
+    }
+}
+
+}  // namespace
+
+MidBossPlayer::MidBossPlayer() = default;
+MidBossPlayer::~MidBossPlayer() = default;
+
+const cEnemyObjectBase* MidBossPlayer::Living() {
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= ChuubosuBase::kFirstKind && o->kind <= ChuubosuBase::kLastKind && !o->remove && o->hp > 0.0f)
+            return o;
+    }
+    return nullptr;
+}
+
+bool MidBossPlayer::Knows(int32_t kind) {
+    return kind == ChuubosuYukinko::kKind || kind == ChuubosuMeido::kKind || kind == ChuubosuUsagi3::kKind;
+}
+
+void MidBossPlayer::Begin(int32_t kind) {
+    kind_ = kind;
+    met_ = true;
+    fight_ = std::make_unique<FightPlayer>(nullptr, &MidBossTarget);
+    const cEnemyObjectBase* o = Living();
+    const float body = o != nullptr ? static_cast<float>(o->hitRadius) : 40.0f;
+    // Struck from beyond the body's reach: the staff reaches 60 pixels past it.
+    fight_->SetBlowReach(body + kStaffReach);
+    fight_->SetStandOff(body + 45.0f);
+    // The snow child floats higher than its body reaches down: under it she is out of its reach, and
+    // every blow lands.
+    if (kind == ChuubosuYukinko::kKind) {
+        fight_->SetStandOff(kUnderSnowChild);
+        fight_->SetForeseen(&ForeseeSnowChild);
+    }
+    if (kind == ChuubosuMeido::kKind) fight_->SetPaths(&SwayingGhostPath);
+    fight_->SetReaches(&HoldingReach);
+}
+
+uint16_t MidBossPlayer::ToTheDoor() {
+    const ChuubosuBase::Ending* ending = ChuubosuBase::EndingOf(kind_);
+    if (ending == nullptr || !ending->door) return 0;
+    bool door = false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == kDoorKind && !o->remove && std::fabs(o->x - ending->doorX) < 1.0f) door = true;
+    }
+    if (!door) return 0;
+    const float doorX = ending->doorX;
+    if (!walk_) {
+        // Still clear of what the fight left flying: the fight player waits at the door and strikes at
+        // nothing (its target hangs far over her head).
+        walk_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
+            *x = player.lastX;
+            *y = player.lastY - 10000.0f;
+            return true;
+        });
+        walk_->SetRisky([] { return true; });
+        walk_->SetWaitingPlace([doorX](const FightPlayer::Surroundings&, float* x) {
+            *x = doorX;
+            return true;
+        });
+        walk_->SetReaches(&HoldingReach);
+        walk_->SetOverride([doorX](uint16_t last, uint16_t* buttons) {
+            if (std::fabs(player.lastX - doorX) > kOnDoor || !player.onGround || player.actionLock) return false;
+            *buttons = Every(last, kButtonUp);
+            return true;
+        });
+    }
+    return walk_->Buttons();
+}
+
+uint16_t MidBossPlayer::Buttons() {
+    uint16_t b = 0;
+    const cEnemyObjectBase* o = Living();
+    if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
+        b = Every(last_, kButtonMagic);
+    } else if (o != nullptr) {
+        if (!fight_ || o != foe_) {
+            foe_ = o;
+            Begin(o->kind);
+        }
+        if (kind_ == ChuubosuYukinko::kKind) fight_->SetStandOff(o->dir == 2 ? kBesideStream : kUnderSnowChild);
+        b = fight_->Buttons();
+    } else if (met_ && !stagePlay.enterDoor) {
+        b = ToTheDoor();
+    }
+    last_ = b;
+    pressed_.push_back(b);
+    return b;
+}
+
+std::string MidBossPlayer::Script(uint64_t firstFrame) const {
+    std::string out;
+    uint16_t held = 0xffff;
+    for (size_t i = 0; i < pressed_.size(); ++i) {
+        if (pressed_[i] == held) continue;
+        held = pressed_[i];
+        out += std::to_string(firstFrame + i);
+        for (int k = 0; k < kLogicalButtons; ++k) {
+            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace gamehost
