@@ -1,11 +1,13 @@
 #include "tools/gamehost/MidBossPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
@@ -30,14 +32,25 @@ constexpr float kUnderSnowChild = 30.0f;
 constexpr int32_t kGhostTurn = 800;
 // A shot's reach (its 20 and her 9) less the room the player keeps around a foreseen box.
 constexpr float kShotBox = 20.0f + 9.0f - 4.0f;
-// The snow child's patterns: the ring's frame, the stream's first, last and spacing.
+// The snow child's patterns: the ring's frame; the frames from which she walks on through its stream
+// (it aims from frame 70 to 270) and the pace she keeps, faster than the shots cross the floor and
+// slow enough that the hall's floor holds the walk.
 constexpr int kRingFrame = 60;
-constexpr int kStreamFirst = 70;
-constexpr int kStreamLast = 270;
-constexpr int kStreamEvery = 10;
-// How far to the side she strikes from while its stream flies: far enough that a shot let out as her
-// swing begins arrives after she can step out of its way.
-constexpr float kBesideStream = 130.0f;
+constexpr int kStreamWalkFrom = 55;
+constexpr int kStreamWalkTo = 290;
+constexpr float kStreamPace = 3.0f;
+// How far behind it she waits for the stream, and how fast it must drift for her to walk its way.
+constexpr float kStreamLead = 110.0f;
+constexpr float kSteadyDrift = 0.5f;
+// The head maid's slow shots: the frames they leave her, how far under her centre, their speed and
+// how near they take hold of her (with room to spare).
+constexpr int kSlowShotFirst = 90;
+constexpr int kSlowShotSecond = 180;
+constexpr float kSlowShotDrop = 50.0f;
+constexpr float kSlowShotSpeed = 2.5f;
+constexpr float kSlowShotBox = 60.0f;
+// How far from the walls her walk through the stream ends.
+constexpr float kWallRoom = 30.0f;
 // She stands on the door when her centre is this near its own.
 constexpr float kOnDoor = 10.0f;
 
@@ -102,14 +115,28 @@ void ForeseeSnowChild(std::vector<FightPlayer::Foreseen>* out) {
         if (firedIn > FightPlayer::kHorizon) return;
         for (int32_t i = 1; i <= ChuubosuYukinko::kRingShots; ++i) shot(firedIn, ChuubosuYukinko::kRingStep * i, 1.0f);
     }
-    if (o->dir == 2) {
-        for (int32_t f = kStreamFirst; f <= kStreamLast; f += kStreamEvery) {
-            if (f < o->frame) continue;
-            const int firedIn = f - o->frame + 1;
-            if (firedIn > FightPlayer::kHorizon) break;
-            const float fromX = o->x + o->vx * static_cast<float>(firedIn);
-            const int32_t heading = VelaMath::Atan2(player.lastX - fromX, player.lastY - o->y);
-            shot(firedIn, heading, 2.0f);
+}
+
+// The head maid's slow shots still to come: at frames 90 and 180 of her second pattern one leaves
+// 50 pixels under her centre at 2.5 pixels a frame toward where she stands then (taken as where she
+// stands now), and holds her within 60 pixels of it.
+void ForeseeMaid(std::vector<FightPlayer::Foreseen>* out) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuMeido::kKind || o->dir != 2) return;
+    for (int f : {kSlowShotFirst, kSlowShotSecond}) {
+        if (f < o->frame) continue;
+        const int firedIn = f - o->frame + 1;
+        if (firedIn > FightPlayer::kHorizon) break;
+        const float fromX = o->x + o->vx * static_cast<float>(firedIn);
+        const float fromY = o->y + kSlowShotDrop;
+        const int32_t heading = VelaMath::Atan2(player.lastX - fromX, player.lastY - fromY);
+        const float cx = ShotHelpers::Cos(heading) * kSlowShotSpeed;
+        const float cy = ShotHelpers::Sin(heading) * kSlowShotSpeed;
+        for (int t = firedIn; t <= FightPlayer::kHorizon; ++t) {
+            const float age = static_cast<float>(t - firedIn);
+            const float x = fromX + cx * age;
+            const float y = fromY + cy * age;
+            out->push_back({x - kSlowShotBox, y - kSlowShotBox, x + kSlowShotBox, y + kSlowShotBox, t, t});
         }
     }
 }
@@ -146,7 +173,20 @@ void MidBossPlayer::Begin(int32_t kind) {
         fight_->SetStandOff(kUnderSnowChild);
         fight_->SetForeseen(&ForeseeSnowChild);
     }
-    if (kind == ChuubosuMeido::kKind) fight_->SetPaths(&SwayingGhostPath);
+    if (kind == ChuubosuYukinko::kKind) {
+        // Through its stream she walks on at a steady pace without a swing: each shot flies at where
+        // she stood, and she has gone on by the time it comes down there.
+        fight_->SetRisky([this] { return streamWalk_; });
+        fight_->SetWaitingPlace([this](const FightPlayer::Surroundings& around, float* x) {
+            *x = streamX_ + static_cast<float>(streamDir_) * kStreamPace * static_cast<float>(streamFrames_);
+            *x = std::clamp(*x, around.wallLeft + kWallRoom, around.wallRight - kWallRoom);
+            return true;
+        });
+    }
+    if (kind == ChuubosuMeido::kKind) {
+        fight_->SetPaths(&SwayingGhostPath);
+        fight_->SetForeseen(&ForeseeMaid);
+    }
     fight_->SetReaches(&HoldingReach);
 }
 
@@ -182,6 +222,30 @@ uint16_t MidBossPlayer::ToTheDoor() {
     return walk_->Buttons();
 }
 
+void MidBossPlayer::SnowStream(const cEnemyObjectBase& o) {
+    const bool streaming = o.dir == 2 && o.frame <= kStreamWalkTo;
+    if (streaming && !streamWalk_) {
+        // Along the way it drifts, so that she keeps near it and its shots come down steeply and sink
+        // into the floor soon after they miss; toward the hall's middle while it turns.
+        if (std::fabs(o.vx) >= kSteadyDrift) {
+            streamDir_ = o.vx > 0.0f ? 1 : -1;
+        } else {
+            streamDir_ = o.x < static_cast<float>(mapBase.width) / 2.0f ? 1 : -1;
+        }
+        streamFrames_ = 0;
+    }
+    streamWalk_ = streaming;
+    if (!streaming) return;
+    if (o.frame < kStreamWalkFrom) {
+        // Before the stream: behind it, ready to walk.
+        streamX_ = o.x - static_cast<float>(streamDir_) * kStreamLead;
+        streamFrames_ = 0;
+    } else {
+        if (streamFrames_ == 0) streamX_ = player.lastX;
+        ++streamFrames_;
+    }
+}
+
 uint16_t MidBossPlayer::Buttons() {
     uint16_t b = 0;
     const cEnemyObjectBase* o = Living();
@@ -192,7 +256,7 @@ uint16_t MidBossPlayer::Buttons() {
             foe_ = o;
             Begin(o->kind);
         }
-        if (kind_ == ChuubosuYukinko::kKind) fight_->SetStandOff(o->dir == 2 ? kBesideStream : kUnderSnowChild);
+        if (kind_ == ChuubosuYukinko::kKind) SnowStream(*o);
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {
         b = ToTheDoor();

@@ -47,12 +47,18 @@ class MidBossPlayer {
     void Begin(int32_t kind);
     // To the door the defeat left, and through it.
     uint16_t ToTheDoor();
+    // Whether she walks through the snow child's stream now, and where she started.
+    void SnowStream(const cEnemyObjectBase& snowChild);
 
     std::unique_ptr<FightPlayer> fight_;
     std::unique_ptr<FightPlayer> walk_;
     const void* foe_ = nullptr;  // compared only, never read: the object may be gone
     int32_t kind_ = 0;
     bool met_ = false;
+    bool streamWalk_ = false;
+    int streamDir_ = 1;
+    float streamX_ = 0.0f;
+    int streamFrames_ = 0;
     uint16_t last_ = 0;
     std::vector<uint16_t> pressed_;
 };

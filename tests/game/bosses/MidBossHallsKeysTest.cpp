@@ -38,16 +38,8 @@ struct MidBossHall {
 void PrintTo(const MidBossHall& h, std::ostream* os) { *os << h.name; }
 
 constexpr MidBossHall kHalls[] = {
-    {"giant_rabbit_5_3", {5, 3, 2}, 258, 20000},
-};
-
-// Halls the player does not win yet; each is knocked out on the way (the frame is with the player as
-// it is now):
-// - the snow child (about frame 1800, 7 of 40 hit points gone): its rings of slow shots fill the hall
-//   for hundreds of frames and its aimed streams drive her into a corner.
-// - the head maid (about frame 710, 15 of 45 gone).
-constexpr MidBossHall kPendingHalls[] = {
     {"snow_4_6", {4, 6, 2}, 255, 20000},
+    {"giant_rabbit_5_3", {5, 3, 2}, 258, 20000},
     {"maid_6_3", {6, 3, 2}, 256, 20000},
 };
 
@@ -130,6 +122,5 @@ TEST_P(MidBossHallRun, IsWonWithKeysAloneAndItsDoorTaken) {
 std::string HallName(const ::testing::TestParamInfo<MidBossHall>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Halls, MidBossHallRun, ::testing::ValuesIn(kHalls), HallName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWon, MidBossHallRun, ::testing::ValuesIn(kPendingHalls), HallName);
 
 }  // namespace
