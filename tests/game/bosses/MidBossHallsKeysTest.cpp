@@ -22,6 +22,7 @@
 #include "game/objects/midbosses/ChuubosuBase.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/MidBossPlayer.h"
+#include "tools/gamehost/RoutePlayer.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -33,14 +34,15 @@ struct MidBossHall {
     mkdata::DemoPlace place;  // the hall
     int32_t kind;             // the mid-boss waiting there
     int frameLimit;           // from the hall's door to the room beyond
+    bool plainBuildOnly;      // thousands of frames of look-ahead planning: too slow sanitised
 };
 
 void PrintTo(const MidBossHall& h, std::ostream* os) { *os << h.name; }
 
 constexpr MidBossHall kHalls[] = {
-    {"snow_4_6", {4, 6, 2}, 255, 20000},
-    {"giant_rabbit_5_3", {5, 3, 2}, 258, 20000},
-    {"maid_6_3", {6, 3, 2}, 256, 20000},
+    {"snow_4_6", {4, 6, 2}, 255, 20000, true},
+    {"giant_rabbit_5_3", {5, 3, 2}, 258, 20000, true},
+    {"maid_6_3", {6, 3, 2}, 256, 20000, false},
 };
 
 class MidBossHallRun : public BossArenaRun, public ::testing::WithParamInterface<MidBossHall> {
@@ -77,6 +79,10 @@ class MidBossHallRun : public BossArenaRun, public ::testing::WithParamInterface
 
 TEST_P(MidBossHallRun, IsWonWithKeysAloneAndItsDoorTaken) {
     const MidBossHall& hall = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (hall.plainBuildOnly)
+        GTEST_SKIP() << "some 4,000-5,500 program frames planned ahead each: the plain build runs this hall";
+#endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(hall.place));
     const cEnemyObjectBase* midBoss = gamehost::MidBossPlayer::Living();
     ASSERT_NE(midBoss, nullptr) << "a mid-boss waits in the hall";
@@ -117,6 +123,30 @@ TEST_P(MidBossHallRun, IsWonWithKeysAloneAndItsDoorTaken) {
     EXPECT_EQ(keys.Kind(), hall.kind);
     EXPECT_EQ(areaInfo.area, ending->area) << "through the door its defeat left";
     EXPECT_EQ(sceneId, kStagePlayScene);
+}
+
+// The route walker meets the head maid in her hall: it hands her to the mid-boss player, which beats
+// her, and walks through the door her defeat leaves as it walks through the road's doors.
+class MidBossHallWalk : public BossArenaRun {};
+
+TEST_F(MidBossHallWalk, TheRouteWalkerHandsAHallToTheMidBossPlayer) {
+    constexpr MidBossHall hall = kHalls[2];
+    ASSERT_NO_FATAL_FAILURE(EnterArena(hall.place));
+    ASSERT_NE(gamehost::MidBossPlayer::Living(), nullptr);
+    const int32_t stageArea = areaInfo.area;
+    gamehost::RoutePlayer walker({});
+    const int start = frame_;
+    int beatenAt = -1;
+    while (!HasFatalFailure() && sceneId == kStagePlayScene && areaInfo.area == stageArea && !stagePlay.miss &&
+           frame_ - start < hall.frameLimit) {
+        Step(walker.Buttons());
+        if (beatenAt < 0 && gamehost::MidBossPlayer::Living() == nullptr) beatenAt = frame_ - start;
+    }
+    std::printf("%s by the route walker: beaten after %d frames, the hall left after %d frames\n", hall.name,
+                beatenAt, frame_ - start);
+    EXPECT_EQ(walker.Misses(), 0);
+    ASSERT_GE(beatenAt, 0) << "the mid-boss stands";
+    EXPECT_EQ(areaInfo.area, ChuubosuBase::EndingOf(hall.kind)->area) << "through the door its defeat left";
 }
 
 std::string HallName(const ::testing::TestParamInfo<MidBossHall>& info) { return info.param.name; }
