@@ -26,12 +26,15 @@ constexpr int32_t kDoorKind = ObjectKinds::kNormalDoor;
 // The staff's blow fells what passes within its reach plus 60 pixels of its centre; the forecast keeps
 // some of that in hand.
 constexpr float kStaffReach = 60.0f - 12.0f;
-// How far to the side of the snow child's centre she strikes from.
-constexpr float kUnderSnowChild = 30.0f;
+// How far to the side of the snow child's centre she strikes from: still under its body, where its
+// rings and streams come down steeply.
+constexpr float kUnderSnowChild = 60.0f;
 // The ghost rabbits' sway turns this far a frame.
 constexpr int32_t kGhostTurn = 800;
 // A shot's reach (its 20 and her 9) less the room the player keeps around a foreseen box.
 constexpr float kShotBox = 20.0f + 9.0f - 4.0f;
+// How near her a shot's foreseen place is kept for the look ahead.
+constexpr float kShotNear = 400.0f;
 // The snow child's patterns: the ring's frame; the frames from which she walks on through its stream
 // (it aims from frame 70 to 270) and the pace she keeps, faster than the shots cross the floor and
 // slow enough that the hall's floor holds the walk.
@@ -39,8 +42,10 @@ constexpr int kRingFrame = 60;
 constexpr int kStreamWalkFrom = 55;
 constexpr int kStreamWalkTo = 290;
 constexpr float kStreamPace = 3.0f;
-// How far behind it she waits for the stream, and how fast it must drift for her to walk its way.
-constexpr float kStreamLead = 110.0f;
+// How far behind it she waits for the stream at least and at most, and how fast it must drift for her
+// to walk its way.
+constexpr float kStreamLeadLeast = 100.0f;
+constexpr float kStreamLeadMost = 300.0f;
 constexpr float kSteadyDrift = 0.5f;
 // The head maid's slow shots: the frames they leave her, how far under her centre, their speed and
 // how near they take hold of her (with room to spare).
@@ -89,32 +94,53 @@ bool SwayingGhostPath(const cEnemyObjectBase& o, const FightPlayer::Surroundings
     return true;
 }
 
-// The snow child's shots still to come, as a person who knows its patterns sees them coming: the
-// ring of its first pattern leaves its centre at the pattern's frame 60 and spreads at one pixel a
-// frame; the stream of its second pattern leaves every tenth frame from 70 to 270 at two pixels a
-// frame toward where she stands then (taken as where she stands now).
+// Where the snow child is `frames` frames on: it sways back between x 200 and 1000.
+float SnowChildX(const cEnemyObjectBase& o, int frames) {
+    float x = o.x, vx = o.vx;
+    for (int t = 0; t < frames; ++t) {
+        if (x > 1000.0f && vx > -2.0f) vx -= 0.02f;
+        if (x < 200.0f && vx < 2.0f) vx += 0.02f;
+        x += vx;
+    }
+    return x;
+}
+
+// Where the head maid is `frames` frames on, chasing her where she stands now.
+float MaidX(const cEnemyObjectBase& o, int frames) {
+    float x = o.x, vx = o.vx;
+    for (int t = 0; t < frames; ++t) {
+        if (x > player.lastX && vx > -3.5f) vx -= 0.02f;
+        if (x < player.lastX && vx < 3.5f) vx += 0.02f;
+        x += vx;
+    }
+    return x;
+}
+
+// A shot let out from (x, y) on frame `firedOn` (1: the next frame): it has moved once already when
+// that frame ends. Its box on each frame from then to the horizon, where it could meet her.
+void ShotBoxes(std::vector<FightPlayer::Foreseen>* out, float x, float y, int32_t heading, float speed, int firedOn,
+               float half, float near) {
+    const float cx = ShotHelpers::Cos(heading) * speed;
+    const float cy = ShotHelpers::Sin(heading) * speed;
+    for (int t = std::max(firedOn, 1); t <= FightPlayer::kHorizon; ++t) {
+        const float age = static_cast<float>(t - firedOn + 1);
+        const float sx = x + cx * age;
+        const float sy = y + cy * age;
+        if (std::fabs(sx - player.lastX) > near || std::fabs(sy - player.lastY) > near) continue;
+        out->push_back({sx - half, sy - half, sx + half, sy + half, t, t});
+    }
+}
+
+// The snow child's ring still to come, as a person who knows its patterns sees it coming: it leaves
+// its centre at its first pattern's frame 60 and spreads at one pixel a frame.
 void ForeseeSnowChild(std::vector<FightPlayer::Foreseen>* out) {
     const cEnemyObjectBase* o = MidBossPlayer::Living();
-    if (o == nullptr || o->kind != ChuubosuYukinko::kKind) return;
-    auto shot = [&](int firedIn, int32_t heading, float speed) {
-        const float fromX = o->x + o->vx * static_cast<float>(firedIn);
-        const float fromY = o->y;
-        const float cx = ShotHelpers::Cos(heading) * speed;
-        const float cy = ShotHelpers::Sin(heading) * speed;
-        for (int t = firedIn + 1; t <= FightPlayer::kHorizon; ++t) {
-            const float age = static_cast<float>(t - firedIn);
-            const float x = fromX + cx * age;
-            const float y = fromY + cy * age;
-            // Only where it could meet her within the look ahead.
-            if (std::fabs(x - player.lastX) > 400.0f || std::fabs(y - player.lastY) > 200.0f) continue;
-            out->push_back({x - kShotBox, y - kShotBox, x + kShotBox, y + kShotBox, t, t});
-        }
-    };
-    if (o->dir == 1 && o->frame <= kRingFrame) {
-        const int firedIn = kRingFrame - o->frame + 1;
-        if (firedIn > FightPlayer::kHorizon) return;
-        for (int32_t i = 1; i <= ChuubosuYukinko::kRingShots; ++i) shot(firedIn, ChuubosuYukinko::kRingStep * i, 1.0f);
-    }
+    if (o == nullptr || o->kind != ChuubosuYukinko::kKind || o->dir != 1 || o->frame >= kRingFrame) return;
+    const int firedOn = kRingFrame - o->frame;
+    if (firedOn > FightPlayer::kHorizon) return;
+    const float x = SnowChildX(*o, firedOn);
+    for (int32_t i = 1; i <= ChuubosuYukinko::kRingShots; ++i)
+        ShotBoxes(out, x, o->y, ChuubosuYukinko::kRingStep * i, 1.0f, firedOn, kShotBox, kShotNear);
 }
 
 // The head maid's slow shots still to come: at frames 90 and 180 of her second pattern one leaves
@@ -124,20 +150,13 @@ void ForeseeMaid(std::vector<FightPlayer::Foreseen>* out) {
     const cEnemyObjectBase* o = MidBossPlayer::Living();
     if (o == nullptr || o->kind != ChuubosuMeido::kKind || o->dir != 2) return;
     for (int f : {kSlowShotFirst, kSlowShotSecond}) {
-        if (f < o->frame) continue;
-        const int firedIn = f - o->frame + 1;
-        if (firedIn > FightPlayer::kHorizon) break;
-        const float fromX = o->x + o->vx * static_cast<float>(firedIn);
-        const float fromY = o->y + kSlowShotDrop;
-        const int32_t heading = VelaMath::Atan2(player.lastX - fromX, player.lastY - fromY);
-        const float cx = ShotHelpers::Cos(heading) * kSlowShotSpeed;
-        const float cy = ShotHelpers::Sin(heading) * kSlowShotSpeed;
-        for (int t = firedIn; t <= FightPlayer::kHorizon; ++t) {
-            const float age = static_cast<float>(t - firedIn);
-            const float x = fromX + cx * age;
-            const float y = fromY + cy * age;
-            out->push_back({x - kSlowShotBox, y - kSlowShotBox, x + kSlowShotBox, y + kSlowShotBox, t, t});
-        }
+        if (f <= o->frame) continue;
+        const int firedOn = f - o->frame;
+        if (firedOn > FightPlayer::kHorizon) break;
+        const float x = MaidX(*o, firedOn);
+        // Aimed from her centre, let out under it.
+        const int32_t heading = VelaMath::Atan2(player.lastX - x, player.lastY - o->y);
+        ShotBoxes(out, x, o->y + kSlowShotDrop, heading, kSlowShotSpeed, firedOn, kSlowShotBox, kShotNear);
     }
 }
 
@@ -152,6 +171,16 @@ const cEnemyObjectBase* MidBossPlayer::Living() {
             return o;
     }
     return nullptr;
+}
+
+void MidBossPlayer::Foresee(std::vector<FightPlayer::Foreseen>* out) {
+    ForeseeSnowChild(out);
+    ForeseeMaid(out);
+}
+
+bool MidBossPlayer::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                         std::vector<std::pair<float, float>>* path) {
+    return SwayingGhostPath(o, around, path);
 }
 
 bool MidBossPlayer::Knows(int32_t kind) {
@@ -171,7 +200,7 @@ void MidBossPlayer::Begin(int32_t kind) {
     // every blow lands.
     if (kind == ChuubosuYukinko::kKind) {
         fight_->SetStandOff(kUnderSnowChild);
-        fight_->SetForeseen(&ForeseeSnowChild);
+        fight_->SetForeseen(&MidBossPlayer::Foresee);
     }
     if (kind == ChuubosuYukinko::kKind) {
         // Through its stream she walks on at a steady pace without a swing: each shot flies at where
@@ -184,8 +213,8 @@ void MidBossPlayer::Begin(int32_t kind) {
         });
     }
     if (kind == ChuubosuMeido::kKind) {
-        fight_->SetPaths(&SwayingGhostPath);
-        fight_->SetForeseen(&ForeseeMaid);
+        fight_->SetPaths(&MidBossPlayer::Path);
+        fight_->SetForeseen(&MidBossPlayer::Foresee);
     }
     fight_->SetReaches(&HoldingReach);
 }
@@ -226,11 +255,17 @@ void MidBossPlayer::SnowStream(const cEnemyObjectBase& o) {
     const bool streaming = o.dir == 2 && o.frame <= kStreamWalkTo;
     if (streaming && !streamWalk_) {
         // Along the way it drifts, so that she keeps near it and its shots come down steeply and sink
-        // into the floor soon after they miss; toward the hall's middle while it turns.
-        if (std::fabs(o.vx) >= kSteadyDrift) {
-            streamDir_ = o.vx > 0.0f ? 1 : -1;
+        // into the floor soon after they miss: she starts as far behind it as she will end ahead of it.
+        // Toward the hall's middle while it turns.
+        const float walk = kStreamPace * static_cast<float>(kStreamWalkTo - kStreamWalkFrom);
+        const float from = SnowChildX(o, kStreamWalkFrom - o.frame);
+        const float drift = SnowChildX(o, kStreamWalkTo - o.frame) - from;
+        if (std::fabs(drift) >= kSteadyDrift * static_cast<float>(kStreamWalkTo - kStreamWalkFrom)) {
+            streamDir_ = drift > 0.0f ? 1 : -1;
+            streamLead_ = std::clamp((walk - std::fabs(drift)) / 2.0f, kStreamLeadLeast, kStreamLeadMost);
         } else {
             streamDir_ = o.x < static_cast<float>(mapBase.width) / 2.0f ? 1 : -1;
+            streamLead_ = kStreamLeadMost;
         }
         streamFrames_ = 0;
     }
@@ -238,10 +273,9 @@ void MidBossPlayer::SnowStream(const cEnemyObjectBase& o) {
     if (!streaming) return;
     if (o.frame < kStreamWalkFrom) {
         // Before the stream: behind it, ready to walk.
-        streamX_ = o.x - static_cast<float>(streamDir_) * kStreamLead;
+        streamX_ = o.x - static_cast<float>(streamDir_) * streamLead_;
         streamFrames_ = 0;
     } else {
-        if (streamFrames_ == 0) streamX_ = player.lastX;
         ++streamFrames_;
     }
 }

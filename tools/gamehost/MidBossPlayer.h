@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/gamehost/FightPlayer.h"
 
 class cEnemyObjectBase;
 
 namespace gamehost {
-
-class FightPlayer;
 
 class MidBossPlayer {
   public:
@@ -42,6 +43,15 @@ class MidBossPlayer {
     // Whether its tactics for this kind are its own.
     static bool Knows(int32_t kind);
 
+    // What the fight player is told, read from the living mid-boss as a person who knows its patterns
+    // reads it off the screen: the shots it is about to let out, each box with the frame it is at
+    // there (the snow child's ring and stream, the head maid's slow shots).
+    static void Foresee(std::vector<FightPlayer::Foreseen>* out);
+    // Where the things it lets out go over the player's horizon when their own rules say better than
+    // their last frames (the maid's swaying ghost rabbits); false for the rest.
+    static bool Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                     std::vector<std::pair<float, float>>* path);
+
   private:
     // A fight player taught this kind's tactics.
     void Begin(int32_t kind);
@@ -58,6 +68,7 @@ class MidBossPlayer {
     bool streamWalk_ = false;
     int streamDir_ = 1;
     float streamX_ = 0.0f;
+    float streamLead_ = 0.0f;
     int streamFrames_ = 0;
     uint16_t last_ = 0;
     std::vector<uint16_t> pressed_;
