@@ -56,6 +56,9 @@ constexpr float kSlowShotSpeed = 2.5f;
 constexpr float kSlowShotBox = 60.0f;
 // How far from the walls her walk through the stream ends.
 constexpr float kWallRoom = 30.0f;
+// The giant rabbit's small rabbits are struck down when they stand this near her, at her height.
+constexpr float kPreyReach = 110.0f;
+constexpr float kPreyHeight = 80.0f;
 // She stands on the door when her centre is this near its own.
 constexpr float kOnDoor = 10.0f;
 
@@ -190,7 +193,12 @@ bool MidBossPlayer::Knows(int32_t kind) {
 void MidBossPlayer::Begin(int32_t kind) {
     kind_ = kind;
     met_ = true;
-    fight_ = std::make_unique<FightPlayer>(nullptr, &MidBossTarget);
+    fight_ = std::make_unique<FightPlayer>(nullptr, [this](float* x, float* y) {
+        if (prey_ == nullptr) return MidBossTarget(x, y);
+        *x = prey_->x;
+        *y = prey_->y;
+        return true;
+    });
     const cEnemyObjectBase* o = Living();
     const float body = o != nullptr ? static_cast<float>(o->hitRadius) : 40.0f;
     // Struck from beyond the body's reach: the staff reaches 60 pixels past it.
@@ -229,14 +237,14 @@ uint16_t MidBossPlayer::ToTheDoor() {
     if (!door) return 0;
     const float doorX = ending->doorX;
     if (!walk_) {
-        // Still clear of what the fight left flying: the fight player waits at the door and strikes at
-        // nothing (its target hangs far over her head).
-        walk_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
-            *x = player.lastX;
-            *y = player.lastY - 10000.0f;
+        // Still clear of what the fight left flying: the fight player waits at the door, striking down
+        // only the small rabbits left by her on the way (otherwise its target hangs far over her head).
+        walk_ = std::make_unique<FightPlayer>(nullptr, [this](float* x, float* y) {
+            *x = prey_ != nullptr ? prey_->x : player.lastX;
+            *y = prey_ != nullptr ? prey_->y : player.lastY - 10000.0f;
             return true;
         });
-        walk_->SetRisky([] { return true; });
+        walk_->SetRisky([this] { return prey_ == nullptr; });
         walk_->SetWaitingPlace([doorX](const FightPlayer::Surroundings&, float* x) {
             *x = doorX;
             return true;
@@ -247,6 +255,12 @@ uint16_t MidBossPlayer::ToTheDoor() {
             *buttons = Every(last, kButtonUp);
             return true;
         });
+    }
+    prey_ = Prey();
+    if (prey_ != nullptr) {
+        const float body = static_cast<float>(prey_->hitRadius);
+        walk_->SetBlowReach(body + kStaffReach);
+        walk_->SetStandOff(body + 45.0f);
     }
     return walk_->Buttons();
 }
@@ -280,6 +294,18 @@ void MidBossPlayer::SnowStream(const cEnemyObjectBase& o) {
     }
 }
 
+const cEnemyObjectBase* MidBossPlayer::Prey() {
+    const cEnemyObjectBase* best = nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || !o->harmful || !o->killable || o->hp <= 0.0f) continue;
+        if (o->kind < ObjectKinds::kNormalUsagi || o->kind > ObjectKinds::kBigBallUsagi) continue;
+        const float dx = std::fabs(o->x - player.lastX);
+        if (dx > kPreyReach || std::fabs(o->y - player.lastY) > kPreyHeight) continue;
+        if (best == nullptr || dx < std::fabs(best->x - player.lastX)) best = o;
+    }
+    return best;
+}
+
 uint16_t MidBossPlayer::Buttons() {
     uint16_t b = 0;
     const cEnemyObjectBase* o = Living();
@@ -291,6 +317,14 @@ uint16_t MidBossPlayer::Buttons() {
             Begin(o->kind);
         }
         if (kind_ == ChuubosuYukinko::kKind) SnowStream(*o);
+        if (kind_ == ChuubosuUsagi3::kKind) {
+            // The rabbits it lets out stand where they land, at its feet: the one nearest her by her
+            // is struck down first, so that they do not hem her in.
+            prey_ = Prey();
+            const float body = static_cast<float>(prey_ != nullptr ? prey_->hitRadius : o->hitRadius);
+            fight_->SetBlowReach(body + kStaffReach);
+            fight_->SetStandOff(body + 45.0f);
+        }
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {
         b = ToTheDoor();

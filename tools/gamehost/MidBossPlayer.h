@@ -57,6 +57,8 @@ class MidBossPlayer {
     void Begin(int32_t kind);
     // To the door the defeat left, and through it.
     uint16_t ToTheDoor();
+    // The giant rabbit's small rabbit to strike down first; null when none stands near her.
+    static const cEnemyObjectBase* Prey();
     // Whether she walks through the snow child's stream now, and where she started.
     void SnowStream(const cEnemyObjectBase& snowChild);
 
@@ -65,6 +67,7 @@ class MidBossPlayer {
     const void* foe_ = nullptr;  // compared only, never read: the object may be gone
     int32_t kind_ = 0;
     bool met_ = false;
+    const cEnemyObjectBase* prey_ = nullptr;  // read only in the frame it was found
     bool streamWalk_ = false;
     int streamDir_ = 1;
     float streamX_ = 0.0f;
