@@ -215,7 +215,9 @@ void MidBossPlayer::Begin(int32_t kind) {
         // she stood, and she has gone on by the time it comes down there.
         fight_->SetRisky([this] { return streamWalk_; });
         fight_->SetWaitingPlace([this](const FightPlayer::Surroundings& around, float* x) {
-            *x = streamX_ + static_cast<float>(streamDir_) * kStreamPace * static_cast<float>(streamFrames_);
+            // Where the walk takes her by the middle of the look ahead, so that the plans walk on.
+            const int ahead = streamFrames_ > 0 ? streamFrames_ + FightPlayer::kHorizon / 2 : 0;
+            *x = streamX_ + static_cast<float>(streamDir_) * kStreamPace * static_cast<float>(ahead);
             *x = std::clamp(*x, around.wallLeft + kWallRoom, around.wallRight - kWallRoom);
             return true;
         });
