@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
@@ -20,8 +21,10 @@
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
+#include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
+#include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
 
@@ -38,6 +41,9 @@ constexpr int32_t kDoorKind = 220;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
+constexpr int32_t kShardKind = 212;
+constexpr int32_t kTubakiKind = 302;
+constexpr int32_t kTubakiStage = 6;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -149,6 +155,75 @@ std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
     return boxes;
 }
 
+// Tubaki's fight in 2-6's temple, as the fight player is told of it: her patterns, what she lets out
+// and her rows of drills (TubakiTactics), and the hearts by the door taken before the fight begins.
+void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
+                  std::unique_ptr<TubakiTactics>* tactics) {
+    auto told = std::make_unique<TubakiTactics>(boss, kTubakiKind);
+    const TubakiTactics* t = told.get();
+    auto keys = std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
+    keys->SetOverride([boss](uint16_t, uint16_t* b) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
+                heart = o;
+        }
+        if (heart == nullptr) return false;
+        *b = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
+    t->Teach(*keys);
+    *fight = std::move(keys);
+    *tactics = std::move(told);
+}
+
+// What hurts by its fixed box hurts her while her body reaches across the box and her centre lies
+// within its height (above it she stands on it or bounces off): the box, widened by her half width, in
+// each of the next `frames` frames, going on as it moved over the last frame. The boxer waits a while
+// before it walks at its speed, turning about where the way is `blocked` (at a point), walks a while
+// and then stands to punch.
+template <typename Box, typename Blocked>
+std::vector<Box> FixedBoxes(const cEnemyObjectBase& o, float vx, float vy, float halfWidth, int frames,
+                            Blocked blocked) {
+    float startIn = 0.0f, stopIn = 1.0e9f;
+    if (const auto* boxer = dynamic_cast<const ChuubosuPanchi*>(&o)) {
+        vx = boxer->phase == 2 ? 0.0f : boxer->vx;
+        vy = 0.0f;
+        if (boxer->phase == 0) startIn = static_cast<float>(std::max(0, 60 - boxer->frame));
+        if (boxer->phase == 1) stopIn = static_cast<float>(std::max(0, 600 - boxer->frame));
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(frames));
+    float dx = 0.0f;
+    for (int t = 1; t <= frames; ++t) {
+        const float ft = static_cast<float>(t);
+        const float dy = vy * ft;
+        if (ft > startIn && ft <= stopIn && vx != 0.0f) {
+            // Its leading side, a step on, against the chips or a solid thing: it turns about.
+            const float edge = (vx > 0.0f ? o.boxRight : o.boxLeft) + dx + vx;
+            bool turn = false;
+            for (float y : {o.boxTop + dy + 10.0f, o.y + dy, o.boxBottom + dy - 10.0f})
+                turn = turn || blocked(edge, y);
+            if (turn) {
+                vx = -vx;
+            } else {
+                dx += vx;
+            }
+        }
+        boxes.push_back(
+            {o.boxLeft + dx - halfWidth, o.boxTop + dy, o.boxRight + dx + halfWidth, o.boxBottom + dy});
+    }
+    return boxes;
+}
+
+// The boxer that comes out after Tubaki's meeting in 2-3 guards nothing (the road's door stands
+// beyond it, and its defeat opens no way on there): she gets past it as past any harmful thing.
+bool PassedBy(const cEnemyObjectBase& midBoss) {
+    return midBoss.kind == ObjectKinds::kChuubosuPanchi && areaInfo.world == 2 && areaInfo.stage == 3;
+}
+
 const cEnemyObjectBase* LivingMidBoss() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss && !o->remove && o->hp > 0.0f) return o;
@@ -166,6 +241,9 @@ struct RoutePlayer::Body {
     int lock, cast;
     bool faceRight;
     bool fell;
+    int age = 0;  // frames looked ahead
+    // The move of the solid object she stands on, which carries her along.
+    float carryX = 0.0f, carryY = 0.0f;
 };
 
 RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(stages)) {}
@@ -310,7 +388,8 @@ uint16_t RoutePlayer::Stage() {
         return Every(last_, kButtonUp);
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
-    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    const bool fought = midBoss != nullptr && !PassedBy(*midBoss);
+    if (fought && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -353,6 +432,8 @@ uint16_t RoutePlayer::Fight() {
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
             // Asuka waits in 1-6's arena.
             if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) TellOfAsuka(*fight_, boss);
+            // Tubaki waits in 2-6's temple.
+            if (areaInfo.world == 2 && areaInfo.stage == kTubakiStage) TellOfTubaki(boss, &fight_, &tubaki_);
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
                 const cEnemyObjectBase* o = LivingMidBoss();
@@ -438,6 +519,7 @@ void RoutePlayer::ReadArea() {
         }
     }
     solidObjects_.clear();
+    solidMotion_.clear();
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || !o->solid) continue;
         Box box{o->boxLeft, o->boxTop, o->boxRight, o->boxBottom};
@@ -446,6 +528,14 @@ void RoutePlayer::ReadArea() {
                    o->x + static_cast<float>(o->halfWidth), o->y + static_cast<float>(o->halfHeight)};
         }
         solidObjects_.push_back(box);
+        // A lift is met where it will be, not where it was: its move over the last frame goes on.
+        float vx = 0.0f, vy = 0.0f;
+        if (auto it = tracks_.find(o); it != tracks_.end() && stagePlay.hitStopFrames == 0) {
+            vx = o->x - it->second.x;
+            vy = o->y - it->second.y;
+            if (std::fabs(vx) > 40.0f || std::fabs(vy) > 40.0f) vx = vy = 0.0f;
+        }
+        solidMotion_.push_back({vx, vy});
     }
 }
 
@@ -457,19 +547,51 @@ int32_t RoutePlayer::CellAt(float x, float y) const {
     return cells_[static_cast<size_t>(row * columns_ + col)];
 }
 
-bool RoutePlayer::SolidAt(float x, float y) const {
+bool RoutePlayer::SolidAt(float x, float y, int age) const {
     if (CellAt(x, y) == 1) return true;
-    for (const Box& b : solidObjects_) {
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    Box box{};
+    float vx = 0.0f, vy = 0.0f;
+    return SolidObjectAt(x, y, age, &box, &vx, &vy);
+}
+
+bool RoutePlayer::SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const {
+    const float t = static_cast<float>(age);
+    for (size_t i = 0; i < solidObjects_.size(); ++i) {
+        const Box& b = solidObjects_[i];
+        const auto [mx, my] = solidMotion_[i];
+        const float left = b.left + mx * t, right = b.right + mx * t;
+        const float top = b.top + my * t, bottom = b.bottom + my * t;
+        if (x >= left && x < right && y >= top && y < bottom) {
+            *box = {left, top, right, bottom};
+            *vx = mx;
+            *vy = my;
+            return true;
+        }
     }
     return false;
 }
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
+bool RoutePlayer::FindShard() {
+    if (!seekShards_ || areaInfo.secretStarTaken != 0) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != kShardKind) continue;
+        // Her centre through its middle: it is taken well before she gets there.
+        targetX_ = o->x;
+        targetY_ = o->y;
+        targetFound_ = true;
+        targetShard_ = true;
+        return true;
+    }
+    return false;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
+    targetShard_ = false;
+    if (FindShard()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -531,6 +653,12 @@ void RoutePlayer::ReadThreats() {
             radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
         Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
+        if (o->fixedBox && o->boxRight > o->boxLeft && PassedBy(*o)) {
+            auto blocked = [this](float x, float y) { return CellAt(x, y) != 0 || SolidAt(x, y); };
+            th.boxes = FixedBoxes<Box>(*o, t.vx, t.vy, kHalfWidth, kHorizon, blocked);
+            threats_.push_back(std::move(th));
+            continue;
+        }
         if (t.gravity > 0.0f) {
             // A falling or hopping one: its path, as boxes about its centre.
             float x = o->x, y = o->y, vy = t.vy;
@@ -604,14 +732,18 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     }
     if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
 
+    // The frame looked ahead, for where the lifts are then; what she stands on carries her.
+    const int age = ++b.age;
+    b.x += b.carryX;
+    b.y += b.carryY;
     // Sideways into the chips at her body's height.
     b.x += b.vx;
     const float top = b.y - kHalfHeight + 4.0f, bottom = b.y + kHalfHeight - 4.0f;
     for (float yy : {top, b.y, bottom}) {
-        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy)) {
+        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy, age)) {
             b.x = std::floor((b.x + kHalfWidth) / kCell) * kCell - kHalfWidth - 0.01f;
             b.vx = 0.0f;
-        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy)) {
+        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy, age)) {
             b.x = std::floor((b.x - kHalfWidth) / kCell) * kCell + kCell + kHalfWidth + 0.01f;
             b.vx = 0.0f;
         }
@@ -620,19 +752,28 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     const float lastBottom = b.y + kHalfHeight;
     b.y += b.vy;
     bool landed = false;
+    b.carryX = b.carryY = 0.0f;
     if (b.vy >= 0.0f) {
         const float feet = b.y + kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x, b.x + kHalfWidth - 2.0f}) {
             const float cellTop = std::floor(feet / kCell) * kCell;
-            if (SolidAt(xx, feet) || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
+            Box lift{};
+            float liftVx = 0.0f, liftVy = 0.0f;
+            if (CellAt(xx, feet) == 1 || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
                 b.y = cellTop - kHalfHeight;
+                landed = true;
+            } else if (SolidObjectAt(xx, feet, age, &lift, &liftVx, &liftVy)) {
+                // On a solid object she stands on its top, and goes where it goes.
+                b.y = lift.top - kHalfHeight;
+                b.carryX = liftVx;
+                b.carryY = liftVy;
                 landed = true;
             }
         }
     } else {
         const float head = b.y - kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x + kHalfWidth - 2.0f}) {
-            if (SolidAt(xx, head)) {
+            if (SolidAt(xx, head, age)) {
                 b.y = std::floor(head / kCell) * kCell + kCell + kHalfHeight;
                 b.vy = 0.0f;
             }
@@ -722,7 +863,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            const bool level = targetDoor_ || targetShard_;
+            const float below = level ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             c += std::fabs(b.x - targetX_) + below;
         }
     }

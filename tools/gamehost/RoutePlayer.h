@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class cEnemyObjectBase;
@@ -24,6 +25,7 @@ namespace gamehost {
 
 class FightPlayer;
 class MidBossPlayer;
+class TubakiTactics;
 
 // A stage as the world map names it.
 struct RouteStage {
@@ -49,6 +51,10 @@ class RoutePlayer {
     size_t NextStage() const { return next_; }
     // Misses seen so far (a frame with the miss flag set after one without).
     int Misses() const { return misses_; }
+
+    // With it on, she takes the moon shard of each area that still holds one before she heads for its
+    // door or goal.
+    void SetSeekShards(bool on) { seekShards_ = on; }
 
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
@@ -96,10 +102,17 @@ class RoutePlayer {
     void ReadThreats();
     // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
     int32_t CellAt(float x, float y) const;
-    bool SolidAt(float x, float y) const;
+    // `age` frames ahead: the solid objects go on as they moved over the last frame (lifts).
+    bool SolidAt(float x, float y, int age = 0) const;
+    // The solid object holding the point `age` frames ahead, with its box then and how it moves; false
+    // when none does.
+    bool SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const;
     bool PlatformAt(float x, float y) const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // The moon shard still to be taken in this area as the target: false when there is none (or she
+    // is not seeking them).
+    bool FindShard();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -132,9 +145,12 @@ class RoutePlayer {
     int32_t columns_ = 0, rows_ = 0;
     std::vector<uint8_t> cells_;  // 1 solid, 2 platform (stood on from above)
     std::vector<Box> solidObjects_;
+    std::vector<std::pair<float, float>> solidMotion_;  // each one's move over the last frame
     float targetX_ = 0.0f, targetY_ = 0.0f;
     bool targetDoor_ = false;
     bool targetFound_ = false;
+    bool targetShard_ = false;  // the target is the area's moon shard, taken by passing through it
+    bool seekShards_ = false;
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 
@@ -144,6 +160,8 @@ class RoutePlayer {
     // The mid-boss player of the hall she is in, while its mid-boss stands.
     std::unique_ptr<MidBossPlayer> hall_;
     const void* hallFoe_ = nullptr;
+    // What the fight player is told of Tubaki, while her fight lasts.
+    std::unique_ptr<TubakiTactics> tubaki_;
 };
 
 }  // namespace gamehost

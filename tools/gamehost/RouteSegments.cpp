@@ -8,6 +8,10 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000},
         // 1-4: past the giant rabbit and over the gap into the rising second area, to its goal.
         {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000},
+        // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field,
+        // then the bridge, the river bank and Tubaki's temple.
+        {"route1", "05-world2-road", "04-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true},
+        {"route1", "06-world2-temple", "05-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 80000, true},
     };
     return segments;
 }

@@ -1,9 +1,9 @@
 // recordroute DATA ROUTES [SEGMENT...]
 //
 // Plays the named segments of the routes (all of them by default, in order) inside the program on the
-// virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each from the title,
-// with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the route player choosing
-// every button. It writes the segment's folder as the replay test reads it: ROUTES/<route>/<name>/
+// virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each in a process of its
+// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the
+// route player choosing every button. It writes the segment's folder as the replay test reads it: ROUTES/<route>/<name>/
 // input.txt (what was pressed, an input script), start/ (the saves it started from, when it had any),
 // end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame count and
 // asks for those ending saves; a segment.txt already there keeps its checks and gets the new count.
@@ -16,6 +16,9 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -72,6 +75,12 @@ void WriteFrames(const fs::path& file, int frames) {
 
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
     const fs::path folder = routes / segment.route;
+    // A segment starts from what the one before it ended with, never from an empty save folder.
+    if (!segment.from.empty() && !fs::exists(folder / segment.from / "end" / "save00.dat")) {
+        std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
+                     segment.name.c_str());
+        return false;
+    }
     char pattern[] = "/tmp/recordroute.XXXXXX";
     if (mkdtemp(pattern) == nullptr) return false;
     const fs::path work = pattern;
@@ -91,6 +100,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(segment.stages);
+    walker.SetSeekShards(segment.shards);
     int frames = 0;
     bool ok = true;
     {
@@ -161,6 +171,26 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     return ok;
 }
 
+// Each segment is played in a process of its own, as its replay is: what the play of one segment left
+// in the game's globals (the stage the title's start leads into, the map, the random numbers) must not
+// steer the next one's keys.
+bool RecordApart(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("recordroute: fork");
+        return false;
+    }
+    if (child == 0) {
+        const bool ok = Record(data, routes, segment);
+        std::fflush(nullptr);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +212,7 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const gamehost::RouteSegment* s : chosen) {
-        if (!Record(argv[1], argv[2], *s)) {
+        if (!RecordApart(argv[1], argv[2], *s)) {
             ok = false;
             break;
         }
