@@ -158,7 +158,8 @@ FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target)
       target_(std::move(target)),
       standOff_(kStandOff),
       bossTouch_(kBossTouch),
-      hopSpeed_(kHopSpeed) {
+      hopSpeed_(kHopSpeed),
+      blowReach_(kBlowReach) {
     if (boss_ != nullptr) {
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
@@ -508,7 +509,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, a - 9));
             const float tx = targetX_ + targetVx_ * ft;
             const float ty = targetY_ + targetVy_ * ft;
-            lands = (tx - bx) * (tx - bx) + (ty - by) * (ty - by) < kBlowReach * kBlowReach;
+            lands = (tx - bx) * (tx - bx) + (ty - by) * (ty - by) < blowReach_ * blowReach_;
         }
     }
     *endCost = cost;

@@ -109,6 +109,9 @@ class FightPlayer {
     void SetStandOff(float standOff) { standOff_ = standOff; }
     void SetBossTouch(float touch) { bossTouch_ = touch; }
     void SetHopSpeed(float speed) { hopSpeed_ = speed; }
+    // How near the target's centre the blow must pass to land: a foe whose body is large is struck
+    // from farther off than a boss's centre.
+    void SetBlowReach(float reach) { blowReach_ = reach; }
 
     // A tactic of the caller's own that may choose the buttons instead of the planner (outside talks and
     // the clear): given the last frame's buttons, it returns true with `buttons` set when it takes the
@@ -199,6 +202,7 @@ class FightPlayer {
     float standOff_;
     float bossTouch_;
     float hopSpeed_;
+    float blowReach_;
     float chargeSpeed_ = 0.0f;
     float leapSpeed_ = 0.0f;
     float leapGravity_ = 0.0f;

@@ -23,6 +23,7 @@
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
@@ -431,7 +432,19 @@ uint16_t RoutePlayer::Stage() {
     return Walk();
 }
 
+uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
+    if (!hall_ || midBoss != hallFoe_) {
+        hallFoe_ = midBoss;
+        hall_ = std::make_unique<MidBossPlayer>();
+    }
+    return hall_->Buttons();
+}
+
 uint16_t RoutePlayer::Fight() {
+    if (!stagePlay.bossPresent || currentBoss == nullptr) {
+        const cEnemyObjectBase* midBoss = LivingMidBoss();
+        if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);
+    }
     const void* foe = stagePlay.bossPresent && currentBoss != nullptr ? static_cast<const void*>(currentBoss)
                                                                       : static_cast<const void*>(LivingMidBoss());
     if (!fight_ || foe != fightFoe_) {

@@ -24,6 +24,7 @@ class cEnemyObjectBase;
 namespace gamehost {
 
 class FightPlayer;
+class MidBossPlayer;
 class TubakiTactics;
 
 // A stage as the world map names it.
@@ -91,6 +92,8 @@ class RoutePlayer {
     uint16_t Stage();
     uint16_t Walk();
     uint16_t Fight();
+    // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
+    uint16_t HallFight(const cEnemyObjectBase* midBoss);
     bool FleeFromAbove() const;
     uint16_t Flee() const;
 
@@ -162,6 +165,9 @@ class RoutePlayer {
     // The fight of the arena or the hall she is in, while it lasts.
     std::unique_ptr<FightPlayer> fight_;
     const void* fightFoe_ = nullptr;
+    // The mid-boss player of the hall she is in, while its mid-boss stands.
+    std::unique_ptr<MidBossPlayer> hall_;
+    const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
 };
