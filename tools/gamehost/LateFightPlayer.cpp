@@ -196,7 +196,7 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ground = false;
             rising = true;
             boost = 0;
-            if (exactJumps_) {
+            if (exactJumps_ && !exactLandings_) {
                 vy = std::max(vy - kJumpImpulse, -kMaxRise);
                 ++boost;
             }
@@ -227,8 +227,12 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
         const float floorY = Floor(x, y);
         if (ground && floorY > y + 8.0f) ground = false;  // walked off a ledge
+        const float before = y;
         y += vy;
-        if (!ground && vy > 0.0f && y >= floorY) {
+        // A surface takes her only where her feet of the frame before, less this frame's fall, were
+        // not under its top: a jump that peaks a few pixels short of a ledge falls back past it.
+        const bool takes = !exactLandings_ || before - vy <= floorY + 0.01f;
+        if (!ground && vy > 0.0f && y >= floorY && takes) {
             y = floorY;
             vy = 0.0f;
             ground = true;

@@ -247,16 +247,22 @@ int StandingOn(const std::vector<Ledge>& ledges) {
     return -1;
 }
 
+// Where her feet last stood: in the air the next rung is still the one over the surface she jumped
+// from, not one over the ledge her rising feet have just passed (which she lands on only if the jump
+// carries her over it).
+float standingFeet = 0.0f;
+
 // Toward ledge `to`: up the ladder one ledge at a time, or down to it. True once she stands on it.
 bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) {
     const int on = StandingOn(ledges);
     if (on == to) return true;
+    if (player.onGround != 0) standingFeet = player.lastY + kHalfHeight;
     // The height she stands at now: a ledge's, or the floor's below all of them.
     int next = to;
-    if (player.lastY + kHalfHeight > ledges[static_cast<size_t>(to)].top + 6.0f) {
+    if (standingFeet > ledges[static_cast<size_t>(to)].top + 6.0f) {
         // Below it: the lowest ledge over her feet is the next rung.
         for (size_t i = 0; i < ledges.size(); ++i) {
-            if (ledges[i].top < player.lastY + kHalfHeight - 6.0f) {
+            if (ledges[i].top < standingFeet - 6.0f) {
                 next = static_cast<int>(i);
                 break;
             }

@@ -93,12 +93,15 @@ class LateFightByKeys : public BossArenaRun {
     // One frame with the player's buttons for `aim`.
     void Play(const LateFightPlayer::Aim& aim) {
         const uint16_t b = keys_.Buttons(aim);
-        if (std::getenv("LATEFIGHT_TRACE") != nullptr) {
+        // LATEFIGHT_TRACE=N: each frame from the fight's frame N on.
+        if (const char* from = std::getenv("LATEFIGHT_TRACE"); from != nullptr && fightFrames_ >= std::atoi(from)) {
             std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
             std::printf(" hp%.0f lock%d/%d/%d anim%d life%d hurt%d mg%d", currentBoss->hp, player.actionLock,
                         stagePlay.eventLock, player.inputLockFrames, player.anim, player.life, player.hurt, player.magic);
+            std::printf(" aim(a%d %.0f,%.0f m%d gx%.0f c%d gy%.0f) jc%d/%d", aim.attack, aim.x, aim.y, aim.move, aim.goX,
+                        aim.climb, aim.goY, player.jumpCount, player.jumpLimit);
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
@@ -493,6 +496,8 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     // A crystal breaks within 90 pixels of the blow: a jump from beside it does.
     keys_.AirSwingSpan(45.0f);
     int32_t stateSeen = -1;
+    // The highest she has stood in the last phase: how far up the ledges she got.
+    float highest = 1e9f;
     const bool won = Fight(
         60000,
         [&] {
@@ -501,10 +506,17 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
                 std::printf("lusha: state %d at frame %d, hp %.0f, hearts %d\n", boss->state, fightFrames_, boss->hp,
                             player.life);
             }
+            if (Boss_Lusha::PhaseOf(boss->state) == 6 && player.onGround != 0 && player.lastY < highest) {
+                highest = player.lastY;
+                std::printf("lusha: she stands at (%.0f, %.0f) at frame %d\n", player.lastX, player.lastY, fightFrames_);
+            }
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
             keys_.AirSwings(gamehost::lusha::BreaksCrystal(aim));
+            // Her last phase is won from the ledges' top: each jump up is played out exactly as far
+            // as it takes her.
+            keys_.ExactLandings(Boss_Lusha::PhaseOf(boss->state) == 6);
             if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
                 aim = {};
                 aim.move = true;
@@ -516,7 +528,7 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
     ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with "
-                     << boss->hp << " left";
+                     << boss->hp << " left, having stood at most as high as y " << highest;
     ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";
