@@ -14,10 +14,14 @@
 // Not yet won, so kept disabled: Lusha. With the hearts and the great staff from her door, the player
 // wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only needs three blows), wins phases
 // 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from a jump) and falls in phase 6
-// with all 300 left, about 11000 frames in: she gets no higher than the second of the eleven ledges up
-// to where Lusha holds still. Many of her jumps under a ledge (120 pixels up) end about 116 pixels high,
-// the button let go after some 9 frames, while slow shots fill the air over her; the released shots then
-// catch her low in the arena.
+// with all 300 left, 10000 to 12500 frames in. In phase 6 she now climbs from the floor to the ninth of
+// the eleven ledges up to where Lusha holds still (each jump played out as her frame lands it, waiting
+// under the fixed point while a gale would catch her beside it), but not on to the last two: on the
+// ninth ledge, at the arena's left, she runs off its end away from what comes at her, falls to the
+// floor and is worn down there. None of her blows has reached Lusha yet. The last two ledges lie in the
+// columns of her slow shots, whose places at their release the player foresees as hurting. (The run
+// is not the same in every environment: the player remembers objects by address, and a shot made
+// where another was freed takes over its motion, so a trace run may go another way.)
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
