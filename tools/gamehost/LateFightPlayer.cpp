@@ -60,6 +60,9 @@ constexpr float kBlowAhead = 81.0f;
 constexpr int kAirSwingHold = 10;
 // How far to either side of its column a bolt from the sky strikes: it zig-zags a little as it falls.
 constexpr float kBoltReach = 45.0f;
+// A plan that ends her this much lower than where she stood has fallen off a ledge (a ledge of the
+// ladders lies two or three rows, 80 or more pixels, over the next).
+constexpr float kFallDrop = 40.0f;
 }  // namespace
 
 void LateFightPlayer::ReadThreats() {
@@ -333,6 +336,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     lastInvincible_ = player.hurt;
     if (player.onGround != 0) {
         jumping_ = false;
+        standY_ = player.lastY;
     }
     ReadThreats();
     ReadGround();
@@ -490,6 +494,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             if (aim.climb) score -= 2.0 * std::fabs(endY - aim.goY);
             score += std::min(clear, 40.0f) * 0.5f;
             if (h > 0 && !airborne) score -= jumpCost_;
+            if (endY > standY_ + kFallDrop) score -= fallCost_;
             if (score > bestScore) {
                 bestScore = score;
                 bestHit = hit;

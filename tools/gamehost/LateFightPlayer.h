@@ -111,6 +111,11 @@ class LateFightPlayer {
     // a jump keeps her from casting and takes her up into what flies.
     void JumpCost(float cost) { jumpCost_ = cost; }
 
+    // What a plan costs that ends her lower than where she last stood, off the end of a ledge (0: no
+    // cost). Climbing, a fall loses the climb: worth taking only to get away from a hit soon to come,
+    // not from one far off. Weighed against a plan's first hit at 1000 a frame.
+    void FallCost(float cost) { fallCost_ = cost; }
+
     // Objects of this kind are kept clear of whatever their harmful flag says (a maker of shots that
     // lays them where it passes).
     void Fear(int32_t kind) { feared_.push_back(kind); }
@@ -175,6 +180,8 @@ class LateFightPlayer {
     bool runFull_ = false;
     bool weighPassing_ = false;
     float jumpCost_ = 8.0f;
+    float fallCost_ = 0.0f;
+    float standY_ = 0.0f;  // her centre's height when she last stood
     std::vector<int32_t> feared_;
     mutable std::vector<float> path_;  // her x in each frame of the plan played out last
     int hurts_ = 0;

@@ -317,6 +317,37 @@ bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int t
     return true;
 }
 
+// Her slow shots lie in columns down the whole arena, over the top ledge too, and once released they
+// hurt where they lie. The great swing sweeps away any of them, released or not, within 100 pixels of
+// its blow: standing on a ledge before the release (after the last is laid, before her gale), she
+// swings to the side where one still lies within a swing's sweep of her.
+constexpr int kLastLaid = 252;
+constexpr float kSweepAhead = 170.0f;
+constexpr float kSweepHeight = 90.0f;
+constexpr float kSwingAhead = 30.0f;
+
+bool ClearSlowShots(const Boss_Lusha& boss, LateFightPlayer::Aim* aim) {
+    if (boss.pattern == 0 || boss.frame < kLastLaid || boss.frame >= kGaleFrom) return false;
+    if (player.onGround == 0 || player.magic != Boss_Lusha::kOrbMagic) return false;
+    float nearest = kFar;
+    float side = 0.0f;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
+        if (std::fabs(o->y - (player.lastY - kHeadUp)) > kSweepHeight) continue;
+        const float dx = o->x - player.lastX;
+        if (dx < -kSweepAhead || dx > kSweepAhead) continue;
+        if (std::fabs(dx) < nearest) {
+            nearest = std::fabs(dx);
+            side = dx < 0.0f ? -1.0f : 1.0f;
+        }
+    }
+    if (side == 0.0f) return false;
+    aim->attack = true;
+    aim->x = player.lastX + side * kSwingAhead;
+    aim->y = player.lastY - kHeadUp;
+    return true;
+}
+
 // The ledge from which a blow reaches a point at (x, y): her head at most 75 pixels under it or 45
 // over it, the nearest across; -1 when none does.
 int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
@@ -407,6 +438,7 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     // her, so that it only presses her onto the ledge.
     const int top = ledges.empty() ? -1 : LedgeUnder(ledges, kFixedX, kFixedY);
     if (Boss_Lusha::PhaseOf(boss.state) == 6 && top >= 0) {
+        if (StandingOn(ledges) >= 0 && ClearSlowShots(boss, aim)) return;
         if (WaitForGale(boss, ledges, top, aim)) return;
         if (!Climb(ledges, top, aim)) return;
         // Up there, the plans that keep her on the ledge come first.

@@ -77,6 +77,9 @@ constexpr int32_t kFirstChaseMidBoss = 252;
 // Room she keeps behind her before the cactus: with less she crosses it rather than backs off.
 constexpr float kCactusRoom = 110.0f;
 
+// In Lusha's last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
+constexpr float kLushaFallCost = 50000.0f;
+
 class LateFightByKeys : public BossArenaRun {
   protected:
     void SetUp() override {
@@ -521,6 +524,8 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
             // Her last phase is won from the ledges' top: each jump up is played out exactly as far
             // as it takes her.
             keys_.ExactLandings(Boss_Lusha::PhaseOf(boss->state) == 6);
+            // A fall off a ledge there loses the climb: taken only to get away from a hit soon to come.
+            keys_.FallCost(Boss_Lusha::PhaseOf(boss->state) == 6 ? kLushaFallCost : 0.0f);
             if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
                 aim = {};
                 aim.move = true;

@@ -12,7 +12,8 @@ nuriha_test(NAME tubaki_tactics_tests LABEL playthrough
 nuriha_test(NAME midboss_tactics_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossTacticsTest.cpp
   LIBS gamehost test_support game_app test_game_support)
-# The late-fight player's climbing, by its own buttons, onto a thin ledge a full jump over her floor.
+# The late-fight player's climbing, by its own buttons, onto a thin ledge a full jump over her floor,
+# and its weighing of a fall off a ledge against a hit to come.
 nuriha_test(NAME late_fight_player_tests LABEL playthrough
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerClimbTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerClimbTest.cpp ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerFallTest.cpp
   LIBS gamehost test_support game_app test_game_support)
