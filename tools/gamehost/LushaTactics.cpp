@@ -53,6 +53,21 @@ constexpr float kCrystalBelow = 120.0f;
 constexpr float kCrystalNear = 1000.0f;
 constexpr int kBeforeRelease = 280;
 
+// Her centre's height standing on a surface whose top is `top`.
+constexpr float kHalfHeight = 30.0f;
+
+// Where her feet last stood, kept in the last phase every frame she stands, whatever she is after
+// then (before it, only while she climbs): in the air the
+// next rung is still the one over the surface she jumped from, not one over the ledge her rising feet
+// have just passed (which she lands on only if the jump carries her over it), nor one under a ledge
+// she got onto while striking at something else.
+float standingFeet = 0.0f;
+
+// Up the ladder in the last phase a crystal is struck only from the ledge she stands on: going after
+// one across the arena takes her off the climb.
+constexpr float kCrystalOnLedge = 100.0f;
+bool UpTheLadder();
+
 const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
     // In the last phase her crystals stand low, where the climb to her begins: broken before it, while
@@ -60,10 +75,11 @@ const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
     const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) ||
                        (phase == 6 && (boss.pattern == 0 || boss.frame < kBeforeRelease));
     if (!quiet || player.magic != Boss_Lusha::kOrbMagic) return nullptr;
+    const float near = phase == 6 && UpTheLadder() ? kCrystalOnLedge : kCrystalNear;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != kCrystal || o->remove != 0) continue;
         const float up = player.lastY - o->y;
-        if (up > -kCrystalBelow && up < kCrystalJump && std::fabs(o->x - player.lastX) < kCrystalNear) return o;
+        if (up > -kCrystalBelow && up < kCrystalJump && std::fabs(o->x - player.lastX) < near) return o;
     }
     return nullptr;
 }
@@ -231,8 +247,11 @@ std::vector<Ledge> Ledges() {
     return out;
 }
 
-// Her centre's height standing on a surface whose top is `top`.
-constexpr float kHalfHeight = 30.0f;
+// Whether her feet last stood over the ladder's first rung.
+bool UpTheLadder() {
+    const std::vector<Ledge> ledges = Ledges();
+    return !ledges.empty() && standingFeet < ledges.front().top - 6.0f;
+}
 
 // The ledge she stands on (its index), or -1 for the floor or the air.
 int StandingOn(const std::vector<Ledge>& ledges) {
@@ -246,11 +265,6 @@ int StandingOn(const std::vector<Ledge>& ledges) {
     }
     return -1;
 }
-
-// Where her feet last stood: in the air the next rung is still the one over the surface she jumped
-// from, not one over the ledge her rising feet have just passed (which she lands on only if the jump
-// carries her over it).
-float standingFeet = 0.0f;
 
 // Toward ledge `to`: up the ladder one ledge at a time, or down to it. True once she stands on it.
 bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) {
@@ -369,6 +383,7 @@ int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
 }  // namespace
 
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
+    if (Boss_Lusha::PhaseOf(boss.state) == 6 && player.onGround != 0) standingFeet = player.lastY + kHalfHeight;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove != 0 || o->frame > kBeamTo) continue;
         if (o->kind == ObjectKinds::kEnemyBulletLushahasira) {
