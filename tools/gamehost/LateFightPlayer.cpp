@@ -472,6 +472,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             if (h > 0 && !canJump && delay == 0) continue;
             // A leap to come: no jump of her own before it.
             if (h > 0 && aim.leapIn > 0 && !airborne) continue;
+            if (h > 0 && aim.noJump && !airborne) continue;
             if (delay > 0 && (h == 0 || airborne)) continue;
             if ((i / 3) % static_cast<int>(std::size(kJumpDelays)) >= kShortDelays && delay + kJumpHang > horizon_) {
                 continue;

@@ -44,6 +44,8 @@ class LateFightPlayer {
         // and no other jump before it: for a stream of shots along the floor that the caller
         // foresees, longer than any dodge that waits to see each shot.
         int leapIn = -1;
+        // No jump of her own from the ground this frame (a wind that lifts whoever leaves the ground).
+        bool noJump = false;
     };
 
     // A place that will hurt her centre for a span of frames to come, foreseen by the caller from what

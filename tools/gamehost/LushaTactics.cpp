@@ -336,8 +336,9 @@ bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int t
 // its blow: standing on a ledge before the release (after the last is laid, before her gale), she
 // swings to the side where one still lies within a swing's sweep of her.
 constexpr int kLastLaid = 252;
-constexpr float kSweepAhead = 170.0f;
-constexpr float kSweepHeight = 90.0f;
+constexpr float kBlowBehind = 9.0f;
+constexpr float kBlowAhead = 81.0f;
+constexpr float kSwingSweeps = 90.0f;
 constexpr float kSwingAhead = 30.0f;
 
 bool ClearSlowShots(const Boss_Lusha& boss, LateFightPlayer::Aim* aim) {
@@ -347,12 +348,14 @@ bool ClearSlowShots(const Boss_Lusha& boss, LateFightPlayer::Aim* aim) {
     float side = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
-        if (std::fabs(o->y - (player.lastY - kHeadUp)) > kSweepHeight) continue;
         const float dx = o->x - player.lastX;
-        if (dx < -kSweepAhead || dx > kSweepAhead) continue;
-        if (std::fabs(dx) < nearest) {
+        const float s = dx < 0.0f ? -1.0f : 1.0f;
+        // Its distance from the blow's path at head height, from just behind her to ahead of her.
+        const float along = std::clamp(dx * s, -kBlowBehind, kBlowAhead);
+        const float d = std::hypot(dx * s - along, o->y - (player.lastY - kHeadUp));
+        if (d < kSwingSweeps && std::fabs(dx) < nearest) {
             nearest = std::fabs(dx);
-            side = dx < 0.0f ? -1.0f : 1.0f;
+            side = s;
         }
     }
     if (side == 0.0f) return false;
@@ -456,8 +459,10 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         if (StandingOn(ledges) >= 0 && ClearSlowShots(boss, aim)) return;
         if (WaitForGale(boss, ledges, top, aim)) return;
         if (!Climb(ledges, top, aim)) return;
-        // Up there, the plans that keep her on the ledge come first.
+        // Up there, the plans that keep her on the ledge come first. A jump that is still in the air
+        // when her gale starts is lifted away by it, high over the arena: none from before it to its end.
         const Ledge& l = ledges[static_cast<size_t>(top)];
+        aim->noJump = boss.pattern != 0 && boss.frame >= kGaleFrom - kFramesAJump && boss.frame <= kGaleTo;
         aim->climb = true;
         aim->goY = l.top - kHalfHeight;
         aim->move = true;
