@@ -341,8 +341,18 @@ constexpr float kBlowAhead = 81.0f;
 constexpr float kSwingSweeps = 90.0f;
 constexpr float kSwingAhead = 30.0f;
 
-bool ClearSlowShots(const Boss_Lusha& boss, LateFightPlayer::Aim* aim) {
-    if (boss.pattern == 0 || boss.frame < kLastLaid || boss.frame >= kGaleFrom) return false;
+// On the top ledge she sweeps as soon as the shots around her head are laid (from the top down, a
+// row every 2nd frame from frame 100, 20 pixels lower each frame, from 2400 over her point, within
+// 100 pixels of their row), and stops in time to stand under her point before the gale.
+constexpr float kLaidFrom = 2400.0f - 100.0f;
+constexpr float kLaidStep = 20.0f;
+constexpr int kSwingHold = 24;
+
+bool ClearSlowShots(const Boss_Lusha& boss, bool onTop, LateFightPlayer::Aim* aim) {
+    const int from = onTop ? static_cast<int>((player.lastY - kHeadUp + kSwingSweeps + kLaidFrom - kFixedY) / kLaidStep) + 1
+                           : kLastLaid;
+    const int to = onTop ? kGaleFrom - kGaleLead - kSwingHold : kGaleFrom;
+    if (boss.pattern == 0 || boss.frame < from || boss.frame >= to) return false;
     if (player.onGround == 0 || player.magic != Boss_Lusha::kOrbMagic) return false;
     float nearest = kFar;
     float side = 0.0f;
@@ -383,6 +393,16 @@ int LedgeUnder(const std::vector<Ledge>& ledges, float x, float y) {
     return best;
 }
 
+// How far across from her point she still stands under it.
+constexpr float kUnderPoint = 8.0f;
+
+bool OnTopLedge() {
+    const std::vector<Ledge> ledges = Ledges();
+    if (ledges.empty()) return false;
+    const int top = LedgeUnder(ledges, kFixedX, kFixedY);
+    return top >= 0 && StandingOn(ledges) == top;
+}
+
 }  // namespace
 
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
@@ -399,7 +419,9 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         }
     }
     ForeseeChains(boss, 60, places);
-    ForeseeReleasedShots(boss, places);
+    // On the top ledge she stays under her point through the gale and the release, whatever the
+    // released shots there do: those about her are swept before, and those that come after.
+    if (!OnTopLedge()) ForeseeReleasedShots(boss, places);
     ForeseeSweep(boss, 96, places);
     if (boss.state == kCaptureFill) {
         // Her gauge fills before the capture, where she floats to the middle: there first, since the
@@ -456,7 +478,8 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     // her, so that it only presses her onto the ledge.
     const int top = ledges.empty() ? -1 : LedgeUnder(ledges, kFixedX, kFixedY);
     if (Boss_Lusha::PhaseOf(boss.state) == 6 && top >= 0) {
-        if (StandingOn(ledges) >= 0 && ClearSlowShots(boss, aim)) return;
+        const int on = StandingOn(ledges);
+        if (on >= 0 && ClearSlowShots(boss, on == top, aim)) return;
         if (WaitForGale(boss, ledges, top, aim)) return;
         if (!Climb(ledges, top, aim)) return;
         // Up there, the plans that keep her on the ledge come first. A jump that is still in the air
@@ -466,22 +489,23 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->climb = true;
         aim->goY = l.top - kHalfHeight;
         aim->move = true;
-        const bool gale = boss.pattern != 0 && boss.frame >= kGaleFrom && boss.frame <= kGaleTo;
+        // Under her point before the gale, not beside it: there it only presses her down.
+        const bool gale = boss.pattern != 0 && boss.frame >= kGaleFrom - kGaleLead && boss.frame <= kGaleTo;
         const bool there = std::fabs(boss.x - kFixedX) < 20.0f && std::fabs(boss.y - kFixedY) < 20.0f;
         if (gale || !there) {
             aim->goX = kFixedX;
             return;
         }
-        // The blow from the side of the ledge that reaches past her.
-        const float side = boss.x - 38.0f > l.left + 12.0f && player.lastX < boss.x ? -1.0f : 1.0f;
-        if ((player.lastX - boss.x) * side < 20.0f) {
-            aim->goX = boss.x + side * 38.0f;
+        // Struck from right under her: the great swing's wide blow reaches her there, and she need not
+        // walk back under the point before the gale, which she would not do in time.
+        if (std::fabs(player.lastX - kFixedX) > kUnderPoint) {
+            aim->goX = kFixedX;
             return;
         }
         aim->move = false;
         aim->attack = true;
-        aim->x = boss.x;
-        aim->y = boss.y;
+        aim->x = player.lastX + (player.FacingRight() ? kSwingAhead : -kSwingAhead);
+        aim->y = player.lastY - kHeadUp;
         return;
     }
     // High over the floor: struck from the ledge under her.
