@@ -11,17 +11,16 @@
 // holds her only a moment. The dark Hina's spells are foreseen from her phase, pattern and frame
 // (DarkHinaAim).
 //
-// Not yet won, so kept disabled: Lusha. With the hearts and the great staff from her door, the player
-// wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only needs three blows), wins phases
-// 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from a jump) and falls in phase 6
-// with all 300 left, 10000 to 12500 frames in. In phase 6 she now climbs from the floor to the ninth of
-// the eleven ledges up to where Lusha holds still (each jump played out as her frame lands it, waiting
-// under the fixed point while a gale would catch her beside it), but not on to the last two: on the
-// ninth ledge, at the arena's left, she runs off its end away from what comes at her, falls to the
-// floor and is worn down there. None of her blows has reached Lusha yet. The last two ledges lie in the
-// columns of her slow shots, whose places at their release the player foresees as hurting. (The run
-// is not the same in every environment: the player remembers objects by address, and a shot made
-// where another was freed takes over its motion, so a trace run may go another way.)
+// Lusha is won with the hearts and the great staff from her door: the player wins phases 1 and 2,
+// takes 120 of 150 in the capture (so phase 4 only needs three blows), wins phases 4 and 5 (her sweep's
+// rows and lances foreseen, her crystals broken from a jump) and in phase 6 climbs the eleven ledges
+// to the top one under where she holds still (each jump played out as her frame lands it, a fall off a
+// ledge weighed as a heavy cost, waiting under her point while a gale would catch her beside it). On
+// the top ledge she sweeps away the slow shots about her before their release and strikes Lusha from
+// right under her, where the gale only presses her down, with no jump that the gale would lift away.
+// (The player remembers objects by address, and a shot made where another was freed takes over its
+// motion: a run repeats exactly in the same environment, but a change elsewhere may send it another
+// way.)
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
@@ -480,7 +479,10 @@ TEST_F(LateFightByKeys, TheChaseAfterHinaIsWonToHerMonologueAndTheClear) {
     EXPECT_EQ(achievementStates[8], 2) << "globalsave.dat: the chase's end";
 }
 
-TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
+TEST_F(LateFightByKeys, LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "some 10,000 program frames through her six phases: the plain build runs this fight";
+#endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr);
