@@ -73,9 +73,8 @@ set(NURIHA_UNITY_ALONE_gamehost
   tools/gamehost/RoutePlayer.cpp               # Decay, kAirAccel, kApexGravity, kBlowDelay, kBlowFrames, kGravity, kHurtRadius, kJumpHoldFrames, kJumpImpulse, kJumpSpeed, kMaxFall, kMaxRise, kMaxRun, kMaxWalk, kRunAccel, kSwingCast, kSwingLock, kSwitchFrame, kWalkAccel
 )
 set(NURIHA_UNITY_ALONE_mkdatalib
-  tools/mkdata/BossArt.cpp                     # kRegistration
-  tools/mkdata/DemoModels.cpp                  # kRegistration
-  tools/mkdata/DemoWorld2.cpp                  # kHeart, kRailLift, kRailStartRight, kSign
+  tools/mkdata/CastleArt.cpp                   # Halo
+  tools/mkdata/DemoWorld2.cpp                  # Shape, kHeart, kRailLift, kRailStartRight, kSign
   tools/mkdata/DemoWorld3.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
   tools/mkdata/DemoWorld4.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
   tools/mkdata/DemoWorld5.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
@@ -83,18 +82,11 @@ set(NURIHA_UNITY_ALONE_mkdatalib
   tools/mkdata/DemoWorld7.cpp                  # Cast, Shape, kBack, kHeart, kMoonSign, kMusic, kSign, kWhiteWizard
   tools/mkdata/DemoWorld8.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
   tools/mkdata/DemoWorldSelect.cpp             # Cast, kBack, kMusic, kSign
-  tools/mkdata/DesertSnowArt.cpp               # Clear, kIce, kInk
-  tools/mkdata/EndingRollArt.cpp               # kRegistration
-  tools/mkdata/Fonts.cpp                       # kRegistration
+  tools/mkdata/DesertSnowArt.cpp               # kIce
   tools/mkdata/GimmickArt.cpp                  # Clear, kInk
-  tools/mkdata/LagImages.cpp                   # kRegistration
-  tools/mkdata/MapImages.cpp                   # kRegistration
-  tools/mkdata/Music.cpp                       # kRegistration
-  tools/mkdata/Sounds.cpp                      # kRegistration
+  tools/mkdata/MidBossArt.cpp                  # kInk
   tools/mkdata/SpawnedArt.cpp                  # kInk
-  tools/mkdata/StageData.cpp                   # kRegistration
-  tools/mkdata/TalkImages.cpp                  # Frame, kInk, kRegistration
-  tools/mkdata/WorldScenery.cpp                # kRegistration
+  tools/mkdata/TalkImages.cpp                  # Frame, kInk
 )
 set(NURIHA_UNITY_ALONE_packlib
   tools/pack/PackWriter.cpp                    # Hex, kEntrySize, kNameField
