@@ -249,13 +249,16 @@ def internal_names(path):
 
 def batches(build):
     # The batches the build compiles: a folder keeps the batch sources of an earlier configuration.
+    # (Ninja's build file names them; another generator's folder is read whole.)
     ninja = os.path.join(build, "build.ninja")
-    with open(ninja) as f:
-        current = set(re.findall(r"(\S+/Unity/unity_\d+_cxx\.cxx)(?=\s|$)", f.read()))
-    current = {os.path.normpath(os.path.join(build, p)) for p in current}
+    current = None
+    if os.path.exists(ninja):
+        with open(ninja) as f:
+            found = re.findall(r"(\S+/Unity/unity_\d+_cxx\.cxx)(?=\s|$)", f.read())
+        current = {os.path.normpath(os.path.join(os.path.abspath(build), p)) for p in found}
     pattern = os.path.join(build, "**", "Unity", "unity_*_cxx.cxx")
     for unity in sorted(glob.glob(pattern, recursive=True)):
-        if os.path.normpath(os.path.abspath(unity)) not in current and os.path.normpath(unity) not in current:
+        if current is not None and os.path.normpath(os.path.abspath(unity)) not in current:
             continue
         with open(unity) as f:
             files = re.findall(r'#include "([^"]+)"', f.read())
