@@ -8,6 +8,7 @@
 #include "engine/core/VelaCamera.h"
 #include "platform/gpu/DeviceRuntime.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Headless.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Window.h"
 
@@ -66,6 +67,7 @@ struct Module {
     bool backBufferLocked = false;
     // The failure box of a reset is shown once until a reset succeeds again.
     bool resetFailureShown = false;
+    bool skipUnseenFrames = false;  // kept for a device the next Start makes
 
     // Each module above the core puts in its own hooks as it starts.
     Hooks hooks[static_cast<size_t>(DeviceHook::kCount)] = {};
@@ -431,6 +433,7 @@ bool Start(void* window, bool windowed) {
         VelaLog::NewLine();
         return false;
     }
+    m.device->SetUnseenFramesSkipped(m.skipUnseenFrames);
     FetchBackBuffer();
     ResetStateCache();
     RestoreStates();
@@ -457,9 +460,17 @@ void Uninitialize() {
     m.depthStencil = nullptr;
     m.backBufferLocked = false;
     m.resetFailureShown = false;
+    m.skipUnseenFrames = false;
 }
 
 Device* GetDevice() { return M().device; }
+
+void SetUnseenFramesSkipped(bool skip) {
+    Module& m = M();
+    // Asked for by the run (to compare, or to look into a difference): every frame is drawn.
+    m.skipUnseenFrames = skip && !plat::win::EnvDrawEveryFrame();
+    if (m.device) m.device->SetUnseenFramesSkipped(m.skipUnseenFrames);
+}
 
 void GetDeviceCaps(DeviceCaps* caps) {
     if (caps) *caps = M().caps;

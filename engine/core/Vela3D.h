@@ -88,6 +88,10 @@ bool Start(void* window, bool windowed);
 void Uninitialize();
 // The device, without a reference added (null before Start).
 plat::gpu::Device* GetDevice();
+// For a run whose frames nobody sees (no shown window, no saved picture): presents draw nothing, and
+// a frame is drawn only when something reads its pixels (see plat::gpu::Device). Kept for the devices
+// later Starts make, until Uninitialize. NURIHA_DRAW_EVERY_FRAME keeps it off.
+void SetUnseenFramesSkipped(bool skip);
 void GetDeviceCaps(DeviceCaps* caps);
 // The first supported format of a kind (0 = UNKNOWN when none); kind 0 returns `format`.
 uint32_t GetFormat(uint32_t kind, uint32_t format);

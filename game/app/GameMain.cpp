@@ -86,6 +86,9 @@ void GameFrame() {
 
 void GameMain(int, char**) {
     if (!Vela::Start()) return;
+    // No window shown and no picture to save: nobody sees a frame, so one is drawn only when the game
+    // itself reads its pixels.
+    if (plat::win::FramesUnseen()) Vela3D::SetUnseenFramesSkipped(true);
     Vela3D::SetAlphaTestEnable(true);
     Vela3D::SetFilterEnable(true);
     Vela3D::SetBlendingType(1);

@@ -466,6 +466,11 @@ Result Device::Present(const Rect*, const Rect*, void* overrideWindow, const voi
     void* window = overrideWindow         ? overrideWindow
                    : params_.deviceWindow ? params_.deviceWindow
                                           : creation_.focusWindow;
+    // Nobody looks: the frame stays queued until something reads it or the next one overwrites it.
+    if (UnseenFramesSkipped()) {
+        rasterizer_.KeepFrame();
+        return kOk;
+    }
     FinishDrawing();
     // A window that cannot show the picture is the window's affair; the frame counts as presented.
     presenter_.Present(backBuffer_->image_, window);

@@ -7,7 +7,8 @@
 // Drawing goes through the rasterizer's rendering bands: draws and clears are queued and drawn by
 // several threads at once when something needs their pixels — Present, a lock or read-back of any
 // surface (the back buffer, a render target, a texture), a copy between resources, a change of
-// render target (the old one may be sampled next), a reset, a resource's destruction.
+// render target (the old one may be sampled next), a reset, a resource's destruction. In a run that
+// nobody watches, a present need not draw at all (SetUnseenFramesSkipped).
 #pragma once
 
 #include <cstdint>
@@ -180,6 +181,16 @@ class Device {
         rasterizer_.RunJobs(count, job, context);
     }
     bool DrawingPending() const { return rasterizer_.Pending(); }
+    // Frames nobody sees (a run without a shown window or a saved picture): Present shows nothing and
+    // leaves what is queued queued, and a clear that overwrites all of it (the next frame's) drops it
+    // undrawn (a frame drawn over the last is drawn at the next present: no more than two wait).
+    // Whatever reads or writes pixels (a lock, a read-back, a copy, a change of render target,
+    // a screenshot, a reset, a release) still has the queue drawn first, so every pixel anything can
+    // observe is the one drawn without it.
+    void SetUnseenFramesSkipped(bool skip) { rasterizer_.SetDropOverwritten(skip); }
+    bool UnseenFramesSkipped() const { return rasterizer_.DropsOverwritten(); }
+    // Queued draws and clears dropped undrawn so far.
+    uint64_t DroppedDrawing() const { return rasterizer_.DroppedOperations(); }
     // The state the next draw would use.
     const RasterState& CurrentRasterState() const { return raster_; }
     // Writes the back buffer as a PNG file.

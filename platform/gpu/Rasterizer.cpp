@@ -556,18 +556,31 @@ void FillPixels(T* d, size_t n, T value) {
 #endif
 }
 
+// Rows aligned to the pixel size, as for drawing.
+bool RowsAligned(const RasterImage* img, uintptr_t size) {
+    return ((reinterpret_cast<uintptr_t>(img->bits) | static_cast<uintptr_t>(img->pitch)) & (size - 1)) == 0;
+}
+
+// Whether a clear with these flags writes the target, the depth buffer.
+bool ClearsTarget(const RasterImage* target, uint32_t flags) {
+    return (flags & kClearTarget) && target && target->bits && raster::IsTargetFormat(target->format) &&
+           RowsAligned(target, static_cast<uintptr_t>(raster::BytesPerPixel(target->format)));
+}
+
+bool ClearsDepth(const RasterImage* depth, uint32_t flags) {
+    return (flags & kClearZBuffer) && depth && depth->bits && raster::IsDepthFormat(depth->format) &&
+           RowsAligned(depth, 2);
+}
+
+bool SameImage(const RasterImage& a, const RasterImage& b) {
+    return a.bits == b.bits && a.format == b.format && a.width == b.width && a.height == b.height &&
+           a.pitch == b.pitch;
+}
+
 void ClearRows(const RasterImage* target, RasterImage* depth, uint32_t flags, const Rect* rects,
                uint32_t rectCount, uint32_t color, float z, const Rect& clip, int rowBegin, int rowEnd) {
-    // Rows aligned to the pixel size, as for drawing.
-    auto aligned = [](const RasterImage* img, uintptr_t size) {
-        return ((reinterpret_cast<uintptr_t>(img->bits) | static_cast<uintptr_t>(img->pitch)) & (size - 1)) ==
-               0;
-    };
-    const bool clearTarget = (flags & kClearTarget) && target && target->bits &&
-                             raster::IsTargetFormat(target->format) &&
-                             aligned(target, static_cast<uintptr_t>(raster::BytesPerPixel(target->format)));
-    const bool clearDepth = (flags & kClearZBuffer) && depth && depth->bits &&
-                            raster::IsDepthFormat(depth->format) && aligned(depth, 2);
+    const bool clearTarget = ClearsTarget(target, flags);
+    const bool clearDepth = ClearsDepth(depth, flags);
     if (!clearTarget && !clearDepth) return;
     const uint32_t pixel = clearTarget ? raster::ConvertClearColor(target->format, color) : 0;
     float zc = std::clamp(z, 0.0f, 1.0f);
@@ -646,6 +659,7 @@ struct Rasterizer::Queue {
     std::vector<uint8_t> bytes;  // copies of vertices and indices
     std::vector<Rect> rects;
     int rows = 0, bands = 0;  // of the run in progress
+    size_t kept = 0;  // operations recorded when the last frame was kept, while they wait
 
     // False when the call draws nothing.
     bool RecordDraw(const RasterState& st, const RasterImage& target, RasterImage* depth, const DrawCall& call,
@@ -654,6 +668,11 @@ struct Rasterizer::Queue {
                      uint32_t rectCount, uint32_t color, float z, const Rect& clip);
     void Run();
     static void Band(void* self, int band);
+    // True when a clear of `target` and `depth` with these flags and no rectangles, inside `clip`,
+    // writes every pixel that any recorded operation may write.
+    bool OverwrittenBy(const RasterImage* target, const RasterImage* depth, uint32_t flags, const Rect& clip) const;
+    // Forgets what is recorded; returns how many operations that was.
+    size_t Discard();
 };
 
 bool Rasterizer::Queue::RecordDraw(const RasterState& st, const RasterImage& target, RasterImage* depth,
@@ -752,6 +771,34 @@ void Rasterizer::Queue::RecordClear(const RasterImage* target, RasterImage* dept
     ops.push_back(op);
 }
 
+bool Rasterizer::Queue::OverwrittenBy(const RasterImage* target, const RasterImage* depth, uint32_t flags,
+                                      const Rect& clip) const {
+    auto whole = [&clip](const RasterImage& img) {
+        return clip.left <= 0 && clip.top <= 0 && clip.right >= img.width && clip.bottom >= img.height;
+    };
+    const bool targetCleared = ClearsTarget(target, flags) && whole(*target);
+    const bool depthCleared = ClearsDepth(depth, flags) && whole(*depth);
+    for (const Op& op : ops) {
+        // What the operation may write: a draw its target and its depth buffer (whatever its states
+        // say), a clear what its flags name.
+        const bool writesTarget = op.clear ? ClearsTarget(op.hasTarget ? &op.target : nullptr, op.flags) : true;
+        const bool writesDepth = op.clear ? ClearsDepth(op.hasDepth ? &op.depth : nullptr, op.flags) : op.hasDepth;
+        if (writesTarget && !(targetCleared && SameImage(op.target, *target))) return false;
+        if (writesDepth && !(depthCleared && SameImage(op.depth, *depth))) return false;
+    }
+    return true;
+}
+
+size_t Rasterizer::Queue::Discard() {
+    const size_t count = ops.size();
+    states.clear();
+    ops.clear();
+    bytes.clear();
+    rects.clear();
+    kept = 0;
+    return count;
+}
+
 void Rasterizer::Queue::Band(void* self, int band) {
     Queue& q = *static_cast<Queue*>(self);
     const int begin = static_cast<int>(int64_t{q.rows} * band / q.bands);
@@ -787,12 +834,10 @@ void Rasterizer::Queue::Run() {
     }
     // Two bands a thread, so that a thread held up elsewhere leaves less waiting; not more, as
     // every band walks the whole list and sets up again what crosses its edges. At least 8 rows.
-    bands = std::clamp(rows / 8, 1, workers.Threads() * 2);
+    // One thread draws the frame whole.
+    bands = workers.Threads() == 1 ? 1 : std::clamp(rows / 8, 1, workers.Threads() * 2);
     workers.Run(bands, &Queue::Band, this);
-    states.clear();
-    ops.clear();
-    bytes.clear();
-    rects.clear();
+    Discard();
 }
 
 Rasterizer::Rasterizer(int threads) { SetThreads(threads); }
@@ -804,7 +849,15 @@ void Rasterizer::SetThreads(int threads) {
     Finish();
     if (threads == threads_ && (threads == 1 || queue_)) return;
     threads_ = threads;
-    queue_ = threads > 1 ? std::make_unique<Queue>(threads) : nullptr;
+    queue_ = threads > 1 || dropOverwritten_ ? std::make_unique<Queue>(threads) : nullptr;
+}
+
+void Rasterizer::SetDropOverwritten(bool drop) {
+    if (drop == dropOverwritten_) return;
+    Finish();
+    dropOverwritten_ = drop;
+    // One thread draws at once again when nothing is to be dropped.
+    if (threads_ == 1) queue_ = drop ? std::make_unique<Queue>(1) : nullptr;
 }
 
 bool Rasterizer::Pending() const { return queue_ && !queue_->ops.empty(); }
@@ -812,6 +865,15 @@ bool Rasterizer::Pending() const { return queue_ && !queue_->ops.empty(); }
 void Rasterizer::Finish() {
     if (!queue_) return;
     queue_->Run();
+}
+
+void Rasterizer::KeepFrame() {
+    if (!queue_) return;
+    if (queue_->kept > 0) {
+        queue_->Run();
+        return;
+    }
+    queue_->kept = queue_->ops.size();
 }
 
 void Rasterizer::RunJobs(int count, void (*job)(void* context, int index), void* context) {
@@ -837,6 +899,10 @@ void Rasterizer::Clear(const RasterImage* target, RasterImage* depth, uint32_t f
     if (!queue_) {
         ClearRows(target, depth, flags, rects, rectCount, color, z, clip, INT_MIN, INT_MAX);
         return;
+    }
+    if (dropOverwritten_ && !(rects && rectCount) && !queue_->ops.empty() &&
+        queue_->OverwrittenBy(target, depth, flags, clip)) {
+        dropped_ += queue_->Discard();
     }
     queue_->RecordClear(target, depth, flags, rects, rectCount, color, z, clip);
 }

@@ -71,6 +71,19 @@ class Rasterizer {
     void RunJobs(int count, void (*job)(void* context, int index), void* context);
     bool Pending() const;
 
+    // Overwritten work dropped: when on, calls are recorded even on one thread, and a clear that
+    // overwrites every image that recorded calls write (the whole of each, nothing but the clear
+    // drawn into it since) drops them undrawn: no pixel they would have made could be read. For
+    // frames that nobody sees; Finish still draws whatever is recorded.
+    void SetDropOverwritten(bool drop);
+    bool DropsOverwritten() const { return dropOverwritten_; }
+    // A frame is left recorded where it would have been drawn (an unseen present). One that finds
+    // the frame before it still recorded (nothing overwrote it: a frame drawn over the last) draws
+    // what is recorded instead, so that no more than two frames ever wait.
+    void KeepFrame();
+    // Recorded draws and clears dropped so far.
+    uint64_t DroppedOperations() const { return dropped_; }
+
     // Draws `call` into `target` (and `depth`, a D16 image of at least the drawn area, or null).
     // Images' bits and pitch must be aligned to their pixel size; a target that is not draws
     // nothing, a depth buffer that is not is left out.
@@ -90,6 +103,8 @@ class Rasterizer {
     struct Queue;
     Path path_ = Path::kFast;
     int threads_ = 1;
+    bool dropOverwritten_ = false;
+    uint64_t dropped_ = 0;
     std::unique_ptr<Queue> queue_;
 };
 

@@ -48,6 +48,14 @@ std::string EnvScreenshotPath() {
     return v ? v : "";
 }
 
+bool EnvDrawEveryFrame() {
+    const char* v = Env("NURIHA_DRAW_EVERY_FRAME");
+    return v && std::strcmp(v, "0") != 0;
+}
+
+// A screenshot reads only the last frame, and the device draws what is queued before anything reads it.
+bool FramesUnseen() { return IsHeadless() && !EnvDrawEveryFrame(); }
+
 std::string EnvKindCountsPath() {
     const char* v = Env("NURIHA_KIND_COUNTS");
     return v ? v : "";

@@ -19,4 +19,10 @@ std::string EnvInputScript();     // NURIHA_INPUT
 std::string EnvScreenshotPath();  // NURIHA_SCREENSHOT
 std::string EnvKindCountsPath();  // NURIHA_KIND_COUNTS: where the run's play record goes at exit
 
+bool EnvDrawEveryFrame();         // NURIHA_DRAW_EVERY_FRAME: frames drawn even when unseen
+
+// True when nobody will watch the run's frames: headless and NURIHA_DRAW_EVERY_FRAME not set. A
+// screenshot at the end still gets the last frame drawn whole.
+bool FramesUnseen();
+
 }  // namespace plat::win

@@ -39,6 +39,7 @@ class RouteWalk : public testsupport::ProgramFrames {
         // The player holds every key, the title's start included.
         std::ofstream(dir_ / "input.txt") << "0\n";
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), dir_ / "input.txt"));
+        program_.SkipUnseenFrames();
         plat::input::ClearScript();
     }
     void TearDown() override {

@@ -47,6 +47,7 @@ class DemoStageProgram : public ProgramFrames {
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << "0\n";
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        program_.SkipUnseenFrames();  // the stages' state is checked, never their pixels
         plat::input::ClearScript();
     }
     void TearDown() override {

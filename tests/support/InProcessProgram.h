@@ -19,6 +19,8 @@ class InProcessProgram {
         std::string error;
         ASSERT_TRUE(host_.Start(folder, inputScript, &error)) << error;
     }
+    // The test reads no pixels: the program's frames are drawn only when the program reads them.
+    void SkipUnseenFrames() { host_.SkipUnseenFrames(); }
     // Releases what the program holds, ends the engine and goes back to the folder entered from.
     void Stop() { host_.Stop(); }
     // The folder the test ran in before Start.

@@ -158,7 +158,8 @@ FightPlayer::FightPlayer(const cBossBase* boss, TargetFinder target)
       target_(std::move(target)),
       standOff_(kStandOff),
       bossTouch_(kBossTouch),
-      hopSpeed_(kHopSpeed) {
+      hopSpeed_(kHopSpeed),
+      blowReach_(kBlowReach) {
     if (boss_ != nullptr) {
         lastBossX_ = boss_->x;
         lastBossY_ = boss_->y;
@@ -390,6 +391,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     const int leapAt = framesToLeap_ ? framesToLeap_() : -1;
     const int chargeAt = framesToCharge_ ? framesToCharge_() : -1;
     float chargeFromX = player.lastX;
+    const Push push = pushStart_ ? pushStart_() : Push{};
     for (int t = 0; t < kHorizon; ++t) {
         uint16_t buttons = PlanButtons(plan, t);
         const int dir = t < kSwitchFrame ? plan.dirEarly : plan.dirLate;
@@ -400,7 +402,9 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
             if (gap > stopping) buttons |= kButtonRight;
             if (gap < -stopping) buttons |= kButtonLeft;
         }
+        const float beforeX = b.x, beforeY = b.y;
         StepBody(b, buttons, floorY, minX, maxX);
+        if (push && push(beforeX, beforeY, &b.vx, &b.vy)) cost += pushCost_;
         if (t == 0) firstOfPlan_ = buttons;
         if (plan.swingAt == t) {
             swingFaceRight = b.faceRight;
@@ -474,7 +478,9 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     // A plan that ends in the air is played on with the keys let go until she lands: a long jump must
     // not come down on a strike foreseen after the horizon.
     for (int t = kHorizon; landingChecked_ && !b.ground && t < kHorizon + kLandingLimit; ++t) {
+        const float beforeX = b.x, beforeY = b.y;
         StepBody(b, 0, floorY, minX, maxX);
+        if (push && push(beforeX, beforeY, &b.vx, &b.vy)) cost += pushCost_;
         // The harmful things go on as they were going at the horizon's end.
         for (size_t i = 0; i < paths_.size(); ++i) {
             if (felled[i] || paths_[i].size() < 2) continue;
@@ -503,7 +509,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, a - 9));
             const float tx = targetX_ + targetVx_ * ft;
             const float ty = targetY_ + targetVy_ * ft;
-            lands = (tx - bx) * (tx - bx) + (ty - by) * (ty - by) < kBlowReach * kBlowReach;
+            lands = (tx - bx) * (tx - bx) + (ty - by) * (ty - by) < blowReach_ * blowReach_;
         }
     }
     *endCost = cost;

@@ -67,6 +67,18 @@ class FightPlayer {
     // room to spare); 0 for the rest. What holds her is kept away from as what hurts.
     void SetReaches(std::function<float(const cEnemyObjectBase& o)> reach) { reach_ = std::move(reach); }
 
+    // Things that do not hurt but push her about (a field that throws her out from its centre), for a
+    // caller that knows how they move and push: each plan gets a fresh `Push` from `start`, called once
+    // a frame after her own step with where she stood before it (where the game's objects see her in
+    // that frame) and her speeds, which it changes as the pushing does; it says whether it pushed her.
+    // A plan pays `cost` for each frame she is pushed (she is out of her own hands then), weighed as the
+    // distance from where she would stand is. Without it nothing pushes.
+    using Push = std::function<bool(float x, float y, float* vx, float* vy)>;
+    void SetPushes(std::function<Push()> start, float cost) {
+        pushStart_ = std::move(start);
+        pushCost_ = cost;
+    }
+
     // Where she waits while the boss may strike (see SetRisky), when the caller knows a better place
     // than well away on her side of it; false: that place.
     void SetWaitingPlace(std::function<bool(const Surroundings& around, float* x)> place) {
@@ -97,6 +109,9 @@ class FightPlayer {
     void SetStandOff(float standOff) { standOff_ = standOff; }
     void SetBossTouch(float touch) { bossTouch_ = touch; }
     void SetHopSpeed(float speed) { hopSpeed_ = speed; }
+    // How near the target's centre the blow must pass to land: a foe whose body is large is struck
+    // from farther off than a boss's centre.
+    void SetBlowReach(float reach) { blowReach_ = reach; }
 
     // A tactic of the caller's own that may choose the buttons instead of the planner (outside talks and
     // the clear): given the last frame's buttons, it returns true with `buttons` set when it takes the
@@ -174,6 +189,8 @@ class FightPlayer {
     PathGuess pathGuess_;
     std::function<float(const cEnemyObjectBase&)> reach_;
     std::function<bool(const Surroundings&, float*)> place_;
+    std::function<Push()> pushStart_;
+    float pushCost_ = 0.0f;
     bool havePlace_ = false;
     bool landingChecked_ = false;
     float placeX_ = 0.0f;
@@ -185,6 +202,7 @@ class FightPlayer {
     float standOff_;
     float bossTouch_;
     float hopSpeed_;
+    float blowReach_;
     float chargeSpeed_ = 0.0f;
     float leapSpeed_ = 0.0f;
     float leapGravity_ = 0.0f;

@@ -20,6 +20,8 @@ namespace {
 constexpr float kWalk = 6.0f;  // her run; DASH held keeps her to a 3.5 walk (see RunFull)
 constexpr float kGroundAccel = 0.4f;
 constexpr float kAirAccel = 0.25f;
+// Her speed across in the air when she jumped at a walk (a run's 6 when faster).
+constexpr float kAirWalk = 4.2f;
 constexpr float kFriction = 0.25f;
 // Running: the pace gained a frame up to a quick walk, and the speed from which it grows faster.
 constexpr float kRunStart = 0.3f;
@@ -189,6 +191,8 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
     float clear = 1e9f;
     int hit = horizon + 1;
     path_.clear();
+    // Her speed across in the air is held under a quick walk's unless she left the ground faster.
+    float airMax = ground ? kAirWalk : std::max(player.airMaxVx, -player.airMinVx);
     for (int t = 0; t < horizon; ++t) {
         const bool hold = t >= plan.delay && t < plan.delay + plan.hold;
         if (hold && t == plan.delay && ground && (t > 0 || !jumpHeld_)) {
@@ -196,7 +200,8 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
             ground = false;
             rising = true;
             boost = 0;
-            if (exactJumps_) {
+            airMax = std::fabs(vx) > kAirWalk ? kWalk : kAirWalk;
+            if (exactJumps_ && !exactLandings_) {
                 vy = std::max(vy - kJumpImpulse, -kMaxRise);
                 ++boost;
             }
@@ -215,6 +220,9 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
                 a = u < 0.0f ? 2.0f * kRunStart : (u > kRunQuick ? kGroundAccel : kRunStart);
             }
             vx = vx < target ? std::min(vx + a, target) : std::max(vx - a, target);
+            if (exactLandings_ && !ground && static_cast<float>(dir) * vx >= airMax) {
+                vx -= static_cast<float>(dir) * kAirAccel;
+            }
         } else if (ground) {
             vx = vx > 0.0f ? std::max(vx - kFriction, 0.0f) : std::min(vx + kFriction, 0.0f);
         }
@@ -227,8 +235,12 @@ int LateFightPlayer::FirstHit(const Plan& plan, int horizon, float margin, float
         }
         const float floorY = Floor(x, y);
         if (ground && floorY > y + 8.0f) ground = false;  // walked off a ledge
+        const float before = y;
         y += vy;
-        if (!ground && vy > 0.0f && y >= floorY) {
+        // A surface takes her only where her feet of the frame before, less this frame's fall, were
+        // not under its top: a jump that peaks a few pixels short of a ledge falls back past it.
+        const bool takes = !exactLandings_ || before - vy <= floorY + 0.01f;
+        if (!ground && vy > 0.0f && y >= floorY && takes) {
             y = floorY;
             vy = 0.0f;
             ground = true;
@@ -442,7 +454,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     Plan best{0, 0};
     double bestScore = -1e18;
     int bestHit = 0;
-    // Runs that stop short: only without a jump, and only when asked for.
+    // Runs that stop short: only when asked for, and only without a jump unless landings are exact.
     constexpr int kRuns[] = {0, 3, 6, 10, 16};
     const int runs = stopShort_ ? static_cast<int>(std::size(kRuns)) : 1;
     for (int dir = -1; dir <= 1; ++dir) {
@@ -450,7 +462,9 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             const int run = kRuns[i / (3 * static_cast<int>(std::size(kJumpDelays)))];
             const int h = holds[i % 3];
             const int delay = kJumpDelays[(i / 3) % static_cast<int>(std::size(kJumpDelays))];
-            if (run > 0 && (h > 0 || dir == 0)) continue;
+            // With exact landings a jump may let the direction go too, to come down on a narrow ledge
+            // rather than run on past it.
+            if (run > 0 && (dir == 0 || (h > 0 && !exactLandings_))) continue;
             if (h > 0 && !canJump && delay == 0) continue;
             // A leap to come: no jump of her own before it.
             if (h > 0 && aim.leapIn > 0 && !airborne) continue;

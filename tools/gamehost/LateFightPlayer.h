@@ -83,6 +83,14 @@ class LateFightPlayer {
     // give (the plan sees her a few pixels higher than she gets): plans lean a little toward holding
     // the button longer.
     void ExactJumps(bool on) { exactJumps_ = on; }
+    // With ExactJumps: the frame a jump starts gives no push, as in her frame, and a plan lands her on
+    // a surface only as her frame does (her feet of the frame before, less the frame's fall, not
+    // under its top). Without it a surface a few pixels over her feet takes her, so a jump that peaks
+    // just under a ledge is seen landing on it, and the button is let go too soon to climb. With
+    // StopShort, jumps are played out with the direction let go early as well, to come down on a
+    // narrow ledge rather than run on past it. Her speed across in the air is held as her frame
+    // holds it (a quick walk's, unless she left the ground faster).
+    void ExactLandings(bool on) { exactLandings_ = on; }
     // Moves with DASH let go, which makes her run (6 pixels a frame; DASH held walks, at 3.5), and
     // plays her runs out with her own running pace.
     void Runs(bool on) { runs_ = on; }
@@ -179,6 +187,7 @@ class LateFightPlayer {
     bool speedUps_ = false;
     bool airSwings_ = true;
     bool exactJumps_ = false;
+    bool exactLandings_ = false;
     bool runs_ = false;
     float greatReach_ = 0.0f;
     float airSwingSpan_ = 30.0f;

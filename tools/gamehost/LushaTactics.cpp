@@ -247,16 +247,22 @@ int StandingOn(const std::vector<Ledge>& ledges) {
     return -1;
 }
 
+// Where her feet last stood: in the air the next rung is still the one over the surface she jumped
+// from, not one over the ledge her rising feet have just passed (which she lands on only if the jump
+// carries her over it).
+float standingFeet = 0.0f;
+
 // Toward ledge `to`: up the ladder one ledge at a time, or down to it. True once she stands on it.
 bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) {
     const int on = StandingOn(ledges);
     if (on == to) return true;
+    if (player.onGround != 0) standingFeet = player.lastY + kHalfHeight;
     // The height she stands at now: a ledge's, or the floor's below all of them.
     int next = to;
-    if (player.lastY + kHalfHeight > ledges[static_cast<size_t>(to)].top + 6.0f) {
+    if (standingFeet > ledges[static_cast<size_t>(to)].top + 6.0f) {
         // Below it: the lowest ledge over her feet is the next rung.
         for (size_t i = 0; i < ledges.size(); ++i) {
-            if (ledges[i].top < player.lastY + kHalfHeight - 6.0f) {
+            if (ledges[i].top < standingFeet - 6.0f) {
                 next = static_cast<int>(i);
                 break;
             }
@@ -268,6 +274,47 @@ bool Climb(const std::vector<Ledge>& ledges, int to, LateFightPlayer::Aim* aim) 
     aim->climb = true;
     aim->goY = l.top - kHalfHeight;
     return false;
+}
+
+// Her gale (patterns 1 and 2, frames 310 to 340) blows the heroine away from her fixed point, some
+// 36 pixels a frame across by its end: off any ledge beside it. Under it the blow only presses her
+// down. So the climb goes from one ledge under her fixed point (or the floor) to the next only when
+// the jumps between them are over before the gale; otherwise she waits under the point.
+constexpr int kGaleLead = 20;
+constexpr int kFramesAJump = 60;
+constexpr int32_t kPatternFrames = 400;
+constexpr int32_t kPauseFrames = 120;  // pattern 0, between a pattern 2 and the next pattern 1
+
+int FramesToGale(const Boss_Lusha& boss) {
+    const int32_t f = boss.frame;
+    if (boss.pattern == 0) return std::max(0, kPauseFrames - f) + kGaleFrom;
+    if (f <= kGaleTo) return std::max(0, kGaleFrom - f);
+    const int32_t rest = kPatternFrames - f;
+    return boss.pattern == 1 ? rest + kGaleFrom : rest + kPauseFrames + kGaleFrom;
+}
+
+bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
+
+bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
+    if (player.onGround == 0) return false;
+    const int on = StandingOn(ledges);
+    const bool onFloor = on < 0 && player.lastY + kHalfHeight > ledges.front().top + 6.0f;
+    if (on == top || (!onFloor && (on < 0 || !UnderFixedPoint(ledges[static_cast<size_t>(on)])))) return false;
+    // The next ledge up under the point, and the jumps to it.
+    int next = top;
+    for (int i = on + 1; i < top; ++i) {
+        if (UnderFixedPoint(ledges[static_cast<size_t>(i)])) {
+            next = i;
+            break;
+        }
+    }
+    const int jumps = next - on;
+    if (FramesToGale(boss) > jumps * kFramesAJump + kGaleLead) return false;
+    aim->move = true;
+    aim->goX = kFixedX;
+    aim->climb = true;
+    aim->goY = player.lastY;
+    return true;
 }
 
 // The ledge from which a blow reaches a point at (x, y): her head at most 75 pixels under it or 45
@@ -360,6 +407,7 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     // her, so that it only presses her onto the ledge.
     const int top = ledges.empty() ? -1 : LedgeUnder(ledges, kFixedX, kFixedY);
     if (Boss_Lusha::PhaseOf(boss.state) == 6 && top >= 0) {
+        if (WaitForGale(boss, ledges, top, aim)) return;
         if (!Climb(ledges, top, aim)) return;
         // Up there, the plans that keep her on the ledge come first.
         const Ledge& l = ledges[static_cast<size_t>(top)];

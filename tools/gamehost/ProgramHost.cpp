@@ -69,6 +69,8 @@ bool ProgramHost::Step() {
     return true;
 }
 
+void ProgramHost::SkipUnseenFrames() { Vela3D::SetUnseenFramesSkipped(true); }
+
 void ProgramHost::Stop() {
     if (!entered_) return;
     ClearStageObjects();

@@ -24,6 +24,9 @@ class ProgramHost {
     // One frame of the program's loop: the message pump, then the game's frame. False when the loop
     // would end (the window closed).
     bool Step();
+    // For a caller that never reads the program's pixels: frames are drawn only when something in the
+    // program reads them (Vela3D::SetUnseenFramesSkipped); until Stop.
+    void SkipUnseenFrames();
     // Releases what the program holds, ends the engine and goes back to the folder entered from.
     void Stop();
     // The folder the caller ran in before Start.

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
@@ -20,7 +21,10 @@
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
+#include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/MidBossPlayer.h"
+#include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
 
@@ -34,9 +38,17 @@ constexpr int kTitleDecide = 45;
 
 constexpr int32_t kGoalKind = 210;
 constexpr int32_t kDoorKind = 220;
+constexpr int32_t kShardKind = 212;
+constexpr int32_t kHeavyRabbitKind = 11;
+constexpr int32_t kSpikeKind = 64;
+constexpr int32_t kArmorKind = 115;
+// The shard is taken when her centre comes this near its own; the walk aims well inside.
+constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
 constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
+constexpr int32_t kTubakiKind = 302;
+constexpr int32_t kTubakiStage = 6;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -107,6 +119,18 @@ void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
             return -1;
         },
         6.0f);
+    // Before her first phase begins, the hearts hanging in the arena are taken, the nearest first.
+    keys.SetOverride([boss](uint16_t, uint16_t* buttons) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+        }
+        if (heart == nullptr) return false;
+        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
 }
 
 // The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
@@ -148,6 +172,75 @@ std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
     return boxes;
 }
 
+// Tubaki's fight in 2-6's temple, as the fight player is told of it: her patterns, what she lets out
+// and her rows of drills (TubakiTactics), and the hearts by the door taken before the fight begins.
+void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
+                  std::unique_ptr<TubakiTactics>* tactics) {
+    auto told = std::make_unique<TubakiTactics>(boss, kTubakiKind);
+    const TubakiTactics* t = told.get();
+    auto keys = std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
+    keys->SetOverride([boss](uint16_t, uint16_t* b) {
+        if (boss->state >= 3) return false;
+        const cEnemyObjectBase* heart = nullptr;
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
+            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
+                heart = o;
+        }
+        if (heart == nullptr) return false;
+        *b = heart->x < player.lastX ? kButtonLeft : kButtonRight;
+        return true;
+    });
+    t->Teach(*keys);
+    *fight = std::move(keys);
+    *tactics = std::move(told);
+}
+
+// What hurts by its fixed box hurts her while her body reaches across the box and her centre lies
+// within its height (above it she stands on it or bounces off): the box, widened by her half width, in
+// each of the next `frames` frames, going on as it moved over the last frame. The boxer waits a while
+// before it walks at its speed, turning about where the way is `blocked` (at a point), walks a while
+// and then stands to punch.
+template <typename Box, typename Blocked>
+std::vector<Box> FixedBoxes(const cEnemyObjectBase& o, float vx, float vy, float halfWidth, int frames,
+                            Blocked blocked) {
+    float startIn = 0.0f, stopIn = 1.0e9f;
+    if (const auto* boxer = dynamic_cast<const ChuubosuPanchi*>(&o)) {
+        vx = boxer->phase == 2 ? 0.0f : boxer->vx;
+        vy = 0.0f;
+        if (boxer->phase == 0) startIn = static_cast<float>(std::max(0, 60 - boxer->frame));
+        if (boxer->phase == 1) stopIn = static_cast<float>(std::max(0, 600 - boxer->frame));
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(frames));
+    float dx = 0.0f;
+    for (int t = 1; t <= frames; ++t) {
+        const float ft = static_cast<float>(t);
+        const float dy = vy * ft;
+        if (ft > startIn && ft <= stopIn && vx != 0.0f) {
+            // Its leading side, a step on, against the chips or a solid thing: it turns about.
+            const float edge = (vx > 0.0f ? o.boxRight : o.boxLeft) + dx + vx;
+            bool turn = false;
+            for (float y : {o.boxTop + dy + 10.0f, o.y + dy, o.boxBottom + dy - 10.0f})
+                turn = turn || blocked(edge, y);
+            if (turn) {
+                vx = -vx;
+            } else {
+                dx += vx;
+            }
+        }
+        boxes.push_back(
+            {o.boxLeft + dx - halfWidth, o.boxTop + dy, o.boxRight + dx + halfWidth, o.boxBottom + dy});
+    }
+    return boxes;
+}
+
+// The boxer that comes out after Tubaki's meeting in 2-3 guards nothing (the road's door stands
+// beyond it, and its defeat opens no way on there): she gets past it as past any harmful thing.
+bool PassedBy(const cEnemyObjectBase& midBoss) {
+    return midBoss.kind == ObjectKinds::kChuubosuPanchi && areaInfo.world == 2 && areaInfo.stage == 3;
+}
+
 const cEnemyObjectBase* LivingMidBoss() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss && !o->remove && o->hp > 0.0f) return o;
@@ -165,6 +258,9 @@ struct RoutePlayer::Body {
     int lock, cast;
     bool faceRight;
     bool fell;
+    int age = 0;  // frames looked ahead
+    // The move of the solid object she stands on, which carries her along.
+    float carryX = 0.0f, carryY = 0.0f;
 };
 
 RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(stages)) {}
@@ -309,7 +405,13 @@ uint16_t RoutePlayer::Stage() {
         return Every(last_, kButtonUp);
     }
     const cEnemyObjectBase* midBoss = LivingMidBoss();
-    if (midBoss != nullptr && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) return Fight();
+    const bool fought = midBoss != nullptr && !PassedBy(*midBoss);
+    // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
+    const bool shardFirst = fought && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
+                            std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (fought && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
+        return Fight();
+    }
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
@@ -330,7 +432,19 @@ uint16_t RoutePlayer::Stage() {
     return Walk();
 }
 
+uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
+    if (!hall_ || midBoss != hallFoe_) {
+        hallFoe_ = midBoss;
+        hall_ = std::make_unique<MidBossPlayer>();
+    }
+    return hall_->Buttons();
+}
+
 uint16_t RoutePlayer::Fight() {
+    if (!stagePlay.bossPresent || currentBoss == nullptr) {
+        const cEnemyObjectBase* midBoss = LivingMidBoss();
+        if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);
+    }
     const void* foe = stagePlay.bossPresent && currentBoss != nullptr ? static_cast<const void*>(currentBoss)
                                                                       : static_cast<const void*>(LivingMidBoss());
     if (!fight_ || foe != fightFoe_) {
@@ -340,6 +454,8 @@ uint16_t RoutePlayer::Fight() {
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
             // Asuka waits in 1-6's arena.
             if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) TellOfAsuka(*fight_, boss);
+            // Tubaki waits in 2-6's temple.
+            if (areaInfo.world == 2 && areaInfo.stage == kTubakiStage) TellOfTubaki(boss, &fight_, &tubaki_);
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
                 const cEnemyObjectBase* o = LivingMidBoss();
@@ -425,6 +541,7 @@ void RoutePlayer::ReadArea() {
         }
     }
     solidObjects_.clear();
+    solidMotion_.clear();
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || !o->solid) continue;
         Box box{o->boxLeft, o->boxTop, o->boxRight, o->boxBottom};
@@ -433,6 +550,14 @@ void RoutePlayer::ReadArea() {
                    o->x + static_cast<float>(o->halfWidth), o->y + static_cast<float>(o->halfHeight)};
         }
         solidObjects_.push_back(box);
+        // A lift is met where it will be, not where it was: its move over the last frame goes on.
+        float vx = 0.0f, vy = 0.0f;
+        if (auto it = tracks_.find(o); it != tracks_.end() && stagePlay.hitStopFrames == 0) {
+            vx = o->x - it->second.x;
+            vy = o->y - it->second.y;
+            if (std::fabs(vx) > 40.0f || std::fabs(vy) > 40.0f) vx = vy = 0.0f;
+        }
+        solidMotion_.push_back({vx, vy});
     }
 }
 
@@ -444,19 +569,64 @@ int32_t RoutePlayer::CellAt(float x, float y) const {
     return cells_[static_cast<size_t>(row * columns_ + col)];
 }
 
-bool RoutePlayer::SolidAt(float x, float y) const {
+bool RoutePlayer::SolidAt(float x, float y, int age) const {
     if (CellAt(x, y) == 1) return true;
-    for (const Box& b : solidObjects_) {
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    Box box{};
+    float vx = 0.0f, vy = 0.0f;
+    return SolidObjectAt(x, y, age, &box, &vx, &vy);
+}
+
+bool RoutePlayer::SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const {
+    const float t = static_cast<float>(age);
+    for (size_t i = 0; i < solidObjects_.size(); ++i) {
+        const Box& b = solidObjects_[i];
+        const auto [mx, my] = solidMotion_[i];
+        const float left = b.left + mx * t, right = b.right + mx * t;
+        const float top = b.top + my * t, bottom = b.bottom + my * t;
+        if (x >= left && x < right && y >= top && y < bottom) {
+            *box = {left, top, right, bottom};
+            *vx = mx;
+            *vy = my;
+            return true;
+        }
     }
     return false;
 }
 
 bool RoutePlayer::PlatformAt(float x, float y) const { return CellAt(x, y) == 2; }
 
+bool RoutePlayer::PitAhead() const {
+    const float side = player.vx >= 0.0f ? 1.0f : -1.0f;
+    for (float dx = 0.0f; dx <= 4.0f * kCell; dx += kCell / 2.0f) {
+        const float x = player.lastX + side * dx;
+        bool ground = false;
+        for (float y = player.lastY; y < static_cast<float>(mapBase.height) && !ground; y += kCell / 2.0f) {
+            ground = CellAt(x, y) != 0;
+        }
+        if (!ground) return true;
+    }
+    return false;
+}
+
+bool RoutePlayer::FindShard() {
+    if (!takeShards_ || areaInfo.secretStarTaken != 0) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != kShardKind) continue;
+        targetX_ = o->x;
+        // Her centre level with its own: standing on the platform beneath it brings her that near.
+        targetY_ = o->y;
+        targetShard_ = true;
+        targetFound_ = true;
+        return true;
+    }
+    return false;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
+    targetShard_ = false;
+    if (FindShard()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -512,12 +682,40 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
+        if (o->kind == kHeavyRabbitKind && o->harmful && o->hp > 0.0f) {
+            // Its drop comes without warning and its rest at the top is long: forecast by its habits,
+            // not by how it moved.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, HeavyRabbitBoxes(*o), true});
+            continue;
+        }
+        if (o->kind == kSpikeKind && o->harmful) {
+            // Spikes hurt on touching her body's box, a little above their top as well: where her centre
+            // may not go is their box grown by her half size.
+            const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
+                          o->boxBottom + 4.0f + kHalfHeight};
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
+            continue;
+        }
+        if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
+            // Its body and its blade hurt by hand, not by the harm the others carry.
+            std::vector<Box> body, sword;
+            ArmorBoxes(*o, &body, &sword);
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
             radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
         Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
+        if (o->fixedBox && o->boxRight > o->boxLeft && PassedBy(*o)) {
+            auto blocked = [this](float x, float y) { return CellAt(x, y) != 0 || SolidAt(x, y); };
+            th.boxes = FixedBoxes<Box>(*o, t.vx, t.vy, kHalfWidth, kHorizon, blocked);
+            threats_.push_back(std::move(th));
+            continue;
+        }
         if (t.gravity > 0.0f) {
             // A falling or hopping one: its path, as boxes about its centre.
             float x = o->x, y = o->y, vy = t.vy;
@@ -535,6 +733,75 @@ void RoutePlayer::ReadThreats() {
         threats_.push_back(std::move(th));
     }
     tracks_ = std::move(seen);
+}
+
+std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBase& o) const {
+    enum { kHanging, kFalling, kLanded, kRising };
+    const float half = static_cast<float>(o.halfHeight);
+    const float r = static_cast<float>(o.hitRadius);
+    // The floor it lands on and the ceiling it rises to, under and over its centre.
+    const float mapBottom = static_cast<float>(mapBase.height);
+    float floor = mapBottom, ceiling = 0.0f;
+    for (float yy = o.y + half; yy < mapBottom; yy += 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            floor = std::floor(yy / 4.0f) * 4.0f;
+            break;
+        }
+    }
+    for (float yy = o.y - half; yy > 0.0f; yy -= 4.0f) {
+        if (SolidAt(o.x, yy)) {
+            ceiling = yy;
+            break;
+        }
+    }
+    int32_t dir = o.dir, frame = o.frame;
+    float y = o.y, vy = o.vy;
+    std::vector<Box> boxes;
+    boxes.reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        ++frame;
+        if (dir == kHanging) vy = 0.0f;
+        if (dir == kFalling && vy < 8.0f) vy += 0.4f;
+        if (dir == kLanded && frame > 80) dir = kRising;
+        if (dir == kRising) vy = -2.0f;
+        y += vy;
+        const bool onFloor = y + half >= floor;
+        const bool atTop = y - half <= ceiling;
+        if (onFloor) y = floor - half;
+        if (atTop) y = ceiling + half;
+        // Hanging, it drops as soon as she is near; she is, whenever it matters to her.
+        if (dir == kHanging) dir = kFalling, frame = 0;
+        if (onFloor && dir == kFalling) dir = kLanded, vy = 0.0f, frame = 0;
+        if (atTop && dir == kRising && frame > 239) dir = kHanging, frame = 0;
+        boxes.push_back({o.x - r, y - r, o.x + r, y + r});
+    }
+    return boxes;
+}
+
+void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const {
+    constexpr int32_t kSwinging = 2;
+    constexpr float kTipRadius = 30.0f;
+    const float hw = static_cast<float>(o.halfWidth), hh = static_cast<float>(o.halfHeight);
+    // She is near whenever its swing matters to her: it swings as soon as its last pose has been shown.
+    bool swinging = o.dir == kSwinging;
+    int32_t anim = o.animFrame;
+    float x = o.x;
+    body->reserve(kHorizon);
+    sword->reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        if (!swinging && anim > 60) swinging = true, anim = 0;
+        if (swinging) x += o.vx;
+        body->push_back({x - hw, o.y - hh, x + hw, o.y + hh});
+        if (swinging) {
+            const float tipX = o.vx < 0.0f ? x - 40.0f : x + 40.0f;
+            const float tipY = o.y - 60.0f + 2.0f * static_cast<float>(anim);
+            sword->push_back({tipX - kTipRadius, tipY - kTipRadius, tipX + kTipRadius, tipY + kTipRadius});
+        } else {
+            sword->push_back({x, o.y, x, o.y});
+        }
+        ++anim;
+        if (swinging && anim > 59) swinging = false, anim = 0;
+    }
 }
 
 void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
@@ -591,14 +858,18 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     }
     if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
 
+    // The frame looked ahead, for where the lifts are then; what she stands on carries her.
+    const int age = ++b.age;
+    b.x += b.carryX;
+    b.y += b.carryY;
     // Sideways into the chips at her body's height.
     b.x += b.vx;
     const float top = b.y - kHalfHeight + 4.0f, bottom = b.y + kHalfHeight - 4.0f;
     for (float yy : {top, b.y, bottom}) {
-        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy)) {
+        if (b.vx > 0.0f && SolidAt(b.x + kHalfWidth, yy, age)) {
             b.x = std::floor((b.x + kHalfWidth) / kCell) * kCell - kHalfWidth - 0.01f;
             b.vx = 0.0f;
-        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy)) {
+        } else if (b.vx < 0.0f && SolidAt(b.x - kHalfWidth, yy, age)) {
             b.x = std::floor((b.x - kHalfWidth) / kCell) * kCell + kCell + kHalfWidth + 0.01f;
             b.vx = 0.0f;
         }
@@ -607,19 +878,28 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
     const float lastBottom = b.y + kHalfHeight;
     b.y += b.vy;
     bool landed = false;
+    b.carryX = b.carryY = 0.0f;
     if (b.vy >= 0.0f) {
         const float feet = b.y + kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x, b.x + kHalfWidth - 2.0f}) {
             const float cellTop = std::floor(feet / kCell) * kCell;
-            if (SolidAt(xx, feet) || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
+            Box lift{};
+            float liftVx = 0.0f, liftVy = 0.0f;
+            if (CellAt(xx, feet) == 1 || (PlatformAt(xx, feet) && lastBottom <= cellTop + 0.5f)) {
                 b.y = cellTop - kHalfHeight;
+                landed = true;
+            } else if (SolidObjectAt(xx, feet, age, &lift, &liftVx, &liftVy)) {
+                // On a solid object she stands on its top, and goes where it goes.
+                b.y = lift.top - kHalfHeight;
+                b.carryX = liftVx;
+                b.carryY = liftVy;
                 landed = true;
             }
         }
     } else {
         const float head = b.y - kHalfHeight;
         for (float xx : {b.x - kHalfWidth + 2.0f, b.x + kHalfWidth - 2.0f}) {
-            if (SolidAt(xx, head)) {
+            if (SolidAt(xx, head, age)) {
                 b.y = std::floor(head / kCell) * kCell + kCell + kHalfHeight;
                 b.vy = 0.0f;
             }
@@ -710,7 +990,15 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
             const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
-            c += std::fabs(b.x - targetX_) + below;
+            if (targetShard_) {
+                // Near enough from any side takes it. Its height counts only once she is close along:
+                // further off, a climb toward it gains nothing and jumps her into what flies.
+                const float along = std::fabs(b.x - targetX_);
+                const float d = along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
+                c += std::max(0.0f, d - 0.5f * kShardReach);
+            } else {
+                c += std::fabs(b.x - targetX_) + below;
+            }
         }
     }
     // A jump or a swing only when it serves.
@@ -786,6 +1074,9 @@ uint16_t RoutePlayer::Walk() {
     }
     // Pressed while held does nothing: a jump to be begun lets go for a frame first.
     if ((b & kButtonJump) != 0 && player.onGround && (last_ & kButtonJump) != 0) b &= ~kButtonJump;
+    // A jump taken is held through its rise: let go early, it falls short of what the forecast made of
+    // it when it was taken.
+    if (!player.onGround && (last_ & kButtonJump) != 0 && player.vy < 0.0f && PitAhead()) b |= kButtonJump;
     return b;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class cEnemyObjectBase;
@@ -23,6 +24,8 @@ class cEnemyObjectBase;
 namespace gamehost {
 
 class FightPlayer;
+class MidBossPlayer;
+class TubakiTactics;
 
 // A stage as the world map names it.
 struct RouteStage {
@@ -48,6 +51,10 @@ class RoutePlayer {
     size_t NextStage() const { return next_; }
     // Misses seen so far (a frame with the miss flag set after one without).
     int Misses() const { return misses_; }
+
+    // With shards on, she takes an area's moon shard before she heads for its door or goal.
+    void TakeShards(bool on) { takeShards_ = on; }
+    bool TakesShards() const { return takeShards_; }
 
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
@@ -85,18 +92,35 @@ class RoutePlayer {
     uint16_t Stage();
     uint16_t Walk();
     uint16_t Fight();
+    // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
+    uint16_t HallFight(const cEnemyObjectBase* midBoss);
     bool FleeFromAbove() const;
     uint16_t Flee() const;
 
     // The chips of the area, read again when the area changes.
     void ReadArea();
     void ReadThreats();
+    // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
+    // rises and waits at the top before the next drop.
+    std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
+    // The suit of armour's body and its sword's point in each frame looked ahead: it swings again and
+    // again while she is near, walking as it swings.
+    void ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const;
     // The chip of the cell holding a point: 0 none, 1 solid, 2 a platform.
     int32_t CellAt(float x, float y) const;
-    bool SolidAt(float x, float y) const;
+    // `age` frames ahead: the solid objects go on as they moved over the last frame (lifts).
+    bool SolidAt(float x, float y, int age = 0) const;
+    // The solid object holding the point `age` frames ahead, with its box then and how it moves; false
+    // when none does.
+    bool SolidObjectAt(float x, float y, int age, Box* box, float* vx, float* vy) const;
     bool PlatformAt(float x, float y) const;
+    // No floor under the way she is moving, within a few cells: a pit she is jumping over.
+    bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // The moon shard still to be taken in this area as the target: false when there is none (or she
+    // is not taking them).
+    bool FindShard();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -129,15 +153,23 @@ class RoutePlayer {
     int32_t columns_ = 0, rows_ = 0;
     std::vector<uint8_t> cells_;  // 1 solid, 2 platform (stood on from above)
     std::vector<Box> solidObjects_;
+    std::vector<std::pair<float, float>> solidMotion_;  // each one's move over the last frame
     float targetX_ = 0.0f, targetY_ = 0.0f;
     bool targetDoor_ = false;
     bool targetFound_ = false;
+    bool takeShards_ = false;
+    bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 
     // The fight of the arena or the hall she is in, while it lasts.
     std::unique_ptr<FightPlayer> fight_;
     const void* fightFoe_ = nullptr;
+    // The mid-boss player of the hall she is in, while its mid-boss stands.
+    std::unique_ptr<MidBossPlayer> hall_;
+    const void* hallFoe_ = nullptr;
+    // What the fight player is told of Tubaki, while her fight lasts.
+    std::unique_ptr<TubakiTactics> tubaki_;
 };
 
 }  // namespace gamehost

@@ -4,10 +4,19 @@ namespace gamehost {
 
 const std::vector<RouteSegment>& RouteSegments() {
     static const std::vector<RouteSegment> segments = {
-        // From the title through worlds 1-6 to the dark Hina.
-        {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000},
+        // From the title through worlds 1-6 to the dark Hina, taking every moon shard on the way (6-6's
+        // excepted, which would lead on to the moon tower).
+        {"route1", "02-world1-road", "", {{1, 2}, {1, 3}}, 20000, true},
         // 1-4: past the giant rabbit and over the gap into the rising second area, to its goal.
-        {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000},
+        {"route1", "03-world1-castle", "02-world1-road", {{1, 4}}, 20000, true},
+        // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
+        {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true},
+        // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2.
+        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 60000, true},
+        // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field,
+        // then the bridge, the river bank and Tubaki's temple.
+        {"route1", "06-world2-road", "05-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true},
+        {"route1", "07-world2-temple", "06-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 80000, true},
     };
     return segments;
 }

@@ -18,6 +18,7 @@ struct RouteSegment {
     std::string from;  // the segment whose save files it starts from; empty: none
     std::vector<RouteStage> stages;
     int frameLimit;  // a walk that takes longer has lost its way
+    bool shards = false;  // each stage's moon shard is taken on the way
 };
 
 // Every segment, in the order they are recorded.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 
 #include "engine/core/VelaMath.h"
 #include "game/bosses/Boss_Tubaki.h"
@@ -13,6 +16,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/Koumori.h"
+#include "game/objects/bullets/EnemyBullet.h"
 
 namespace gamehost {
 
@@ -23,6 +27,37 @@ constexpr int32_t kFirstFight = 302;
 constexpr int32_t kWalkingRabbit = 1;
 constexpr int32_t kBlackRabbit = 2;
 constexpr int32_t kPinkRabbit = 3;  // as it calls itself once made
+// The rematch's rabbits as they call themselves once made: the yellow one that stops to give off
+// sparks when she comes near, the blue one that turns about when she is near, the green one that takes
+// five blows, and the big ball.
+constexpr int32_t kYellowRabbit = 4;
+constexpr int32_t kBlueRabbit = 7;
+constexpr int32_t kGreenRabbit = 9;
+constexpr int32_t kBigBallRabbit = 10;  // the big ball that lands and rolls on
+// The yellow rabbit walks for this many frames before it may stop, within this distance of her; it
+// gives off sparks where it stopped for this long.
+constexpr int32_t kYellowCalm = 80;
+constexpr float kYellowNear = 90.0f;
+constexpr int32_t kYellowSparks = 180;
+constexpr int32_t kYellowSparking = 1;
+// The blue rabbit turns about every this many frames while she is this near.
+constexpr int32_t kBlueTurnEvery = 50;
+constexpr float kBlueNear = 120.0f;
+// The maids' sword that thrusts (with its magic or without): it aims for this many frames, turning this
+// far a frame, then thrusts at this speed for this many frames.
+constexpr int32_t kSwordThrusts = 2;
+constexpr int32_t kSwordThrustsWithMagic = 3;
+constexpr int32_t kSwordAiming = 1;
+constexpr int32_t kSwordThrusting = 2;
+constexpr int32_t kSwordAimTurn = 500;
+constexpr int32_t kSwordAimFrames = 59;
+constexpr float kSwordThrustSpeed = 4.0f;
+constexpr int32_t kSwordThrustFrames = 149;
+// The ghost rabbits' ways of flying, and the wave's turn a frame.
+constexpr int32_t kGhostStraight = 0;
+constexpr int32_t kGhostWave = 1;
+constexpr int32_t kGhostRound = 2;
+constexpr int32_t kGhostWaveStep = 800;
 // The armour as it calls itself once made.
 constexpr int32_t kArmour = 115;
 // What pulls the small enemies down each frame, and the pink rabbit's hop.
@@ -54,6 +89,13 @@ constexpr int kFirstHarm[2][6] = {{100, 100, 120, 121, 59, 80}, {80, 81, kNever,
 // stands on the floor, and the stars fall on her from above: she is struck at through them.
 constexpr int kRematchFirstHarm[3][6] = {
     {100, 104, 80, kNever, 80, kNever}, {100, 100, 100, 49, 60, kNever}, {100, kNever, 120, 100, 60, kNever}};
+// And the frame of each of the rematch's patterns in which the last thing comes out of her (the
+// thunder's bolts close in on her to the end); from a little after it the player is told she may be
+// struck at again, what came out being seen and followed on its own.
+constexpr int kRematchLastHarm[3][6] = {{140, kNever, 170, kNever, 80, kNever},
+                                        {120, 130, 100, 168, 60, kNever},
+                                        {140, kNever, 120, 120, 60, kNever}};
+constexpr int kHarmTail = 10;
 // She keeps away from this many frames before it.
 constexpr int kHarmLead = 30;
 // The slow shot homes at this speed; the two shots last this many frames.
@@ -73,6 +115,7 @@ constexpr float kCellHalf = 20.0f;
 constexpr float kWaitDistance = 220.0f;
 constexpr float kLeastWaitDistance = 170.0f;
 constexpr float kWallRoom = 14.0f;
+constexpr float kRematchWallRoom = 120.0f;
 // A bat hurts her centre within this distance of its own; it stays about where it came for a while.
 constexpr float kBatReach = 20.0f + 9.0f;
 constexpr int kBatStill = 12;
@@ -81,6 +124,9 @@ constexpr float kRabbitReach = 150.0f;
 constexpr float kRabbitHeight = 60.0f;
 // An ice spike waits this many frames; once set off it rises ever faster up to a top speed.
 constexpr int32_t kSpikeWait = 60;
+// A waiting spike sets off when she comes this near it sideways; she runs this fast at most.
+constexpr float kSpikeNear = 70.0f;
+constexpr float kHeroRunSpeed = 6.0f;
 constexpr float kSpikeAcceleration = 0.2f;
 constexpr float kSpikeTopSpeed = 5.0f;
 // The ice row of the rematch: from frame kIceAfter (exclusive) every kIceEvery frames up to kIceLast a
@@ -99,6 +145,8 @@ constexpr float kSpikeHalfHeight = 40.0f;
 // the player sees it itself.
 constexpr float kSpikeHurt = 9.0f + 20.0f;
 constexpr int kIceBreak = 2;
+// How long after it breaks out the air over a spike is kept clear of.
+constexpr int kIceColumnFrames = 40;
 // The rematch's thunder: every kThunderEvery frames from kThunderFirst to kThunderLast two bolts strike
 // down from the map's top at the boss's x +- (kThunderReach - kThunderStep * frame); each zig-zags
 // about its column down to the floor within kBoltFrames, hurting this far from it at most.
@@ -111,6 +159,31 @@ constexpr float kBoltWidth = 60.0f;
 constexpr int kBoltFrames = 20;
 // The room the player keeps beyond a foreseen box.
 constexpr float kForeseenRoom = 6.0f - 0.5f;
+// The out-moving shot turns this far toward her a frame as it homes, and pushes her this much a frame
+// while she is within its reach, until she goes this fast.
+constexpr int32_t kOutMoveTurn = 1400;
+constexpr float kOutMovePush = 1.2f;
+constexpr float kOutMovePushedSpeed = 15.0f;
+// What a frame in its push costs a plan: she is out of her own hands then, and it may throw her high.
+constexpr float kPushedCost = 150.0f;
+// The spark that crawls along the floor and the walls is the plain shot with this pattern; it lasts
+// this long when its own lifetime is not set.
+constexpr int32_t kCrawlerPattern = 14;
+constexpr int32_t kCrawlerDefaultLife = 330;
+// Its look makes its contact radius this, before it first moves.
+constexpr int32_t kCrawlerRadius = 12;
+// The rematch's maids: in this pattern, at this frame, two come this far either side of her, hurting
+// within this radius of their centre and falling about this far in the frames they are foreseen for;
+// their sword comes this far above her, hurting within about this distance.
+constexpr int32_t kMaidState = 5;
+constexpr int32_t kMaidPattern = 3;
+constexpr int kMaidFrame = 100;
+constexpr float kMaidOffset = 80.0f;
+constexpr float kMaidRadius = 20.0f;
+constexpr float kMaidFall = 20.0f;
+constexpr int kMaidFrames = 12;
+constexpr float kSwordRise = 120.0f;
+constexpr float kSwordReach = 9.0f + 30.0f;
 // A place no one comes near.
 constexpr float kNowhere = -1.0e6f;
 // The heroine's half width, by which a box reaches her centre from the side.
@@ -150,7 +223,31 @@ void Land(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around, fl
     }
 }
 
+// A sum of angles on the 16-bit circle that wraps instead of overflowing.
+int32_t AddAngle(int32_t a, int32_t d) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(d));
+}
+
+// The heading of a thing that homes on (toX, toY) from (x, y), turned by `step` from `angle`: the
+// stored angle is first unwrapped toward the aim.
+int32_t HomeAngle(int32_t angle, float x, float y, float toX, float toY, int32_t step) {
+    const int32_t aim = VelaMath::Atan2(toX - x, toY - y);
+    if (static_cast<int64_t>(angle) - aim > 32768) {
+        angle = AddAngle(angle, -65536);
+    } else if (static_cast<int64_t>(aim) - angle > 32768) {
+        angle = AddAngle(angle, 65536);
+    }
+    return AddAngle(angle, aim > angle ? step : -step);
+}
+
 }  // namespace
+
+struct TubakiTactics::Crawl {
+    EnemyBullet spark;  // run ahead to the last place kept
+    int32_t firstFrame = 0;
+    std::vector<std::pair<float, float>> places;  // from its frame firstFrame on
+    bool gone = false;
+};
 
 void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetRisky([this] { return Risky(); });
@@ -162,6 +259,92 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetForeseen([this](std::vector<FightPlayer::Foreseen>* out) { Foresee(out); });
     keys.SetWaitingPlace(
         [this](const FightPlayer::Surroundings& around, float* x) { return WaitingPlace(around, x); });
+    if (kind_ == kFirstFight) return;
+    // The rematch's out-moving shot does not hurt: its push is played through each plan instead of
+    // being kept away from, and the sparks' crawl is run forward exactly.
+    keys.SetPushes([this] { return StartPush(); }, kPushedCost);
+    keys.SetReaches([](const cEnemyObjectBase& o) {
+        return o.kind == ObjectKinds::kEnemyBulletOutMove ? 0.0f : Reach(o);
+    });
+    keys.SetPaths([this](const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                         std::vector<std::pair<float, float>>* path) {
+        return CrawlPath(o, path) || Path(o, around, path);
+    });
+}
+
+FightPlayer::Push TubakiTactics::StartPush() const {
+    struct Field {
+        float x, y, speed;
+        int32_t angle, frame;
+        bool straight;
+    };
+    std::vector<Field> fields;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != ObjectKinds::kEnemyBulletOutMove || o->remove) continue;
+        fields.push_back({o->x, o->y, o->vx, o->angle, o->frame, o->param4 == 1});
+    }
+    if (fields.empty()) return {};
+    return [fields](float x, float y, float* vx, float* vy) mutable {
+        bool pushed = false;
+        for (Field& f : fields) {
+            ++f.frame;
+            if (f.frame > kOutMoveLife) continue;
+            // It homes on where she stood.
+            if (!f.straight) f.angle = HomeAngle(f.angle, f.x, f.y, x, y, kOutMoveTurn);
+            f.x += VelaMath::Cos(static_cast<uint16_t>(f.angle)) * f.speed;
+            f.y += VelaMath::Sin(static_cast<uint16_t>(f.angle)) * f.speed;
+            const float dx = x - f.x;
+            const float dy = y - f.y;
+            if (dx * dx + dy * dy > kFieldReach * kFieldReach) continue;
+            const uint16_t out = static_cast<uint16_t>(VelaMath::Atan2(dx, dy));
+            if (*vx < kOutMovePushedSpeed) *vx += VelaMath::Cos(out) * kOutMovePush;
+            if (*vy < kOutMovePushedSpeed) *vy += VelaMath::Sin(out) * kOutMovePush;
+            pushed = true;
+        }
+        return pushed;
+    };
+}
+
+bool TubakiTactics::CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<float, float>>* path) const {
+    if (o.kind != ObjectKinds::kEnemyBullet || o.dir != kCrawlerPattern) return false;
+    const auto* spark = dynamic_cast<const EnemyBullet*>(&o);
+    if (spark == nullptr) return false;
+    // Forget the sparks that are gone.
+    for (auto it = crawls_.begin(); it != crawls_.end();) {
+        const auto& objects = objectManager.objects;
+        const bool there = std::find(objects.begin(), objects.end(), it->first) != objects.end();
+        it = there ? std::next(it) : crawls_.erase(it);
+    }
+    std::shared_ptr<Crawl>& crawl = crawls_[&o];
+    // Kept while the spark stands where its course says.
+    if (crawl != nullptr) {
+        const int32_t at = o.frame - crawl->firstFrame;
+        const bool onCourse = at >= 0 && static_cast<size_t>(at) < crawl->places.size() &&
+                              crawl->places[static_cast<size_t>(at)] == std::make_pair(o.x, o.y);
+        if (!onCourse) crawl.reset();
+    }
+    if (crawl == nullptr) {
+        crawl = std::make_shared<Crawl>(Crawl{*spark, o.frame, {{o.x, o.y}}, false});
+        crawl->spark.hitRadius = kCrawlerRadius;
+    }
+    const size_t at = static_cast<size_t>(o.frame - crawl->firstFrame);
+    while (crawl->places.size() < at + 1 + FightPlayer::kHorizon) {
+        EnemyBullet& s = crawl->spark;
+        if (!crawl->gone) {
+            // The frame as the game runs it: counted, moved, and seen until the next frame's look
+            // takes it away when its time is up or it has left the map.
+            ++s.frame;
+            s.Move();
+            crawl->places.push_back({s.x, s.y});
+            const int32_t life = s.speed == 0.0f ? kCrawlerDefaultLife : static_cast<int32_t>(s.speed);
+            crawl->gone = s.remove != 0 || s.frame >= life;
+        } else {
+            crawl->places.push_back({s.x, kNowhere});
+        }
+    }
+    path->assign(crawl->places.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                 crawl->places.begin() + static_cast<std::ptrdiff_t>(at) + 1 + FightPlayer::kHorizon);
+    return true;
 }
 
 bool TubakiTactics::Risky() const {
@@ -173,6 +356,8 @@ bool TubakiTactics::Risky() const {
     const int phaseIndex = (boss_->state - 3) / 2;
     const int first = kind_ == kFirstFight ? kFirstHarm[phaseIndex][boss_->pattern - 1]
                                            : kRematchFirstHarm[phaseIndex][boss_->pattern - 1];
+    if (kind_ != kFirstFight && boss_->frame > kRematchLastHarm[phaseIndex][boss_->pattern - 1] + kHarmTail)
+        return false;
     return boss_->frame >= first - kHarmLead;
 }
 
@@ -183,7 +368,10 @@ bool TubakiTactics::Target(float* x, float* y) const {
     // The rabbits she threw walk the floor for good: one near the heroine is struck down first.
     float best = kRabbitReach;
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        const bool rabbit = o->kind == kWalkingRabbit || o->kind == kBlackRabbit || o->kind == kPinkRabbit;
+        // Not the rematch's yellow and green ones: going near the one sets off its sparks, the other
+        // takes five blows.
+        const bool rabbit = o->kind == kWalkingRabbit || o->kind == kBlackRabbit || o->kind == kPinkRabbit ||
+                            o->kind == kBlueRabbit;
         if (!rabbit || o->remove || o->hp < 1.0f || std::fabs(o->y - player.lastY) > kRabbitHeight) continue;
         const float d = std::fabs(o->x - player.lastX);
         if (d < best) {
@@ -196,8 +384,10 @@ bool TubakiTactics::Target(float* x, float* y) const {
 }
 
 bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float* x) const {
-    const float low = around.wallLeft + kWallRoom;
-    const float high = around.wallRight - kWallRoom;
+    // In the rematch what walks the floor turns at the walls, and a corner leaves her no way past it.
+    const float room = kind_ == kFirstFight ? kWallRoom : kRematchWallRoom;
+    const float low = around.wallLeft + room;
+    const float high = around.wallRight - room;
     const float side = player.lastX < boss_->x ? -1.0f : 1.0f;
     const float here = boss_->x + side * kWaitDistance;
     if (here >= low && here <= high) {
@@ -218,6 +408,7 @@ void TubakiTactics::Foresee(std::vector<FightPlayer::Foreseen>* out) const {
     ForeseeBats(out);
     ForeseeIce(out);
     ForeseeThunder(out);
+    ForeseeMaids(out);
     if (kind_ != kFirstFight) return;
     for (const DrillRow& row : kDrillRows) {
         if (boss_->state != row.state || boss_->pattern != row.pattern) continue;
@@ -275,6 +466,9 @@ void TubakiTactics::ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const {
         // Her centre must stay out of its circle (the player keeps a little room beyond the box).
         const float r = kSpikeHurt - kForeseenRoom;
         out->push_back({x - r, y - r, x + r, y + r, f - now, f - now + kIceBreak});
+        // Once out it rises through everything above it as she comes near: she keeps out of the air
+        // over it (a standing heroine is below its reach).
+        out->push_back({x - r, 0.0f, x + r, y + r, f - now, f - now + kIceColumnFrames});
     }
 }
 
@@ -290,6 +484,25 @@ void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) cons
             out->push_back({x - kBoltWidth, 0.0f, x + kBoltWidth, height, f - now, f - now + kBoltFrames});
         }
     }
+}
+
+void TubakiTactics::ForeseeMaids(std::vector<FightPlayer::Foreseen>* out) const {
+    if (kind_ == kFirstFight || boss_->state != kMaidState || boss_->pattern != kMaidPattern) return;
+    const int from = kMaidFrame - boss_->frame;
+    if (from < 1) return;
+    // She rises or sinks a pixel a frame until they come; they come level with her and fall.
+    const float drift = static_cast<float>(from);
+    const float y = boss_->y;
+    const float reach = kHeroHurtRadius + kMaidRadius;
+    for (const float dx : {-kMaidOffset, kMaidOffset}) {
+        const float x = boss_->x + dx;
+        out->push_back({x - reach, y - drift - reach, x + reach, y + drift + reach + kMaidFall, from,
+                        from + kMaidFrames});
+    }
+    const float x = boss_->x;
+    const float swordY = y - kSwordRise;
+    out->push_back({x - kSwordReach, swordY - drift - kSwordReach, x + kSwordReach,
+                    swordY + drift + kSwordReach, from, from + kMaidFrames});
 }
 
 void TubakiTactics::ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const {
@@ -340,6 +553,99 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
                 path->push_back({x, y});
             }
             return true;
+        case kBlueRabbit:
+        case kGreenRabbit:
+        case kBigBallRabbit:
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                x += vx;
+                if (vy < o.maxFall) vy += kEnemyGravity;
+                y += vy;
+                Land(o, around, &x, &y, &vx, &vy);
+                if (o.kind == kBlueRabbit && frame % kBlueTurnEvery == 0 &&
+                    std::fabs(player.lastX - x) < kBlueNear)
+                    vx = -vx;
+                path->push_back({x, y});
+            }
+            return true;
+        case ObjectKinds::kMeidosan:
+            // The maids land and walk on.
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                x += vx;
+                if (vy < o.maxFall) vy += kEnemyGravity;
+                y += vy;
+                Land(o, around, &x, &y, &vx, &vy);
+                path->push_back({x, y});
+            }
+            return true;
+        case ObjectKinds::kOkimonoSword: {
+            // The maids' sword (the kind that thrusts): it turns toward her where it hangs for a while,
+            // then thrusts straight along its heading, and hangs again after its thrust.
+            if (o.param4 != kSwordThrusts && o.param4 != kSwordThrustsWithMagic) return false;
+            int32_t angle = o.angle;
+            int32_t state = o.dir;
+            float speed = vx;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                if (state == kSwordAiming) {
+                    angle = HomeAngle(angle, x, y, player.lastX, player.lastY, kSwordAimTurn);
+                    if (frame > kSwordAimFrames) {
+                        state = kSwordThrusting;
+                        frame = 0;
+                    }
+                } else if (state == kSwordThrusting) {
+                    x += VelaMath::Cos(static_cast<uint16_t>(angle)) * speed;
+                    y += VelaMath::Sin(static_cast<uint16_t>(angle)) * speed;
+                    speed = kSwordThrustSpeed;
+                    if (frame > kSwordThrustFrames) state = -1;  // it hangs where it ends
+                }
+                path->push_back({x, y});
+            }
+            return true;
+        }
+        case ObjectKinds::kGorstUsagi: {
+            // The ghost rabbits fly through everything: on a wave across, straight, or round.
+            int32_t angle = o.angle;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                if (o.param4 < kGhostStraight || o.param4 > kGhostRound) {
+                    // Any other way: it stays where it was put.
+                } else if (o.param4 == kGhostWave) {
+                    x += vx;
+                    y += VelaMath::Sin(static_cast<uint16_t>(angle)) * std::fabs(vx);
+                    angle = AddAngle(angle, kGhostWaveStep);
+                } else {
+                    if (o.param4 == kGhostStraight) angle = o.param3;
+                    x += VelaMath::Cos(static_cast<uint16_t>(angle)) * vx;
+                    y += VelaMath::Sin(static_cast<uint16_t>(angle)) * vx;
+                    if (o.param4 != kGhostStraight) angle = AddAngle(angle, o.param3);
+                }
+                path->push_back({x, y});
+            }
+            return true;
+        }
+        case kYellowRabbit: {
+            // Once it stops it stands where it is, sparking, until its time is up; then it walks on.
+            bool sparking = o.dir == kYellowSparking;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                ++frame;
+                if (sparking && frame > kYellowSparks) {
+                    sparking = false;
+                    frame = -40;
+                }
+                if (!sparking) {
+                    x += vx;
+                    if (vy < o.maxFall) vy += kEnemyGravity;
+                    y += vy;
+                    Land(o, around, &x, &y, &vx, &vy);
+                    if (frame > kYellowCalm && std::fabs(player.lastX - x) < kYellowNear) {
+                        sparking = true;
+                        frame = 0;
+                    }
+                }
+                path->push_back({x, y});
+            }
+            return true;
+        }
         case kPinkRabbit: {
             // It rests on the floor for a frame after each landing, then hops again.
             bool resting = o.onGround != 0;
@@ -402,22 +708,33 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
                 path->push_back({x, frame >= life ? kNowhere : y});
             }
             return true;
-        case ObjectKinds::kEnemyBulletIceTubaki02:
-            // It waits where it broke out (and goes when she comes near, or after its time); once
-            // rising it speeds up to its top speed.
+        case ObjectKinds::kEnemyBulletIceTubaki02: {
+            // It waits where it broke out (and goes after its time) until she comes near it sideways,
+            // at any height; then it rises, ever faster up to its top speed. Her own course is not
+            // known here: it is taken to set off as soon as she could be near, running, so that she
+            // keeps out of the air above the row.
+            bool rising = o.dir != 0;
+            const float gap = std::fabs(x - player.lastX) - kSpikeNear;
+            const int setOff = gap <= 0.0f ? 0 : static_cast<int>(std::ceil(gap / kHeroRunSpeed));
             for (int t = 0; t < FightPlayer::kHorizon; ++t) {
                 ++frame;
-                if (o.dir == 0 && frame > kSpikeWait) {
+                if (!rising && frame > kSpikeWait) {
                     path->push_back({x, kNowhere});
                     continue;
                 }
-                if (o.dir != 0) {
+                if (!rising && t >= setOff) {
+                    rising = true;
+                    path->push_back({x, y});
+                    continue;
+                }
+                if (rising) {
                     if (vx > -kSpikeTopSpeed) vx -= kSpikeAcceleration;
                     y += vx;
                 }
                 path->push_back({x, y});
             }
             return true;
+        }
         case ObjectKinds::kTubakiDrill:
             // Its box, not its body, hurts, and only while it stands: the rows are foreseen as boxes
             // with their frames, this one among them.

@@ -3,10 +3,15 @@
 // (she is kept away from while a pattern runs: its shots start at her), how the things she lets out
 // move (the rabbits land and walk or hop on, the bats speed up along the heading they took at first,
 // the armour falls slowly and walks), and where her rows of drills will break out of the floor before
-// they do.
+// they do. In the rematch also: how her out-moving shot homes and pushes the heroine (played through
+// each of the player's plans), where her sparks crawl (their own rules run forward), how its rabbits,
+// maids, their sword and the ghosts move, where the maids and the ice row come, and when each pattern
+// has let out all it lets out.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,7 +30,8 @@ class TubakiTactics {
     // Hands all of it to the player.
     void Teach(FightPlayer& keys) const;
 
-    // A pattern other than the idle walk runs in a fighting phase.
+    // A pattern other than the idle walk runs in a fighting phase (from a little before its first shot;
+    // in the rematch only until a little after its last).
     bool Risky() const;
 
     // What she strikes at: a rabbit walking near her while the boss idles, else the boss.
@@ -48,16 +54,31 @@ class TubakiTactics {
     static bool Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
                      std::vector<std::pair<float, float>>* path);
 
+    // The rematch's out-moving shots as they stand now, each homing on the heroine's place and pushing
+    // her out from its centre while she is within its reach; the player's plans are run against it.
+    FightPlayer::Push StartPush() const;
+
+    // Where a spark that crawls the floor, the walls and the ceiling will be over the player's horizon,
+    // its own rules run forward on a copy of it (its course does not depend on the heroine, so it is
+    // run once and kept); false for everything else.
+    bool CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<float, float>>* path) const;
+
   private:
+    struct Crawl;
+
     // Where the spikes of the rematch's ice row break out.
     void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the rematch's bolts of thunder strike down.
     void ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const;
+    // Where the rematch's maids and their sword appear, beside and above her.
+    void ForeseeMaids(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the next bat comes, in the bat patterns.
     void ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const;
 
     const cBossBase* boss_;
     int32_t kind_;
+    // Each spark's course from where it was first seen.
+    mutable std::unordered_map<const cEnemyObjectBase*, std::shared_ptr<Crawl>> crawls_;
 };
 
 }  // namespace gamehost

@@ -1,13 +1,16 @@
 // recordroute DATA ROUTES [SEGMENT...]
 //
 // Plays the named segments of the routes (all of them by default, in order) inside the program on the
-// virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each from the title,
-// with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the route player choosing
-// every button. It writes the segment's folder as the replay test reads it: ROUTES/<route>/<name>/
-// input.txt (what was pressed, an input script), start/ (the saves it started from, when it had any),
-// end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame count and
-// asks for those ending saves; a segment.txt already there keeps its checks and gets the new count.
+// virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each in a process of its
+// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the
+// route player choosing every button. It writes the segment's folder as the replay test reads it:
+// ROUTES/<route>/<name>/ input.txt (what was pressed, an input script), start/ (the saves it started from,
+// when it had any), end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame
+// count and asks for those ending saves; a segment.txt already there keeps its checks and gets the new count.
 // Exits 1 when a segment was not finished within its frame limit.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +20,14 @@
 #include <system_error>
 #include <vector>
 
+#include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/Scene.h"
 #include "platform/input/Input.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/gamehost/ProgramHost.h"
@@ -72,25 +76,32 @@ void WriteFrames(const fs::path& file, int frames) {
 
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
     const fs::path folder = routes / segment.route;
+    // A segment starts from what the one before it ended with, never from an empty save folder.
+    if (!segment.from.empty() && !fs::exists(folder / segment.from / "end" / "save00.dat")) {
+        std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
+                     segment.name.c_str());
+        return false;
+    }
     char pattern[] = "/tmp/recordroute.XXXXXX";
     if (mkdtemp(pattern) == nullptr) return false;
     const fs::path work = pattern;
     std::error_code ec;
     fs::create_directories(work / "data2", ec);
-    for (const char* name : {"data", "data.bin"}) fs::create_symlink(fs::absolute(data / name), work / name, ec);
+    for (const char* name : {"data", "data.bin"})
+        fs::create_symlink(fs::absolute(data / name), work / name, ec);
     fs::copy_file(data / "data2.bin", work / "data2.bin", ec);
     if (ec) {
         std::fprintf(stderr, "recordroute: %s holds no data set\n", data.c_str());
         return false;
     }
-    if (!segment.from.empty() &&
-        !CopyFolder(folder / segment.from / "end", work / "home" / kSaveFolder)) {
+    if (!segment.from.empty() && !CopyFolder(folder / segment.from / "end", work / "home" / kSaveFolder)) {
         std::fprintf(stderr, "recordroute: cannot copy the save files of %s\n", segment.from.c_str());
         return false;
     }
     std::ofstream(work / "input.txt") << "0\n";
 
     gamehost::RoutePlayer walker(segment.stages);
+    walker.TakeShards(segment.shards);
     int frames = 0;
     bool ok = true;
     {
@@ -100,6 +111,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
             std::fprintf(stderr, "recordroute: the program did not start: %s\n", error.c_str());
             return false;
         }
+        host.SkipUnseenFrames();  // the walk reads positions, never pixels
         plat::input::ClearScript();
         int settle = 0;
         bool wasHurt = false;
@@ -116,26 +128,32 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
                 std::fprintf(stderr, "  hurt at frame %d, (%.0f, %.0f):", frames, player.lastX, player.lastY);
                 for (const cEnemyObjectBase* o : objectManager.objects) {
                     if (std::fabs(o->x - player.lastX) < 150.0f && std::fabs(o->y - player.lastY) < 150.0f) {
-                        std::fprintf(stderr, " [%d (%.0f, %.0f) h%d r%d hp%.0f]", o->kind, o->x, o->y, o->harmful,
-                                     o->hitRadius, o->hp);
+                        std::fprintf(stderr, " [%d (%.0f, %.0f) h%d r%d hp%.0f]", o->kind, o->x, o->y,
+                                     o->harmful, o->hitRadius, o->hp);
                     }
                 }
                 std::fprintf(stderr, "\n");
             }
             wasHurt = player.hurt != 0;
             if (frames % trace == 0) {
-                std::fprintf(stderr, "  %s: frame %d, scene %d, %d-%d area %d at (%.0f, %.0f), misses %d, keys %x\n",
-                             segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area,
-                             player.lastX, player.lastY, walker.Misses(), walker.Pressed().back());
+                std::fprintf(
+                    stderr, "  %s: frame %d, scene %d, %d-%d area %d at (%.0f, %.0f), misses %d, keys %x\n",
+                    segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area,
+                    player.lastX, player.lastY, walker.Misses(), walker.Pressed().back());
                 if (traceText != nullptr) {
-                    std::fprintf(stderr, "    miss %d door %d talk %d lock %d clear %d boss %d magic %d\n", stagePlay.miss,
-                                 stagePlay.enterDoor, stagePlay.talkMode, stagePlay.eventLock, stagePlay.stageClear,
-                                 stagePlay.bossPresent, player.magic);
+                    std::fprintf(stderr, "    miss %d door %d talk %d lock %d clear %d boss %d magic %d\n",
+                                 stagePlay.miss, stagePlay.enterDoor, stagePlay.talkMode, stagePlay.eventLock,
+                                 stagePlay.stageClear, stagePlay.bossPresent, player.magic);
+                }
+                if (traceText != nullptr && stagePlay.bossPresent && currentBoss != nullptr) {
+                    std::fprintf(stderr, "    boss state %d pattern %d hp %.0f, her life %d\n",
+                                 currentBoss->state, currentBoss->pattern, currentBoss->hp, player.life);
                 }
                 for (const cEnemyObjectBase* o : objectManager.objects) {
                     if (o->kind >= 250 && o->kind <= 259 && traceText != nullptr) {
-                        std::fprintf(stderr, "    mid-boss %d at (%.0f, %.0f) v(%.1f, %.1f) ground %d hp %.0f\n", o->kind,
-                                     o->x, o->y, o->vx, o->vy, o->onGround, o->hp);
+                        std::fprintf(stderr,
+                                     "    mid-boss %d at (%.0f, %.0f) v(%.1f, %.1f) ground %d hp %.0f\n",
+                                     o->kind, o->x, o->y, o->vx, o->vy, o->onGround, o->hp);
                     }
                 }
             }
@@ -145,7 +163,8 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
         ok = walker.Done();
         if (!ok) {
             std::fprintf(stderr, "recordroute: %s: not done after %d frames (scene %d, %d-%d area %d)\n",
-                         segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area);
+                         segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage,
+                         areaInfo.area);
         }
         host.Stop();
     }
@@ -159,6 +178,26 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     std::printf("%s/%s: %d frames, %d misses%s\n", segment.route.c_str(), segment.name.c_str(), frames,
                 walker.Misses(), ok ? "" : " (NOT DONE)");
     return ok;
+}
+
+// Each segment is played in a process of its own, as its replay is: what the play of one segment left
+// in the game's globals (the stage the title's start leads into, the map, the random numbers) must not
+// steer the next one's keys.
+bool RecordApart(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("recordroute: fork");
+        return false;
+    }
+    if (child == 0) {
+        const bool ok = Record(data, routes, segment);
+        std::fflush(nullptr);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -182,7 +221,7 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const gamehost::RouteSegment* s : chosen) {
-        if (!Record(argv[1], argv[2], *s)) {
+        if (!RecordApart(argv[1], argv[2], *s)) {
             ok = false;
             break;
         }

@@ -52,6 +52,8 @@ class BossArenaRun : public testsupport::ProgramFrames {
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << gamehost::TitleStartScript();
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        // The fights check state; a frame looked at is saved, and so drawn, when it is asked for.
+        program_.SkipUnseenFrames();
     }
     void TearDown() override {
         gamehost::HoldButtons(0);

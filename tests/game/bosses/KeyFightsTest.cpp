@@ -7,8 +7,8 @@
 // hold two at the door the heroine comes in at, taken as she lands. The saves then hold the stage
 // cleared, the next world open and the boss's achievements. What was pressed is left beside the test
 // as "<boss>_keys.txt", an input script. For Tubaki the player is told her patterns as a person who
-// knows them reads them off the screen (TubakiTactics). KEYFIGHT_TRACE=1 prints every frame of a
-// fight.
+// knows them reads them off the screen (TubakiTactics); in the rematch also how her out-moving shot
+// pushes the heroine and where her sparks crawl. KEYFIGHT_TRACE=1 prints every frame of a fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,18 +56,6 @@ constexpr KeyFight kKeyFights[] = {
     {"asuka02", mkdata::kDemoAsuka02Place, 304, 12, 13, 60000, true},
     {"hituji", mkdata::kDemoHitujiPlace, 308, -1, -1, 60000, true},
     {"tubaki", mkdata::kDemoTubakiPlace, 302, 4, 5, 60000, true},
-};
-
-// Fights the player does not win yet; each is knocked out on the way (the frame is with the player as
-// it is now):
-// - the rematch with Tubaki (about frame 3570, still in its first phase at 17 of 40; the hearts at
-//   the door give her three): the out-moving shot pushes her about (its push outruns her keys) and
-//   throws her in the air over the ice row as its spikes rise (about frame 1070), and the sparks that
-//   crawl the floor and walls for hundreds of frames after their pattern catch her (about 1740 and
-//   3570). The player is told the ice row, the thunder and the bats before they come
-//   (TubakiTactics); what it lacks: a model of the push and of the sparks' crawl, and blows at a
-//   boss that hovers over her head.
-constexpr KeyFight kPendingFights[] = {
     {"tubaki02", mkdata::kDemoTubaki02Place, 305, 16, 17, 60000, true},
 };
 
@@ -158,14 +146,16 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
         return -1;
     }
 
-    // One frame of a trace: the keys, the heroine, the boss, and what hurts or holds her near her (kind
-    // / dir (place from her)).
+    // One frame of a trace: the keys, the heroine (with her magic, the event lock and the hit stop), the
+    // boss, and what hurts or holds her near her (kind / dir (place from her)).
     static void Trace(int at, uint16_t pressed, const cBossBase& boss) {
         std::printf(
-            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d | boss s%d p%d f%d (%6.1f, %6.1f) hp "
-            "%.0f |",
-            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, boss.state,
-            boss.pattern, boss.frame, boss.x, boss.y, boss.hp);
+            "%5d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d magic %d lock %d stop %d | boss s%d "
+            "p%d "
+            "f%d (%6.1f, %6.1f) hp %.0f |",
+            at, pressed, player.lastX, player.lastY, player.vx, player.vy, player.life, player.magic,
+            stagePlay.eventLock, stagePlay.hitStopFrames, boss.state, boss.pattern, boss.frame, boss.x,
+            boss.y, boss.hp);
         for (const cEnemyObjectBase* o : objectManager.objects) {
             // The slow and the out-moving shots do not hurt but hold her.
             const bool holds =
@@ -289,6 +279,5 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
 std::string FightName(const ::testing::TestParamInfo<KeyFight>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, KeyFightRun, ::testing::ValuesIn(kKeyFights), FightName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetWon, KeyFightRun, ::testing::ValuesIn(kPendingFights), FightName);
 
 }  // namespace

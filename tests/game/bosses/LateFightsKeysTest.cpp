@@ -14,10 +14,14 @@
 // Not yet won, so kept disabled: Lusha. With the hearts and the great staff from her door, the player
 // wins phases 1 and 2, takes 120 of 150 in the capture (so phase 4 only needs three blows), wins phases
 // 4 and 5 (her sweep's rows and lances foreseen, her crystals broken from a jump) and falls in phase 6
-// with all 300 left, about 11000 frames in: she gets no higher than the second of the eleven ledges up
-// to where Lusha holds still. Many of her jumps under a ledge (120 pixels up) end about 116 pixels high,
-// the button let go after some 9 frames, while slow shots fill the air over her; the released shots then
-// catch her low in the arena.
+// with all 300 left, 10000 to 12500 frames in. In phase 6 she now climbs from the floor to the ninth of
+// the eleven ledges up to where Lusha holds still (each jump played out as her frame lands it, waiting
+// under the fixed point while a gale would catch her beside it), but not on to the last two: on the
+// ninth ledge, at the arena's left, she runs off its end away from what comes at her, falls to the
+// floor and is worn down there. None of her blows has reached Lusha yet. The last two ledges lie in the
+// columns of her slow shots, whose places at their release the player foresees as hurting. (The run
+// is not the same in every environment: the player remembers objects by address, and a shot made
+// where another was freed takes over its motion, so a trace run may go another way.)
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
@@ -93,12 +97,15 @@ class LateFightByKeys : public BossArenaRun {
     // One frame with the player's buttons for `aim`.
     void Play(const LateFightPlayer::Aim& aim) {
         const uint16_t b = keys_.Buttons(aim);
-        if (std::getenv("LATEFIGHT_TRACE") != nullptr) {
+        // LATEFIGHT_TRACE=N: each frame from the fight's frame N on.
+        if (const char* from = std::getenv("LATEFIGHT_TRACE"); from != nullptr && fightFrames_ >= std::atoi(from)) {
             std::printf("f%d b%03x cam(%.0f,%.0f) p(%.0f,%.0f v%.1f,%.1f g%d) boss(%.0f,%.0f s%d pat%d fr%d)", fightFrames_, b, gameCamera.x, gameCamera.y,
                         player.lastX, player.lastY, player.vx, player.vy, player.onGround, currentBoss->x,
                         currentBoss->y, currentBoss->state, currentBoss->pattern, currentBoss->frame);
             std::printf(" hp%.0f lock%d/%d/%d anim%d life%d hurt%d mg%d", currentBoss->hp, player.actionLock,
                         stagePlay.eventLock, player.inputLockFrames, player.anim, player.life, player.hurt, player.magic);
+            std::printf(" aim(a%d %.0f,%.0f m%d gx%.0f c%d gy%.0f) jc%d/%d", aim.attack, aim.x, aim.y, aim.move, aim.goX,
+                        aim.climb, aim.goY, player.jumpCount, player.jumpLimit);
             for (const cEnemyObjectBase* o : objectManager.objects) {
                 if (o->kind >= 421 && o->kind <= 423) std::printf(" {c%d %.0f,%.0f hp%.0f}", o->kind, o->x, o->y, o->hp);
             }
@@ -493,6 +500,8 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
     // A crystal breaks within 90 pixels of the blow: a jump from beside it does.
     keys_.AirSwingSpan(45.0f);
     int32_t stateSeen = -1;
+    // The highest she has stood in the last phase: how far up the ledges she got.
+    float highest = 1e9f;
     const bool won = Fight(
         60000,
         [&] {
@@ -501,10 +510,17 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
                 std::printf("lusha: state %d at frame %d, hp %.0f, hearts %d\n", boss->state, fightFrames_, boss->hp,
                             player.life);
             }
+            if (Boss_Lusha::PhaseOf(boss->state) == 6 && player.onGround != 0 && player.lastY < highest) {
+                highest = player.lastY;
+                std::printf("lusha: she stands at (%.0f, %.0f) at frame %d\n", player.lastX, player.lastY, fightFrames_);
+            }
             LateFightPlayer::Aim aim;
             std::vector<LateFightPlayer::Foreseen> places;
             gamehost::lusha::Aim(*boss, &aim, &places);
             keys_.AirSwings(gamehost::lusha::BreaksCrystal(aim));
+            // Her last phase is won from the ledges' top: each jump up is played out exactly as far
+            // as it takes her.
+            keys_.ExactLandings(Boss_Lusha::PhaseOf(boss->state) == 6);
             if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
                 aim = {};
                 aim.move = true;
@@ -516,7 +532,7 @@ TEST_F(LateFightByKeys, DISABLED_LushaIsBeatenThroughAllHerPhasesAndHerDoorLeads
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
     ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with "
-                     << boss->hp << " left";
+                     << boss->hp << " left, having stood at most as high as y " << highest;
     ASSERT_EQ(areaInfo.area, mkdata::kDemoLushaRoad) << "state " << boss->state << ", hp " << boss->hp;
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoLushaPlace)], 1) << "save00.dat: 7-8 cleared";

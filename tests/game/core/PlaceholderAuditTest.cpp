@@ -221,6 +221,8 @@ class AuditProgram {
         std::ofstream(file) << script;
         program_ = std::make_unique<testsupport::InProcessProgram>();
         ASSERT_NO_FATAL_FAILURE(program_->Start(dir_->Path(), file));
+        // The audit reads the sources the sprites queue, never the pixels of a frame.
+        program_->SkipUnseenFrames();
         recorder_ = std::make_unique<testsupport::SpriteSourceRecorder>();
     }
     void Stop() {

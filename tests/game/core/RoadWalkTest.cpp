@@ -92,6 +92,7 @@ class RoadWalk : public ::testing::TestWithParam<StageCase> {
         const std::string script = *dir_ / "input.txt";
         std::ofstream(script) << "0\n";
         program_->Start(dir_->Path(), script);
+        program_->SkipUnseenFrames();
         plat::input::ClearScript();
     }
     static void TearDownTestSuite() {

@@ -45,6 +45,7 @@ class StageSheetsDemo : public testsupport::ProgramFrames {
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << gamehost::TitleStartScript();
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        program_.SkipUnseenFrames();  // the sheets drawn from are seen at the draws, not in pixels
     }
     void TearDown() override {
         gamehost::HoldButtons(0);

@@ -4,9 +4,14 @@
 // throws, the hopping one, the armour and a bat go where their paths say over the player's horizon;
 // the slow shot and the out-moving shot are held off by their reach with room to spare, and a spike
 // of the ice row by just less than where it stands from her on the floor (it rises away unfelt); the rabbit
-// walking by her is struck at while the boss idles and the boss as soon as a pattern runs.
+// walking by her is struck at while the boss idles and the boss as soon as a pattern runs. For the
+// rematch: it is kept away from only while a pattern lets things out; a spark crawling the floor, up
+// a wall, over it and down again is where its course says on every frame, for either hand; and the
+// push the player forecasts for an out-moving shot is the push the shot gives her, frame by frame, as
+// it homes in from afar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -140,7 +146,8 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         const char* name;
         int32_t kind;  // as made by the factory
         float x, y, speed;
-        int32_t p3;
+        int32_t p3, p4 = 0;
+        int settle = 0;  // frames it is left to itself before its path is asked for
     };
     const Case cases[] = {
         {"a thrown rabbit", 1, 500.0f, 300.0f, -2.0f, 11},
@@ -148,6 +155,16 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         {"a hopping rabbit", 4, 500.0f, 300.0f, -1.0f, 0},
         {"the armour", ObjectKinds::kTubakiArmor, 500.0f, 300.0f, 2.0f, 0},
         {"a bat", ObjectKinds::kKoumori, 500.0f, 250.0f, 5.0f, 0},
+        // The rematch's: the yellow, blue and green rabbits, a maid, and ghosts.
+        {"a yellow rabbit", 9, 500.0f, 300.0f, -2.0f, 11},
+        {"a blue rabbit", 6, 500.0f, 300.0f, 2.5f, 0},
+        {"a green rabbit", 8, 500.0f, 300.0f, -1.5f, 0},
+        {"a big ball rabbit", 10, 500.0f, 250.0f, 1.5f, 11},
+        {"a maid", ObjectKinds::kMeidosan, 500.0f, 250.0f, -2.0f, 0, 2},
+        {"a ghost on its wave", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 0, 1},
+        {"a ghost flying straight", ObjectKinds::kGorstUsagi, 500.0f, 200.0f, 3.0f, 40000, 0},
+        // It hangs for 120 frames, then aims at her for 60 and thrusts: asked in the middle of its aim.
+        {"the maids' sword", ObjectKinds::kOkimonoSword, 400.0f, 250.0f, 0.0f, 0, 2, 160},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,8 +177,9 @@ TEST_F(TubakiTacticsTest, WhatSheLetsOutGoesWhereItsPathSays) {
         // The floor's top as the fight player takes it, from where she stands; no walls near.
         const FightPlayer::Surroundings around{player.lastY + static_cast<float>(player.halfHeight), 0.0f,
                                                60.0f * 40.0f};
-        objectManager.CreateObject(c.x, c.y, c.kind, 0, c.speed, c.p3, 0);
+        objectManager.CreateObject(c.x, c.y, c.kind, 0, c.speed, c.p3, c.p4);
         const cEnemyObjectBase* o = Last();
+        harness_.Run(c.settle);
         std::vector<std::pair<float, float>> path;
         ASSERT_TRUE(TubakiTactics::Path(*o, around, &path));
         ASSERT_EQ(path.size(), static_cast<size_t>(FightPlayer::kHorizon));
@@ -235,6 +253,118 @@ TEST_F(TubakiTacticsTest, ARabbitByHerIsStruckWhileTheBossIdlesAndTheBossOnceAPa
         EXPECT_EQ(x, c.targetX) << c.pattern << " " << c.frame;
     }
     ClearStageObjects();
+}
+
+TEST_F(TubakiTacticsTest, TheRematchIsKeptAwayFromOnlyWhileAPatternLetsThingsOut) {
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    struct Case {
+        int32_t state, pattern, frame;
+        bool risky;
+    };
+    const Case cases[] = {
+        {3, 0, 70, false},                                          // the idle walk
+        {3, 5, 40, false},  {3, 5, 60, true},  {3, 5, 95, false},   // the out-moving shot, out at 80
+        {3, 2, 60, false},  {3, 2, 80, true},  {3, 2, 320, true},   // the thunder closes in to its end
+        {5, 3, 69, false},  {5, 3, 105, true}, {5, 3, 115, false},  // the maids, at 100
+        {7, 1, 100, true},  {7, 1, 145, true}, {7, 1, 155, false},  // the cross shots, 100 to 140
+        {4, 1, 100, false},                                         // the refill between phases
+    };
+    for (const Case& c : cases) {
+        boss.state = c.state;
+        boss.pattern = c.pattern;
+        boss.frame = c.frame;
+        EXPECT_EQ(tactics.Risky(), c.risky) << c.state << " " << c.pattern << " " << c.frame;
+    }
+}
+
+TEST_F(TubakiTacticsTest, ASparkCrawlsWhereItsCourseSays) {
+    // A wall five cells high and two wide in the floor's way.
+    std::vector<std::string> rows = rows_;
+    for (int r = 5; r <= 9; ++r) rows[static_cast<size_t>(r)].replace(30, 2, 2, StageHarness::kSolid);
+    struct Case {
+        const char* name;
+        float x;
+        int32_t hand;  // 0: runs right along the floor, 1: left
+    };
+    const Case cases[] = {{"from the left, right-handed", 900.0f, 0},
+                          {"from the right, left-handed", 1660.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearStageObjects();
+        harness_.Load(rows);
+        // She stands behind where it starts, out of its way, and the view with her keeps it.
+        harness_.Place(static_cast<int32_t>(c.hand == 0 ? c.x - 200.0f : c.x + 200.0f),
+                       static_cast<int32_t>(kStandY));
+        player.invincible = 1;
+        harness_.Run(30);
+        Boss_Tubaki02 boss;
+        const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+        objectManager.CreateObject(c.x, 200.0f, ObjectKinds::kEnemyBullet, 14, 6.0f, c.hand, 560);
+        const cEnemyObjectBase* spark = Last();
+        std::vector<std::pair<float, float>> first;
+        ASSERT_TRUE(tactics.CrawlPath(*spark, &first));
+        ASSERT_EQ(first.size(), static_cast<size_t>(FightPlayer::kHorizon));
+        float low = spark->y, high = spark->y, left = spark->x, right = spark->x;
+        for (int t = 0; t < 160; ++t) {
+            std::vector<std::pair<float, float>> path;
+            ASSERT_TRUE(tactics.CrawlPath(*spark, &path));
+            harness_.Frame();
+            ASSERT_FALSE(spark->remove) << t;
+            EXPECT_EQ(path.front(), std::make_pair(spark->x, spark->y)) << "frame " << t + 1;
+            if (t < FightPlayer::kHorizon) {
+                EXPECT_EQ(first[static_cast<size_t>(t)], std::make_pair(spark->x, spark->y))
+                    << "frame " << t + 1;
+            }
+            low = std::max(low, spark->y);
+            high = std::min(high, spark->y);
+            left = std::min(left, spark->x);
+            right = std::max(right, spark->x);
+        }
+        // It fell to the floor, ran along it to the wall, climbed the wall and crossed its top.
+        EXPECT_GT(low, kFloorTop - 20.0f);
+        EXPECT_LT(high, kFloorTop - 5.0f * 40.0f);
+        EXPECT_GT(right - left, 200.0f);
+    }
+    // A shot that flies straight is left to the other paths.
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    objectManager.CreateObject(600.0f, 200.0f, ObjectKinds::kEnemyBullet, 1, 6.0f, 0, 0);
+    std::vector<std::pair<float, float>> path;
+    EXPECT_FALSE(tactics.CrawlPath(*Last(), &path));
+    ClearStageObjects();
+    harness_.Load(rows_);
+}
+
+TEST_F(TubakiTacticsTest, TheOutMovingShotPushesHerAsForeseen) {
+    Boss_Tubaki02 boss;
+    const TubakiTactics tactics(&boss, Boss_Tubaki02::kKind);
+    harness_.Run(5);
+    player.invincible = 1;
+    // She is held in the air where the shot comes for her from afar, heading away from her at first.
+    const float x = 800.0f, y = 200.0f;
+    objectManager.CreateObject(x + 150.0f, y + 40.0f, ObjectKinds::kEnemyBulletOutMove, 0, 1.4f, 0, 0);
+    const FightPlayer::Push push = tactics.StartPush();
+    ASSERT_TRUE(push);
+    int pushed = 0;
+    for (int t = 0; t < 200; ++t) {
+        player.x = player.lastX = x;
+        player.y = player.lastY = y;
+        player.vx = player.vy = 0.0f;
+        player.onGround = 0;
+        float vx = 0.0f, vy = 0.0f;
+        const bool says = push(x, y, &vx, &vy);
+        harness_.Frame();
+        // Her own frame in the air leaves her sideways speed as it was: all of it is the push.
+        EXPECT_NEAR(player.vx, vx, 1.0e-4f) << "frame " << t + 1;
+        const bool moved = vx != 0.0f || vy != 0.0f;
+        EXPECT_EQ(says, moved) << "frame " << t + 1;
+        if (moved) ++pushed;
+    }
+    EXPECT_GT(pushed, 100) << "it reached her and kept pushing";
+    EXPECT_LT(pushed, 200) << "not from the start";
+    ClearStageObjects();
+    Fresh();
 }
 
 }  // namespace

@@ -7,3 +7,12 @@ nuriha_test(NAME gamehost_tactics_tests LABEL playthrough
 nuriha_test(NAME tubaki_tactics_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TubakiTacticsTest.cpp
   LIBS gamehost test_support game_app test_game_support)
+# What the mid-boss player is told of the mid-bosses, checked against the game itself: their shots come
+# where and when they are foreseen, and what they let out goes where its path is guessed.
+nuriha_test(NAME midboss_tactics_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossTacticsTest.cpp
+  LIBS gamehost test_support game_app test_game_support)
+# The late-fight player's climbing, by its own buttons, onto a thin ledge a full jump over her floor.
+nuriha_test(NAME late_fight_player_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerClimbTest.cpp
+  LIBS gamehost test_support game_app test_game_support)

@@ -1,0 +1,19 @@
+// Save files for trying the route player on a later stage without walking the stages before it. They
+// are written by the game's own save code, as the program writes them, but they are a development aid
+// only: a kept segment of a route starts from the saves the segment before it ended with, never from
+// these.
+#pragma once
+
+#include <cstdint>
+
+namespace gamehost {
+
+// Writes, into the save folder the program uses now (call it after the program started and before its
+// first frame, so that the title reads them), the slot and global files of a game that has cleared
+// every stage of the world map up to `world`-`stage` (every stage of the worlds before it and the
+// stages of its world numbered up to it) with its moon shard, standing on the world map on the last
+// of them, as after its clear. What a played game gathers besides (coins, misses, talks seen, play time) is
+// not made up.
+void WriteClearedSaves(int32_t world, int32_t stage);
+
+}  // namespace gamehost

@@ -1,0 +1,354 @@
+#include "tools/gamehost/MidBossPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/VelaMath.h"
+#include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cMapBase.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/objects/midbosses/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuMeido.h"
+#include "game/objects/midbosses/ChuubosuUsagi3.h"
+#include "game/objects/midbosses/ChuubosuYukinko.h"
+#include "game/objects/ShotHelpers.h"
+#include "tools/gamehost/FightPlayer.h"
+
+namespace gamehost {
+
+namespace {
+
+constexpr int32_t kDoorKind = ObjectKinds::kNormalDoor;
+// The staff's blow fells what passes within its reach plus 60 pixels of its centre; the forecast keeps
+// some of that in hand.
+constexpr float kStaffReach = 60.0f - 12.0f;
+// How far to the side of the snow child's centre she strikes from: still under its body, where its
+// rings and streams come down steeply.
+constexpr float kUnderSnowChild = 60.0f;
+// The ghost rabbits' sway turns this far a frame.
+constexpr int32_t kGhostTurn = 800;
+// A shot's reach (its 20 and her 9) less the room the player keeps around a foreseen box.
+constexpr float kShotBox = 20.0f + 9.0f - 4.0f;
+// How near her a shot's foreseen place is kept for the look ahead.
+constexpr float kShotNear = 400.0f;
+// The snow child's patterns: the ring's frame; the frames from which she walks on through its stream
+// (it aims from frame 70 to 270) and the pace she keeps, faster than the shots cross the floor and
+// slow enough that the hall's floor holds the walk.
+constexpr int kRingFrame = 60;
+constexpr int kStreamWalkFrom = 55;
+constexpr int kStreamWalkTo = 290;
+constexpr float kStreamPace = 3.0f;
+// How far behind it she waits for the stream at least and at most, and how fast it must drift for her
+// to walk its way.
+constexpr float kStreamLeadLeast = 100.0f;
+constexpr float kStreamLeadMost = 300.0f;
+constexpr float kSteadyDrift = 0.5f;
+// The head maid's slow shots: the frames they leave her, how far under her centre, their speed and
+// how near they take hold of her (with room to spare).
+constexpr int kSlowShotFirst = 90;
+constexpr int kSlowShotSecond = 180;
+constexpr float kSlowShotDrop = 50.0f;
+constexpr float kSlowShotSpeed = 2.5f;
+constexpr float kSlowShotBox = 60.0f;
+// How far from the walls her walk through the stream ends.
+constexpr float kWallRoom = 30.0f;
+// The giant rabbit's small rabbits are struck down when they stand this near her, at her height.
+constexpr float kPreyReach = 110.0f;
+constexpr float kPreyHeight = 80.0f;
+// She stands on the door when her centre is this near its own.
+constexpr float kOnDoor = 10.0f;
+
+uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
+
+// The living mid-boss's centre as the blows' target.
+bool MidBossTarget(float* x, float* y) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr) return false;
+    *x = o->x;
+    *y = o->y;
+    return true;
+}
+
+// What holds her without hurting, by how near it takes hold: the maid's slow shot (within 60 of it)
+// and her wind shots (within 45), with room to spare.
+float HoldingReach(const cEnemyObjectBase& o) {
+    if (o.kind == ObjectKinds::kEnemyBulletSlow) return 60.0f + 14.0f;
+    if (o.kind == ObjectKinds::kEnemyBulletWind) return 45.0f + 12.0f;
+    return 0.0f;
+}
+
+// The maid's ghost rabbits (those that sway, p4 1) go on at their speed, swaying up and down as the
+// angle they carry turns; the other things go on as they moved.
+bool SwayingGhostPath(const cEnemyObjectBase& o, const FightPlayer::Surroundings&,
+                      std::vector<std::pair<float, float>>* path) {
+    if (o.kind != ObjectKinds::kGorstUsagi || o.param4 != 1) return false;
+    float x = o.x, y = o.y;
+    int32_t angle = o.angle;
+    for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+        x += o.vx;
+        y += ShotHelpers::Sin(angle) * std::fabs(o.vx);
+        angle = ShotHelpers::AddAngle(angle, kGhostTurn);
+        path->push_back({x, y});
+    }
+    return true;
+}
+
+// Where the snow child is `frames` frames on: it sways back between x 200 and 1000.
+float SnowChildX(const cEnemyObjectBase& o, int frames) {
+    float x = o.x, vx = o.vx;
+    for (int t = 0; t < frames; ++t) {
+        if (x > 1000.0f && vx > -2.0f) vx -= 0.02f;
+        if (x < 200.0f && vx < 2.0f) vx += 0.02f;
+        x += vx;
+    }
+    return x;
+}
+
+// Where the head maid is `frames` frames on, chasing her where she stands now.
+float MaidX(const cEnemyObjectBase& o, int frames) {
+    float x = o.x, vx = o.vx;
+    for (int t = 0; t < frames; ++t) {
+        if (x > player.lastX && vx > -3.5f) vx -= 0.02f;
+        if (x < player.lastX && vx < 3.5f) vx += 0.02f;
+        x += vx;
+    }
+    return x;
+}
+
+// A shot let out from (x, y) on frame `firedOn` (1: the next frame): it has moved once already when
+// that frame ends. Its box on each frame from then to the horizon, where it could meet her.
+void ShotBoxes(std::vector<FightPlayer::Foreseen>* out, float x, float y, int32_t heading, float speed, int firedOn,
+               float half, float near) {
+    const float cx = ShotHelpers::Cos(heading) * speed;
+    const float cy = ShotHelpers::Sin(heading) * speed;
+    for (int t = std::max(firedOn, 1); t <= FightPlayer::kHorizon; ++t) {
+        const float age = static_cast<float>(t - firedOn + 1);
+        const float sx = x + cx * age;
+        const float sy = y + cy * age;
+        if (std::fabs(sx - player.lastX) > near || std::fabs(sy - player.lastY) > near) continue;
+        out->push_back({sx - half, sy - half, sx + half, sy + half, t, t});
+    }
+}
+
+// The snow child's ring still to come, as a person who knows its patterns sees it coming: it leaves
+// its centre at its first pattern's frame 60 and spreads at one pixel a frame.
+void ForeseeSnowChild(std::vector<FightPlayer::Foreseen>* out) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuYukinko::kKind || o->dir != 1 || o->frame >= kRingFrame) return;
+    const int firedOn = kRingFrame - o->frame;
+    if (firedOn > FightPlayer::kHorizon) return;
+    const float x = SnowChildX(*o, firedOn);
+    for (int32_t i = 1; i <= ChuubosuYukinko::kRingShots; ++i)
+        ShotBoxes(out, x, o->y, ChuubosuYukinko::kRingStep * i, 1.0f, firedOn, kShotBox, kShotNear);
+}
+
+// The head maid's slow shots still to come: at frames 90 and 180 of her second pattern one leaves
+// 50 pixels under her centre at 2.5 pixels a frame toward where she stands then (taken as where she
+// stands now), and holds her within 60 pixels of it.
+void ForeseeMaid(std::vector<FightPlayer::Foreseen>* out) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuMeido::kKind || o->dir != 2) return;
+    for (int f : {kSlowShotFirst, kSlowShotSecond}) {
+        if (f <= o->frame) continue;
+        const int firedOn = f - o->frame;
+        if (firedOn > FightPlayer::kHorizon) break;
+        const float x = MaidX(*o, firedOn);
+        // Aimed from her centre, let out under it.
+        const int32_t heading = VelaMath::Atan2(player.lastX - x, player.lastY - o->y);
+        ShotBoxes(out, x, o->y + kSlowShotDrop, heading, kSlowShotSpeed, firedOn, kSlowShotBox, kShotNear);
+    }
+}
+
+}  // namespace
+
+MidBossPlayer::MidBossPlayer() = default;
+MidBossPlayer::~MidBossPlayer() = default;
+
+const cEnemyObjectBase* MidBossPlayer::Living() {
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind >= ChuubosuBase::kFirstKind && o->kind <= ChuubosuBase::kLastKind && !o->remove && o->hp > 0.0f)
+            return o;
+    }
+    return nullptr;
+}
+
+void MidBossPlayer::Foresee(std::vector<FightPlayer::Foreseen>* out) {
+    ForeseeSnowChild(out);
+    ForeseeMaid(out);
+}
+
+bool MidBossPlayer::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
+                         std::vector<std::pair<float, float>>* path) {
+    return SwayingGhostPath(o, around, path);
+}
+
+bool MidBossPlayer::Knows(int32_t kind) {
+    return kind == ChuubosuYukinko::kKind || kind == ChuubosuMeido::kKind || kind == ChuubosuUsagi3::kKind;
+}
+
+void MidBossPlayer::Begin(int32_t kind) {
+    kind_ = kind;
+    met_ = true;
+    fight_ = std::make_unique<FightPlayer>(nullptr, [this](float* x, float* y) {
+        if (prey_ == nullptr) return MidBossTarget(x, y);
+        *x = prey_->x;
+        *y = prey_->y;
+        return true;
+    });
+    const cEnemyObjectBase* o = Living();
+    const float body = o != nullptr ? static_cast<float>(o->hitRadius) : 40.0f;
+    // Struck from beyond the body's reach: the staff reaches 60 pixels past it.
+    fight_->SetBlowReach(body + kStaffReach);
+    fight_->SetStandOff(body + 45.0f);
+    // The snow child floats higher than its body reaches down: under it she is out of its reach, and
+    // every blow lands.
+    if (kind == ChuubosuYukinko::kKind) {
+        fight_->SetStandOff(kUnderSnowChild);
+        fight_->SetForeseen(&MidBossPlayer::Foresee);
+    }
+    if (kind == ChuubosuYukinko::kKind) {
+        // Through its stream she walks on at a steady pace without a swing: each shot flies at where
+        // she stood, and she has gone on by the time it comes down there.
+        fight_->SetRisky([this] { return streamWalk_; });
+        fight_->SetWaitingPlace([this](const FightPlayer::Surroundings& around, float* x) {
+            // Where the walk takes her by the middle of the look ahead, so that the plans walk on.
+            const int ahead = streamFrames_ > 0 ? streamFrames_ + FightPlayer::kHorizon / 2 : 0;
+            *x = streamX_ + static_cast<float>(streamDir_) * kStreamPace * static_cast<float>(ahead);
+            *x = std::clamp(*x, around.wallLeft + kWallRoom, around.wallRight - kWallRoom);
+            return true;
+        });
+    }
+    if (kind == ChuubosuMeido::kKind) {
+        fight_->SetPaths(&MidBossPlayer::Path);
+        fight_->SetForeseen(&MidBossPlayer::Foresee);
+    }
+    fight_->SetReaches(&HoldingReach);
+}
+
+uint16_t MidBossPlayer::ToTheDoor() {
+    const ChuubosuBase::Ending* ending = ChuubosuBase::EndingOf(kind_);
+    if (ending == nullptr || !ending->door) return 0;
+    bool door = false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == kDoorKind && !o->remove && std::fabs(o->x - ending->doorX) < 1.0f) door = true;
+    }
+    if (!door) return 0;
+    const float doorX = ending->doorX;
+    if (!walk_) {
+        // Still clear of what the fight left flying: the fight player waits at the door, striking down
+        // only the small rabbits left by her on the way (otherwise its target hangs far over her head).
+        walk_ = std::make_unique<FightPlayer>(nullptr, [this](float* x, float* y) {
+            *x = prey_ != nullptr ? prey_->x : player.lastX;
+            *y = prey_ != nullptr ? prey_->y : player.lastY - 10000.0f;
+            return true;
+        });
+        walk_->SetRisky([this] { return prey_ == nullptr; });
+        walk_->SetWaitingPlace([doorX](const FightPlayer::Surroundings&, float* x) {
+            *x = doorX;
+            return true;
+        });
+        walk_->SetReaches(&HoldingReach);
+        walk_->SetOverride([doorX](uint16_t last, uint16_t* buttons) {
+            if (std::fabs(player.lastX - doorX) > kOnDoor || !player.onGround || player.actionLock) return false;
+            *buttons = Every(last, kButtonUp);
+            return true;
+        });
+    }
+    prey_ = Prey();
+    if (prey_ != nullptr) {
+        const float body = static_cast<float>(prey_->hitRadius);
+        walk_->SetBlowReach(body + kStaffReach);
+        walk_->SetStandOff(body + 45.0f);
+    }
+    return walk_->Buttons();
+}
+
+void MidBossPlayer::SnowStream(const cEnemyObjectBase& o) {
+    const bool streaming = o.dir == 2 && o.frame <= kStreamWalkTo;
+    if (streaming && !streamWalk_) {
+        // Along the way it drifts, so that she keeps near it and its shots come down steeply and sink
+        // into the floor soon after they miss: she starts as far behind it as she will end ahead of it.
+        // Toward the hall's middle while it turns.
+        const float walk = kStreamPace * static_cast<float>(kStreamWalkTo - kStreamWalkFrom);
+        const float from = SnowChildX(o, kStreamWalkFrom - o.frame);
+        const float drift = SnowChildX(o, kStreamWalkTo - o.frame) - from;
+        if (std::fabs(drift) >= kSteadyDrift * static_cast<float>(kStreamWalkTo - kStreamWalkFrom)) {
+            streamDir_ = drift > 0.0f ? 1 : -1;
+            streamLead_ = std::clamp((walk - std::fabs(drift)) / 2.0f, kStreamLeadLeast, kStreamLeadMost);
+        } else {
+            streamDir_ = o.x < static_cast<float>(mapBase.width) / 2.0f ? 1 : -1;
+            streamLead_ = kStreamLeadMost;
+        }
+        streamFrames_ = 0;
+    }
+    streamWalk_ = streaming;
+    if (!streaming) return;
+    if (o.frame < kStreamWalkFrom) {
+        // Before the stream: behind it, ready to walk.
+        streamX_ = o.x - static_cast<float>(streamDir_) * streamLead_;
+        streamFrames_ = 0;
+    } else {
+        ++streamFrames_;
+    }
+}
+
+const cEnemyObjectBase* MidBossPlayer::Prey() {
+    const cEnemyObjectBase* best = nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || !o->harmful || !o->killable || o->hp <= 0.0f) continue;
+        if (o->kind < ObjectKinds::kNormalUsagi || o->kind > ObjectKinds::kBigBallUsagi) continue;
+        const float dx = std::fabs(o->x - player.lastX);
+        if (dx > kPreyReach || std::fabs(o->y - player.lastY) > kPreyHeight) continue;
+        if (best == nullptr || dx < std::fabs(best->x - player.lastX)) best = o;
+    }
+    return best;
+}
+
+uint16_t MidBossPlayer::Buttons() {
+    uint16_t b = 0;
+    const cEnemyObjectBase* o = Living();
+    if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
+        b = Every(last_, kButtonMagic);
+    } else if (o != nullptr) {
+        if (!fight_ || o != foe_) {
+            foe_ = o;
+            Begin(o->kind);
+        }
+        if (kind_ == ChuubosuYukinko::kKind) SnowStream(*o);
+        if (kind_ == ChuubosuUsagi3::kKind) {
+            // The rabbits it lets out stand where they land, at its feet: the one nearest her by her
+            // is struck down first, so that they do not hem her in.
+            prey_ = Prey();
+            const float body = static_cast<float>(prey_ != nullptr ? prey_->hitRadius : o->hitRadius);
+            fight_->SetBlowReach(body + kStaffReach);
+            fight_->SetStandOff(body + 45.0f);
+        }
+        b = fight_->Buttons();
+    } else if (met_ && !stagePlay.enterDoor) {
+        b = ToTheDoor();
+    }
+    last_ = b;
+    pressed_.push_back(b);
+    return b;
+}
+
+std::string MidBossPlayer::Script(uint64_t firstFrame) const {
+    std::string out;
+    uint16_t held = 0xffff;
+    for (size_t i = 0; i < pressed_.size(); ++i) {
+        if (pressed_[i] == held) continue;
+        held = pressed_[i];
+        out += std::to_string(firstFrame + i);
+        for (int k = 0; k < kLogicalButtons; ++k) {
+            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace gamehost
