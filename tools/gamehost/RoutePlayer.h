@@ -26,6 +26,7 @@ namespace gamehost {
 class FightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
+class AsukaTactics;
 
 // A stage as the world map names it.
 struct RouteStage {
@@ -170,6 +171,8 @@ class RoutePlayer {
     const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
+    // What the fight player is told of Asuka, while her fight lasts.
+    std::unique_ptr<AsukaTactics> asuka_;
 };
 
 }  // namespace gamehost
