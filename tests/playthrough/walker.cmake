@@ -3,4 +3,5 @@
 # stages with their moon shards, each from saves that have cleared the stages before it.
 nuriha_test(NAME route_walker_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerWorldTwoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerWorldFourTest.cpp
   LIBS gamehost test_support game_app)

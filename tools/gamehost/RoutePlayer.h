@@ -23,6 +23,7 @@ class cEnemyObjectBase;
 
 namespace gamehost {
 
+class AsukaRematchTactics;
 class FightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
@@ -95,6 +96,8 @@ class RoutePlayer {
     // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
     bool FleeFromAbove() const;
+    // A snow monster stands between her and where she is heading (its place in `x`, when asked).
+    bool SnowMonsterAhead(float* x) const;
     uint16_t Flee() const;
 
     // The chips of the area, read again when the area changes.
@@ -170,6 +173,8 @@ class RoutePlayer {
     const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
+    // What the fight player is told of Asuka in her rematch, while it lasts.
+    std::unique_ptr<AsukaRematchTactics> rematch_;
 };
 
 }  // namespace gamehost
