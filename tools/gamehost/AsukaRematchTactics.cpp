@@ -72,7 +72,8 @@ bool AsukaRematchTactics::TakeHearts(uint16_t* buttons) const {
     const cEnemyObjectBase* heart = nullptr;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
-        if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
+        if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
+            heart = o;
     }
     if (heart == nullptr) return false;
     *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;

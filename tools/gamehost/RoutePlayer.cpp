@@ -476,8 +476,12 @@ uint16_t RoutePlayer::Fight() {
             });
         }
     }
-    if (rematch_ && stagePlay.bossPresent && currentBoss == rematch_->Boss()) rematch_->See();
+    const bool rematch = rematch_ && stagePlay.bossPresent && currentBoss == rematch_->Boss();
+    if (rematch) rematch_->See();
     const uint16_t fought = fight_->Buttons();
+    // Her arena is flat and walled by the map's sides: the fight player's keys go as they are, as in
+    // the arena's own fight.
+    if (rematch) return fought;
     if (FleeFromAbove()) return Flee();
     // The fight player knows no pits: keys that would carry her into one give way to the walk's.
     // She is taken to go on as the fight player's keys send her, a jump held out, or to let go of
