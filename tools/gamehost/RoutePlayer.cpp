@@ -22,6 +22,7 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "game/objects/snow/YukiKaijuu.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
@@ -50,6 +51,7 @@ constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
 constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
+constexpr int32_t kAsukaRematchStage = 7;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -79,6 +81,8 @@ constexpr int kSwingLock = 22;
 constexpr int kSwingCast = 24;
 
 constexpr int kHorizon = 64;
+// How near a snow monster she runs before she swings at it.
+constexpr float kSnowMonsterRun = 160.0f;
 constexpr int kSwitchFrame = 12;
 constexpr float kCell = 40.0f;
 
@@ -420,6 +424,11 @@ uint16_t RoutePlayer::Fight() {
             }
             // Tubaki waits in 2-6's temple.
             if (areaInfo.world == 2 && areaInfo.stage == kTubakiStage) TellOfTubaki(boss, &fight_, &tubaki_);
+            // Asuka's rematch waits in 4-7's arena.
+            if (areaInfo.world == 4 && areaInfo.stage == kAsukaRematchStage) {
+                asuka_ = std::make_unique<AsukaTactics>(boss, AsukaTactics::kAsuka02);
+                asuka_->Teach(*fight_);
+            }
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
                 const cEnemyObjectBase* o = LivingMidBoss();
@@ -431,7 +440,7 @@ uint16_t RoutePlayer::Fight() {
         }
     }
     if (asuka_ && fightFoe_ == static_cast<const void*>(currentBoss)) {
-        // Her arena is a closed room without pits or mid-bosses: the fight player's keys as they are.
+        // Her arenas are closed rooms without pits or mid-bosses: the fight player's keys as they are.
         asuka_->See();
         return fight_->Buttons();
     }
@@ -981,10 +990,34 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
     return danger;
 }
 
+// The snow monster never moves, and once she comes within its reach it throws a stream of shots along
+// the floor at her again and again while she stays near: waited for outside its reach, it never goes;
+// it falls to one blow of the staff.
+bool RoutePlayer::SnowMonsterAhead(float* x) const {
+    const float side = targetX_ >= player.lastX ? 1.0f : -1.0f;
+    for (const Threat& th : threats_) {
+        if (th.object == nullptr || th.object->kind != YukiKaijuu::kKind || !th.fragile) continue;
+        const float ahead = (th.x - player.lastX) * side;
+        if (ahead <= 0.0f || ahead >= std::fabs(targetX_ - player.lastX) || std::fabs(th.y - player.lastY) > 80.0f)
+            continue;
+        if (x != nullptr) *x = th.x;
+        return true;
+    }
+    return false;
+}
+
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
     if (OnDoor()) return Every(last_, kButtonUp);
+    float monsterX = 0.0f;
+    if (SnowMonsterAhead(&monsterX) && std::fabs(monsterX - player.lastX) > kSnowMonsterRun) {
+        // Its stream would keep her out for ever: she heads for where one run and a swing fell it.
+        targetX_ = monsterX + (player.lastX < monsterX ? -kSnowMonsterRun : kSnowMonsterRun) * 0.8f;
+        targetY_ = player.lastY;
+        targetDoor_ = false;
+        targetShard_ = false;
+    }
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0}, {0, kJumpHoldFrames}, {0, 6}, {6, kJumpHoldFrames}, {12, kJumpHoldFrames},
                             {20, kJumpHoldFrames}};
@@ -999,6 +1032,10 @@ uint16_t RoutePlayer::Walk() {
             nearPrey = true;
     }
     if (nearPrey && player.castFrames == 0 && player.magic == 0) plans.push_back({0, 1, -1, 0, 0});
+    if (SnowMonsterAhead(nullptr) && player.castFrames == 0 && player.magic == 0) {
+        // Run in and swing on the way: the staff's blow fells it before its stream comes far.
+        for (int at = 2; at + kBlowDelay + kBlowFrames < kHorizon; at += 3) plans.push_back({1, 1, -1, 0, at});
+    }
     // Waiting that goes on while nothing moves her on is not waiting for a better moment: after a while
     // she jumps on toward the target, taking the least harmful way.
     if (std::fabs(player.lastX - stallX_) > 40.0f) {

@@ -96,6 +96,8 @@ class RoutePlayer {
     // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
     bool FleeFromAbove() const;
+    // A snow monster stands between her and where she is heading (its place in `x`, when asked).
+    bool SnowMonsterAhead(float* x) const;
     uint16_t Flee() const;
 
     // The chips of the area, read again when the area changes.
@@ -171,7 +173,7 @@ class RoutePlayer {
     const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
-    // What the fight player is told of Asuka, while her fight lasts.
+    // What the fight player is told of Asuka (1-6, and her rematch in 4-7), while her fight lasts.
     std::unique_ptr<AsukaTactics> asuka_;
 };
 
