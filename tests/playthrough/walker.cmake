@@ -1,6 +1,8 @@
 # The route player that records the play-throughs: it walks from a new game through the first stages
 # without a miss, and the real program replays what it pressed to the same save files; and world 2's
-# stages with their moon shards, each from saves that have cleared the stages before it.
+# and world 3's stages with their moon shards, each from saves that have cleared the stages before it
+# (3-7's chase after Hina won by the late-fight player it hands the arena to).
 nuriha_test(NAME route_walker_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerWorldTwoTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerWorldThreeTest.cpp
   LIBS gamehost test_support game_app)

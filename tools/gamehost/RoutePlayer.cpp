@@ -23,6 +23,8 @@
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/HinaChaseTactics.h"
+#include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/TubakiTactics.h"
 
@@ -49,6 +51,10 @@ constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
 constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
+// The chase after Hina runs through 3-7's second area.
+constexpr int32_t kChaseWorld = 3;
+constexpr int32_t kChaseStage = 7;
+constexpr int32_t kChaseArea = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -390,8 +396,10 @@ uint16_t RoutePlayer::Stage() {
     if (stagePlay.miss || stagePlay.enterDoor || stagePlay.toWorldMap || stagePlay.toTitle) {
         fight_.reset();
         fightFoe_ = nullptr;
+        chase_.reset();
         return 0;
     }
+    if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea) return Chase();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -430,6 +438,15 @@ uint16_t RoutePlayer::Stage() {
         return 0;
     }
     return Walk();
+}
+
+uint16_t RoutePlayer::Chase() {
+    // Its talk, its items, its mid-bosses and the clear's roulette are all the late-fight player's.
+    if (!chase_) {
+        chase_ = std::make_unique<LateFightPlayer>();
+        hinachase::SetUp(*chase_);
+    }
+    return chase_->Buttons(hinachase::Aim());
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {

@@ -24,6 +24,7 @@ class cEnemyObjectBase;
 namespace gamehost {
 
 class FightPlayer;
+class LateFightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
 
@@ -94,6 +95,8 @@ class RoutePlayer {
     uint16_t Fight();
     // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
+    // The chase after Hina, from the arena's door to the clear, played by the late-fight player.
+    uint16_t Chase();
     bool FleeFromAbove() const;
     uint16_t Flee() const;
 
@@ -170,6 +173,8 @@ class RoutePlayer {
     const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
+    // The late-fight player of the chase after Hina, while she is in its arena.
+    std::unique_ptr<LateFightPlayer> chase_;
 };
 
 }  // namespace gamehost
