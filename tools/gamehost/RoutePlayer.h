@@ -106,6 +106,9 @@ class RoutePlayer {
     // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
     // rises and waits at the top before the next drop.
     std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
+    // The cactus's arm in each frame looked ahead: it rests short, grows out to its longest and draws
+    // back, again and again while she is near.
+    std::vector<Box> CactusBoxes(const cEnemyObjectBase& o) const;
     // The suit of armour's body and its sword's point in each frame looked ahead: it swings again and
     // again while she is near, walking as it swings.
     void ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const;
@@ -124,6 +127,9 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
+    // A thing one blow fells standing still in her row between her and the target, farther than her
+    // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
+    bool PreyInTheWay(float* standX) const;
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
