@@ -78,20 +78,13 @@ TEST_F(RouteWalk, ClearsOneOneAndOneTwoThroughTheirDoorsAndTheProgramReplaysItsK
     // The same keys for the real program, from an empty save folder.
     const fs::path script = dir_ / "route_input.txt";
     std::ofstream(script) << walker.Script();
-    for (const char* file : {"nuriha", "libKantrel.so"}) {
-        const fs::path from = fs::path(testsupport::BinDir()) / file;
-        if (fs::exists(from)) fs::copy_file(from, dir_.Path() / file);
-    }
-    fs::create_directories(dir_ / "run");
-    fs::permissions(dir_ / "run", fs::perms::owner_all);
-    const auto run = testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
-                                             {{"XDG_RUNTIME_DIR", dir_ / "run"},
-                                              {"XDG_DATA_HOME", dir_ / "home_program"},
-                                              {"SDL_VIDEODRIVER", "offscreen"},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"NURIHA_VIRTUAL_CLOCK", "1"},
-                                              {"NURIHA_FRAMES", std::to_string(frame_)},
-                                              {"NURIHA_INPUT", script.string()}});
+    ASSERT_TRUE(testsupport::PlaceProgram(dir_.Path().string())) << "the build has the program";
+    const auto run =
+        testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
+                                testsupport::HeadlessEnv(dir_.Path().string(), "home_program",
+                                                         {{"NURIHA_VIRTUAL_CLOCK", "1"},
+                                                          {"NURIHA_FRAMES", std::to_string(frame_)},
+                                                          {"NURIHA_INPUT", script.string()}}));
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     const fs::path saves = GetSaveFolder();
     const fs::path programSaves = dir_ / "home_program" / fs::relative(saves, dir_ / "home");

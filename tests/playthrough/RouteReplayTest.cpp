@@ -62,21 +62,19 @@ std::vector<fs::path> FilesOf(const fs::path& folder) {
 // One run of the program in `dir` from the segment's starting saves (the save folder `saves` made
 // afresh), for `frames` frames on the virtual or the real clock; its play record and last frame go to
 // the files named. A failure is fatal to the caller.
-void RunSegment(const fs::path& dir, const fs::path& saves, const fs::path& input, uint64_t frames, bool virtualClock,
-                const fs::path& record, const fs::path& lastFrame) {
+void RunSegment(const fs::path& dir, const fs::path& saves, const fs::path& input, uint64_t frames,
+                bool virtualClock, const fs::path& record, const fs::path& lastFrame) {
     fs::remove_all(saves);
     fs::create_directories(saves);
     for (const fs::path& f : FilesOf(options.segment / "start")) fs::copy_file(f, saves / f.filename());
-    const auto run = testsupport::RunProgram((dir / "nuriha").string(), {},
-                                             {{"XDG_RUNTIME_DIR", (dir / "run").string()},
-                                              {"XDG_DATA_HOME", (dir / "home").string()},
-                                              {"SDL_VIDEODRIVER", "offscreen"},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"NURIHA_VIRTUAL_CLOCK", virtualClock ? "1" : "0"},
-                                              {"NURIHA_FRAMES", std::to_string(frames)},
-                                              {"NURIHA_INPUT", input.string()},
-                                              {"NURIHA_KIND_COUNTS", record.string()},
-                                              {"NURIHA_SCREENSHOT", lastFrame.string()}});
+    const auto run =
+        testsupport::RunProgram((dir / "nuriha").string(), {},
+                                testsupport::HeadlessEnv(dir.string(), "home",
+                                                         {{"NURIHA_VIRTUAL_CLOCK", virtualClock ? "1" : "0"},
+                                                          {"NURIHA_FRAMES", std::to_string(frames)},
+                                                          {"NURIHA_INPUT", input.string()},
+                                                          {"NURIHA_KIND_COUNTS", record.string()},
+                                                          {"NURIHA_SCREENSHOT", lastFrame.string()}}));
     ASSERT_EQ(run.exitCode, 0) << Tail(run.output, 4000);
     ASSERT_TRUE(fs::exists(lastFrame)) << "the program ran its frames to the end";
     ASSERT_TRUE(fs::exists(record)) << "the program writes its play record at exit";
@@ -95,7 +93,8 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     Segment segment;
     std::string error;
     ASSERT_TRUE(ReadSegment(ReadFile(options.segment / "segment.txt"), &segment, &error))
-        << options.segment / "segment.txt" << ": " << error;
+        << options.segment / "segment.txt"
+        << ": " << error;
 #if defined(__SANITIZE_ADDRESS__)
     if (segment.plainBuildOnly) GTEST_SKIP() << "a long segment: the plain build replays it";
 #endif
@@ -106,13 +105,7 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     testsupport::TempDir temp;
     const fs::path dir = temp.path();
     ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir));
-    for (const char* file : {"nuriha", "libKantrel.so"}) {
-        const fs::path from = fs::path(testsupport::BinDir()) / file;
-        ASSERT_TRUE(fs::exists(from)) << from;
-        fs::copy_file(from, dir / file);
-    }
-    fs::create_directories(dir / "run");
-    fs::permissions(dir / "run", fs::perms::owner_all);
+    ASSERT_TRUE(testsupport::PlaceProgram(dir.string())) << "the build has the program";
     // The save folder as the program composes it from XDG_DATA_HOME; this process reads it the same way.
     setenv("XDG_DATA_HOME", (dir / "home").c_str(), 1);
     const fs::path saves = GetSaveFolder();
@@ -146,11 +139,13 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
         EXPECT_EQ(SaveValue(check, gameData, achievementStates), check.value) << check.text;
     }
     for (const AreaPlace& p : segment.metAreas) {
-        const fs::path file = testsupport::SharedDemoData() / AreaFiles::ObjectFileName(p.world, p.stage, p.area);
+        const fs::path file =
+            testsupport::SharedDemoData() / AreaFiles::ObjectFileName(p.world, p.stage, p.area);
         const std::set<int32_t> kinds = KindsOfObjectFile(file);
         EXPECT_FALSE(kinds.empty()) << file << " lists no object";
         for (int32_t k : kinds) {
-            EXPECT_GT(met.kinds[k], 0u) << "kind " << k << " of area " << p.world << "-" << p.stage << "-" << p.area;
+            EXPECT_GT(met.kinds[k], 0u)
+                << "kind " << k << " of area " << p.world << "-" << p.stage << "-" << p.area;
         }
     }
     for (const std::string& talk : segment.talked) EXPECT_TRUE(met.talks.contains(talk)) << talk;
@@ -168,10 +163,13 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     // watching sees them: the same keys on the same frames end the same way.
     if (segment.realClockFrames > 0 && !HasFailure()) {
         const uint64_t frames = segment.realClockFrames;
-        ASSERT_NO_FATAL_FAILURE(RunSegment(dir, saves, input, frames, true, dir / "virtual.txt", dir / "virtual.png"));
+        ASSERT_NO_FATAL_FAILURE(
+            RunSegment(dir, saves, input, frames, true, dir / "virtual.txt", dir / "virtual.png"));
         const auto virtualSaves = SavesOf(saves);
-        ASSERT_NO_FATAL_FAILURE(RunSegment(dir, saves, input, frames, false, dir / "real.txt", dir / "real.png"));
-        EXPECT_EQ(ReadFile(dir / "real.txt"), ReadFile(dir / "virtual.txt")) << "the play records of " << frames << " frames";
+        ASSERT_NO_FATAL_FAILURE(
+            RunSegment(dir, saves, input, frames, false, dir / "real.txt", dir / "real.png"));
+        EXPECT_EQ(ReadFile(dir / "real.txt"), ReadFile(dir / "virtual.txt"))
+            << "the play records of " << frames << " frames";
         EXPECT_TRUE(ReadFile(dir / "real.png") == ReadFile(dir / "virtual.png")) << "the last frames differ";
         EXPECT_EQ(SavesOf(saves), virtualSaves);
     }
@@ -201,9 +199,10 @@ TEST(Coverage, TheRoutesConstructEveryKindShowEveryTalkAndOpenEveryShop) {
     ASSERT_FALSE(talks.empty());
     ASSERT_FALSE(shops.empty());
     const Missing missing = MissingFrom(all, kinds, talks, shops);
-    std::printf("%zu segments: %zu of %zu kinds constructed, %zu of %zu talks shown, %zu of %zu shops opened\n",
-                options.segments.size(), kinds.size() - missing.kinds.size(), kinds.size(),
-                talks.size() - missing.talks.size(), talks.size(), shops.size() - missing.shops.size(), shops.size());
+    std::printf(
+        "%zu segments: %zu of %zu kinds constructed, %zu of %zu talks shown, %zu of %zu shops opened\n",
+        options.segments.size(), kinds.size() - missing.kinds.size(), kinds.size(),
+        talks.size() - missing.talks.size(), talks.size(), shops.size() - missing.shops.size(), shops.size());
     EXPECT_TRUE(missing.kinds.empty()) << "kinds never constructed:" << List(missing.kinds);
     EXPECT_TRUE(missing.talks.empty()) << "talks never shown:" << List(missing.talks);
     EXPECT_TRUE(missing.shops.empty()) << "shops never opened:" << List(missing.shops);

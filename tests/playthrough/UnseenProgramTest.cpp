@@ -42,32 +42,25 @@ TEST(UnseenProgram, ARunDrawingEveryFrameAndAnUnseenRunWriteTheSameSavesAndLastF
     testsupport::TempDir temp;
     const fs::path dir = temp.path();
     ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir));
-    for (const char* file : {"nuriha", "libKantrel.so"}) {
-        const fs::path from = fs::path(testsupport::BinDir()) / file;
-        ASSERT_TRUE(fs::exists(from)) << from;
-        fs::copy_file(from, dir / file);
-    }
-    fs::create_directories(dir / "run");
-    fs::permissions(dir / "run", fs::perms::owner_all);
+    ASSERT_TRUE(testsupport::PlaceProgram(dir.string())) << "the build has the program";
 
     auto run = [&](const std::string& home, const char* drawEveryFrame) {
-        std::map<std::string, std::string> env = {{"XDG_RUNTIME_DIR", (dir / "run").string()},
-                                                  {"XDG_DATA_HOME", (dir / home).string()},
-                                                  {"SDL_VIDEODRIVER", "offscreen"},
-                                                  {"SDL_AUDIODRIVER", "dummy"},
-                                                  {"NURIHA_VIRTUAL_CLOCK", "1"},
-                                                  {"NURIHA_FRAMES", std::to_string(kFrames)},
-                                                  {"NURIHA_INPUT", input.string()},
-                                                  {"NURIHA_KIND_COUNTS", (dir / (home + ".record")).string()},
-                                                  {"NURIHA_SCREENSHOT", (dir / (home + ".png")).string()},
-                                                  {"NURIHA_DRAW_EVERY_FRAME", drawEveryFrame}};
+        const std::map<std::string, std::string> env =
+            testsupport::HeadlessEnv(dir.string(), home,
+                                     {{"NURIHA_VIRTUAL_CLOCK", "1"},
+                                      {"NURIHA_FRAMES", std::to_string(kFrames)},
+                                      {"NURIHA_INPUT", input.string()},
+                                      {"NURIHA_KIND_COUNTS", (dir / (home + ".record")).string()},
+                                      {"NURIHA_SCREENSHOT", (dir / (home + ".png")).string()},
+                                      {"NURIHA_DRAW_EVERY_FRAME", drawEveryFrame}});
         const auto r = testsupport::RunProgram((dir / "nuriha").string(), {}, env);
         const std::string& out = r.output;
         EXPECT_EQ(r.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
     };
     ASSERT_NO_FATAL_FAILURE(run("shown", "1"));
     ASSERT_NO_FATAL_FAILURE(run("unseen", "0"));
-    ASSERT_TRUE(fs::exists(dir / "shown.png") && fs::exists(dir / "unseen.png")) << "both saved their last frame";
+    ASSERT_TRUE(fs::exists(dir / "shown.png") && fs::exists(dir / "unseen.png"))
+        << "both saved their last frame";
     EXPECT_EQ(ReadFile(dir / "unseen.png"), ReadFile(dir / "shown.png")) << "the last frame, drawn whole";
 
     const std::map<std::string, std::string> shown = FilesUnder(dir / "shown");

@@ -1,2 +1,12 @@
 nuriha_test(NAME layering_tests LABEL structure
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LayeringTest.cpp)
+
+# The libraries' unity batches (NURIHA_UNITY): no two files of a batch define one file-local name,
+# and no file leaves a macro a later file of its batch uses. A clash that compiles would otherwise
+# go unseen: a call picking the other file's helper.
+find_package(Python3 COMPONENTS Interpreter)
+if(NURIHA_UNITY AND Python3_Interpreter_FOUND)
+  add_test(NAME unity_batches
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-clashes.py ${CMAKE_BINARY_DIR})
+  set_tests_properties(unity_batches PROPERTIES LABELS structure)
+endif()

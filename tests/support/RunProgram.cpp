@@ -6,10 +6,36 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace testsupport {
 
 std::string BinDir() { return NURIHA_BIN_DIR; }
+
+bool PlaceProgram(const std::string& dir) {
+    namespace fs = std::filesystem;
+    for (const char* file : {"nuriha", "libKantrel.so"}) {
+        const fs::path from = fs::path(BinDir()) / file;
+        std::error_code ec;
+        fs::copy_file(from, fs::path(dir) / file, fs::copy_options::overwrite_existing, ec);
+        if (ec) return false;
+    }
+    const fs::path run = fs::path(dir) / "run";
+    std::error_code ec;
+    fs::create_directories(run, ec);
+    fs::permissions(run, fs::perms::owner_all, ec);
+    return !ec;
+}
+
+std::map<std::string, std::string> HeadlessEnv(const std::string& dir, const std::string& home,
+                                               const std::map<std::string, std::string>& extra) {
+    std::map<std::string, std::string> env = {{"XDG_RUNTIME_DIR", dir + "/run"},
+                                              {"XDG_DATA_HOME", dir + "/" + home},
+                                              {"SDL_VIDEODRIVER", "offscreen"},
+                                              {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [k, v] : extra) env[k] = v;
+    return env;
+}
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::map<std::string, std::string>& env, const std::string& workdir) {

@@ -22,6 +22,7 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
@@ -104,48 +105,6 @@ float Decay(float v, float step) {
 }
 
 uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
-
-// Asuka's patterns as the fight player is told of them: when she may strike without warning, when her
-// body hurts, and when her dash leaps and runs.
-void TellOfAsuka(FightPlayer& keys, const cBossBase* boss) {
-    keys.SetRisky([boss] {
-        if (boss->state == 5 && boss->pattern == 0 && boss->frame >= 50) return true;
-        return boss->state >= 3 && boss->state % 2 == 1 && boss->pattern != 0;
-    });
-    keys.SetBodyHurts([boss] {
-        if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5) return true;
-        return boss->state == 5 && boss->pattern == 0 && boss->frame >= 40;
-    });
-    keys.SetLeap(
-        [boss] {
-            if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5) {
-                if (boss->frame <= 130) return 130 - boss->frame;
-                if (boss->state == 5 && boss->frame <= 250) return 250 - boss->frame;
-            }
-            return -1;
-        },
-        -13.0f, 0.3f);
-    keys.SetCharge(
-        [boss] {
-            if ((boss->state == 3 || boss->state == 5) && boss->pattern == 5 && boss->frame < 50) {
-                return 50 - boss->frame;
-            }
-            return -1;
-        },
-        6.0f);
-    // Before her first phase begins, the hearts hanging in the arena are taken, the nearest first.
-    keys.SetOverride([boss](uint16_t, uint16_t* buttons) {
-        if (boss->state >= 3) return false;
-        const cEnemyObjectBase* heart = nullptr;
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
-            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX)) heart = o;
-        }
-        if (heart == nullptr) return false;
-        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
-        return true;
-    });
-}
 
 // The growing thorns hurt by their own box, which rests short, grows out to its longest and draws back
 // in a rhythm kept by the stage's draw clock: the box in each of the next `frames` frames.
@@ -474,11 +433,16 @@ uint16_t RoutePlayer::Fight() {
                                                                       : static_cast<const void*>(LivingMidBoss());
     if (!fight_ || foe != fightFoe_) {
         fightFoe_ = foe;
+        asuka_.reset();
         if (stagePlay.bossPresent && currentBoss != nullptr) {
             const cBossBase* boss = currentBoss;
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
-            // Asuka waits in 1-6's arena.
-            if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) TellOfAsuka(*fight_, boss);
+            // Asuka waits in 1-6's arena: her fight is handed over as the arena tests hand it over
+            // from the door.
+            if (areaInfo.world == 1 && areaInfo.stage == kAsukaStage) {
+                asuka_ = std::make_unique<AsukaTactics>(boss, AsukaTactics::kAsuka);
+                asuka_->Teach(*fight_);
+            }
             // Tubaki waits in 2-6's temple.
             if (areaInfo.world == 2 && areaInfo.stage == kTubakiStage) TellOfTubaki(boss, &fight_, &tubaki_);
         } else {
@@ -490,6 +454,11 @@ uint16_t RoutePlayer::Fight() {
                 return true;
             });
         }
+    }
+    if (asuka_ && fightFoe_ == static_cast<const void*>(currentBoss)) {
+        // Her arena is a closed room without pits or mid-bosses: the fight player's keys as they are.
+        asuka_->See();
+        return fight_->Buttons();
     }
     const uint16_t fought = fight_->Buttons();
     if (FleeFromAbove()) return Flee();

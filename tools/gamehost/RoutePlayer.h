@@ -27,6 +27,7 @@ class FightPlayer;
 class LateFightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
+class AsukaTactics;
 
 // A stage as the world map names it.
 struct RouteStage {
@@ -179,6 +180,8 @@ class RoutePlayer {
     const void* hallFoe_ = nullptr;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
+    // What the fight player is told of Asuka, while her fight lasts.
+    std::unique_ptr<AsukaTactics> asuka_;
     // The late-fight player of the chase after Hina, while she is in its arena.
     std::unique_ptr<LateFightPlayer> chase_;
 };

@@ -12,11 +12,11 @@ const std::vector<RouteSegment>& RouteSegments() {
         // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
         {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true},
         // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2.
-        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 60000, true},
+        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 150000, true},
         // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field,
         // then the bridge, the river bank and Tubaki's temple.
         {"route1", "06-world2-road", "05-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true},
-        {"route1", "07-world2-temple", "06-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 80000, true},
+        {"route1", "07-world2-temple", "06-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 150000, true},
         // World 3's desert from the saves Tubaki's fall left, each moon shard taken: its first three
         // stages, then the last three and the chase after Hina, whose end opens world 4.
         {"route1", "08-world3-desert", "07-world2-temple", {{3, 1}, {3, 2}, {3, 3}}, 30000, true},

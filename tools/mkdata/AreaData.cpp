@@ -134,7 +134,7 @@ constexpr int32_t kRightHand = 0;
 constexpr int32_t kLeftHand = 1;
 constexpr int32_t kLeftward = 32768;
 
-const FamilyRegistration kRegistration{"area", &BuildAreaData};
+const FamilyRegistration kAreaDataFamily{"area", &BuildAreaData};
 
 std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suffix) {
     return "stage/" + std::to_string(world) + "_" + std::to_string(stage) + "_" + std::to_string(area) +

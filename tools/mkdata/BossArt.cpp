@@ -11,7 +11,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"bossart", &BuildBossArt};
+const FamilyRegistration kBossArtFamily{"bossart", &BuildBossArt};
 
 constexpr std::string_view kTubakiSheet = "img/tubaki.png";
 constexpr std::string_view kHinaSheet = "img/hina.png";

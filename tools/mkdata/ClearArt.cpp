@@ -11,7 +11,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"clearart", &BuildClearArt};
+const FamilyRegistration kClearArtFamily{"clearart", &BuildClearArt};
 
 constexpr const char* kClearName = "img/system/stageclear.png";
 constexpr const char* kWipeName = "img/system/wipe.png";

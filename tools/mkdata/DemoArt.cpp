@@ -22,7 +22,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"demoart", &BuildDemoArt};
+const FamilyRegistration kDemoArtFamily{"demoart", &BuildDemoArt};
 
 const uint32_t kWhite = Rgb(255, 255, 255);
 const uint32_t kGold = Rgb(255, 215, 80);

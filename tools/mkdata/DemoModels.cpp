@@ -11,7 +11,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"models", &BuildModels};
+const FamilyRegistration kModelsFamily{"models", &BuildModels};
 
 struct V3 {
     float x, y, z;

@@ -13,7 +13,7 @@ namespace mkdata {
 namespace {
 
 bool BuildEndingRoll(DataTree& tree, std::string* error);
-const FamilyRegistration kRegistration{"endingroll", &BuildEndingRoll};
+const FamilyRegistration kEndingRollFamily{"endingroll", &BuildEndingRoll};
 
 struct RollRow {
     int width;

@@ -11,7 +11,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"eventart", &BuildEventArt};
+const FamilyRegistration kEventArtFamily{"eventart", &BuildEventArt};
 
 constexpr int kW = 800, kH = 600;
 

@@ -1,10 +1,11 @@
 // The registry of data families. A family is one module of this folder that writes one kind of data
 // (stage list and roots, images, fonts, sounds, music, area files, ...) into the staging tree. It
 // registers itself from its own .cpp with one namespace-scope object, so adding a family touches no
-// other file:
+// other file (the object's name is the family's own: the library's files are compiled in batches,
+// which share one anonymous namespace):
 //
 //     bool BuildImages(mkdata::DataTree& tree, std::string* error);   // in Images.h
-//     namespace { const mkdata::FamilyRegistration kImages{"images", &BuildImages}; }  // in Images.cpp
+//     namespace { const mkdata::FamilyRegistration kImagesFamily{"images", &BuildImages}; }  // in Images.cpp
 //
 // Families must not depend on one another's output: each one may be built alone (tests do).
 #pragma once

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"fonts", &BuildFonts};
+const FamilyRegistration kFontsFamily{"fonts", &BuildFonts};
 
 // Talk rows of up to 58 bytes from x 65 fit the 24-pixel font; the world-map captions sit beside a
 // 33-pixel stage label; the shop's names fill 200-pixel columns.

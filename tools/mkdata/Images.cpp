@@ -13,7 +13,7 @@ namespace mkdata {
 namespace {
 
 bool BuildAllImages(DataTree& tree, std::string* error) { return BuildImages(tree, error); }
-const FamilyRegistration kRegistration{"images", &BuildAllImages};
+const FamilyRegistration kAllImagesFamily{"images", &BuildAllImages};
 
 using S = ImageStyle;
 

@@ -10,7 +10,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"lag", &BuildLagImages};
+const FamilyRegistration kLagImagesFamily{"lag", &BuildLagImages};
 
 constexpr const char* kEntryNames[8] = {"Plain4Bit",  "Title",       "Plain16Bit",  "PlainFloat",
                                         "Packed4Bit", "PackedTitle", "Packed16Bit", "PackedFloat"};

@@ -89,7 +89,7 @@ uint32_t Lerp(uint32_t a, uint32_t b, float t) {
     return ch(24) | ch(16) | ch(8) | ch(0);
 }
 
-const FamilyRegistration kRegistration{"mapimages", &BuildMapImages};
+const FamilyRegistration kMapImagesFamily{"mapimages", &BuildMapImages};
 
 // Sky colours of the three background variants: top, horizon, hills.
 struct Palette {

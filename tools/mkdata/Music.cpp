@@ -15,7 +15,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"music", &BuildMusic};
+const FamilyRegistration kMusicFamily{"music", &BuildMusic};
 
 constexpr size_t kMarginFrames = 2 * kMusicRate;
 constexpr size_t kPlainFrames = 20 * kMusicRate;

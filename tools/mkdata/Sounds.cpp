@@ -11,7 +11,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"sounds", &BuildSounds};
+const FamilyRegistration kSoundsFamily{"sounds", &BuildSounds};
 
 // The voices the bosses load into the entries start-up leaves empty (21 and 87-115).
 constexpr const char* kBossVoices[] = {

@@ -12,7 +12,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"staffrollart", &BuildStaffRollArt};
+const FamilyRegistration kStaffRollArtFamily{"staffrollart", &BuildStaffRollArt};
 
 uint32_t Argb(int a, int r, int g, int b) {
     return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |

@@ -24,7 +24,7 @@ void PutF32(std::vector<uint8_t>& out, size_t at, float value) {
     PutI32(out, at, bits);
 }
 
-const FamilyRegistration kRegistration{"stage", &BuildStageData};
+const FamilyRegistration kStageDataFamily{"stage", &BuildStageData};
 
 }  // namespace
 

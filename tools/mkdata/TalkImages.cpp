@@ -9,7 +9,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"talk", &BuildTalkImages};
+const FamilyRegistration kTalkImagesFamily{"talk", &BuildTalkImages};
 
 constexpr const char* kWindowName = "img/talk/talksystem.png";
 

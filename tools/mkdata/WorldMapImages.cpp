@@ -20,7 +20,7 @@ constexpr const char* kSheetName = "img/stageselect/stageselect.png";
 constexpr uint32_t kSheetWidth = 784;
 constexpr uint32_t kSheetHeight = 704;
 
-const FamilyRegistration kRegistration{"worldmap", &BuildWorldMapImages};
+const FamilyRegistration kWorldMapImagesFamily{"worldmap", &BuildWorldMapImages};
 
 const uint32_t kWhite = Rgb(255, 255, 255);
 

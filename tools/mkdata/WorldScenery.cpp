@@ -10,7 +10,7 @@
 namespace mkdata {
 namespace {
 
-const FamilyRegistration kRegistration{"worldscenery", &BuildWorldScenery};
+const FamilyRegistration kWorldSceneryFamily{"worldscenery", &BuildWorldScenery};
 
 struct Look {
     int top[3];      // the sky's colour at the top

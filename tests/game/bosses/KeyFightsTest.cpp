@@ -27,6 +27,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/SheepTactics.h"
 #include "tools/gamehost/TubakiTactics.h"
@@ -61,91 +62,6 @@ constexpr KeyFight kKeyFights[] = {
 
 class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<KeyFight> {
   protected:
-    // When the boss may strike without warning, so that she keeps away and does not start a swing: in
-    // its attack patterns (shots, dashes, enemies let out), and late in Asuka's idle walk in the first
-    // fight's second phase, which may turn into a dash that hurts at once within its reach.
-    // In the rematch her dash is risky until she reaches a wall (she hops against it then until the dash
-    // ends, and may be struck from beside it); so are the patterns that let out a wheel or a ball at her
-    // own place, which hurts at once within its wide reach, until they have let it out: the high jump
-    // (its second pair leaves her as she falls past the heroine's height), the balls of the second phase
-    // (frame 80), its pair of wheels (frame 60), the leap with the aimed wheel and the aimed volley of
-    // the last phase. Otherwise she stands or hops in place while her shots fly.
-    static bool Risky(const cBossBase& boss, int32_t kind, bool dashAtWall = false) {
-        const bool phase = boss.state >= 3 && boss.state % 2 == 1;
-        if (kind == 301 && boss.state == 5 && boss.pattern == 0 && boss.frame >= 50) return true;
-        if (kind == 304) {
-            if (BodyHurts(boss, kind)) return boss.frame < 50 || !dashAtWall;
-            const int32_t p = boss.state * 10 + boss.pattern;
-            if (p == 51 || p == 53) return boss.frame <= 85;
-            if (p == 52) return boss.frame <= 64;
-            // The volley's pairs leave at frames 100 and 120, 200 and 220, 280 and 300.
-            const int32_t f = boss.frame;
-            if (p == 73) return (f >= 80 && f <= 140) || (f >= 180 && f <= 240) || f >= 260;
-            return p == 32 || p == 71;
-        }
-        return phase && boss.pattern != 0;
-    }
-
-    // The rematch's sideways speed by its pattern: it walks at the heroine in its idle pattern and runs
-    // in its dashes, and moves sideways otherwise only in the second phase's bouncing ball.
-    static bool RematchSpeed(const cBossBase& boss, float* vx) {
-        if (boss.state != 3 && boss.state != 5 && boss.state != 7) return false;
-        *vx = 0.0f;
-        if (boss.pattern == 0 && boss.frame >= 30) *vx = boss.vx;
-        if (BodyHurts(boss, 304) && boss.frame >= 50) *vx = boss.vx;
-        if (boss.state == 5 && boss.pattern == 1 && (boss.frame < 100 || boss.onGround == 0)) *vx = boss.vx;
-        return true;
-    }
-
-    // Whether the boss has reached a wall in the pattern under way.
-    struct WallWatch {
-        int32_t state = -1, pattern = -1, frame = 0;
-        bool atWall = false;
-        void See(const cBossBase& boss) {
-            if (boss.state != state || boss.pattern != pattern || boss.frame < frame) atWall = false;
-            state = boss.state;
-            pattern = boss.pattern;
-            frame = boss.frame;
-            if (boss.hitWall != 0) atWall = true;
-        }
-    };
-
-    // When Asuka's body hurts: in her dashes, and in the first fight's second phase also near the end of
-    // her idle walk, when the dash that may follow hurts at once within its reach.
-    static bool BodyHurts(const cBossBase& boss, int32_t kind) {
-        if (kind == 301) {
-            if ((boss.state == 3 || boss.state == 5) && boss.pattern == 5) return true;
-            return boss.state == 5 && boss.pattern == 0 && boss.frame >= 40;
-        }
-        if (kind == 304) {
-            return (boss.state == 3 && boss.pattern == 3) || (boss.state == 5 && boss.pattern == 4) ||
-                   (boss.state == 7 && boss.pattern == 2);
-        }
-        return false;
-    }
-
-    // Frames until Asuka's dash leaps (at its frame 130, and again at 250 in the second phase), -1 when
-    // none is due.
-    static int FramesToLeap(const cBossBase& boss, int32_t kind) {
-        if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5) {
-            if (boss.frame <= 130) return 130 - boss.frame;
-            if (boss.state == 5 && boss.frame <= 250) return 250 - boss.frame;
-        }
-        // The rematch's high jump in the first phase and the leap before the ice in the last, at frame 20.
-        const bool leap = (boss.state == 3 && boss.pattern == 2) || (boss.state == 7 && boss.pattern == 1);
-        if (kind == 304 && leap && boss.frame <= 20) return 20 - boss.frame;
-        return -1;
-    }
-
-    // Frames until Asuka's dash runs at the heroine (its frame 50), -1 when none is due.
-    static int FramesToCharge(const cBossBase& boss, int32_t kind) {
-        if (kind == 301 && (boss.state == 3 || boss.state == 5) && boss.pattern == 5 && boss.frame < 50) {
-            return 50 - boss.frame;
-        }
-        if (kind == 304 && BodyHurts(boss, kind) && boss.frame < 50) return 50 - boss.frame;
-        return -1;
-    }
-
     // One frame of a trace: the keys, the heroine (with her magic, the event lock and the hit stop), the
     // boss, and what hurts or holds her near her (kind / dir (place from her)).
     static void Trace(int at, uint16_t pressed, const cBossBase& boss) {
@@ -165,21 +81,6 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
             std::printf(" %d/%d(%.0f,%.0f)", o->kind, o->dir, o->x - player.lastX, o->y - player.lastY);
         }
         std::printf("\n");
-    }
-
-    // Before the first phase begins (the talk read, the gauge filling) she takes the hearts that hang
-    // near where she stopped; false when none is left or the fight is on.
-    static bool TakeHearts(const cBossBase& boss, uint16_t* buttons) {
-        if (boss.state >= 3) return false;
-        const cEnemyObjectBase* heart = nullptr;
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
-            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
-                heart = o;
-        }
-        if (heart == nullptr) return false;
-        *buttons = heart->x < player.lastX ? kButtonLeft : kButtonRight;
-        return true;
     }
 };
 
@@ -207,24 +108,9 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
     gamehost::FightPlayer keys(boss, target);
     if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
-    // The rematch leaps higher (18 and 16 up) than the first fight's dash (13).
-    const float leapSpeed = fight.bossKind == 304 ? -16.0f : -13.0f;
-    if (!sheep) keys.SetLeap([boss, &fight] { return FramesToLeap(*boss, fight.bossKind); }, leapSpeed, 0.3f);
-    if (!sheep) keys.SetCharge([boss, &fight] { return FramesToCharge(*boss, fight.bossKind); }, 6.0f);
-    if (!sheep) keys.SetOverride([boss](uint16_t, uint16_t* b) { return TakeHearts(*boss, b); });
-    WallWatch wall;
-    if (fight.bossKind == 304) {
-        keys.SetBossTurnsAtWalls(false);
-        keys.SetBossSpeed([boss](float* vx) { return RematchSpeed(*boss, vx); });
-        // Her blow reaches her from farther off than the first fight's stand-off; her balls hop higher.
-        keys.SetStandOff(100.0f);
-        keys.SetBossTouch(72.0f);
-        keys.SetHopSpeed(13.0f);
-    }
-    if (!sheep) {
-        keys.SetRisky([boss, &fight, &wall] { return Risky(*boss, fight.bossKind, wall.atWall); });
-        keys.SetBodyHurts([boss, &fight] { return BodyHurts(*boss, fight.bossKind); });
-    }
+    // Asuka's fights as the route's walker hands them over; Tubaki's start the same way.
+    gamehost::AsukaTactics asuka(boss, fight.bossKind);
+    if (!sheep) asuka.Teach(keys);
     if (tubakiFight) tubaki.Teach(keys);
     const int start = frame_;
     int misses = 0;
@@ -234,7 +120,7 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     // KEYFIGHT_TRACE=1: each frame's keys, the heroine, the boss and the harmful things near her.
     const bool trace = std::getenv("KEYFIGHT_TRACE") != nullptr;
     while (!HasFatalFailure() && sceneId == kStagePlayScene && frame_ - start < fight.frameLimit) {
-        wall.See(*boss);
+        asuka.See();
         const uint16_t pressed = keys.Buttons();
         if (trace) Trace(frame_ - start, pressed, *boss);
         Step(pressed);

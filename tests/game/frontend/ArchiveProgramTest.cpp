@@ -141,20 +141,13 @@ TEST(ArchiveProgram, AchievementsThenGalleryAndMusicRoomFromTheTitle) {
     }
 
     // The real program over the same script: its close writes the raised entry into the global file.
-    for (const char* file : {"nuriha", "libKantrel.so"}) {
-        const fs::path from = fs::path(testsupport::BinDir()) / file;
-        if (fs::exists(from)) fs::copy_file(from, dir.Path() / file);
-    }
-    fs::create_directories(dir / "run");
-    fs::permissions(dir / "run", fs::perms::owner_all);
-    const auto run = testsupport::RunProgram((dir.Path() / "nuriha").string(), {},
-                                             {{"XDG_RUNTIME_DIR", dir / "run"},
-                                              {"XDG_DATA_HOME", dir / "home_program"},
-                                              {"SDL_VIDEODRIVER", "offscreen"},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"NURIHA_VIRTUAL_CLOCK", "1"},
-                                              {"NURIHA_FRAMES", std::to_string(lastFrame)},
-                                              {"NURIHA_INPUT", scriptPath}});
+    ASSERT_TRUE(testsupport::PlaceProgram(dir.Path().string())) << "the build has the program";
+    const auto run =
+        testsupport::RunProgram((dir.Path() / "nuriha").string(), {},
+                                testsupport::HeadlessEnv(dir.Path().string(), "home_program",
+                                                         {{"NURIHA_VIRTUAL_CLOCK", "1"},
+                                                          {"NURIHA_FRAMES", std::to_string(lastFrame)},
+                                                          {"NURIHA_INPUT", scriptPath}}));
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     std::ifstream global(dir.Path() / "home_program" / "mokutari" / "pokatema" / "globalsave.dat");
     std::vector<std::string> lines;

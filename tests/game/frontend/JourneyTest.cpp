@@ -23,17 +23,17 @@
 
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
-#include "game/core/GameInput.h"
 #include "game/app/GameMain.h"
+#include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/cGameData.h"
 #include "game/core/cWorldMap.h"
 #include "platform/gpu/Device.h"
 #include "platform/gpu/PngIO.h"
@@ -275,21 +275,14 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     const std::string replay = (program_.Saved() / "journey_input.txt").string();
     std::ofstream(replay) << script_;
     std::printf("journey: %d frames\n", frame_);
-    for (const char* file : {"nuriha", "libKantrel.so"}) {
-        const fs::path from = fs::path(testsupport::BinDir()) / file;
-        if (fs::exists(from)) fs::copy_file(from, dir_.Path() / file);
-    }
-    fs::create_directories(dir_ / "run");
-    fs::permissions(dir_ / "run", fs::perms::owner_all);
-    const auto run = testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
-                                             {{"XDG_RUNTIME_DIR", dir_ / "run"},
-                                              {"XDG_DATA_HOME", dir_ / "home_program"},
-                                              {"SDL_VIDEODRIVER", "offscreen"},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"NURIHA_VIRTUAL_CLOCK", "1"},
-                                              {"NURIHA_FRAMES", std::to_string(frame_)},
-                                              {"NURIHA_INPUT", replay},
-                                              {"NURIHA_SCREENSHOT", dir_ / "program.png"}});
+    ASSERT_TRUE(testsupport::PlaceProgram(dir_.Path().string())) << "the build has the program";
+    const auto run =
+        testsupport::RunProgram((dir_.Path() / "nuriha").string(), {},
+                                testsupport::HeadlessEnv(dir_.Path().string(), "home_program",
+                                                         {{"NURIHA_VIRTUAL_CLOCK", "1"},
+                                                          {"NURIHA_FRAMES", std::to_string(frame_)},
+                                                          {"NURIHA_INPUT", replay},
+                                                          {"NURIHA_SCREENSHOT", dir_ / "program.png"}}));
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     const fs::path programSlot = dir_ / "home_program" / fs::relative(slotFile, dir_ / "home");
     auto read = [](const fs::path& path) {

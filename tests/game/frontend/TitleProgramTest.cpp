@@ -29,13 +29,8 @@ constexpr const char* kMagic = "44";
 class TitleProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* file : {"nuriha", "libKantrel.so"}) {
-            const fs::path from = fs::path(testsupport::BinDir()) / file;
-            if (fs::exists(from)) fs::copy_file(from, dir.Path() / file);
-        }
+        ASSERT_TRUE(testsupport::PlaceProgram(dir.Path().string())) << "the build has the program";
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir.Path()));
-        fs::create_directories(dir.Path() / "run");
-        fs::permissions(dir.Path() / "run", fs::perms::owner_all);
     }
 
     // Runs `frames` frames with the scripted keys; the screenshot of the last frame goes to `shot`.
@@ -43,14 +38,11 @@ class TitleProgramTest : public ::testing::Test {
                                const std::string& home) {
         const std::string input = dir.Write("input_" + home + ".txt", script);
         return testsupport::RunProgram((dir.Path() / "nuriha").string(), {},
-                                       {{"XDG_RUNTIME_DIR", dir / "run"},
-                                        {"XDG_DATA_HOME", dir / home},
-                                        {"SDL_VIDEODRIVER", "offscreen"},
-                                        {"SDL_AUDIODRIVER", "dummy"},
-                                        {"NURIHA_VIRTUAL_CLOCK", "1"},
-                                        {"NURIHA_FRAMES", std::to_string(frames)},
-                                        {"NURIHA_INPUT", input},
-                                        {"NURIHA_SCREENSHOT", dir / shot}});
+                                       testsupport::HeadlessEnv(dir.Path().string(), home,
+                                                                {{"NURIHA_VIRTUAL_CLOCK", "1"},
+                                                                 {"NURIHA_FRAMES", std::to_string(frames)},
+                                                                 {"NURIHA_INPUT", input},
+                                                                 {"NURIHA_SCREENSHOT", dir / shot}}));
     }
 
     plat::png::ArgbImage Picture(const std::string& shot) const {
