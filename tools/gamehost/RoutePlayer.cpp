@@ -25,6 +25,8 @@
 #include "game/objects/snow/YukiKaijuu.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/HinaChaseTactics.h"
+#include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/TubakiTactics.h"
 
@@ -44,6 +46,9 @@ constexpr int32_t kShardKind = 212;
 constexpr int32_t kHeavyRabbitKind = 11;
 constexpr int32_t kSpikeKind = 64;
 constexpr int32_t kArmorKind = 115;
+constexpr int32_t kAntlionKind = 86;
+constexpr int32_t kFirstCactusKind = 87;  // 87-90: the arm grows down, left, right, up
+constexpr int32_t kLastCactusKind = 90;
 // The shard is taken when her centre comes this near its own; the walk aims well inside.
 constexpr float kShardReach = 60.0f;
 constexpr int32_t kFirstMidBoss = 250;
@@ -52,6 +57,10 @@ constexpr int32_t kAsukaStage = 6;
 constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
 constexpr int32_t kAsukaRematchStage = 7;
+// The chase after Hina runs through 3-7's second area.
+constexpr int32_t kChaseWorld = 3;
+constexpr int32_t kChaseStage = 7;
+constexpr int32_t kChaseArea = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -83,6 +92,11 @@ constexpr int kSwingCast = 24;
 constexpr int kHorizon = 64;
 // How near a snow monster she runs before she swings at it.
 constexpr float kSnowMonsterRun = 160.0f;
+// A still thing one blow fells is walked up to from this far (the swing is weighed within the nearer
+// distance), to stand this far off it.
+constexpr float kPreyFar = 480.0f;
+constexpr float kPreyNear = 190.0f;
+constexpr float kPreyStand = 150.0f;
 constexpr int kSwitchFrame = 12;
 constexpr float kCell = 40.0f;
 
@@ -353,8 +367,10 @@ uint16_t RoutePlayer::Stage() {
     if (stagePlay.miss || stagePlay.enterDoor || stagePlay.toWorldMap || stagePlay.toTitle) {
         fight_.reset();
         fightFoe_ = nullptr;
+        chase_.reset();
         return 0;
     }
+    if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea) return Chase();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -393,6 +409,15 @@ uint16_t RoutePlayer::Stage() {
         return 0;
     }
     return Walk();
+}
+
+uint16_t RoutePlayer::Chase() {
+    // Its talk, its items, its mid-bosses and the clear's roulette are all the late-fight player's.
+    if (!chase_) {
+        chase_ = std::make_unique<LateFightPlayer>();
+        hinachase::SetUp(*chase_);
+    }
+    return chase_->Buttons(hinachase::Aim());
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
@@ -674,6 +699,23 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
             continue;
         }
+        if (o->kind >= kFirstCactusKind && o->kind <= kLastCactusKind && (o->dir == 2 || o->dir == 8) &&
+            o->harmful && o->hp > 0.0f) {
+            // An arm growing up or down reaches far into a jump over it without warning and draws back:
+            // forecast by its rhythm. A sideways arm is jumped over as it is; forecast at its longest,
+            // the ground it covers is longer than her look-ahead can cross, and she would never set out.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, CactusBoxes(*o), false});
+            continue;
+        }
+        if (o->kind == kAntlionKind && o->harmful && o->hp > 0.0f) {
+            // Its box stays in the sand where it lay while its body rises out of it; one blow fells it.
+            const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
+                          o->boxBottom + 4.0f + kHalfHeight};
+            const float radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
+            threats_.push_back({o, 0.5f * (o->boxLeft + o->boxRight), 0.5f * (o->boxTop + o->boxBottom), 0.0f, 0.0f,
+                                radius, true, std::vector<Box>(kHorizon, box), false});
+            continue;
+        }
         if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
             // Its body and its blade hurt by hand, not by the harm the others carry.
             std::vector<Box> body, sword;
@@ -711,6 +753,51 @@ void RoutePlayer::ReadThreats() {
         threats_.push_back(std::move(th));
     }
     tracks_ = std::move(seen);
+}
+
+std::vector<RoutePlayer::Box> RoutePlayer::CactusBoxes(const cEnemyObjectBase& o) const {
+    enum { kResting, kGrowing, kDrawingBack };
+    constexpr int32_t kShortest = 40, kLongest = 240, kStep = 2, kRest = 60, kMove = 180;
+    const int32_t dir = o.dir;
+    const bool upright = dir == 2 || dir == 8;
+    int32_t phase = o.param3, frame = o.frame;
+    int32_t length = upright ? o.halfHeight : o.halfWidth;
+    std::vector<Box> boxes;
+    boxes.reserve(kHorizon);
+    for (int t = 0; t < kHorizon; ++t) {
+        // Its counter runs at two a frame; it is taken to wake as soon as it may (she comes near).
+        frame += 2;
+        if (phase == kResting) {
+            length = kShortest;
+            if (frame > kRest) {
+                phase = kGrowing;
+                frame = 0;
+            }
+        } else if (phase == kGrowing) {
+            if (length < kLongest) length += kStep;
+            if (frame > kMove) {
+                phase = kDrawingBack;
+                frame = 0;
+            }
+        } else {
+            if (length > kShortest) length -= kStep;
+            if (frame > kMove) {
+                phase = kResting;
+                frame = 0;
+            }
+        }
+        const float w = upright ? 10.0f : static_cast<float>(length);
+        const float h = upright ? static_cast<float>(length) : 10.0f;
+        Box b{o.x - w, o.y - h, o.x + w, o.y + h};
+        if (dir == 2) b.top = o.y - 20.0f;
+        if (dir == 8) b.bottom = o.y + 20.0f;
+        if (dir == 6) b.left = o.x - 20.0f;
+        if (dir == 4) b.right = o.x + 20.0f;
+        // It hurts on touching her body's box.
+        boxes.push_back({b.left - kHalfWidth, b.top - 4.0f - kHalfHeight, b.right + kHalfWidth,
+                         b.bottom + 4.0f + kHalfHeight});
+    }
+    return boxes;
 }
 
 std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBase& o) const {
@@ -1006,17 +1093,39 @@ bool RoutePlayer::SnowMonsterAhead(float* x) const {
     return false;
 }
 
+bool RoutePlayer::PreyInTheWay(float* standX) const {
+    if (player.magic != 0 || !player.onGround) return false;
+    const float side = targetX_ >= player.lastX ? 1.0f : -1.0f;
+    const Threat* prey = nullptr;
+    for (const Threat& th : threats_) {
+        if (!th.fragile || std::fabs(th.vx) > 0.5f || std::fabs(th.y - player.lastY) > 40.0f) continue;
+        const float ahead = (th.x - player.lastX) * side;
+        if (ahead < kPreyNear || ahead > kPreyFar || ahead > std::fabs(targetX_ - player.lastX)) continue;
+        if (prey == nullptr || ahead < (prey->x - player.lastX) * side) prey = &th;
+    }
+    if (prey == nullptr) return false;
+    *standX = prey->x - side * kPreyStand;
+    return true;
+}
+
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
     if (OnDoor()) return Every(last_, kButtonUp);
     float monsterX = 0.0f;
+    float preyStand = 0.0f;
     if (SnowMonsterAhead(&monsterX) && std::fabs(monsterX - player.lastX) > kSnowMonsterRun) {
         // Its stream would keep her out for ever: she heads for where one run and a swing fell it.
         targetX_ = monsterX + (player.lastX < monsterX ? -kSnowMonsterRun : kSnowMonsterRun) * 0.8f;
         targetY_ = player.lastY;
         targetDoor_ = false;
         targetShard_ = false;
+    } else if (!SnowMonsterAhead(nullptr) && PreyInTheWay(&preyStand)) {
+        // Walked straight at, a still one that one blow fells is met inside the look-ahead only once it
+        // is too close to stop short of; waited for, it never moves: she walks up to it, and the swing
+        // within her look-ahead fells it.
+        targetX_ = preyStand;
+        targetDoor_ = false;
     }
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0}, {0, kJumpHoldFrames}, {0, 6}, {6, kJumpHoldFrames}, {12, kJumpHoldFrames},

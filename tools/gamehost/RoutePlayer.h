@@ -24,6 +24,7 @@ class cEnemyObjectBase;
 namespace gamehost {
 
 class FightPlayer;
+class LateFightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
 class AsukaTactics;
@@ -95,6 +96,8 @@ class RoutePlayer {
     uint16_t Fight();
     // A hall's mid-boss whose kind the mid-boss player knows, fought by it.
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
+    // The chase after Hina, from the arena's door to the clear, played by the late-fight player.
+    uint16_t Chase();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -106,6 +109,9 @@ class RoutePlayer {
     // The heavy rabbit's body in each frame looked ahead: it hangs, drops when she comes near, rests,
     // rises and waits at the top before the next drop.
     std::vector<Box> HeavyRabbitBoxes(const cEnemyObjectBase& o) const;
+    // The cactus's arm in each frame looked ahead: it rests short, grows out to its longest and draws
+    // back, again and again while she is near.
+    std::vector<Box> CactusBoxes(const cEnemyObjectBase& o) const;
     // The suit of armour's body and its sword's point in each frame looked ahead: it swings again and
     // again while she is near, walking as it swings.
     void ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const;
@@ -124,6 +130,9 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
+    // A thing one blow fells standing still in her row between her and the target, farther than her
+    // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
+    bool PreyInTheWay(float* standX) const;
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -175,6 +184,8 @@ class RoutePlayer {
     std::unique_ptr<TubakiTactics> tubaki_;
     // What the fight player is told of Asuka (1-6, and her rematch in 4-7), while her fight lasts.
     std::unique_ptr<AsukaTactics> asuka_;
+    // The late-fight player of the chase after Hina, while she is in its arena.
+    std::unique_ptr<LateFightPlayer> chase_;
 };
 
 }  // namespace gamehost

@@ -17,10 +17,14 @@ const std::vector<RouteSegment>& RouteSegments() {
         // then the bridge, the river bank and Tubaki's temple.
         {"route1", "06-world2-road", "05-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true},
         {"route1", "07-world2-temple", "06-world2-road", {{2, 4}, {2, 5}, {2, 6}}, 150000, true},
+        // World 3's desert from the saves Tubaki's fall left, each moon shard taken: its first three
+        // stages, then the last three and the chase after Hina, whose end opens world 4.
+        {"route1", "08-world3-desert", "07-world2-temple", {{3, 1}, {3, 2}, {3, 3}}, 30000, true},
+        {"route1", "09-world3-chase", "08-world3-desert", {{3, 4}, {3, 5}, {3, 6}, {3, 7}}, 60000, true},
         // World 4 from the saves world 3's end left, each moon shard taken: the snow woods to the pass,
         // then the ice lake, the snow child's hall on the silver hill and Asuka's rematch, whose defeat
         // opens world 5.
-        {"route1", "10-world4-road", "09-world3-end", {{4, 1}, {4, 2}, {4, 3}}, 30000, true},
+        {"route1", "10-world4-road", "09-world3-chase", {{4, 1}, {4, 2}, {4, 3}}, 30000, true},
         {"route1", "11-world4-gate", "10-world4-road", {{4, 4}, {4, 5}, {4, 6}, {4, 7}}, 120000, true},
     };
     return segments;

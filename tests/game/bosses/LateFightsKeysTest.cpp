@@ -48,9 +48,9 @@
 #include "game/objects/bossparts/EnemyBullet_Hinahasira.h"
 #include "game/objects/items/LifeItem.h"
 #include "game/objects/items/MagicGet.h"
-#include "game/objects/midbosses/ChuubosuSaboten.h"
 #include "tests/game/bosses/BossArenaRun.h"
 #include "tools/gamehost/DarkCopyTactics.h"
+#include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/LushaTactics.h"
 #include "tools/mkdata/DemoWorld.h"
@@ -71,10 +71,6 @@ constexpr int kBoltHold = 13;
 constexpr float kJumpCost = 40.0f;
 // Plans are played out to where a full jump lands.
 constexpr int kFullJumpFrames = 56;
-// The chase's mid-bosses are the kinds from the cactus up to Hina's last.
-constexpr int32_t kFirstChaseMidBoss = 252;
-// Room she keeps behind her before the cactus: with less she crosses it rather than backs off.
-constexpr float kCactusRoom = 110.0f;
 
 // In Lusha's last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
 constexpr float kLushaFallCost = 50000.0f;
@@ -170,16 +166,6 @@ class LateFightByKeys : public BossArenaRun {
         aim.ahead = kBoltAhead;
         aim.still = kBoltHold;
         return aim;
-    }
-
-    // The nearest object of kinds [first, last] still standing, or null.
-    static const cEnemyObjectBase* Nearest(int32_t first, int32_t last) {
-        const cEnemyObjectBase* best = nullptr;
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind < first || o->kind > last || o->remove != 0 || o->hp < 1.0f) continue;
-            if (best == nullptr || std::fabs(o->x - player.lastX) < std::fabs(best->x - player.lastX)) best = o;
-        }
-        return best;
     }
 
     // Frames of play with the player's keys while `going` holds, at most `limit`; false if she fell.
@@ -428,48 +414,11 @@ TEST_F(LateFightByKeys, TheChaseAfterHinaIsWonToHerMonologueAndTheClear) {
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHinaChasePlace));
     auto* boss = dynamic_cast<Boss_Hina*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    // The hearts and the thunder's orb before Hina first; then bolts on each mid-boss.
-    keys_.KeepMagic(magic::kThunder);
-    keys_.RunFull(true);
-    keys_.WeighPassing(true);
+    // The hearts and the thunder's orb before Hina first; then bolts on each mid-boss: the route
+    // walker's own setup for the chase.
+    gamehost::hinachase::SetUp(keys_);
     const bool won = Fight(
-        30000,
-        [&] {
-            LateFightPlayer::Aim aim;
-            float itemX = 0.0f;
-            if (LifeToTake(&itemX, true) || OrbToTake(magic::kThunder, &itemX)) {
-                aim.move = true;
-                aim.goX = itemX;
-                return aim;
-            }
-            if (const cEnemyObjectBase* m = Nearest(kFirstChaseMidBoss, Boss_Hina::kLastMidBoss)) {
-                // The cactus sweeps the whole stopped view growing and shrinking: she casts at it as
-                // it comes, and crosses it while it is short once she has no room left to back off.
-                if (const auto* cactus = dynamic_cast<const ChuubosuSaboten*>(m); cactus != nullptr && cactus->dir == 0) {
-                    const bool cactusLeft = player.lastX > cactus->x;
-                    const bool coming = (cactus->movingRight != 0) == cactusLeft;
-                    const float room = cactusLeft ? gameCamera.x + 800.0f - player.lastX : player.lastX - gameCamera.x;
-                    if (coming && room < kCactusRoom) {
-                        aim.move = true;
-                        aim.goX = cactus->x + (cactusLeft ? -160.0f : 160.0f);
-                        return aim;
-                    }
-                }
-                aim = Bolt(m->x, m->y);
-                if (m->fixedBox != 0) {
-                    aim.box = true;
-                    aim.left = m->boxLeft;
-                    aim.top = m->boxTop;
-                    aim.right = m->boxRight;
-                    aim.bottom = m->boxBottom;
-                }
-            } else {
-                // Keep up with the view as it scrolls.
-                aim.move = true;
-                aim.goX = gameCamera.x + 420.0f;
-            }
-            return aim;
-        },
+        30000, [] { return gamehost::hinachase::Aim(); },
         [&] { return sceneId == kStagePlayScene; });
     ASSERT_TRUE(won) << "she fell at (" << player.lastX << ", " << player.lastY << "), chase step " << boss->pattern
                      << ", state " << boss->state << ", view at " << gameCamera.x;
