@@ -57,6 +57,8 @@ constexpr int32_t kAsukaStage = 6;
 constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
 constexpr int32_t kAsukaRematchStage = 7;
+constexpr int32_t kTubakiRematchKind = 305;
+constexpr int32_t kTubakiRematchStage = 7;
 // The chase after Hina runs through 3-7's second area.
 constexpr int32_t kChaseWorld = 3;
 constexpr int32_t kChaseStage = 7;
@@ -139,11 +141,21 @@ std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
         const float len = static_cast<float>(length + 4 * r.step);
         const float x = o.x, y = o.y;
         switch (o.dir) {
-            case 2: boxes.push_back({x - 10.0f, y - 20.0f, x + 10.0f, y + len}); break;
-            case 8: boxes.push_back({x - 10.0f, y - len, x + 10.0f, y + 20.0f}); break;
-            case 6: boxes.push_back({x - 20.0f, y - 10.0f, x + len - 8.0f, y + 10.0f}); break;
-            case 4: boxes.push_back({x - len + 8.0f, y - 10.0f, x + 20.0f, y + 10.0f}); break;
-            default: boxes.push_back({x, y, x, y}); break;
+            case 2:
+                boxes.push_back({x - 10.0f, y - 20.0f, x + 10.0f, y + len});
+                break;
+            case 8:
+                boxes.push_back({x - 10.0f, y - len, x + 10.0f, y + 20.0f});
+                break;
+            case 6:
+                boxes.push_back({x - 20.0f, y - 10.0f, x + len - 8.0f, y + 10.0f});
+                break;
+            case 4:
+                boxes.push_back({x - len + 8.0f, y - 10.0f, x + 20.0f, y + 10.0f});
+                break;
+            default:
+                boxes.push_back({x, y, x, y});
+                break;
         }
     }
     return boxes;
@@ -352,10 +364,10 @@ uint16_t RoutePlayer::WorldMap() {
             firstStep[static_cast<size_t>(to)] = at == start ? d : firstStep[static_cast<size_t>(at)];
             if (isGoal(worldMap.nodes[to])) {
                 const int32_t dir = firstStep[static_cast<size_t>(to)];
-                return dir == kDirDown    ? kButtonDown
-                       : dir == kDirUp    ? kButtonUp
-                       : dir == kDirLeft  ? kButtonLeft
-                                          : kButtonRight;
+                return dir == kDirDown   ? kButtonDown
+                       : dir == kDirUp   ? kButtonUp
+                       : dir == kDirLeft ? kButtonLeft
+                                         : kButtonRight;
             }
             queue.push_back(to);
         }
@@ -370,7 +382,8 @@ uint16_t RoutePlayer::Stage() {
         chase_.reset();
         return 0;
     }
-    if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea) return Chase();
+    if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
+        return Chase();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -433,8 +446,9 @@ uint16_t RoutePlayer::Fight() {
         const cEnemyObjectBase* midBoss = LivingMidBoss();
         if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);
     }
-    const void* foe = stagePlay.bossPresent && currentBoss != nullptr ? static_cast<const void*>(currentBoss)
-                                                                      : static_cast<const void*>(LivingMidBoss());
+    const void* foe = stagePlay.bossPresent && currentBoss != nullptr
+                          ? static_cast<const void*>(currentBoss)
+                          : static_cast<const void*>(LivingMidBoss());
     if (!fight_ || foe != fightFoe_) {
         fightFoe_ = foe;
         asuka_.reset();
@@ -453,6 +467,17 @@ uint16_t RoutePlayer::Fight() {
             if (areaInfo.world == 4 && areaInfo.stage == kAsukaRematchStage) {
                 asuka_ = std::make_unique<AsukaTactics>(boss, AsukaTactics::kAsuka02);
                 asuka_->Teach(*fight_);
+            }
+            // Tubaki's rematch waits in 5-7's arena: told as her arena's fight test tells it, the hearts
+            // first and kept away while a pattern runs, then her own patterns.
+            if (areaInfo.world == 5 && areaInfo.stage == kTubakiRematchStage) {
+                tubaki_ = std::make_unique<TubakiTactics>(boss, kTubakiRematchKind);
+                const TubakiTactics* t = tubaki_.get();
+                fight_ =
+                    std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
+                asuka_ = std::make_unique<AsukaTactics>(boss, kTubakiRematchKind);
+                asuka_->Teach(*fight_);
+                t->Teach(*fight_);
             }
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
@@ -483,8 +508,8 @@ uint16_t RoutePlayer::Fight() {
 }
 
 bool RoutePlayer::OnDoor() const {
-    return targetDoor_ && std::fabs(player.lastX - targetX_) <= 16.0f && std::fabs(player.lastY - targetY_) < 20.0f &&
-           player.onGround && !player.actionLock;
+    return targetDoor_ && std::fabs(player.lastX - targetX_) <= 16.0f &&
+           std::fabs(player.lastY - targetY_) < 20.0f && player.onGround && !player.actionLock;
 }
 
 RoutePlayer::Body RoutePlayer::Now() const {
@@ -506,7 +531,8 @@ RoutePlayer::Body RoutePlayer::Now() const {
 bool RoutePlayer::FleeFromAbove() const {
     const cEnemyObjectBase* midBoss = LivingMidBoss();
     return midBoss != nullptr && !midBoss->onGround && midBoss->y < player.lastY - 40.0f &&
-           std::fabs(midBoss->x - player.lastX) < static_cast<float>(midBoss->hitRadius) + 160.0f && midBoss->vy >= 0.0f;
+           std::fabs(midBoss->x - player.lastX) < static_cast<float>(midBoss->hitRadius) + 160.0f &&
+           midBoss->vy >= 0.0f;
 }
 
 uint16_t RoutePlayer::Flee() const {
@@ -536,9 +562,11 @@ void RoutePlayer::ReadArea() {
         }
         tracks_.clear();
         if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
-            std::fprintf(stderr, "area %d: %d x %d, %zu chips\n", key, columns_, rows_, objectManager.mapChips.size());
+            std::fprintf(stderr, "area %d: %d x %d, %zu chips\n", key, columns_, rows_,
+                         objectManager.mapChips.size());
             for (int32_t r = 0; r < rows_; ++r) {
-                for (int32_t c = 0; c < columns_; ++c) std::fputc(".#="[cells_[static_cast<size_t>(r * columns_ + c)]], stderr);
+                for (int32_t c = 0; c < columns_; ++c)
+                    std::fputc(".#="[cells_[static_cast<size_t>(r * columns_ + c)]], stderr);
                 std::fputc('\n', stderr);
             }
         }
@@ -677,12 +705,14 @@ void RoutePlayer::ReadThreats() {
             if (std::fabs(t.vx) > 40.0f || std::fabs(t.vy) > 40.0f) t.vx = t.vy = 0.0f;
             // What has been seen to speed up downward falls so; it lands where it last stood.
             const float ay = t.vy - it->second.vy;
-            if (!frozen && t.seen > 1 && ay > 0.05f && ay < 1.5f && !o->onGround) t.gravity = std::max(t.gravity, ay);
+            if (!frozen && t.seen > 1 && ay > 0.05f && ay < 1.5f && !o->onGround)
+                t.gravity = std::max(t.gravity, ay);
         }
         if (o->onGround) t.ground = o->y;
         seen[o] = t;
         if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
-            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
+            threats_.push_back(
+                {o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
         if (o->kind == kHeavyRabbitKind && o->harmful && o->hp > 0.0f) {
@@ -696,7 +726,8 @@ void RoutePlayer::ReadThreats() {
             // may not go is their box grown by her half size.
             const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
                           o->boxBottom + 4.0f + kHalfHeight};
-            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
+            threats_.push_back(
+                {o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
             continue;
         }
         if (o->kind >= kFirstCactusKind && o->kind <= kLastCactusKind && (o->dir == 2 || o->dir == 8) &&
@@ -711,9 +742,10 @@ void RoutePlayer::ReadThreats() {
             // Its box stays in the sand where it lay while its body rises out of it; one blow fells it.
             const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
                           o->boxBottom + 4.0f + kHalfHeight};
-            const float radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
-            threats_.push_back({o, 0.5f * (o->boxLeft + o->boxRight), 0.5f * (o->boxTop + o->boxBottom), 0.0f, 0.0f,
-                                radius, true, std::vector<Box>(kHorizon, box), false});
+            const float radius =
+                kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
+            threats_.push_back({o, 0.5f * (o->boxLeft + o->boxRight), 0.5f * (o->boxTop + o->boxBottom), 0.0f,
+                                0.0f, radius, true, std::vector<Box>(kHorizon, box), false});
             continue;
         }
         if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
@@ -727,7 +759,8 @@ void RoutePlayer::ReadThreats() {
         if (!o->harmful || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kMargin;
         if (o->fixedBox) {
-            radius = kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
+            radius =
+                kHurtRadius + kMargin + 0.5f * std::max(o->boxRight - o->boxLeft, o->boxBottom - o->boxTop);
         }
         Threat th{o, o->x, o->y, t.vx, t.vy, radius, o->killable && o->hp <= 1.0f, {}};
         if (o->fixedBox && o->boxRight > o->boxLeft && PassedBy(*o)) {
@@ -843,7 +876,8 @@ std::vector<RoutePlayer::Box> RoutePlayer::HeavyRabbitBoxes(const cEnemyObjectBa
     return boxes;
 }
 
-void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body, std::vector<Box>* sword) const {
+void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body,
+                             std::vector<Box>* sword) const {
     constexpr int32_t kSwinging = 2;
     constexpr float kTipRadius = 30.0f;
     const float hw = static_cast<float>(o.halfWidth), hh = static_cast<float>(o.halfHeight);
@@ -1026,7 +1060,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         const int blowAge = t - plan.swingAt - kBlowDelay;
         if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
             const float side = swingRight ? 1.0f : -1.0f;
-            const float bx = swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
+            const float bx =
+                swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
             for (size_t i = 0; i < threats_.size(); ++i) {
                 const Threat& th = threats_[i];
@@ -1042,8 +1077,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
                 const Box& box = th.boxes[static_cast<size_t>(t)];
                 // Her centre inside the thorns' box; her body's circle inside a falling thing's.
                 const float grow = th.hitBox ? kHurtRadius : 0.0f;
-                const float in = std::min({b.x - box.left + grow, box.right - b.x + grow, b.y - box.top + grow,
-                                           box.bottom - b.y + grow});
+                const float in = std::min({b.x - box.left + grow, box.right - b.x + grow,
+                                           b.y - box.top + grow, box.bottom - b.y + grow});
                 if (in > -kMargin) danger += weight * (in + kMargin + 1.0f);
                 continue;
             }
@@ -1059,7 +1094,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
                 // Near enough from any side takes it. Its height counts only once she is close along:
                 // further off, a climb toward it gains nothing and jumps her into what flies.
                 const float along = std::fabs(b.x - targetX_);
-                const float d = along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
+                const float d =
+                    along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
                 c += std::max(0.0f, d - 0.5f * kShardReach);
             } else {
                 c += std::fabs(b.x - targetX_) + below;
@@ -1085,7 +1121,8 @@ bool RoutePlayer::SnowMonsterAhead(float* x) const {
     for (const Threat& th : threats_) {
         if (th.object == nullptr || th.object->kind != YukiKaijuu::kKind || !th.fragile) continue;
         const float ahead = (th.x - player.lastX) * side;
-        if (ahead <= 0.0f || ahead >= std::fabs(targetX_ - player.lastX) || std::fabs(th.y - player.lastY) > 80.0f)
+        if (ahead <= 0.0f || ahead >= std::fabs(targetX_ - player.lastX) ||
+            std::fabs(th.y - player.lastY) > 80.0f)
             continue;
         if (x != nullptr) *x = th.x;
         return true;
@@ -1114,21 +1151,25 @@ uint16_t RoutePlayer::Walk() {
     if (OnDoor()) return Every(last_, kButtonUp);
     float monsterX = 0.0f;
     float preyStand = 0.0f;
-    if (SnowMonsterAhead(&monsterX) && std::fabs(monsterX - player.lastX) > kSnowMonsterRun) {
-        // Its stream would keep her out for ever: she heads for where one run and a swing fell it.
-        targetX_ = monsterX + (player.lastX < monsterX ? -kSnowMonsterRun : kSnowMonsterRun) * 0.8f;
-        targetY_ = player.lastY;
-        targetDoor_ = false;
-        targetShard_ = false;
-    } else if (!SnowMonsterAhead(nullptr) && PreyInTheWay(&preyStand)) {
+    if (PreyInTheWay(&preyStand)) {
         // Walked straight at, a still one that one blow fells is met inside the look-ahead only once it
         // is too close to stop short of; waited for, it never moves: she walks up to it, and the swing
         // within her look-ahead fells it.
         targetX_ = preyStand;
         targetDoor_ = false;
+    } else if (SnowMonsterAhead(&monsterX) && std::fabs(monsterX - player.lastX) > kSnowMonsterRun) {
+        // Its stream would keep her out for ever: she heads for where one run and a swing fell it.
+        targetX_ = monsterX + (player.lastX < monsterX ? -kSnowMonsterRun : kSnowMonsterRun) * 0.8f;
+        targetY_ = player.lastY;
+        targetDoor_ = false;
+        targetShard_ = false;
     }
     std::vector<Plan> plans;
-    const int jumps[][2] = {{-1, 0}, {0, kJumpHoldFrames}, {0, 6}, {6, kJumpHoldFrames}, {12, kJumpHoldFrames},
+    const int jumps[][2] = {{-1, 0},
+                            {0, kJumpHoldFrames},
+                            {0, 6},
+                            {6, kJumpHoldFrames},
+                            {12, kJumpHoldFrames},
                             {20, kJumpHoldFrames}};
     for (int early = -1; early <= 1; ++early) {
         for (int late = -1; late <= 1; ++late) {
@@ -1143,7 +1184,8 @@ uint16_t RoutePlayer::Walk() {
     if (nearPrey && player.castFrames == 0 && player.magic == 0) plans.push_back({0, 1, -1, 0, 0});
     if (SnowMonsterAhead(nullptr) && player.castFrames == 0 && player.magic == 0) {
         // Run in and swing on the way: the staff's blow fells it before its stream comes far.
-        for (int at = 2; at + kBlowDelay + kBlowFrames < kHorizon; at += 3) plans.push_back({1, 1, -1, 0, at});
+        for (int at = 2; at + kBlowDelay + kBlowFrames < kHorizon; at += 3)
+            plans.push_back({1, 1, -1, 0, at});
     }
     // Waiting that goes on while nothing moves her on is not waiting for a better moment: after a while
     // she jumps on toward the target, taking the least harmful way.
@@ -1182,7 +1224,9 @@ uint16_t RoutePlayer::Walk() {
              false};
     uint16_t b = PlanButtons(*best, 0, now);
     if (std::getenv("ROUTEPLAYER_DEBUG") != nullptr) {
-        std::fprintf(stderr, "walk %d: (%.1f, %.1f) v(%.2f, %.2f) g%d target %.0f%s plan %d/%d j%d/%d s%d danger %.0f cost %.0f threats %zu\n",
+        std::fprintf(stderr,
+                     "walk %d: (%.1f, %.1f) v(%.2f, %.2f) g%d target %.0f%s plan %d/%d j%d/%d s%d danger "
+                     "%.0f cost %.0f threats %zu\n",
                      frame_, player.lastX, player.lastY, player.vx, player.vy, player.onGround, targetX_,
                      targetDoor_ ? " door" : "", best->dirEarly, best->dirLate, best->jumpAt, best->jumpHold,
                      best->swingAt, bestDanger, bestCost, threats_.size());
