@@ -28,6 +28,7 @@
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
+#include "tools/gamehost/PressedScript.h"
 #include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
@@ -256,20 +257,7 @@ RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(sta
 
 RoutePlayer::~RoutePlayer() = default;
 
-std::string RoutePlayer::Script() const {
-    std::string out;
-    uint16_t held = 0xffff;
-    for (size_t i = 0; i < pressed_.size(); ++i) {
-        if (pressed_[i] == held) continue;
-        held = pressed_[i];
-        out += std::to_string(i);
-        for (int k = 0; k < kLogicalButtons; ++k) {
-            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
-        }
-        out += "\n";
-    }
-    return out;
-}
+std::string RoutePlayer::Script() const { return PressedScript(pressed_); }
 
 uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
@@ -303,6 +291,10 @@ uint16_t RoutePlayer::Buttons() {
         b = Stage();
         ++stageFrames_;
     }
+    if (hall_) handedOver_ |= kMidBossPlayer;
+    if (chase_) handedOver_ |= kLateFightPlayer;
+    if (asuka_) handedOver_ |= kAsukaTactics;
+    if (tubaki_) handedOver_ |= kTubakiTactics;
     ++sceneFrames_;
     ++frame_;
     last_ = b;

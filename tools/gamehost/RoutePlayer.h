@@ -58,6 +58,16 @@ class RoutePlayer {
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
 
+    // The players it handed play to so far, as bits: a stage's test checks that its fights went to
+    // the players told of them.
+    enum HandOver : uint32_t {
+        kMidBossPlayer = 1u << 0,    // a hall's mid-boss
+        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
+        kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
+    };
+    uint32_t HandedOver() const { return handedOver_; }
+
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
     std::string Script() const;
@@ -152,6 +162,7 @@ class RoutePlayer {
     uint16_t last_ = 0;
     std::vector<uint16_t> pressed_;
     int misses_ = 0;
+    uint32_t handedOver_ = 0;
     bool missing_ = false;
     bool missedHere_ = false;
     int stageFrames_ = 0;  // frames played since the stage (re)started
