@@ -198,8 +198,8 @@ TEST_F(RouteStageWalk, ReachesTubakisArenaWithTheTemplesShardAndHandsHerToTheFig
             missesOnArrival = walker.Misses();
         }
     }
-    ASSERT_TRUE(arrived) << "after " << frame_ << " frames: scene " << sceneId << ", " << areaInfo.world << "-"
-                         << areaInfo.stage << " area " << areaInfo.area;
+    ASSERT_TRUE(arrived) << "after " << frame_ << " frames: scene " << sceneId << ", " << areaInfo.world
+                         << "-" << areaInfo.stage << " area " << areaInfo.area;
     EXPECT_TRUE(shardOnArrival) << "the temple's moon shard taken on the way";
     EXPECT_EQ(missesOnArrival, 0);
     ASSERT_TRUE(struck()) << "no blow reached Tubaki after " << frame_ << " frames";

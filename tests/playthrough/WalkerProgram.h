@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
+#include "tools/gamehost/DemoJourney.h"
 
 namespace testsupport {
 

@@ -19,7 +19,8 @@ constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; 
 }  // namespace
 
 std::string TitleStartScript() {
-    return ScriptLine(0, 0) + ScriptLine(kTitleDecideFrame, kButtonMagic) + ScriptLine(kTitleDecideFrame + 2, 0);
+    return ScriptLine(0, 0) + ScriptLine(kTitleDecideFrame, kButtonMagic) +
+           ScriptLine(kTitleDecideFrame + 2, 0);
 }
 
 uint16_t StageOnePlayer::Buttons() {

@@ -58,9 +58,9 @@ TEST_F(PressedScriptTest, WritesALineForEachChangeWithTheMappedKeys) {
 
 TEST_F(PressedScriptTest, TheScriptIsItsLinesForTheChangedFrames) {
     const std::vector<uint16_t> pressed = {kButtonChangeF, kButtonChangeF, 0, kButtonMagic | kButtonJump};
-    EXPECT_EQ(gamehost::PressedScript(pressed, 10),
-              gamehost::ScriptLine(10, kButtonChangeF) + gamehost::ScriptLine(12, 0) +
-                  gamehost::ScriptLine(13, kButtonMagic | kButtonJump));
+    EXPECT_EQ(gamehost::PressedScript(pressed, 10), gamehost::ScriptLine(10, kButtonChangeF) +
+                                                        gamehost::ScriptLine(12, 0) +
+                                                        gamehost::ScriptLine(13, kButtonMagic | kButtonJump));
     EXPECT_EQ(gamehost::ScriptLine(12, 0), "12\n");
     EXPECT_EQ(gamehost::ScriptLine(13, kButtonMagic | kButtonJump), "13 44 45\n");
 }
