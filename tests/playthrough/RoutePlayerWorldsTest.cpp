@@ -10,10 +10,12 @@
 // A world's stages are a few rows of kWalks.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/core/Scene.h"
 #include "game/core/WorldTables.h"
@@ -22,6 +24,7 @@
 #include "game/core/cGameData.h"
 #include "game/core/cStageBase.h"
 #include "game/core/cStagePlay.h"
+#include "game/objects/goals/WorldSelectDoor.h"
 #include "tests/playthrough/WalkerProgram.h"
 #include "tools/gamehost/DevelopmentSaves.h"
 #include "tools/gamehost/RoutePlayer.h"
@@ -130,7 +133,7 @@ class RouteStageWalk : public testsupport::WalkerProgram {
             }
         }
         EXPECT_GE(checked, 6 * (at.world - 1)) << "the worlds before hold six stages at least";
-        EXPECT_EQ(gameData.worldOpen[at.world - 2], 1) << "world " << at.world << " open";
+        EXPECT_TRUE(WorldSelectDoor::WorldOpen(at.world)) << "world " << at.world << " open";
     }
 };
 
@@ -144,6 +147,7 @@ TEST_P(WorldWalk, ClearsTheStageWithItsMoonShardWithinItsKnownMisses) {
     const gamehost::RouteStage at = walk.stage;
     ClearedBefore(at);
     const int32_t index = cGameData::StageIndex(at.world, at.stage);
+    const std::vector<int32_t> flagsBefore(std::begin(gameData.worldOpen), std::end(gameData.worldOpen));
 
     RoutePlayer walker({at});
     walker.TakeShards(true);
@@ -162,10 +166,13 @@ TEST_P(WorldWalk, ClearsTheStageWithItsMoonShardWithinItsKnownMisses) {
     EXPECT_EQ(walker.HandedOver(), walk.handsOver) << "the players the stage's fights were handed to";
     EXPECT_EQ(gameData.stageCleared[index], 1);
     EXPECT_EQ(gameData.moonShard[index], 1) << "the moon shard taken";
+    EXPECT_EQ(WorldSelectDoor::WorldOpen(at.world + 1), walk.opensNextWorld) << "the next world opens";
     if (!walk.opensNextWorld) {
         EXPECT_EQ(gameData.stageCleared[index + 1], 0) << "the list ends with the stage";
+        EXPECT_EQ(std::vector<int32_t>(std::begin(gameData.worldOpen), std::end(gameData.worldOpen)),
+                  flagsBefore)
+            << "no world's flag changes";
     }
-    EXPECT_EQ(gameData.worldOpen[at.world - 1], walk.opensNextWorld ? 1 : 0) << "the next world opens";
     EXPECT_EQ(areas, walk.areas);
     // The title's start leads into 1-1, played to its goal before the world map.
     EXPECT_EQ(stages, (std::set<std::pair<int32_t, int32_t>>{{1, 1}, {at.world, at.stage}}));

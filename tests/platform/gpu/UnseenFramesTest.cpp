@@ -328,7 +328,7 @@ class UnseenFrames : public DeviceFixture {
                 ASSERT_TRUE(scene.Ready());
                 run(scene, dropped);
             }
-            EXPECT_EQ(device_->DroppedDrawing(), dropped + droppedInAll);
+            EXPECT_EQ(device_->DroppedDrawing(), dropped + droppedInAll) << "dropped over the scene and its end";
             device_->SetUnseenFramesSkipped(false);
         }
     }
