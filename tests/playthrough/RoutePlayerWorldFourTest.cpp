@@ -44,10 +44,9 @@ const WorldFourStage kWorldFourWalks[] = {
     // The tall cave area with the icicles hanging under the platform by the goal.
     {"IcicleCave", {4, 2}, {1, 2}, 8000, true, false},
     {"SnowmanSquare", {4, 3}, {1, 2}, 8000, true, false},
-    // Past the snow monster, felled on the run; the pass's second area scrolls up by itself. Its goal
-    // stands on the floor and the rising view knocks her out while the clear's pose is still on (the
-    // clear itself is kept): one miss that no keys avoid.
-    {"BlizzardPass", {4, 4}, {1, 2}, 10000, true, false, 1},
+    // Past the snow monster, felled on the run; the pass's second area scrolls up by itself, and she
+    // climbs its steps with the view to the goal on the ledge at the top.
+    {"BlizzardPass", {4, 4}, {1, 2}, 10000, true, false},
     // The door on the gap's platform leads to the secret room; the road's door is the other one.
     {"IceLake", {4, 5}, {1, 2}, 8000, true, false},
     // The snow child's hall: the door on past it opens with her defeat. Coming in from the road the
