@@ -535,7 +535,6 @@ bool RoutePlayer::ClimbWithTheView() {
     if (bestRow < 0) return false;
     const float top = static_cast<float>(bestRow - 1) * kCell;
     targetClimb_ = true;
-    targetShard_ = false;
     if (top - 2.0f * kHalfHeight < gameCamera.y + 2.0f * kCell) {
         // Climbed before the view shows it, she would leave the view over its top: she waits for it.
         targetX_ = player.lastX;
