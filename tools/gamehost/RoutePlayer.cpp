@@ -13,6 +13,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -497,6 +498,45 @@ uint16_t RoutePlayer::Fight() {
         if (b.fell) return Walk();
     }
     return fought;
+}
+
+bool RoutePlayer::ClimbWithTheView() {
+    targetClimb_ = false;
+    constexpr int32_t kUp = 49152;
+    // The goal is taken from its own floor: more than a step below it she has climbing to do.
+    if (gameCamera.mode != 1 || gameCamera.scrollAngle != kUp || !targetFound_ || targetDoor_ ||
+        targetShard_ || player.lastY < targetY_ + 2.0f * kCell)
+        return false;
+    // The lowest floor over her head within a jump, nearest her along: cells with open room above.
+    const int32_t feetRow = static_cast<int32_t>(std::floor((player.lastY + kHalfHeight) / kCell)) + 1;
+    const int32_t col = static_cast<int32_t>(std::floor(player.lastX / kCell)) + 1;
+    int32_t bestRow = -1, bestCol = -1;
+    for (int32_t r = feetRow - 1; r >= feetRow - 4 && r >= 1 && bestRow < 0; --r) {
+        for (int32_t d = 0; d <= 6; ++d) {
+            for (int32_t c : {col - d, col + d}) {
+                if (c < 1 || c >= columns_ - 1 || r >= rows_) continue;
+                if (cells_[static_cast<size_t>(r * columns_ + c)] == 0) continue;
+                if (cells_[static_cast<size_t>((r - 1) * columns_ + c)] != 0) continue;
+                bestRow = r;
+                bestCol = c;
+                break;
+            }
+            if (bestRow >= 0) break;
+        }
+    }
+    if (bestRow < 0) return false;
+    const float top = static_cast<float>(bestRow - 1) * kCell;
+    targetClimb_ = true;
+    if (top - 2.0f * kHalfHeight < gameCamera.y + 2.0f * kCell) {
+        // Climbed before the view shows it, she would leave the view over its top: she waits for it.
+        targetX_ = player.lastX;
+        targetY_ = player.lastY;
+        return true;
+    }
+    // Onto the step: her centre over the middle of its nearest cell, her feet on its top.
+    targetX_ = (static_cast<float>(bestCol) - 0.5f) * kCell;
+    targetY_ = top - kHalfHeight;
+    return true;
 }
 
 bool RoutePlayer::OnDoor() const {
@@ -1081,7 +1121,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            const float below =
+                targetDoor_ || targetClimb_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             if (targetShard_) {
                 // Near enough from any side takes it. Its height counts only once she is close along:
                 // further off, a climb toward it gains nothing and jumps her into what flies.
@@ -1155,6 +1196,11 @@ uint16_t RoutePlayer::Walk() {
         targetY_ = player.lastY;
         targetDoor_ = false;
         targetShard_ = false;
+    }
+    if (ClimbWithTheView()) {
+        // Waiting on a step for the view to rise is not being stuck.
+        stallX_ = player.lastX;
+        stallFrames_ = 0;
     }
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0},

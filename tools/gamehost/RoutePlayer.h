@@ -143,6 +143,10 @@ class RoutePlayer {
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
+    // In an area whose view rises by itself with the goal high above her: the step of thin platform to
+    // climb onto next, once it lies inside the view (until then the spot she stands on), as the
+    // target; false elsewhere.
+    bool ClimbWithTheView();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -182,6 +186,7 @@ class RoutePlayer {
     bool targetFound_ = false;
     bool takeShards_ = false;
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
+    bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 
