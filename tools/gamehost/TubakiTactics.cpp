@@ -17,6 +17,7 @@
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/Koumori.h"
 #include "game/objects/bullets/EnemyBullet.h"
+#include "tools/gamehost/AsukaTactics.h"
 
 namespace gamehost {
 
@@ -757,6 +758,15 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
         default:
             return false;
     }
+}
+
+std::unique_ptr<FightPlayer> TubakiFightPlayer(const cBossBase* boss, const TubakiTactics& tubaki,
+                                               AsukaTactics& start) {
+    auto keys =
+        std::make_unique<FightPlayer>(boss, [&tubaki](float* x, float* y) { return tubaki.Target(x, y); });
+    start.Teach(*keys);
+    tubaki.Teach(*keys);
+    return keys;
 }
 
 }  // namespace gamehost
