@@ -465,12 +465,8 @@ uint16_t RoutePlayer::Fight() {
             // first and kept away while a pattern runs, then her own patterns.
             if (areaInfo.world == 5 && areaInfo.stage == kTubakiRematchStage) {
                 tubaki_ = std::make_unique<TubakiTactics>(boss, kTubakiRematchKind);
-                const TubakiTactics* t = tubaki_.get();
-                fight_ =
-                    std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
                 asuka_ = std::make_unique<AsukaTactics>(boss, kTubakiRematchKind);
-                asuka_->Teach(*fight_);
-                t->Teach(*fight_);
+                fight_ = TubakiFightPlayer(boss, *tubaki_, *asuka_);
             }
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
