@@ -87,10 +87,9 @@ const StageWalk kWalks[] = {
     // The tall cave area with the icicles hanging under the platform by the goal.
     {"IcicleCave", {4, 2}, {1, 2}, 8000, 0, 0, false, kLong},
     {"SnowmanSquare", {4, 3}, {1, 2}, 8000, 0, 0, false, kLong},
-    // Past the snow monster, felled on the run; the pass's second area scrolls up by itself. One known
-    // miss: its goal stands on the floor and the rising view knocks her out while the clear's pose is
-    // still on (the clear itself is kept), which no keys avoid.
-    {"BlizzardPass", {4, 4}, {1, 2}, 10000, 1, 0, false, kLong},
+    // Past the snow monster, felled on the run; the pass's second area scrolls up by itself, and she
+    // climbs its steps with the view to the goal on the ledge at the top.
+    {"BlizzardPass", {4, 4}, {1, 2}, 10000, 0, 0, false, kLong},
     // The door on the gap's platform leads to the secret room; the road's door is the other one.
     {"IceLake", {4, 5}, {1, 2}, 8000, 0, 0, false, kLong},
     // The snow child's hall: the door on past it opens with her defeat. Two known misses: coming in
