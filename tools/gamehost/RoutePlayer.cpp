@@ -435,6 +435,10 @@ uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
 }
 
 uint16_t RoutePlayer::Fight() {
+    if (!fight_ && stagePlay.bossPresent && currentBoss != nullptr && arenaWaited_ < arenaWait_) {
+        ++arenaWaited_;
+        return 0;
+    }
     if (!stagePlay.bossPresent || currentBoss == nullptr) {
         const cEnemyObjectBase* midBoss = LivingMidBoss();
         if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);

@@ -58,6 +58,11 @@ class RoutePlayer {
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
 
+    // She stands still this many frames in a boss's arena before the fight player takes over (once per
+    // walk). Meanwhile everything that draws random numbers runs on, so each wait meets the boss's
+    // patterns in another order: a recorder tries several waits and keeps a run that wins.
+    void WaitInArenas(int frames) { arenaWait_ = frames; }
+
     // The players it handed play to so far, as bits: a stage's test checks that its fights went to
     // the players told of them.
     enum HandOver : uint32_t {
@@ -202,6 +207,9 @@ class RoutePlayer {
     std::unique_ptr<AsukaTactics> asuka_;
     // The late-fight player of the chase after Hina, while she is in its arena.
     std::unique_ptr<LateFightPlayer> chase_;
+    // Frames to stand still in a boss's arena before the fight is handed over, and those stood so far.
+    int arenaWait_ = 0;
+    int arenaWaited_ = 0;
 };
 
 }  // namespace gamehost

@@ -8,14 +8,23 @@
 // when it had any), end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame
 // count and asks for those ending saves; a segment.txt already there keeps its checks and gets the new count.
 // Exits 1 when a segment was not finished within its frame limit.
+//
+// --waits N (before the segments) searches: when a segment holds a boss fight whose pattern order its
+// plain run does not beat, each segment is tried with N waits in the boss's arena before the fight
+// player takes over (0, 7, 14 ... frames; a wait draws the arena's random numbers on, so each meets
+// another order of her patterns), up to four tries at a time, each given up at its first miss; the
+// try with the shortest wait that finishes without a miss is kept.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -74,17 +83,19 @@ void WriteFrames(const fs::path& file, int frames) {
     for (const std::string& line : lines) out << line << "\n";
 }
 
-bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
+// How one play of a segment is made.
+struct Try {
+    int arenaWait = 0;         // frames she stands in a boss's arena before the fight is handed over
+    bool stopAtMiss = false;   // a miss ends the play, which then counts as not finished
+    fs::path out;              // an empty folder for what it recorded: input.txt, end/, frames
+};
+
+// Plays the segment once into `play.out`; true when the walker finished it (without a miss, when
+// asked to stop at one).
+bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment,
+            const Try& play) {
     const fs::path folder = routes / segment.route;
-    // A segment starts from what the one before it ended with, never from an empty save folder.
-    if (!segment.from.empty() && !fs::exists(folder / segment.from / "end" / "save00.dat")) {
-        std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
-                     segment.name.c_str());
-        return false;
-    }
-    char pattern[] = "/tmp/recordroute.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return false;
-    const fs::path work = pattern;
+    const fs::path work = play.out / "run";
     std::error_code ec;
     fs::create_directories(work / "data2", ec);
     for (const char* name : {"data", "data.bin"})
@@ -102,6 +113,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
 
     gamehost::RoutePlayer walker(segment.stages);
     walker.TakeShards(segment.shards);
+    walker.WaitInArenas(play.arenaWait);
     int frames = 0;
     bool ok = true;
     {
@@ -123,6 +135,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
             if (!host.Step()) break;
             ++frames;
             if (walker.Done()) ++settle;
+            if (play.stopAtMiss && walker.Misses() > 0) break;
             if (traceText != nullptr && player.hurt && !wasHurt) {
                 // What was near her when she was hurt.
                 std::fprintf(stderr, "  hurt at frame %d, (%.0f, %.0f):", frames, player.lastX, player.lastY);
@@ -160,55 +173,187 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
         }
         // As the program's orderly exit after its last frame: the settings and totals are saved.
         gameData.SaveGlobal();
-        ok = walker.Done();
-        if (!ok) {
+        ok = walker.Done() && !(play.stopAtMiss && walker.Misses() > 0);
+        if (!ok && !play.stopAtMiss) {
             std::fprintf(stderr, "recordroute: %s: not done after %d frames (scene %d, %d-%d area %d)\n",
                          segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage,
                          areaInfo.area);
         }
         host.Stop();
     }
-    const fs::path out = folder / segment.name;
-    fs::create_directories(out, ec);
-    std::ofstream(out / "input.txt") << walker.Script();
-    if (!segment.from.empty()) CopyFolder(folder / segment.from / "end", out / "start");
-    CopyFolder(work / "home" / kSaveFolder, out / "end");
-    WriteFrames(out / "segment.txt", frames);
+    std::ofstream(play.out / "input.txt") << walker.Script();
+    CopyFolder(work / "home" / kSaveFolder, play.out / "end");
+    std::ofstream(play.out / "frames") << frames << "\n";
     fs::remove_all(work, ec);
-    std::printf("%s/%s: %d frames, %d misses%s\n", segment.route.c_str(), segment.name.c_str(), frames,
-                walker.Misses(), ok ? "" : " (NOT DONE)");
+    std::printf("%s/%s", segment.route.c_str(), segment.name.c_str());
+    if (play.stopAtMiss) std::printf(" (waiting %d frames in the arena)", play.arenaWait);
+    std::printf(": %d frames, %d misses%s\n", frames, walker.Misses(), ok ? "" : " (NOT DONE)");
     return ok;
+}
+
+// The play recorded in `played` becomes the segment's folder.
+void Keep(const fs::path& routes, const gamehost::RouteSegment& segment, const fs::path& played) {
+    const fs::path folder = routes / segment.route;
+    const fs::path out = folder / segment.name;
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    fs::copy_file(played / "input.txt", out / "input.txt", fs::copy_options::overwrite_existing, ec);
+    if (!segment.from.empty()) CopyFolder(folder / segment.from / "end", out / "start");
+    CopyFolder(played / "end", out / "end");
+    int frames = 0;
+    std::ifstream(played / "frames") >> frames;
+    WriteFrames(out / "segment.txt", frames);
+}
+
+// A segment starts from what the one before it ended with, never from an empty save folder.
+bool HasStart(const fs::path& routes, const gamehost::RouteSegment& segment) {
+    if (segment.from.empty() || fs::exists(routes / segment.route / segment.from / "end" / "save00.dat"))
+        return true;
+    std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
+                 segment.name.c_str());
+    return false;
+}
+
+// A scratch folder for the plays of one segment.
+bool Scratch(fs::path* root) {
+    char pattern[] = "/tmp/recordroute.XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return false;
+    *root = pattern;
+    return true;
+}
+
+// Starts one play in a process of its own; its id, or -1.
+pid_t Launch(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment,
+             const Try& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("recordroute: fork");
+        return -1;
+    }
+    if (child == 0) {
+        // A search's plays run side by side: each one's output goes to its own log.
+        if (play.stopAtMiss) {
+            const std::string log = (play.out / "log").string();
+            std::error_code ec;
+            fs::create_directories(play.out, ec);
+            if (std::freopen(log.c_str(), "w", stdout) == nullptr ||
+                std::freopen(log.c_str(), "a", stderr) == nullptr)
+                _exit(1);
+        }
+        const bool ok = Record(data, routes, segment, play);
+        std::fflush(nullptr);
+        _exit(ok ? 0 : 1);
+    }
+    return child;
 }
 
 // Each segment is played in a process of its own, as its replay is: what the play of one segment left
 // in the game's globals (the stage the title's start leads into, the map, the random numbers) must not
 // steer the next one's keys.
 bool RecordApart(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("recordroute: fork");
-        return false;
-    }
-    if (child == 0) {
-        const bool ok = Record(data, routes, segment);
-        std::fflush(nullptr);
-        _exit(ok ? 0 : 1);
-    }
+    fs::path root;
+    if (!HasStart(routes, segment) || !Scratch(&root)) return false;
+    const Try play{0, false, root / "play"};
+    bool ok = false;
+    const pid_t child = Launch(data, routes, segment, play);
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        // A play that did not finish is kept too: its keys show where the walker lost its way.
+        if (fs::exists(play.out / "input.txt")) Keep(routes, segment, play.out);
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return ok;
+}
+
+// The search: waits of 0, kWaitStep, ... (tries - 1) * kWaitStep frames in the arena, at most kParallel plays at a time; the
+// shortest wait whose play finishes without a miss is kept. Plays still running once every shorter
+// wait is known are stopped.
+constexpr int kParallel = 4;
+// The waits differ by a few frames: the arena's random numbers are not drawn in every frame.
+constexpr int kWaitStep = 7;
+
+bool SearchApart(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment,
+                 int tries) {
+    fs::path root;
+    if (!HasStart(routes, segment) || !Scratch(&root)) return false;
+    std::map<pid_t, int> running;  // child -> its wait
+    std::map<int, bool> finished;  // wait -> won
+    int next = 0;
+    int best = -1;
+    const auto settled = [&] {
+        // The shortest winning wait is known once every wait before it has ended.
+        for (int w = 0; w < next; ++w) {
+            const auto f = finished.find(w);
+            if (f == finished.end()) return false;
+            if (f->second) {
+                best = w;
+                return true;
+            }
+        }
+        return next >= tries;
+    };
+    while (!settled()) {
+        while (next < tries && static_cast<int>(running.size()) < kParallel) {
+            const Try play{next * kWaitStep, true, root / std::to_string(next)};
+            const pid_t child = Launch(data, routes, segment, play);
+            if (child < 0) break;
+            running[child] = next++;
+        }
+        if (running.empty()) break;
+        int status = 0;
+        const pid_t child = waitpid(-1, &status, 0);
+        if (child < 0 && errno == EINTR) continue;
+        const auto r = running.find(child);
+        if (r == running.end()) break;
+        finished[r->second] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        int frames = 0;
+        std::ifstream(root / std::to_string(r->second) / "frames") >> frames;
+        std::printf("  waiting %d frames: %s after %d frames\n", r->second * kWaitStep,
+                    finished[r->second] ? "won" : "missed", frames);
+        std::fflush(stdout);
+        running.erase(r);
+    }
+    for (const auto& [child, wait] : running) {
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    if (best >= 0) {
+        Keep(routes, segment, root / std::to_string(best));
+        std::printf("%s/%s: kept the play that waited %d frames in the arena (%d plays tried)\n",
+                    segment.route.c_str(), segment.name.c_str(), best * kWaitStep,
+                    static_cast<int>(finished.size()));
+    } else {
+        std::printf("%s/%s: none of %d waits won without a miss\n", segment.route.c_str(),
+                    segment.name.c_str(), tries);
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return best >= 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: recordroute DATA ROUTES [SEGMENT...]\n");
+        std::fprintf(stderr, "usage: recordroute DATA ROUTES [--waits N] [SEGMENT...]\n");
         return 2;
     }
+    int first = 3;
+    int tries = 0;
+    if (argc > 4 && std::string(argv[3]) == "--waits") {
+        tries = std::atoi(argv[4]);
+        first = 5;
+        if (tries < 1) {
+            std::fprintf(stderr, "recordroute: --waits wants a count of plays\n");
+            return 2;
+        }
+    }
     std::vector<const gamehost::RouteSegment*> chosen;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const gamehost::RouteSegment* s = gamehost::FindRouteSegment(argv[i]);
         if (s == nullptr) {
             std::fprintf(stderr, "recordroute: no segment %s\n", argv[i]);
@@ -221,7 +366,7 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const gamehost::RouteSegment* s : chosen) {
-        if (!RecordApart(argv[1], argv[2], *s)) {
+        if (!(tries > 0 ? SearchApart(argv[1], argv[2], *s, tries) : RecordApart(argv[1], argv[2], *s))) {
             ok = false;
             break;
         }
