@@ -85,9 +85,9 @@ void WriteFrames(const fs::path& file, int frames) {
 
 // How one play of a segment is made.
 struct Try {
-    int arenaWait = 0;         // frames she stands in a boss's arena before the fight is handed over
-    bool stopAtMiss = false;   // a miss ends the play, which then counts as not finished
-    fs::path out;              // an empty folder for what it recorded: input.txt, end/, frames
+    int arenaWait = 0;        // frames she stands in a boss's arena before the fight is handed over
+    bool stopAtMiss = false;  // a miss ends the play, which then counts as not finished
+    fs::path out;             // an empty folder for what it recorded: input.txt, end/, frames
 };
 
 // Plays the segment once into `play.out`; true when the walker finished it (without a miss, when
@@ -116,6 +116,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     walker.WaitInArenas(play.arenaWait);
     int frames = 0;
     bool ok = true;
+    std::string missNote;
     {
         gamehost::ProgramHost host;
         std::string error;
@@ -135,7 +136,20 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
             if (!host.Step()) break;
             ++frames;
             if (walker.Done()) ++settle;
-            if (play.stopAtMiss && walker.Misses() > 0) break;
+            if (play.stopAtMiss && walker.Misses() > 0) {
+                // Where the boss was when she missed, so that a search shows which of her patterns win.
+                char note[160];
+                if (stagePlay.bossPresent && currentBoss != nullptr) {
+                    std::snprintf(note, sizeof note, "boss phase %d state %d pattern %d frame %d hp %.0f",
+                                  currentBoss->phaseCount - currentBoss->phasesLeft + 1, currentBoss->state,
+                                  currentBoss->pattern, currentBoss->frame, currentBoss->hp);
+                } else {
+                    std::snprintf(note, sizeof note, "in %d-%d area %d", areaInfo.world, areaInfo.stage,
+                                  areaInfo.area);
+                }
+                missNote = note;
+                break;
+            }
             if (traceText != nullptr && player.hurt && !wasHurt) {
                 // What was near her when she was hurt.
                 std::fprintf(stderr, "  hurt at frame %d, (%.0f, %.0f):", frames, player.lastX, player.lastY);
@@ -184,6 +198,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     std::ofstream(play.out / "input.txt") << walker.Script();
     CopyFolder(work / "home" / kSaveFolder, play.out / "end");
     std::ofstream(play.out / "frames") << frames << "\n";
+    if (play.stopAtMiss) std::ofstream(play.out / "note") << missNote;
     fs::remove_all(work, ec);
     std::printf("%s/%s", segment.route.c_str(), segment.name.c_str());
     if (play.stopAtMiss) std::printf(" (waiting %d frames in the arena)", play.arenaWait);
@@ -268,9 +283,9 @@ bool RecordApart(const fs::path& data, const fs::path& routes, const gamehost::R
     return ok;
 }
 
-// The search: waits of 0, kWaitStep, ... (tries - 1) * kWaitStep frames in the arena, at most kParallel plays at a time; the
-// shortest wait whose play finishes without a miss is kept. Plays still running once every shorter
-// wait is known are stopped.
+// The search: waits of 0, kWaitStep, ... (tries - 1) * kWaitStep frames in the arena, at most kParallel
+// plays at a time; the shortest wait whose play finishes without a miss is kept. Plays still running
+// once every shorter wait is known are stopped.
 constexpr int kParallel = 4;
 // The waits differ by a few frames: the arena's random numbers are not drawn in every frame.
 constexpr int kWaitStep = 7;
@@ -279,11 +294,23 @@ bool SearchApart(const fs::path& data, const fs::path& routes, const gamehost::R
                  int tries) {
     fs::path root;
     if (!HasStart(routes, segment) || !Scratch(&root)) return false;
-    std::map<pid_t, int> running;  // child -> its wait
-    std::map<int, bool> finished;  // wait -> won
+    std::map<pid_t, int> running;  // child -> its play's number (its wait is that times kWaitStep)
+    std::map<int, bool> finished;  // play's number -> won
     int next = 0;
     int best = -1;
+    // RECORDROUTE_SEARCH_ALL=1: every wait is played, to count how many win.
+    const bool all = std::getenv("RECORDROUTE_SEARCH_ALL") != nullptr;
     const auto settled = [&] {
+        if (all) {
+            if (next < tries || !running.empty()) return false;
+            for (const auto& [n, won] : finished) {
+                if (won) {
+                    best = n;
+                    break;
+                }
+            }
+            return true;
+        }
         // The shortest winning wait is known once every wait before it has ended.
         for (int w = 0; w < next; ++w) {
             const auto f = finished.find(w);
@@ -311,16 +338,22 @@ bool SearchApart(const fs::path& data, const fs::path& routes, const gamehost::R
         finished[r->second] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         int frames = 0;
         std::ifstream(root / std::to_string(r->second) / "frames") >> frames;
-        std::printf("  waiting %d frames: %s after %d frames\n", r->second * kWaitStep,
-                    finished[r->second] ? "won" : "missed", frames);
+        std::string note;
+        std::getline(std::ifstream(root / std::to_string(r->second) / "note"), note);
+        std::printf("  waiting %d frames: %s after %d frames%s%s\n", r->second * kWaitStep,
+                    finished[r->second] ? "won" : "missed", frames, note.empty() ? "" : ", ", note.c_str());
         std::fflush(stdout);
         running.erase(r);
     }
-    for (const auto& [child, wait] : running) {
+    for (const auto& [child, n] : running) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
     }
+    int wins = 0;
+    for (const auto& [n, won] : finished) wins += won ? 1 : 0;
+    std::printf("%s/%s: %d of %d plays won\n", segment.route.c_str(), segment.name.c_str(), wins,
+                static_cast<int>(finished.size()));
     if (best >= 0) {
         Keep(routes, segment, root / std::to_string(best));
         std::printf("%s/%s: kept the play that waited %d frames in the arena (%d plays tried)\n",
