@@ -212,4 +212,35 @@ TEST_F(RouteStageWalk, ReachesTubakisArenaWithTheTemplesShardAndHandsHerToTheFig
     EXPECT_EQ(walker.HandedOver(), RoutePlayer::kTubakiTactics) << "the fight player told of Tubaki";
 }
 
+// Told to wait in the arenas, the walker stands still that many frames of the fight before it hands it
+// over (a recorder's search meets another order of the boss's patterns with each wait); frames of a
+// talk or a door do not count.
+TEST_F(RouteStageWalk, StandsStillInTheArenaAsLongAsToldBeforeItHandsTheFightOver) {
+    constexpr int kWait = 90;
+    const gamehost::RouteStage temple{2, 6};
+    ClearedBefore(temple);
+    RoutePlayer walker({temple});
+    walker.TakeShards(true);
+    walker.WaitInArenas(kWait);
+    int still = 0;  // frames of the fight played before the hand-over
+    while (!HasFatalFailure() && walker.HandedOver() == 0 && frame_ < 12000) {
+        const bool fight = sceneId == kStageScene && stagePlay.bossPresent && currentBoss != nullptr &&
+                           !stagePlay.miss && !stagePlay.enterDoor && !stagePlay.toWorldMap &&
+                           !stagePlay.toTitle && !stagePlay.talkMode && !stagePlay.eventLock &&
+                           !stagePlay.stageClear;
+        const uint16_t pressed = walker.Buttons();
+        if (fight && walker.HandedOver() == 0) {
+            EXPECT_EQ(pressed, 0) << "frame " << still << " of the wait";
+            ++still;
+        }
+        Step(pressed);
+    }
+    ASSERT_EQ(walker.HandedOver(), RoutePlayer::kTubakiTactics)
+        << "after " << frame_ << " frames: " << areaInfo.world << "-" << areaInfo.stage << " area "
+        << areaInfo.area;
+    EXPECT_EQ(areaInfo.area, 2) << "the arena";
+    EXPECT_EQ(still, kWait);
+    EXPECT_EQ(walker.Misses(), 0);
+}
+
 }  // namespace
