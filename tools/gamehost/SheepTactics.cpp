@@ -30,4 +30,8 @@ bool SheepStation::Buttons(uint16_t last, uint16_t* buttons) const {
     return true;
 }
 
+void SheepStation::Teach(FightPlayer& keys) const {
+    keys.SetOverride([this](uint16_t last, uint16_t* b) { return Buttons(last, b); });
+}
+
 }  // namespace gamehost

@@ -23,6 +23,13 @@ class SheepStation {
     // The buttons once she stands at the station on the ground (FightPlayer::Override).
     bool Buttons(uint16_t last, uint16_t* buttons) const;
 
+    // The fight player's keys give way to the station's (Buttons) once she stands there. The station
+    // must outlive `keys`.
+    void Teach(FightPlayer& keys) const;
+
+    // The station in the sheep butler's arena: the middle of the second cell from its left wall, one
+    // setup for the arena's fight test and the route walker.
+    static constexpr float kArenaStation = 60.0f;
     // How far right of the station she may drift and still swing from there.
     static constexpr float kRoom = 16.0f;
     // The fight player's stand-off from its target.

@@ -102,12 +102,12 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     // Tubaki's patterns, the things she lets out and her rows of drills, as the player is told them.
     const gamehost::TubakiTactics tubaki(boss, fight.bossKind);
     // The sheep butler's game is played from the arena's left end, her back to the wall.
-    const gamehost::SheepStation station(Cell(2));
+    const gamehost::SheepStation station(gamehost::SheepStation::kArenaStation);
     gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
     if (sheep) target = station.Target();
     if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
     gamehost::FightPlayer keys(boss, target);
-    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
+    if (sheep) station.Teach(keys);
     // Asuka's fights as the route's walker hands them over; Tubaki's start the same way.
     gamehost::AsukaTactics asuka(boss, fight.bossKind);
     if (!sheep) asuka.Teach(keys);
