@@ -185,10 +185,11 @@ int main(int argc, char** argv) {
                 for (const cEnemyObjectBase* o : objectManager.objects) {
                     if (o->kind >= 250 && o->kind <= 259 && !o->remove)
                         std::fprintf(stderr,
-                                     "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box "
-                                     "%.0f-%.0f %.0f-%.0f\n",
-                                     o->kind, frames, o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft,
-                                     o->boxRight, o->boxTop, o->boxBottom);
+                                     "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) pattern %d frame %d "
+                                     "hp %.0f box %.0f-%.0f %.0f-%.0f; she at (%.0f, %.0f), keys %x\n",
+                                     o->kind, frames, o->x, o->y, o->vx, o->vy, o->dir, o->frame, o->hp,
+                                     o->boxLeft, o->boxRight, o->boxTop, o->boxBottom, player.lastX, player.lastY,
+                                     walker.Pressed().empty() ? 0 : walker.Pressed().back());
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
