@@ -229,12 +229,8 @@ int main(int argc, char** argv) {
                     t.frames, t.title ? " (ended at the title)" : t.back ? "" : " (not back on the map)", cleared,
                     shard, t.back ? t.misses : -1, t.lastArea);
         // The world-select hall has no goal: it is left by a world's door. Falilina's stage ends at the
-        // title with no clear of its own.
-        if (t.title) {
-            ok = ok && shard;
-        } else if (t.stage != kHall) {
-            ok = ok && cleared && shard;
-        }
+        // title with no clear of its own, and so records neither the clear nor its shard.
+        if (!t.title && t.stage != kHall) ok = ok && cleared && shard;
     }
     std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
     fs::remove_all(work, ec);
