@@ -36,4 +36,40 @@ void WriteClearedSaves(int32_t world, int32_t stage) {
     gameData.SaveSlot();
 }
 
+void WriteWorldEightSaves(int32_t stage) {
+    constexpr int32_t kSecretWorld = 7;
+    constexpr int32_t kSecretStage = 7;
+    constexpr int32_t kLastWorld = 8;
+    WriteClearedSaves(kSecretWorld, kSecretStage - 1);
+    // World 7 keeps no moon shards.
+    for (int32_t s = 1; s <= 9; ++s) {
+        const int32_t index = cGameData::StageIndex(kSecretWorld, s);
+        if (index >= 0) gameData.moonShard[index] = 0;
+    }
+    gameData.secretCleared[cGameData::StageIndex(kSecretWorld, kSecretStage)] = 1;
+    auto place = [](int32_t world, int32_t number) {
+        const WorldTable* table = FindWorldTable(world);
+        if (table == nullptr) return;
+        for (size_t i = 0; i < table->nodeCount; ++i) {
+            const WorldNodeSpec& node = table->nodes[i];
+            if ((node.type != kNodeStage && node.type != kNodeTowerStage) || node.stage != number) continue;
+            worldMap.currentWorld = world;
+            worldMap.cursorColumn = node.column;
+            worldMap.cursorRow = node.row;
+            worldMap.cursorX = (node.column + 1) * 100;
+            worldMap.cursorY = (node.row + 1) * 76;
+        }
+    };
+    place(kSecretWorld, kSecretStage);
+    for (int32_t s = 1; s <= stage; ++s) {
+        const int32_t index = cGameData::StageIndex(kLastWorld, s);
+        if (index < 0) continue;
+        gameData.stageCleared[index] = 1;
+        gameData.moonShard[index] = 1;
+        place(kLastWorld, s);
+    }
+    gameData.UpdateWorldFlags();
+    gameData.SaveSlot();
+}
+
 }  // namespace gamehost

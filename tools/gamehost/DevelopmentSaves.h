@@ -16,4 +16,11 @@ namespace gamehost {
 // not made up.
 void WriteClearedSaves(int32_t world, int32_t stage);
 
+// As above, the saves of the way into world 8: worlds 1-6 cleared with their shards and the moon arrival,
+// world 7's stages up to 7-6 cleared, 7-7 cleared through its secret goal only (which opens world 8's
+// door in the world-select hall; 7-8 is left alone), and world 8's stages up to `stage` cleared with
+// their shards. With `stage` 0 she stands on the world-7 map on 7-7, as after its secret goal; else on
+// the world-8 map on that stage.
+void WriteWorldEightSaves(int32_t stage);
+
 }  // namespace gamehost

@@ -25,11 +25,13 @@
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "game/objects/snow/YukiKaijuu.h"
 #include "tools/gamehost/AsukaTactics.h"
+#include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/PressedScript.h"
+#include "tools/gamehost/SheepTactics.h"
 #include "tools/gamehost/TubakiTactics.h"
 
 namespace gamehost {
@@ -44,6 +46,10 @@ constexpr int kTitleDecide = 45;
 
 constexpr int32_t kGoalKind = 210;
 constexpr int32_t kDoorKind = 220;
+// The world-select hall (stage 9 of each world, entered from the map's world-select node): its doors lead
+// to the worlds, each door's `dir` naming its world.
+constexpr int32_t kWorldDoorKind = 221;
+constexpr int32_t kWorldSelectStage = 9;
 constexpr int32_t kShardKind = 212;
 constexpr int32_t kHeavyRabbitKind = 11;
 constexpr int32_t kSpikeKind = 64;
@@ -65,6 +71,12 @@ constexpr int32_t kTubakiRematchStage = 7;
 constexpr int32_t kChaseWorld = 3;
 constexpr int32_t kChaseStage = 7;
 constexpr int32_t kChaseArea = 2;
+// The sheep butler waits in 8-6; Falilina and her dark copies in 8-7's second area.
+constexpr int32_t kSheepWorld = 8;
+constexpr int32_t kSheepStage = 6;
+constexpr int32_t kFalilinaWorld = 8;
+constexpr int32_t kFalilinaStage = 7;
+constexpr int32_t kFalilinaArea = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -264,6 +276,8 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // Falilina's results lead to the title rather than the map.
+        if (sceneId == kTitleScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -316,6 +330,7 @@ uint16_t RoutePlayer::WorldMap() {
     // The node to go to: the stage's, or the way into the next world.
     auto isGoal = [&](const cStageBase& n) {
         if (want.world == worldMap.currentWorld) {
+            if (want.stage == kWorldSelectStage) return n.nodeType == kNodeWorldSelect;
             return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
         }
         return want.world > worldMap.currentWorld ? n.nodeType == kNodeNextWorld
@@ -373,10 +388,13 @@ uint16_t RoutePlayer::Stage() {
         fight_.reset();
         fightFoe_ = nullptr;
         chase_.reset();
+        falilina_.reset();
         return 0;
     }
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
+    if (areaInfo.world == kFalilinaWorld && areaInfo.stage == kFalilinaStage && areaInfo.area == kFalilinaArea)
+        return Falilina();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -426,6 +444,16 @@ uint16_t RoutePlayer::Chase() {
     return chase_->Buttons(hinachase::Aim());
 }
 
+uint16_t RoutePlayer::Falilina() {
+    // Her talk, the hearts and the great staff by the door, the copies and the results are all the
+    // late-fight player's, set up as her arena's fight test sets it.
+    if (!falilina_) {
+        falilina_ = std::make_unique<LateFightPlayer>();
+        darkcopies::SetUp(*falilina_);
+    }
+    return falilina_->Buttons(darkcopies::FalilinaAim(*falilina_));
+}
+
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
     if (!hall_ || midBoss != hallFoe_) {
         hallFoe_ = midBoss;
@@ -445,6 +473,7 @@ uint16_t RoutePlayer::Fight() {
     if (!fight_ || foe != fightFoe_) {
         fightFoe_ = foe;
         asuka_.reset();
+        sheep_.reset();
         if (stagePlay.bossPresent && currentBoss != nullptr) {
             const cBossBase* boss = currentBoss;
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
@@ -460,6 +489,13 @@ uint16_t RoutePlayer::Fight() {
             if (areaInfo.world == 4 && areaInfo.stage == kAsukaRematchStage) {
                 asuka_ = std::make_unique<AsukaTactics>(boss, AsukaTactics::kAsuka02);
                 asuka_->Teach(*fight_);
+            }
+            // The sheep butler's counting game in 8-6, played from the arena's left end as its fight
+            // test plays it.
+            if (areaInfo.world == kSheepWorld && areaInfo.stage == kSheepStage) {
+                sheep_ = std::make_unique<SheepStation>(SheepStation::kArenaStation);
+                fight_ = std::make_unique<FightPlayer>(boss, sheep_->Target());
+                sheep_->Teach(*fight_);
             }
             // Tubaki's rematch waits in 5-7's arena: told as her arena's fight test tells it, the hearts
             // first and kept away while a pattern runs, then her own patterns.
@@ -478,6 +514,8 @@ uint16_t RoutePlayer::Fight() {
             });
         }
     }
+    // The sheep butler's arena is flat and closed as well.
+    if (sheep_ && fightFoe_ == static_cast<const void*>(currentBoss)) return fight_->Buttons();
     if (asuka_ && fightFoe_ == static_cast<const void*>(currentBoss)) {
         // Her arenas are closed rooms without pits or mid-bosses: the fight player's keys as they are.
         asuka_->See();
@@ -681,11 +719,25 @@ bool RoutePlayer::FindShard() {
     return false;
 }
 
+bool RoutePlayer::FindWorldDoor() {
+    if (areaInfo.stage != kWorldSelectStage || next_ >= stages_.size()) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != kWorldDoorKind || o->dir != stages_[next_].world) continue;
+        targetX_ = o->x;
+        targetY_ = o->y + 10.0f;
+        targetDoor_ = true;
+        targetFound_ = true;
+        return true;
+    }
+    return false;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
     if (FindShard()) return;
+    if (FindWorldDoor()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;

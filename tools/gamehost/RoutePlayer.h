@@ -28,8 +28,10 @@ class LateFightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
 class AsukaTactics;
+class SheepStation;
 
-// A stage as the world map names it.
+// A stage as the world map names it; stage 9 is the world's world-select hall, whose door to the next
+// entry's world she takes.
 struct RouteStage {
     int32_t world;
     int32_t stage;
@@ -108,6 +110,8 @@ class RoutePlayer {
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
     // The chase after Hina, from the arena's door to the clear, played by the late-fight player.
     uint16_t Chase();
+    // Falilina's arena, from its door to her results, played by the late-fight player.
+    uint16_t Falilina();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -140,6 +144,9 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
+    // In the world-select hall, the door to the world of the next stage on the list as the target:
+    // false elsewhere.
+    bool FindWorldDoor();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -202,6 +209,10 @@ class RoutePlayer {
     std::unique_ptr<AsukaTactics> asuka_;
     // The late-fight player of the chase after Hina, while she is in its arena.
     std::unique_ptr<LateFightPlayer> chase_;
+    // Where she plays the sheep butler's counting game, while it lasts.
+    std::unique_ptr<SheepStation> sheep_;
+    // The late-fight player of Falilina's arena, while she is in it.
+    std::unique_ptr<LateFightPlayer> falilina_;
 };
 
 }  // namespace gamehost

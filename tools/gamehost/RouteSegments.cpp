@@ -32,6 +32,13 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "13-world5-shore", "12-world5-road", {{5, 4}, {5, 5}, {5, 6}}, 30000, true},
         // 5-7: the shore's end and Tubaki's rematch on the lake's stage, whose fall opens world 6.
         {"route1", "14-world5-tubaki", "13-world5-shore", {{5, 7}}, 150000, true},
+        // Route 3 from the saves 7-7's secret goal left: the world-select hall of world 7, whose door to
+        // world 8 that goal opened, and world 8's first two stages, each moon shard taken; then 8-3 (the
+        // skull's hall: not yet won from the road) to the sheep butler's counting game in 8-6; then 8-7,
+        // Falilina's dark copies and her results, which lead to the title.
+        {"route3", "02-world8-road", "01-world7-secret", {{7, 9}, {8, 1}, {8, 2}}, 20000, true},
+        {"route3", "03-world8-ranch", "02-world8-road", {{8, 3}, {8, 4}, {8, 5}, {8, 6}}, 150000, true},
+        {"route3", "04-world8-falilina", "03-world8-ranch", {{8, 7}}, 40000, true},
     };
     return segments;
 }

@@ -12,6 +12,8 @@
 // --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame; TRYWALK_HURT=1 where and by what she is
 // hurt; TRYWALK_FIGHT=1 every frame of a boss fight.
+// World 8 starts from the saves 7-7's secret goal leaves (7-8 not cleared): its first stage, or 7-9 (the
+// world-select hall of world 7), is reached through the hall's door to world 8.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
 #include <cstdio>
@@ -43,6 +45,10 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kWorldMapScene = 3;
 constexpr int32_t kStageScene = 5;
+constexpr int32_t kTitleScene = 0;
+constexpr int32_t kHall = 9;  // the world-select hall's stage number
+constexpr int32_t kSecretWorld = 7;
+constexpr int32_t kLastWorld = 8;
 
 struct Tried {
     int32_t world = 0, stage = 0;
@@ -50,6 +56,7 @@ struct Tried {
     int misses = 0;
     int lastArea = 0;
     bool back = false;  // the world map came back
+    bool title = false;  // the stage ended at the title (Falilina's results)
 };
 
 void Near(const char* what) {
@@ -116,6 +123,11 @@ int main(int argc, char** argv) {
     }
     std::ofstream(work / "input.txt") << "0\n";
 
+    // World 8 is reached through 7-7's secret goal and the world-select hall's door: its first stage is
+    // walked to from the hall (7-9), whose door is taken on the way.
+    const gamehost::RouteStage first = stages.front();
+    const bool worldEight = first.world == kLastWorld || (first.world == kSecretWorld && first.stage == kHall);
+    if (first.world == kLastWorld && first.stage == 1) stages.insert(stages.begin(), {kSecretWorld, kHall});
     gamehost::RoutePlayer walker(stages);
     walker.TakeShards(shards);
     std::vector<Tried> tried;
@@ -131,8 +143,9 @@ int main(int argc, char** argv) {
         plat::input::ClearScript();
         // Everything before the first stage cleared: the stage before it in its world, or else the
         // last (the boss's) of the world before.
-        const gamehost::RouteStage first = stages.front();
-        if (first.stage > 1) {
+        if (worldEight) {
+            gamehost::WriteWorldEightSaves(first.world == kLastWorld ? first.stage - 1 : 0);
+        } else if (first.stage > 1) {
             gamehost::WriteClearedSaves(first.world, first.stage - 1);
         } else {
             gamehost::WriteClearedSaves(first.world - 1, 9);
@@ -165,6 +178,10 @@ int main(int argc, char** argv) {
                     tried.push_back(
                         {areaInfo.world, areaInfo.stage, 0, walker.Misses(), areaInfo.area, false});
                 }
+                if (sceneId == kTitleScene && lastScene == kStageScene && !tried.empty() && !tried.back().back) {
+                    tried.back().back = tried.back().title = true;
+                    tried.back().misses = walker.Misses() - tried.back().misses;
+                }
                 if (sceneId == kWorldMapScene && lastScene == kStageScene && !tried.empty()) {
                     tried.back().back = true;
                     tried.back().misses = walker.Misses() - tried.back().misses;
@@ -175,10 +192,11 @@ int main(int argc, char** argv) {
                 for (const cEnemyObjectBase* o : objectManager.objects) {
                     if (o->kind >= 250 && o->kind <= 259 && !o->remove)
                         std::fprintf(stderr,
-                                     "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box "
-                                     "%.0f-%.0f %.0f-%.0f\n",
-                                     o->kind, frames, o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft,
-                                     o->boxRight, o->boxTop, o->boxBottom);
+                                     "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) pattern %d frame %d "
+                                     "hp %.0f box %.0f-%.0f %.0f-%.0f; she at (%.0f, %.0f), keys %x\n",
+                                     o->kind, frames, o->x, o->y, o->vx, o->vy, o->dir, o->frame, o->hp,
+                                     o->boxLeft, o->boxRight, o->boxTop, o->boxBottom, player.lastX, player.lastY,
+                                     walker.Pressed().empty() ? 0 : walker.Pressed().back());
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
@@ -253,9 +271,11 @@ int main(int argc, char** argv) {
         const bool cleared = gameData.stageCleared[index] == 1;
         const bool shard = gameData.moonShard[index] == 1;
         std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
-                    t.frames, t.back ? "" : " (not back on the map)", cleared, shard, t.back ? t.misses : -1,
-                    t.lastArea);
-        ok = ok && cleared && shard;
+                    t.frames, t.title ? " (ended at the title)" : t.back ? "" : " (not back on the map)", cleared,
+                    shard, t.back ? t.misses : -1, t.lastArea);
+        // The world-select hall has no goal: it is left by a world's door. Falilina's stage ends at the
+        // title with no clear of its own, and so records neither the clear nor its shard.
+        if (!t.title && t.stage != kHall) ok = ok && cleared && shard;
     }
     std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
     fs::remove_all(work, ec);

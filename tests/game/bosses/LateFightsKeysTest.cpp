@@ -500,25 +500,12 @@ TEST_F(LateFightByKeys, TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle)
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoFalilinaPlace));
     auto* boss = dynamic_cast<Boss_Falilina*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    keys_.KeepMagic(kGreatSwing);
-    keys_.StopShort(true);
-    keys_.SweepShots(true);
+    // As the route's walker hands her arena over: the hearts and the great staff by the door first, then
+    // a copy struck while it stays quiet, away from the others while they strike; the dark Tubaki's
+    // drills foreseen.
+    gamehost::darkcopies::SetUp(keys_);
     const bool won = Fight(
-        40000,
-        [&] {
-            LateFightPlayer::Aim aim;
-            // The hearts and the great staff by the door first.
-            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
-                aim.move = true;
-                return aim;
-            }
-            // A copy struck while it stays quiet, away from the others while they strike; the dark
-            // Tubaki's drills foreseen.
-            std::vector<LateFightPlayer::Foreseen> drills;
-            gamehost::darkcopies::Aim(Boss_Falilina::kDarkAsuka, Boss_Falilina::kDarkHina, &aim, &drills);
-            keys_.Foresee(std::move(drills));
-            return aim;
-        },
+        40000, [&] { return gamehost::darkcopies::FalilinaAim(keys_); },
         [&] { return sceneId == kStagePlayScene; });
     ASSERT_TRUE(won) << "she fell in state " << boss->state;
     ASSERT_EQ(sceneId, kTitleScene);
