@@ -23,7 +23,9 @@
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "game/objects/snow/YukiKaijuu.h"
+#include "game/bosses/Boss_Hina02.h"
 #include "tools/gamehost/AsukaTactics.h"
+#include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
@@ -63,6 +65,10 @@ constexpr int32_t kTubakiRematchStage = 7;
 constexpr int32_t kChaseWorld = 3;
 constexpr int32_t kChaseStage = 7;
 constexpr int32_t kChaseArea = 2;
+// The dark Hina waits in 6-6's second area, the throne hall.
+constexpr int32_t kDarkHinaWorld = 6;
+constexpr int32_t kDarkHinaStage = 6;
+constexpr int32_t kDarkHinaArea = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -275,6 +281,8 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // Out of a stage to the title: the normal ending's way back. The route ends there.
+        if (sceneId == kTitleScene && lastScene_ == kStageScene) done_ = endedAtTitle_ = true;
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -311,6 +319,7 @@ uint16_t RoutePlayer::Buttons() {
 }
 
 uint16_t RoutePlayer::Title() {
+    if (endedAtTitle_) return 0;
     return sceneFrames_ == kTitleDecide || sceneFrames_ == kTitleDecide + 1 ? kButtonMagic : 0;
 }
 
@@ -380,10 +389,14 @@ uint16_t RoutePlayer::Stage() {
         fight_.reset();
         fightFoe_ = nullptr;
         chase_.reset();
+        darkHinaKeys_.reset();
+        darkHina_.reset();
         return 0;
     }
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
+    if (areaInfo.world == kDarkHinaWorld && areaInfo.stage == kDarkHinaStage && areaInfo.area == kDarkHinaArea)
+        return DarkHina();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -431,6 +444,26 @@ uint16_t RoutePlayer::Chase() {
         hinachase::SetUp(*chase_);
     }
     return chase_->Buttons(hinachase::Aim());
+}
+
+uint16_t RoutePlayer::DarkHina() {
+    // Her talks, the items by the wall, the fight and the talk after it are all the late-fight
+    // player's, set up as her hall's fight test sets it up from the door.
+    const auto* boss = dynamic_cast<const Boss_Hina02*>(currentBoss);
+    if (boss == nullptr) return 0;
+    if (!darkHinaKeys_) {
+        darkHinaKeys_ = std::make_unique<LateFightPlayer>();
+        darkHina_ = std::make_unique<DarkHinaTactics>(boss);
+        DarkHinaTactics::SetUp(*darkHinaKeys_);
+    }
+    return darkHinaKeys_->Buttons(darkHina_->Aim());
+}
+
+bool RoutePlayer::ShardSkipped() const {
+    for (const RouteStage& s : skipShards_) {
+        if (s.world == areaInfo.world && s.stage == areaInfo.stage) return true;
+    }
+    return false;
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
@@ -640,7 +673,7 @@ bool RoutePlayer::PitAhead() const {
 }
 
 bool RoutePlayer::FindShard() {
-    if (!takeShards_ || areaInfo.secretStarTaken != 0) return false;
+    if (!takeShards_ || areaInfo.secretStarTaken != 0 || ShardSkipped()) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || o->kind != kShardKind) continue;
         targetX_ = o->x;
@@ -754,6 +787,12 @@ void RoutePlayer::ReadThreats() {
             ArmorBoxes(*o, &body, &sword);
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
+        if (o->kind == kShardKind && ShardSkipped()) {
+            // A shard she leaves is kept as far from as a harmful thing: come near, it is taken. Its
+            // reach is round, as a harmful thing's is taken to be.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, kShardReach + 1.0f, false, {}});
             continue;
         }
         if (!o->harmful || o->hp <= 0.0f) continue;
