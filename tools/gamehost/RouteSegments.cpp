@@ -39,8 +39,9 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, {{6, 6}}},
         // From route 1's saves before 6-6: 6-6 with its moon shard (every shard of worlds 1-6 then
         // taken), the dark Hina's fall, the moon tower's talk and the stage's clear; the moon tower (6-7)
-        // and the arrival on the moon, which opens the world map on world 7.
-        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true},
+        // and the arrival on the moon, which opens the world map on world 7. The walker does not climb
+        // the tower's stair: its shard (none of the 39) is left.
+        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, {{6, 7}}},
     };
     return segments;
 }
