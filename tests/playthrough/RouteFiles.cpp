@@ -113,6 +113,16 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error) {
         } else if (key == "plain-build-only") {
             if (words.size() != 1) return fail("takes nothing");
             segment->plainBuildOnly = true;
+        } else if (key == "ends-at") {
+            if (words.size() == 2 && words[1] == "title") {
+                segment->endScene = kTitleScene;
+                segment->endWorld = 0;
+            } else if (words.size() == 3 && words[1] == "map" && ReadNumber(words[2], &n) && n >= 1 && n <= 8) {
+                segment->endScene = kWorldMapScene;
+                segment->endWorld = static_cast<int32_t>(n);
+            } else {
+                return fail("takes title, or map and a world 1-8");
+            }
         } else if (key == "end-saves") {
             if (words.size() != 2) return fail("takes a folder");
             segment->endSaves = words[1];
@@ -169,6 +179,10 @@ bool AddRecord(std::string_view text, RouteRecord* record, std::string* error) {
             int32_t id = 0;
             ok = (in >> id) && !(in >> rest);
             if (ok) record->shops.insert(id);
+        } else if (key == "end") {
+            int32_t scene = 0, world = 0;
+            ok = (in >> scene >> world) && !(in >> rest) && scene >= 0;
+            if (ok) record->endScene = scene, record->endWorld = world;
         }
         if (!ok) {
             *error = "line " + std::to_string(number) + " \"" + line + "\"";

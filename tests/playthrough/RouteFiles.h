@@ -19,6 +19,8 @@
 //                         as they do on the virtual clock: the same saves, play record and last frame
 //   plain-build-only      skipped in the sanitizers' build (a long segment; each route keeps at least
 //                         one segment without it)
+//   ends-at title         the run's last frame is the title's (the normal ending's way back)
+//   ends-at map W         the run's last frame is the world map's, showing world W
 #pragma once
 
 #include <cstdint>
@@ -58,7 +60,14 @@ struct Segment {
     std::string endSaves;
     uint64_t realClockFrames = 0;
     bool plainBuildOnly = false;
+    // Where the run must end: a scene (-1: anywhere) and, on the world map, its world.
+    int32_t endScene = -1;
+    int32_t endWorld = 0;
 };
+
+// The scenes a segment may end in.
+constexpr int32_t kTitleScene = 0;
+constexpr int32_t kWorldMapScene = 3;
 
 // False with the line and its fault in `error` for a line that is not one of the above, or a file
 // without a positive frame count.
@@ -67,15 +76,18 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error);
 // The value a check looks at, in the game data and achievement states as the saves were read into them.
 int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* achievements);
 
-// What replays met, as the program's play record lists it (kind, talk and shop lines).
+// What replays met, as the program's play record lists it (kind, talk, shop and end lines).
 struct RouteRecord {
     std::map<int32_t, uint64_t> kinds;  // kind -> objects constructed
     std::set<std::string> talks;
     std::set<int32_t> shops;
+    // Where the last record added ended: its scene (-1: it did not say) and the world map's world.
+    int32_t endScene = -1;
+    int32_t endWorld = 0;
 };
 
-// Adds a play record's lines to `record` (counts add up); false with the line in `error` for a line
-// that is none of the three.
+// Adds a play record's lines to `record` (counts add up; an end line replaces the one before); false
+// with the line in `error` for a line that is none of the four.
 bool AddRecord(std::string_view text, RouteRecord* record, std::string* error);
 
 // The kinds an area's object file lists.

@@ -149,6 +149,12 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
         }
     }
     for (const std::string& talk : segment.talked) EXPECT_TRUE(met.talks.contains(talk)) << talk;
+    if (segment.endScene >= 0) {
+        EXPECT_EQ(met.endScene, segment.endScene) << "the scene of the run's last frame";
+        if (segment.endScene == kWorldMapScene) {
+            EXPECT_EQ(met.endWorld, segment.endWorld) << "the map's world";
+        }
+    }
     if (!segment.endSaves.empty()) {
         const std::vector<fs::path> expected = FilesOf(options.segment / segment.endSaves);
         EXPECT_FALSE(expected.empty()) << options.segment / segment.endSaves;

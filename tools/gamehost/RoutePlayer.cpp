@@ -24,8 +24,10 @@
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "game/objects/snow/YukiKaijuu.h"
+#include "game/bosses/Boss_Hina02.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/DarkCopyTactics.h"
+#include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
@@ -77,6 +79,10 @@ constexpr int32_t kSheepStage = 6;
 constexpr int32_t kFalilinaWorld = 8;
 constexpr int32_t kFalilinaStage = 7;
 constexpr int32_t kFalilinaArea = 2;
+// The dark Hina waits in 6-6's second area, the throne hall.
+constexpr int32_t kDarkHinaWorld = 6;
+constexpr int32_t kDarkHinaStage = 6;
+constexpr int32_t kDarkHinaArea = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -276,8 +282,9 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
-        // Falilina's results lead to the title rather than the map.
-        if (sceneId == kTitleScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // Out of a stage to the title (the normal ending's way back, Falilina's results): the route
+        // ends there.
+        if (sceneId == kTitleScene && lastScene_ == kStageScene) done_ = endedAtTitle_ = true;
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -318,6 +325,7 @@ uint16_t RoutePlayer::Buttons() {
 }
 
 uint16_t RoutePlayer::Title() {
+    if (endedAtTitle_) return 0;
     return sceneFrames_ == kTitleDecide || sceneFrames_ == kTitleDecide + 1 ? kButtonMagic : 0;
 }
 
@@ -389,12 +397,16 @@ uint16_t RoutePlayer::Stage() {
         fightFoe_ = nullptr;
         chase_.reset();
         falilina_.reset();
+        darkHinaKeys_.reset();
+        darkHina_.reset();
         return 0;
     }
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
     if (areaInfo.world == kFalilinaWorld && areaInfo.stage == kFalilinaStage && areaInfo.area == kFalilinaArea)
         return Falilina();
+    if (areaInfo.world == kDarkHinaWorld && areaInfo.stage == kDarkHinaStage && areaInfo.area == kDarkHinaArea)
+        return DarkHina();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -452,6 +464,26 @@ uint16_t RoutePlayer::Falilina() {
         darkcopies::SetUp(*falilina_);
     }
     return falilina_->Buttons(darkcopies::FalilinaAim(*falilina_));
+}
+
+uint16_t RoutePlayer::DarkHina() {
+    // Her talks, the items by the wall, the fight and the talk after it are all the late-fight
+    // player's, set up as her hall's fight test sets it up from the door.
+    const auto* boss = dynamic_cast<const Boss_Hina02*>(currentBoss);
+    if (boss == nullptr) return 0;
+    if (!darkHinaKeys_) {
+        darkHinaKeys_ = std::make_unique<LateFightPlayer>();
+        darkHina_ = std::make_unique<DarkHinaTactics>(boss);
+        DarkHinaTactics::SetUp(*darkHinaKeys_);
+    }
+    return darkHinaKeys_->Buttons(darkHina_->Aim());
+}
+
+bool RoutePlayer::ShardSkipped() const {
+    for (const RouteStage& s : skipShards_) {
+        if (s.world == areaInfo.world && s.stage == areaInfo.stage) return true;
+    }
+    return false;
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
@@ -706,7 +738,7 @@ bool RoutePlayer::PitAhead() const {
 }
 
 bool RoutePlayer::FindShard() {
-    if (!takeShards_ || areaInfo.secretStarTaken != 0) return false;
+    if (!takeShards_ || areaInfo.secretStarTaken != 0 || ShardSkipped()) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || o->kind != kShardKind) continue;
         targetX_ = o->x;
@@ -834,6 +866,12 @@ void RoutePlayer::ReadThreats() {
             ArmorBoxes(*o, &body, &sword);
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
+        if (o->kind == kShardKind && ShardSkipped()) {
+            // A shard she leaves is kept as far from as a harmful thing: come near, it is taken. Its
+            // reach is round, as a harmful thing's is taken to be.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, kShardReach + 1.0f, false, {}});
             continue;
         }
         if (!o->harmful || o->hp <= 0.0f) continue;

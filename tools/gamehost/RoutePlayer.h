@@ -23,6 +23,7 @@ class cEnemyObjectBase;
 
 namespace gamehost {
 
+class DarkHinaTactics;
 class FightPlayer;
 class LateFightPlayer;
 class MidBossPlayer;
@@ -49,8 +50,11 @@ class RoutePlayer {
     // The buttons for this frame, from the state the last frame left; recorded.
     uint16_t Buttons();
 
-    // Every stage on the list has been entered and the world map came back after the last one.
+    // Every stage on the list has been entered and the world map came back after the last one, or
+    // play left a stage for the title (the normal ending's way back): then she waits at the title.
     bool Done() const { return done_; }
+    // Play left a stage for the title.
+    bool EndedAtTitle() const { return endedAtTitle_; }
     // The next entry of the list not yet entered.
     size_t NextStage() const { return next_; }
     // Misses seen so far (a frame with the miss flag set after one without).
@@ -59,6 +63,10 @@ class RoutePlayer {
     // With shards on, she takes an area's moon shard before she heads for its door or goal.
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
+    // The moon shard of this stage is left where it is (and kept clear of) even with shards on: the
+    // dark Hina's defeat with every shard of worlds 1-6 leads to the moon tower instead of the normal
+    // ending.
+    void SkipShard(RouteStage stage) { skipShards_.push_back(stage); }
 
     // The players it handed play to so far, as bits: a stage's test checks that its fights went to
     // the players told of them.
@@ -112,6 +120,11 @@ class RoutePlayer {
     uint16_t Chase();
     // Falilina's arena, from its door to her results, played by the late-fight player.
     uint16_t Falilina();
+    // The dark Hina's throne hall, from its door through her talks, her fight and the talk after it,
+    // played by the late-fight player.
+    uint16_t DarkHina();
+    // This stage's shard is one she leaves.
+    bool ShardSkipped() const;
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -213,6 +226,11 @@ class RoutePlayer {
     std::unique_ptr<SheepStation> sheep_;
     // The late-fight player of Falilina's arena, while she is in it.
     std::unique_ptr<LateFightPlayer> falilina_;
+    // The late-fight player of the dark Hina's hall, and what it is told of her, while she is in it.
+    std::unique_ptr<LateFightPlayer> darkHinaKeys_;
+    std::unique_ptr<DarkHinaTactics> darkHina_;
+    std::vector<RouteStage> skipShards_;
+    bool endedAtTitle_ = false;
 };
 
 }  // namespace gamehost

@@ -32,6 +32,18 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "13-world5-shore", "12-world5-road", {{5, 4}, {5, 5}, {5, 6}}, 30000, true},
         // 5-7: the shore's end and Tubaki's rematch on the lake's stage, whose fall opens world 6.
         {"route1", "14-world5-tubaki", "13-world5-shore", {{5, 7}}, 150000, true},
+        // World 6 from the saves Tubaki's rematch left, each moon shard taken: the castle's gate, its
+        // corridors and the head maid's hall in the library; then the clock tower and the dungeon.
+        {"route1", "15-world6-road", "14-world5-tubaki", {{6, 1}, {6, 2}, {6, 3}}, 30000, true},
+        {"route1", "16-world6-castle", "15-world6-road", {{6, 4}, {6, 5}}, 30000, true},
+        // 6-6 with its moon shard left: the dark Hina's fall leads to the normal ending, its staff roll
+        // and the title, where the route ends.
+        {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, {{6, 6}}},
+        // From route 1's saves before 6-6: 6-6 with its moon shard (every shard of worlds 1-6 then
+        // taken), the dark Hina's fall, the moon tower's talk and the stage's clear; the moon tower (6-7)
+        // and the arrival on the moon, which opens the world map on world 7. The walker does not climb
+        // the tower's stair: its shard (none of the 39) is left.
+        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, {{6, 7}}},
         // Route 3 from the saves 7-7's secret goal left: the world-select hall of world 7, whose door to
         // world 8 that goal opened, and world 8's first two stages, each moon shard taken; then 8-3 (the
         // skull's hall: not yet won from the road) to the sheep butler's counting game in 8-6; then 8-7,

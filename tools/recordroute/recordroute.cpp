@@ -2,7 +2,8 @@
 //
 // Plays the named segments of the routes (all of them by default, in order) inside the program on the
 // virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each in a process of its
-// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the
+// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end, or
+// ROUTES/<from>/end when it names a segment of another route as "<route>/<name>"), the
 // route player choosing every button. It writes the segment's folder as the replay test reads it:
 // ROUTES/<route>/<name>/ input.txt (what was pressed, an input script), start/ (the saves it started from,
 // when it had any), end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame
@@ -74,10 +75,17 @@ void WriteFrames(const fs::path& file, int frames) {
     for (const std::string& line : lines) out << line << "\n";
 }
 
+// The folder of the segment a segment starts from: in its own route, or "<route>/<name>" in another.
+fs::path FromFolder(const fs::path& routes, const gamehost::RouteSegment& segment) {
+    if (segment.from.find('/') != std::string::npos) return routes / segment.from;
+    return routes / segment.route / segment.from;
+}
+
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
     const fs::path folder = routes / segment.route;
+    const fs::path from = FromFolder(routes, segment);
     // A segment starts from what the one before it ended with, never from an empty save folder.
-    if (!segment.from.empty() && !fs::exists(folder / segment.from / "end" / "save00.dat")) {
+    if (!segment.from.empty() && !fs::exists(from / "end" / "save00.dat")) {
         std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
                      segment.name.c_str());
         return false;
@@ -94,7 +102,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
         std::fprintf(stderr, "recordroute: %s holds no data set\n", data.c_str());
         return false;
     }
-    if (!segment.from.empty() && !CopyFolder(folder / segment.from / "end", work / "home" / kSaveFolder)) {
+    if (!segment.from.empty() && !CopyFolder(from / "end", work / "home" / kSaveFolder)) {
         std::fprintf(stderr, "recordroute: cannot copy the save files of %s\n", segment.from.c_str());
         return false;
     }
@@ -102,6 +110,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
 
     gamehost::RoutePlayer walker(segment.stages);
     walker.TakeShards(segment.shards);
+    for (const gamehost::RouteStage& s : segment.skipShards) walker.SkipShard(s);
     int frames = 0;
     bool ok = true;
     {
@@ -171,7 +180,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     const fs::path out = folder / segment.name;
     fs::create_directories(out, ec);
     std::ofstream(out / "input.txt") << walker.Script();
-    if (!segment.from.empty()) CopyFolder(folder / segment.from / "end", out / "start");
+    if (!segment.from.empty()) CopyFolder(from / "end", out / "start");
     CopyFolder(work / "home" / kSaveFolder, out / "end");
     WriteFrames(out / "segment.txt", frames);
     fs::remove_all(work, ec);

@@ -1,11 +1,14 @@
-// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--skip-shard W-S] [--saves DIR]
+//         WORLD-STAGE...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
 // of a game that has cleared every stage before the first listed one with its moon shard (written by
 // the game's own save code). It seeks each stage's moon shard (unless --no-shards). For each stage it
 // prints the frames from the world map back to it, whether the stage was cleared and its shard taken,
-// and the misses; where the walk stops short, where she stood and what was near. It is a development aid: a
+// and the misses; where the walk stops short, where she stood and what was near. --skip-shard W-S leaves
+// that stage's shard (the dark Hina's 6-6 without it ends in the normal ending: a stage whose play
+// ended at the title is reported so, and its clear is not asked for). It is a development aid: a
 // kept segment of a route starts from the saves of the segment before it, never from these.
 // --saves DIR only writes those saves into DIR (for trying recordroute on them as a stand-in for a
 // segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
@@ -56,7 +59,7 @@ struct Tried {
     int misses = 0;
     int lastArea = 0;
     bool back = false;  // the world map came back
-    bool title = false;  // the stage ended at the title (Falilina's results)
+    bool title = false;  // play left the stage for the title (the normal ending, Falilina's results)
 };
 
 void Near(const char* what) {
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     int trace = 0;
     bool shards = true;
     std::string savesOnly;
+    std::vector<gamehost::RouteStage> skipped;
     std::vector<gamehost::RouteStage> stages;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
             frameLimit = std::atoi(argv[++i]);
         } else if (a == "--no-shards") {
             shards = false;
+        } else if (a == "--skip-shard" && i + 1 < argc) {
+            int w = 0, s = 0;
+            if (std::sscanf(argv[++i], "%d-%d", &w, &s) != 2) return 2;
+            skipped.push_back({w, s});
         } else if (a == "--trace" && i + 1 < argc) {
             trace = std::atoi(argv[++i]);
         } else if (a == "--saves" && i + 1 < argc) {
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
     if (first.world == kLastWorld && first.stage == 1) stages.insert(stages.begin(), {kSecretWorld, kHall});
     gamehost::RoutePlayer walker(stages);
     walker.TakeShards(shards);
+    for (const gamehost::RouteStage& s : skipped) walker.SkipShard(s);
     std::vector<Tried> tried;
     int frames = 0;
     {
@@ -178,12 +187,10 @@ int main(int argc, char** argv) {
                     tried.push_back(
                         {areaInfo.world, areaInfo.stage, 0, walker.Misses(), areaInfo.area, false});
                 }
-                if (sceneId == kTitleScene && lastScene == kStageScene && !tried.empty() && !tried.back().back) {
-                    tried.back().back = tried.back().title = true;
-                    tried.back().misses = walker.Misses() - tried.back().misses;
-                }
-                if (sceneId == kWorldMapScene && lastScene == kStageScene && !tried.empty()) {
+                if ((sceneId == kWorldMapScene || sceneId == kTitleScene) && lastScene == kStageScene &&
+                    !tried.empty() && !tried.back().back) {
                     tried.back().back = true;
+                    tried.back().title = sceneId == kTitleScene;
                     tried.back().misses = walker.Misses() - tried.back().misses;
                 }
                 lastScene = sceneId;
@@ -238,9 +245,9 @@ int main(int argc, char** argv) {
             if (trace > 0 && frames % trace == 0) {
                 std::fprintf(
                     stderr,
-                    "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), life %d, magic %d, misses %d",
+                    "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), life %d, magic %d/%d, misses %d",
                     frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
-                    player.lastY, player.life, player.magic, walker.Misses());
+                    player.lastY, player.life, player.magic, player.stockMagic, walker.Misses());
                 if (stagePlay.bossPresent && currentBoss != nullptr) {
                     std::fprintf(stderr, ", boss state %d pattern %d frame %d hp %.0f of %.0f",
                                  currentBoss->state, currentBoss->pattern, currentBoss->frame,
@@ -270,14 +277,23 @@ int main(int argc, char** argv) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
         const bool cleared = gameData.stageCleared[index] == 1;
         const bool shard = gameData.moonShard[index] == 1;
+        bool skip = false;
+        for (const gamehost::RouteStage& s : skipped) skip = skip || (s.world == t.world && s.stage == t.stage);
         std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
                     t.frames, t.title ? " (ended at the title)" : t.back ? "" : " (not back on the map)", cleared,
                     shard, t.back ? t.misses : -1, t.lastArea);
-        // The world-select hall has no goal: it is left by a world's door. Falilina's stage ends at the
-        // title with no clear of its own, and so records neither the clear nor its shard.
-        if (!t.title && t.stage != kHall) ok = ok && cleared && shard;
+        // The world-select hall has no goal: it is left by a world's door. A stage whose end leads to the
+        // title (the normal ending, Falilina's results) records no clear of its own; a shard left is
+        // still checked.
+        if (t.stage == kHall) continue;
+        if (t.title) {
+            ok = ok && !(skip && shard);
+            continue;
+        }
+        ok = ok && cleared && shard == !skip;
     }
-    std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
+    std::printf("%d frames in all%s%s\n", frames, walker.Done() ? "" : " (NOT DONE)",
+                walker.EndedAtTitle() ? ", ended at the title" : "");
     fs::remove_all(work, ec);
     return ok ? 0 : 1;
 }
