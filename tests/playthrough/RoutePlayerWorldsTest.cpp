@@ -99,6 +99,20 @@ const StageWalk kWalks[] = {
     // arena's fight test tells them. One known miss: coming in from the road she is knocked out once,
     // at her last hit point, before the fight is won.
     {"ThawGate", {4, 7}, {1, 2}, 70000, 1, RoutePlayer::kAsukaTactics, true, kLong},
+
+    // World 5, the lake.
+    {"LakeShore", {5, 1}, {1, 2}, 8000, 0, 0, false, kLong},
+    {"WaterwheelWoods", {5, 2}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The giant rabbit's hall, then the road past it. One known miss: coming in from the road the
+    // mid-boss player meets the rabbit's leaps in another order than its hall's test, and is knocked
+    // out once before it wins.
+    {"LilyPadCrossing", {5, 3}, {1, 2, 5}, 25000, 1, RoutePlayer::kMidBossPlayer, false, kLong},
+    // The door on the gap's platform leads to the secret room; the road's door is the other one.
+    {"MistyCove", {5, 4}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The second area rises by itself: she climbs its steps with the view to the goal at the top.
+    {"BehindTheFalls", {5, 5}, {1, 2}, 10000, 0, 0, false, kLong},
+    {"MoonlitWaterside", {5, 6}, {1, 2}, 8000, 0, 0, false, kLong},
+    // 5-7, Tubaki's rematch, is not yet won from the road (her arena's own test wins it from the door).
 };
 
 // The walker's program, from saves that have cleared everything before a stage.
