@@ -113,6 +113,17 @@ const StageWalk kWalks[] = {
     {"BehindTheFalls", {5, 5}, {1, 2}, 10000, 0, 0, false, kLong},
     {"MoonlitWaterside", {5, 6}, {1, 2}, 8000, 0, 0, false, kLong},
     // 5-7, Tubaki's rematch, is not yet won from the road (her arena's own test wins it from the door).
+
+    // World 6, the castle.
+    {"CastleGate", {6, 1}, {1, 2}, 8000, 0, 0, false, kLong},
+    {"Cloister", {6, 2}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The head maid's hall in the library, then the road past it.
+    {"Library", {6, 3}, {1, 2, 4}, 15000, 0, RoutePlayer::kMidBossPlayer, false, kLong},
+    // The clock tower's second area rises by itself: she climbs with the view to the goal at the top.
+    {"ClockTower", {6, 4}, {1, 2}, 10000, 0, 0, false, kLong},
+    // The door on the gap's platform leads to the secret room; the road's door is the other one.
+    {"Dungeon", {6, 5}, {1, 2}, 8000, 0, 0, false, kLong},
+    // 6-6, the dark Hina, is not yet won from the road (her hall's own test wins it from the door).
 };
 
 // The walker's program, from saves that have cleared everything before a stage.
