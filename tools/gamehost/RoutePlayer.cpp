@@ -275,6 +275,9 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // A stage entered from the map is left by its secret goal when the list says so.
+        if (sceneId == kStageScene && lastScene_ == kWorldMapScene)
+            secretRun_ = next_ < stages_.size() && stages_[next_].secret;
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -315,6 +318,7 @@ uint16_t RoutePlayer::Title() {
 }
 
 uint16_t RoutePlayer::WorldMap() {
+    if (worldMap.shopActive || mapShopOpen_) return MapShop();
     if (done_ || worldMap.moving || worldMap.entering || worldMap.returning || worldMap.menuOpen ||
         worldMap.shopActive || next_ >= stages_.size()) {
         return 0;
@@ -322,6 +326,7 @@ uint16_t RoutePlayer::WorldMap() {
     const RouteStage& want = stages_[next_];
     // The node to go to: the stage's, or the way into the next world.
     auto isGoal = [&](const cStageBase& n) {
+        if (want.world == worldMap.currentWorld && want.stage == kMapShop) return n.nodeType == kNodeShop;
         if (want.world == worldMap.currentWorld) {
             return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
         }
@@ -382,6 +387,7 @@ uint16_t RoutePlayer::Stage() {
         chase_.reset();
         return 0;
     }
+    if (stagePlay.shopOpen) return InShop();
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
@@ -657,7 +663,9 @@ void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
+    if (FindShop()) return;
     if (FindShard()) return;
+    if (FindSecretWay()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;

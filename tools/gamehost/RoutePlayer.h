@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -29,11 +31,15 @@ class MidBossPlayer;
 class TubakiTactics;
 class AsukaTactics;
 
-// A stage as the world map names it.
+// A stage as the world map names it. With `secret` she leaves it by its secret goal: through the
+// door to the secret goal's room, then to the secret goal. A stage number of kMapShop names the shop
+// node of the world's map instead: she opens the shop and leaves it.
 struct RouteStage {
     int32_t world;
     int32_t stage;
+    bool secret = false;
 };
+constexpr int32_t kMapShop = 0;
 
 class RoutePlayer {
   public:
@@ -57,6 +63,11 @@ class RoutePlayer {
     // With shards on, she takes an area's moon shard before she heads for its door or goal.
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
+    // With shops on, she goes into each shop entrance she passes in a stage, once, and leaves it
+    // again (buying nothing).
+    void VisitShops(bool on) { visitShops_ = on; }
+    // The shops she has opened (their ids).
+    const std::set<int32_t>& ShopsOpened() const { return shopsOpened_; }
 
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
@@ -130,6 +141,18 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
+    // The next shop entrance of this area she has not been into, as the target (a door): false when
+    // there is none (or she is not visiting them).
+    bool FindShop();
+    // The keys while a shop is open, in a stage or on the map: she leaves as soon as it lets her.
+    uint16_t InShop();
+    // The world map's keys while the shop node she went to is open, and the frame it closed.
+    uint16_t MapShop();
+    // On a secret run, the secret goal of this area, or else the door to the room that holds it, as the
+    // target: false when the area has neither.
+    bool FindSecretWay();
+    // The area's object file (in the data the program reads) places a secret goal.
+    bool AreaHoldsSecretGoal(int32_t area);
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -170,6 +193,11 @@ class RoutePlayer {
     bool targetDoor_ = false;
     bool targetFound_ = false;
     bool takeShards_ = false;
+    bool visitShops_ = false;
+    std::set<int32_t> shopsOpened_;
+    bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
+    bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
+    std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;

@@ -19,6 +19,7 @@ struct RouteSegment {
     std::vector<RouteStage> stages;
     int frameLimit;  // a walk that takes longer has lost its way
     bool shards = false;  // each stage's moon shard is taken on the way
+    bool shops = false;   // each shop entrance passed is gone into and left
 };
 
 // Every segment, in the order they are recorded.
