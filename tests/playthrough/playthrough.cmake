@@ -45,7 +45,7 @@ add_test(NAME playthrough_coverage
   COMMAND route_replay_tests --gtest_filter=Coverage.* --records=${NURIHA_ROUTE_RECORDS}
           --segments=${route_segment_list})
 set_tests_properties(playthrough_coverage PROPERTIES
-  LABELS playthrough FIXTURES_REQUIRED "demo_data;route_records")
+  LABELS playthrough FIXTURES_REQUIRED "demo_data;route_records" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 if(NOT NURIHA_ROUTE_COVERAGE)
   set_tests_properties(playthrough_coverage PROPERTIES DISABLED TRUE)
 endif()

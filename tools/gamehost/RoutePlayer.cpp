@@ -327,6 +327,8 @@ uint16_t RoutePlayer::WorldMap() {
     // The node to go to: the stage's, or the way into the next world.
     auto isGoal = [&](const cStageBase& n) {
         if (want.world == worldMap.currentWorld && want.stage == kMapShop) return n.nodeType == kNodeShop;
+        if (want.world == worldMap.currentWorld && want.stage == kWorldSelectStage)
+            return n.nodeType == kNodeWorldSelect;
         if (want.world == worldMap.currentWorld) {
             return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
         }
@@ -663,6 +665,7 @@ void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
+    if (FindWorldDoor()) return;
     if (FindShop()) return;
     if (FindShard()) return;
     if (FindSecretWay()) return;

@@ -33,13 +33,15 @@ class AsukaTactics;
 
 // A stage as the world map names it. With `secret` she leaves it by its secret goal: through the
 // door to the secret goal's room, then to the secret goal. A stage number of kMapShop names the shop
-// node of the world's map instead: she opens the shop and leaves it.
+// node of the world's map instead: she opens the shop and leaves it; kWorldSelectStage its world-select
+// node: she enters the hall and goes through the door of the world of the list's next entry.
 struct RouteStage {
     int32_t world;
     int32_t stage;
     bool secret = false;
 };
 constexpr int32_t kMapShop = 0;
+constexpr int32_t kWorldSelectStage = 9;
 
 class RoutePlayer {
   public:
@@ -153,6 +155,8 @@ class RoutePlayer {
     bool FindSecretWay();
     // The area's object file (in the data the program reads) places a secret goal.
     bool AreaHoldsSecretGoal(int32_t area);
+    // In a world-select hall, the door to the world the route goes on in, as the target.
+    bool FindWorldDoor();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;

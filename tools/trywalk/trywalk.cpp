@@ -271,7 +271,8 @@ int main(int argc, char** argv) {
         std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d%s\n", t.world, t.stage,
                     t.frames, t.back ? "" : " (not back on the map)", cleared, shard, t.back ? t.misses : -1,
                     t.lastArea, secret ? ", secret goal taken" : "");
-        ok = ok && (cleared || secret) && shard;
+        // The world-select hall has no goal: going through it is all it asks.
+        ok = ok && (t.stage == gamehost::kWorldSelectStage || ((cleared || secret) && shard));
     }
     std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
     fs::remove_all(work, ec);
