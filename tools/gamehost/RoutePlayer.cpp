@@ -276,8 +276,11 @@ uint16_t RoutePlayer::Buttons() {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
         // A stage entered from the map is left by its secret goal when the list says so.
-        if (sceneId == kStageScene && lastScene_ == kWorldMapScene)
+        if (sceneId == kStageScene && lastScene_ == kWorldMapScene) {
             secretRun_ = next_ < stages_.size() && stages_[next_].secret;
+            room_ = next_ < stages_.size() ? stages_[next_].room : 0;
+        }
+        if (sceneId == kTitleScene && room_ != 0) RoomLeft();
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -390,6 +393,7 @@ uint16_t RoutePlayer::Stage() {
         return 0;
     }
     if (stagePlay.shopOpen) return InShop();
+    if (room_ != 0 && areaInfo.area == room_) return InRoom();
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
@@ -666,6 +670,7 @@ void RoutePlayer::FindTarget() {
     targetDoor_ = false;
     targetShard_ = false;
     if (FindWorldDoor()) return;
+    if (FindRoomDoor()) return;
     if (FindShop()) return;
     if (FindShard()) return;
     if (FindSecretWay()) return;

@@ -35,10 +35,13 @@ class AsukaTactics;
 // door to the secret goal's room, then to the secret goal. A stage number of kMapShop names the shop
 // node of the world's map instead: she opens the shop and leaves it; kWorldSelectStage its world-select
 // node: she enters the hall and goes through the door of the world of the list's next entry.
+// With a `room`, she goes through the stage's door into that area, a room with no way back (the staff
+// roll), and watches it to its end, which leads to the title; the list goes on from there.
 struct RouteStage {
     int32_t world;
     int32_t stage;
     bool secret = false;
+    int32_t room = 0;
 };
 constexpr int32_t kMapShop = 0;
 constexpr int32_t kWorldSelectStage = 9;
@@ -157,6 +160,12 @@ class RoutePlayer {
     bool AreaHoldsSecretGoal(int32_t area);
     // In a world-select hall, the door to the world the route goes on in, as the target.
     bool FindWorldDoor();
+    // The door into the room the route names, as the target; false when this area has none or she is in it.
+    bool FindRoomDoor();
+    // The keys in the room the route names.
+    uint16_t InRoom();
+    // The room sent her to the title: its part of the list is done.
+    void RoomLeft();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -201,6 +210,7 @@ class RoutePlayer {
     std::set<int32_t> shopsOpened_;
     bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
     bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
+    int32_t room_ = 0;          // the room of the stage she is in that the route names
     std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;

@@ -13,8 +13,9 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "03-world1-castle", "02-world1-road", {{1, 4, true}, {1, kMapShop}, {1, 4}}, 40000, true, true},
         // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
         {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true, true},
-        // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2.
-        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}}, 150000, true, true},
+        // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2; then 1-6 again, through
+        // the road's other door into the staff roll, watched to its results, which lead to the title.
+        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}, {1, 6, false, 3}}, 170000, true, true},
         // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field,
         // then the bridge, the river bank and Tubaki's temple.
         {"route1", "06-world2-road", "05-world1-end", {{2, 1}, {2, 2}, {2, 3}}, 30000, true, true},

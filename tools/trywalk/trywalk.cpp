@@ -11,8 +11,9 @@
 // --saves DIR only writes those saves into DIR (for trying recordroute on them as a stand-in for a
 // segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
 // --keys FILE writes what was pressed as an input script. A stage written W-Ss is left by its secret goal,
-// and W-shop names world W's shop node on the map, opened and left; --shops has her go into each shop
-// entrance she passes. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// W-shop names world W's shop node on the map, opened and left, W-9 its world-select hall, and W-S@A
+// has her go into area A of W-S (the staff roll) and watch it to its end; --shops has her go into each
+// shop entrance she passes. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
 // --record FILE writes the run's play record (the kinds constructed, the talks shown, the shops opened)
 // to FILE and prints what the game offers that it never met, with the areas whose object files place
@@ -145,7 +146,10 @@ int main(int argc, char** argv) {
             int w = 0, s = 0;
             char more[8] = {};
             const int read = std::sscanf(a.c_str(), "%d-%d%7s", &w, &s, more);
-            if (std::sscanf(a.c_str(), "%d-shop%7s", &w, more) == 1 && a.ends_with("-shop")) {
+            int room = 0;
+            if (std::sscanf(a.c_str(), "%d-%d@%d%7s", &w, &s, &room, more) == 3) {
+                stages.push_back({w, s, false, room});
+            } else if (std::sscanf(a.c_str(), "%d-shop%7s", &w, more) == 1 && a.ends_with("-shop")) {
                 stages.push_back({w, gamehost::kMapShop});
             } else if (read == 2 || (read == 3 && std::string_view(more) == "s")) {
                 stages.push_back({w, s, read == 3});
