@@ -1164,6 +1164,7 @@ bool RoutePlayer::PreyInTheWay(float* standX) const {
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
+    if (const uint16_t off = OffTheSnowball(); off != 0) return off;
     if (OnDoor()) return Every(last_, kButtonUp);
     float monsterX = 0.0f;
     float preyStand = 0.0f;

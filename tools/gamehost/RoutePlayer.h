@@ -166,6 +166,9 @@ class RoutePlayer {
     uint16_t InRoom();
     // The room sent her to the title: its part of the list is done.
     void RoomLeft();
+    // Standing on the snowball she rolls: the keys that jump her off it toward the target; 0 when she is
+    // not on one.
+    uint16_t OffTheSnowball();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -211,6 +214,7 @@ class RoutePlayer {
     bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
     bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
     int32_t room_ = 0;          // the room of the stage she is in that the route names
+    int snowballJump_ = 0;      // frames the jump off a snowball is still held
     std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     std::vector<Threat> threats_;
