@@ -211,6 +211,8 @@ class RoutePlayer {
     bool takeShards_ = false;
     bool visitShops_ = false;
     std::set<int32_t> shopsOpened_;
+    std::set<int32_t> shopsPassed_;  // entrances that did not open for her
+    int shopWait_ = 0;               // frames at the entrance she is going into
     bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
     bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
     int32_t room_ = 0;          // the room of the stage she is in that the route names
