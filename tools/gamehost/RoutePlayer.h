@@ -74,6 +74,16 @@ class RoutePlayer {
     // The shops she has opened (their ids).
     const std::set<int32_t>& ShopsOpened() const { return shopsOpened_; }
 
+    // The players it handed play to so far, as bits: a stage's test checks that its fights went to
+    // the players told of them.
+    enum HandOver : uint32_t {
+        kMidBossPlayer = 1u << 0,    // a hall's mid-boss
+        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
+        kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
+    };
+    uint32_t HandedOver() const { return handedOver_; }
+
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
     std::string Script() const;
@@ -172,6 +182,10 @@ class RoutePlayer {
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
+    // In an area whose view rises by itself with the goal high above her: the step of thin platform to
+    // climb onto next, once it lies inside the view (until then the spot she stands on), as the
+    // target; false elsewhere.
+    bool ClimbWithTheView();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -191,6 +205,7 @@ class RoutePlayer {
     uint16_t last_ = 0;
     std::vector<uint16_t> pressed_;
     int misses_ = 0;
+    uint32_t handedOver_ = 0;
     bool missing_ = false;
     bool missedHere_ = false;
     int stageFrames_ = 0;  // frames played since the stage (re)started
@@ -219,6 +234,7 @@ class RoutePlayer {
     int snowballJump_ = 0;      // frames the jump off a snowball is still held
     std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
+    bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 
