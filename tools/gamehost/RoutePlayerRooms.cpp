@@ -2,11 +2,11 @@
 // she goes through its door, stands and watches it, and once its results show she presses MAGIC,
 // which leaves for the title.
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
-#include "game/core/ObjectKinds.h"
 #include "game/objects/scene/StaffRollEnd.h"
 #include "tools/gamehost/RoutePlayer.h"
 

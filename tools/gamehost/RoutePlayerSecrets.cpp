@@ -26,11 +26,11 @@ bool RoutePlayer::AreaHoldsSecretGoal(int32_t area) {
     if (const auto it = secretAreas_.find(key); it != secretAreas_.end()) return it->second;
     bool holds = false;
     std::vector<char> buffer;
-    if (AreaFiles::ReadFileToBuffer(AreaFiles::ObjectFileName(areaInfo.world, areaInfo.stage, area), &buffer)) {
-        AreaFiles::ReadObjectLines(std::string_view(buffer.data(), buffer.size() - 1),
-                                   [&](const AreaFiles::ObjectLine& o) {
-                                       holds = holds || o.kind == StageClear_Secret::kKind;
-                                   });
+    if (AreaFiles::ReadFileToBuffer(AreaFiles::ObjectFileName(areaInfo.world, areaInfo.stage, area),
+                                    &buffer)) {
+        AreaFiles::ReadObjectLines(
+            std::string_view(buffer.data(), buffer.size() - 1),
+            [&](const AreaFiles::ObjectLine& o) { holds = holds || o.kind == StageClear_Secret::kKind; });
     }
     secretAreas_[key] = holds;
     return holds;

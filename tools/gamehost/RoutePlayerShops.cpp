@@ -30,7 +30,8 @@ bool RoutePlayer::FindShop() {
         if (o->remove || o->kind != ShopIriguti::kKind || shopsOpened_.contains(o->param3) ||
             shopsPassed_.contains(o->param3))
             continue;
-        if (nearest == nullptr || std::fabs(o->x - player.lastX) < std::fabs(nearest->x - player.lastX)) nearest = o;
+        if (nearest == nullptr || std::fabs(o->x - player.lastX) < std::fabs(nearest->x - player.lastX))
+            nearest = o;
     }
     if (nearest == nullptr) return false;
     // An entrance that does not open for her standing on it pressing UP (a program without the shop)

@@ -31,7 +31,8 @@ uint16_t RoutePlayer::OffTheSnowball() {
     const float feet = player.lastY + static_cast<float>(player.halfHeight);
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || o->kind != Yukidama::kKind) continue;
-        const bool across = std::fabs(o->x - player.lastX) < static_cast<float>(o->halfWidth + player.halfWidth);
+        const bool across =
+            std::fabs(o->x - player.lastX) < static_cast<float>(o->halfWidth + player.halfWidth);
         if (!across || std::fabs(feet - o->boxTop) > kOnTop || player.vy < 0.0f) continue;
         // A press is a frame held after one let go.
         if ((last_ & kButtonJump) != 0) return toward;

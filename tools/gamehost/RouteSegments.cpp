@@ -25,8 +25,13 @@ const std::vector<RouteSegment>& RouteSegments() {
         // World 3's desert from the saves Tubaki's fall left, each moon shard taken, reached through world
         // 2's world-select hall and its door to world 3: its first four stages with their shops, then the
         // last two and the chase after Hina, whose end opens world 4.
-        {"route1", "08-world3-desert", "07-world2-temple", {{2, kWorldSelectStage}, {3, 1}, {3, 2}, {3, 3}, {3, 4}},
-         30000, true, true},
+        {"route1",
+         "08-world3-desert",
+         "07-world2-temple",
+         {{2, kWorldSelectStage}, {3, 1}, {3, 2}, {3, 3}, {3, 4}},
+         30000,
+         true,
+         true},
         {"route1", "09-world3-chase", "08-world3-desert", {{3, 5}, {3, 6}, {3, 7}}, 60000, true},
         // World 4 from the saves world 3's end left, each moon shard taken: the snow woods to the pass with
         // their shops, then the ice lake, the snow child's hall on the silver hill and Asuka's rematch, whose

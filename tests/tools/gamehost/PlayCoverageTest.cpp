@@ -1,6 +1,4 @@
 // Where the data set places each kind, and the missing lists as the walker's tools print them.
-#include "tools/gamehost/PlayCoverage.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "tests/support/TempDir.h"
+#include "tools/gamehost/PlayCoverage.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ using gamehost::DataArea;
 
 TEST(PlayCoverage, PlacesOfKindsNameTheAreasWhoseObjectFilesListThem) {
     testsupport::TempFolder data;
-    data.Write("data/stage/1_2_3Enemy.dat", "# x y kind\n3 13 300 0 0 0 0\n5 5 200 1 0 0 0\n6 5 200 2 0 0 0\n");
+    data.Write("data/stage/1_2_3Enemy.dat",
+               "# x y kind\n3 13 300 0 0 0 0\n5 5 200 1 0 0 0\n6 5 200 2 0 0 0\n");
     data.Write("data/stage/2_1_1Enemy.dat", "11 13 213 0 0 21 0\n4 4 200 3 0 0 0\n7 7 52\n");  // too short
     data.Write("data/stage/12_9_10Enemy.dat", "1 1 5 0 0 0 0\n");
     data.Write("data/stage/2_1_1Map.dat", "213 213 213\n");  // a map: its values are chips
