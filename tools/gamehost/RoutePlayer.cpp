@@ -48,10 +48,6 @@ constexpr int kTitleDecide = 45;
 
 constexpr int32_t kGoalKind = 210;
 constexpr int32_t kDoorKind = 220;
-// The world-select hall (stage 9 of each world, entered from the map's world-select node): its doors lead
-// to the worlds, each door's `dir` naming its world.
-constexpr int32_t kWorldDoorKind = 221;
-constexpr int32_t kWorldSelectStage = 9;
 constexpr int32_t kShardKind = 212;
 constexpr int32_t kHeavyRabbitKind = 11;
 constexpr int32_t kSpikeKind = 64;
@@ -282,9 +278,20 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
-        // Out of a stage to the title (the normal ending's way back, Falilina's results): the route
-        // ends there.
-        if (sceneId == kTitleScene && lastScene_ == kStageScene) done_ = endedAtTitle_ = true;
+        // A stage entered from the map is left by its secret goal when the list says so.
+        if (sceneId == kStageScene && lastScene_ == kWorldMapScene) {
+            secretRun_ = next_ < stages_.size() && stages_[next_].secret;
+            room_ = next_ < stages_.size() ? stages_[next_].room : 0;
+        }
+        // Out of a stage to the title: a watched room's end (the list goes on), or else the normal
+        // ending's way back or Falilina's results, where the route ends.
+        if (sceneId == kTitleScene && lastScene_ == kStageScene) {
+            if (room_ != 0) {
+                RoomLeft();
+            } else {
+                done_ = endedAtTitle_ = true;
+            }
+        }
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -330,6 +337,7 @@ uint16_t RoutePlayer::Title() {
 }
 
 uint16_t RoutePlayer::WorldMap() {
+    if (worldMap.shopActive || mapShopOpen_) return MapShop();
     if (done_ || worldMap.moving || worldMap.entering || worldMap.returning || worldMap.menuOpen ||
         worldMap.shopActive || next_ >= stages_.size()) {
         return 0;
@@ -337,8 +345,10 @@ uint16_t RoutePlayer::WorldMap() {
     const RouteStage& want = stages_[next_];
     // The node to go to: the stage's, or the way into the next world.
     auto isGoal = [&](const cStageBase& n) {
+        if (want.world == worldMap.currentWorld && want.stage == kMapShop) return n.nodeType == kNodeShop;
+        if (want.world == worldMap.currentWorld && want.stage == kWorldSelectStage)
+            return n.nodeType == kNodeWorldSelect;
         if (want.world == worldMap.currentWorld) {
-            if (want.stage == kWorldSelectStage) return n.nodeType == kNodeWorldSelect;
             return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
         }
         return want.world > worldMap.currentWorld ? n.nodeType == kNodeNextWorld
@@ -401,6 +411,8 @@ uint16_t RoutePlayer::Stage() {
         darkHina_.reset();
         return 0;
     }
+    if (stagePlay.shopOpen) return InShop();
+    if (room_ != 0 && areaInfo.area == room_) return InRoom();
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
     if (areaInfo.world == kFalilinaWorld && areaInfo.stage == kFalilinaStage && areaInfo.area == kFalilinaArea)
@@ -751,25 +763,15 @@ bool RoutePlayer::FindShard() {
     return false;
 }
 
-bool RoutePlayer::FindWorldDoor() {
-    if (areaInfo.stage != kWorldSelectStage || next_ >= stages_.size()) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->remove || o->kind != kWorldDoorKind || o->dir != stages_[next_].world) continue;
-        targetX_ = o->x;
-        targetY_ = o->y + 10.0f;
-        targetDoor_ = true;
-        targetFound_ = true;
-        return true;
-    }
-    return false;
-}
-
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
-    if (FindShard()) return;
     if (FindWorldDoor()) return;
+    if (FindRoomDoor()) return;
+    if (FindShop()) return;
+    if (FindShard()) return;
+    if (FindSecretWay()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -1267,6 +1269,7 @@ bool RoutePlayer::PreyInTheWay(float* standX) const {
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
+    if (const uint16_t off = OffTheSnowball(); off != 0) return off;
     if (OnDoor()) return Every(last_, kButtonUp);
     float monsterX = 0.0f;
     float preyStand = 0.0f;

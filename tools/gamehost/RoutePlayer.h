@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -31,12 +33,20 @@ class TubakiTactics;
 class AsukaTactics;
 class SheepStation;
 
-// A stage as the world map names it; stage 9 is the world's world-select hall, whose door to the next
-// entry's world she takes.
+// A stage as the world map names it (stage 9, kWorldSelectStage, is the world's world-select hall). With `secret` she leaves it by its secret goal: through the
+// door to the secret goal's room, then to the secret goal. A stage number of kMapShop names the shop
+// node of the world's map instead: she opens the shop and leaves it; kWorldSelectStage its world-select
+// node: she enters the hall and goes through the door of the world of the list's next entry.
+// With a `room`, she goes through the stage's door into that area, a room with no way back (the staff
+// roll), and watches it to its end, which leads to the title; the list goes on from there.
 struct RouteStage {
     int32_t world;
     int32_t stage;
+    bool secret = false;
+    int32_t room = 0;
 };
+constexpr int32_t kMapShop = 0;
+constexpr int32_t kWorldSelectStage = 9;
 
 class RoutePlayer {
   public:
@@ -67,6 +77,11 @@ class RoutePlayer {
     // dark Hina's defeat with every shard of worlds 1-6 leads to the moon tower instead of the normal
     // ending.
     void SkipShard(RouteStage stage) { skipShards_.push_back(stage); }
+    // With shops on, she goes into each shop entrance she passes in a stage, once, and leaves it
+    // again (buying nothing).
+    void VisitShops(bool on) { visitShops_ = on; }
+    // The shops she has opened (their ids).
+    const std::set<int32_t>& ShopsOpened() const { return shopsOpened_; }
 
     // The players it handed play to so far, as bits: a stage's test checks that its fights went to
     // the players told of them.
@@ -157,9 +172,29 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
-    // In the world-select hall, the door to the world of the next stage on the list as the target:
-    // false elsewhere.
+    // The next shop entrance of this area she has not been into, as the target (a door): false when
+    // there is none (or she is not visiting them).
+    bool FindShop();
+    // The keys while a shop is open, in a stage or on the map: she leaves as soon as it lets her.
+    uint16_t InShop();
+    // The world map's keys while the shop node she went to is open, and the frame it closed.
+    uint16_t MapShop();
+    // On a secret run, the secret goal of this area, or else the door to the room that holds it, as the
+    // target: false when the area has neither.
+    bool FindSecretWay();
+    // The area's object file (in the data the program reads) places a secret goal.
+    bool AreaHoldsSecretGoal(int32_t area);
+    // In a world-select hall, the door to the world the route goes on in, as the target.
     bool FindWorldDoor();
+    // The door into the room the route names, as the target; false when this area has none or she is in it.
+    bool FindRoomDoor();
+    // The keys in the room the route names.
+    uint16_t InRoom();
+    // The room sent her to the title: its part of the list is done.
+    void RoomLeft();
+    // Standing on the snowball she rolls: the keys that jump her off it toward the target; 0 when she is
+    // not on one.
+    uint16_t OffTheSnowball();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -205,6 +240,15 @@ class RoutePlayer {
     bool targetDoor_ = false;
     bool targetFound_ = false;
     bool takeShards_ = false;
+    bool visitShops_ = false;
+    std::set<int32_t> shopsOpened_;
+    std::set<int32_t> shopsPassed_;  // entrances that did not open for her
+    int shopWait_ = 0;               // frames at the entrance she is going into
+    bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
+    bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
+    int32_t room_ = 0;          // the room of the stage she is in that the route names
+    int snowballJump_ = 0;      // frames the jump off a snowball is still held
+    std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;

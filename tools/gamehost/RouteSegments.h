@@ -20,6 +20,7 @@ struct RouteSegment {
     int frameLimit;  // a walk that takes longer has lost its way
     bool shards = false;  // each stage's moon shard is taken on the way
     std::vector<RouteStage> skipShards = {};  // but these stages' shards are left
+    bool shops = false;   // each shop entrance passed is gone into and left
 };
 
 // Every segment, in the order they are recorded.

@@ -111,6 +111,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     gamehost::RoutePlayer walker(segment.stages);
     walker.TakeShards(segment.shards);
     for (const gamehost::RouteStage& s : segment.skipShards) walker.SkipShard(s);
+    walker.VisitShops(segment.shops);
     int frames = 0;
     bool ok = true;
     {

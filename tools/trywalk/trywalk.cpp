@@ -1,5 +1,5 @@
-// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--skip-shard W-S] [--saves DIR]
-//         WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--skip-shard W-S] [--shops]
+//         [--saves DIR] [--record FILE] [--with FILE]... WORLD-STAGE...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
@@ -12,21 +12,32 @@
 // kept segment of a route starts from the saves of the segment before it, never from these.
 // --saves DIR only writes those saves into DIR (for trying recordroute on them as a stand-in for a
 // segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
-// --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// --keys FILE writes what was pressed as an input script. A stage written W-Ss is left by its secret goal,
+// W-shop names world W's shop node on the map, opened and left, W-9 its world-select hall, and W-S@A
+// has her go into area A of W-S (the staff roll) and watch it to its end; --shops has her go into each
+// shop entrance she passes. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame; TRYWALK_HURT=1 where and by what she is
 // hurt; TRYWALK_FIGHT=1 every frame of a boss fight.
 // World 8 starts from the saves 7-7's secret goal leaves (7-8 not cleared): its first stage, or 7-9 (the
 // world-select hall of world 7), is reached through the hall's door to world 8.
+// --record FILE writes the run's play record (the kinds constructed, the talks shown, the shops opened)
+// to FILE and prints what the game offers that it never met, with the areas whose object files place
+// each kind missed; --with FILE (again and again) adds the play records of other runs (other trywalks,
+// the route segments' replays) to it. With --with and no stages it only prints what those records
+// missed.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "game/core/PlayRecord.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
@@ -39,6 +50,7 @@
 #include "platform/input/Input.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/gamehost/DevelopmentSaves.h"
+#include "tools/gamehost/PlayCoverage.h"
 #include "tools/gamehost/ProgramHost.h"
 #include "tools/gamehost/RoutePlayer.h"
 
@@ -49,7 +61,7 @@ namespace fs = std::filesystem;
 constexpr int32_t kWorldMapScene = 3;
 constexpr int32_t kStageScene = 5;
 constexpr int32_t kTitleScene = 0;
-constexpr int32_t kHall = 9;  // the world-select hall's stage number
+constexpr int32_t kHall = gamehost::kWorldSelectStage;
 constexpr int32_t kSecretWorld = 7;
 constexpr int32_t kLastWorld = 8;
 
@@ -74,13 +86,42 @@ void Near(const char* what) {
     }
 }
 
+// Prints what the run (when `withRun`) and the records of `others` left unmet; false when a record
+// cannot be read.
+bool PrintMissing(const fs::path& data, bool withRun, const std::vector<std::string>& others) {
+    gamehost::RouteRecord met;
+    std::string error;
+    if (withRun && !gamehost::AddRecord(PlayRecord::Text(), &met, &error)) return false;
+    for (const std::string& file : others) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "trywalk: %s cannot be read\n", file.c_str());
+            return false;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!gamehost::AddRecord(text, &met, &error)) {
+            std::fprintf(stderr, "trywalk: %s: %s\n", file.c_str(), error.c_str());
+            return false;
+        }
+    }
+    const std::vector<int32_t> kinds = gamehost::KindsOfTheRows();
+    const std::vector<std::string> talks = gamehost::TalkScripts();
+    const std::set<int32_t> shops = gamehost::ShopsOfTheGame(data);
+    const gamehost::Missing missing = gamehost::MissingFrom(met, kinds, talks, shops);
+    std::printf("met %zu of %zu kinds, %zu of %zu talks, %zu of %zu shops\n%s",
+                kinds.size() - missing.kinds.size(), kinds.size(), talks.size() - missing.talks.size(),
+                talks.size(), shops.size() - missing.shops.size(), shops.size(),
+                gamehost::DescribeMissing(missing, gamehost::PlacesOfKinds(data)).c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] "
-                     "WORLD-STAGE...\n");
+                     "[--record FILE] [--with FILE]... WORLD-STAGE...\n");
         return 2;
     }
     const fs::path data = argv[1];
@@ -88,13 +129,18 @@ int main(int argc, char** argv) {
     std::string keys;
     int trace = 0;
     bool shards = true;
+    bool shops = false;
     std::string savesOnly;
     std::vector<gamehost::RouteStage> skipped;
+    std::string record;
+    std::vector<std::string> others;
     std::vector<gamehost::RouteStage> stages;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             frameLimit = std::atoi(argv[++i]);
+        } else if (a == "--shops") {
+            shops = true;
         } else if (a == "--no-shards") {
             shards = false;
         } else if (a == "--skip-shard" && i + 1 < argc) {
@@ -105,18 +151,30 @@ int main(int argc, char** argv) {
             trace = std::atoi(argv[++i]);
         } else if (a == "--saves" && i + 1 < argc) {
             savesOnly = argv[++i];
+        } else if (a == "--record" && i + 1 < argc) {
+            record = argv[++i];
+        } else if (a == "--with" && i + 1 < argc) {
+            others.push_back(argv[++i]);
         } else if (a == "--keys" && i + 1 < argc) {
             keys = argv[++i];
         } else {
             int w = 0, s = 0;
-            if (std::sscanf(a.c_str(), "%d-%d", &w, &s) != 2) {
+            char more[8] = {};
+            const int read = std::sscanf(a.c_str(), "%d-%d%7s", &w, &s, more);
+            int room = 0;
+            if (std::sscanf(a.c_str(), "%d-%d@%d%7s", &w, &s, &room, more) == 3) {
+                stages.push_back({w, s, false, room});
+            } else if (std::sscanf(a.c_str(), "%d-shop%7s", &w, more) == 1 && a.ends_with("-shop")) {
+                stages.push_back({w, gamehost::kMapShop});
+            } else if (read == 2 || (read == 3 && std::string_view(more) == "s")) {
+                stages.push_back({w, s, read == 3});
+            } else {
                 std::fprintf(stderr, "trywalk: not a stage: %s\n", a.c_str());
                 return 2;
             }
-            stages.push_back({w, s});
         }
     }
-    if (stages.empty()) return 2;
+    if (stages.empty()) return !others.empty() && PrintMissing(data, false, others) ? 0 : 2;
 
     char pattern[] = "/tmp/trywalk.XXXXXX";
     if (mkdtemp(pattern) == nullptr) return 1;
@@ -139,6 +197,7 @@ int main(int argc, char** argv) {
     gamehost::RoutePlayer walker(stages);
     walker.TakeShards(shards);
     for (const gamehost::RouteStage& s : skipped) walker.SkipShard(s);
+    walker.VisitShops(shops);
     std::vector<Tried> tried;
     int frames = 0;
     {
@@ -272,25 +331,30 @@ int main(int argc, char** argv) {
         host.Stop();
     }
     if (!keys.empty()) std::ofstream(keys) << walker.Script();
+    if (!record.empty()) {
+        if (!PlayRecord::Write(record)) std::fprintf(stderr, "trywalk: %s was not written\n", record.c_str());
+        PrintMissing(data, true, others);
+    }
     bool ok = walker.Done();
     for (const Tried& t : tried) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
         const bool cleared = gameData.stageCleared[index] == 1;
         const bool shard = gameData.moonShard[index] == 1;
+        const bool secret = gameData.secretCleared[index] == 1;
         bool skip = false;
         for (const gamehost::RouteStage& s : skipped) skip = skip || (s.world == t.world && s.stage == t.stage);
-        std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
+        std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d%s\n", t.world, t.stage,
                     t.frames, t.title ? " (ended at the title)" : t.back ? "" : " (not back on the map)", cleared,
-                    shard, t.back ? t.misses : -1, t.lastArea);
-        // The world-select hall has no goal: it is left by a world's door. A stage whose end leads to the
-        // title (the normal ending, Falilina's results) records no clear of its own; a shard left is
-        // still checked.
+                    shard, t.back ? t.misses : -1, t.lastArea, secret ? ", secret goal taken" : "");
+        // The world-select hall has no goal: going through its door is all it asks. A stage whose end
+        // leads to the title (the normal ending, a watched room's end, Falilina's results) records no
+        // clear of its own; a shard left is still checked.
         if (t.stage == kHall) continue;
         if (t.title) {
             ok = ok && !(skip && shard);
             continue;
         }
-        ok = ok && cleared && shard == !skip;
+        ok = ok && (cleared || secret) && shard == !skip;
     }
     std::printf("%d frames in all%s%s\n", frames, walker.Done() ? "" : " (NOT DONE)",
                 walker.EndedAtTitle() ? ", ended at the title" : "");

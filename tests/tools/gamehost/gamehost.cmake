@@ -21,3 +21,7 @@ nuriha_test(NAME late_fight_player_tests LABEL playthrough
 nuriha_test(NAME pressed_script_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PressedScriptTest.cpp
   LIBS gamehost game_app)
+# What a whole game offers against what play records met, as the walker's tools list it.
+nuriha_test(NAME play_coverage_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayCoverageTest.cpp
+  LIBS gamehost game_app)
