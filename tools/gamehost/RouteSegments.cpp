@@ -50,12 +50,12 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "16-world6-castle", "15-world6-road", {{6, 4}, {6, 5}}, 30000, true},
         // 6-6 with its moon shard left: the dark Hina's fall leads to the normal ending, its staff roll
         // and the title, where the route ends.
-        {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, {{6, 6}}},
+        {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, false, {{6, 6}}},
         // From route 1's saves before 6-6: 6-6 with its moon shard (every shard of worlds 1-6 then
         // taken), the dark Hina's fall, the moon tower's talk and the stage's clear; the moon tower (6-7)
         // and the arrival on the moon, which opens the world map on world 7. The walker does not climb
         // the tower's stair: its shard (none of the 39) is left.
-        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, {{6, 7}}},
+        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, false, {{6, 7}}},
         // Route 3 from the saves 7-7's secret goal left: the world-select hall of world 7, whose door to
         // world 8 that goal opened, and world 8's first two stages, each moon shard taken; then 8-3 (the
         // skull's hall: not yet won from the road) to the sheep butler's counting game in 8-6; then 8-7,

@@ -19,8 +19,8 @@ struct RouteSegment {
     std::vector<RouteStage> stages;
     int frameLimit;  // a walk that takes longer has lost its way
     bool shards = false;  // each stage's moon shard is taken on the way
-    std::vector<RouteStage> skipShards = {};  // but these stages' shards are left
     bool shops = false;   // each shop entrance passed is gone into and left
+    std::vector<RouteStage> skipShards = {};  // but these stages' shards are left
 };
 
 // Every segment, in the order they are recorded.
