@@ -16,4 +16,14 @@ namespace gamehost {
 // not made up.
 void WriteClearedSaves(int32_t world, int32_t stage);
 
+// The saves the moon arrival leaves: every stage of worlds 1-6 cleared with its moon shard (the moon
+// tower's own clear, by the arrival's talk, records no shard), and the map on world 7 at its first
+// cell, with none of its stages cleared.
+void WriteMoonArrivalSaves();
+
+// The saves of a game about to enter `world`-`stage` from the world map: the stage before it in its
+// world cleared; for a world's first stage, the last of the world before (for world 7, the moon
+// arrival's saves).
+void WriteSavesBefore(int32_t world, int32_t stage);
+
 }  // namespace gamehost

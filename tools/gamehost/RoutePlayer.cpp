@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "game/bosses/Boss_Lusha.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
@@ -22,13 +23,16 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "game/objects/midbosses/ChuubosuSiroma.h"
 #include "game/objects/snow/YukiKaijuu.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
+#include "tools/gamehost/LushaTactics.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/TubakiTactics.h"
+#include "tools/gamehost/WhiteWizardTactics.h"
 
 namespace gamehost {
 
@@ -63,6 +67,15 @@ constexpr int32_t kTubakiRematchStage = 7;
 constexpr int32_t kChaseWorld = 3;
 constexpr int32_t kChaseStage = 7;
 constexpr int32_t kChaseArea = 2;
+// Lusha waits in 7-8's second area.
+constexpr int32_t kLushaWorld = 7;
+constexpr int32_t kLushaStage = 8;
+constexpr int32_t kLushaArena = 2;
+constexpr int32_t kSecretGoalKind = 211;
+// The secret goal takes her in a narrower band past its pole than the goal.
+constexpr float kSecretGoalBand = 45.0f;
+// A door standing this much higher than the area's other doors is the one to the secret goal's room.
+constexpr float kRaisedDoor = 60.0f;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -278,6 +291,7 @@ uint16_t RoutePlayer::Buttons() {
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
+            secret_ = stages_[next_].secret;
             ++next_;
         }
         lastScene_ = sceneId;
@@ -384,6 +398,10 @@ uint16_t RoutePlayer::Stage() {
     }
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
+    if (areaInfo.world == kLushaWorld && areaInfo.stage == kLushaStage && areaInfo.area == kLushaArena) {
+        return Lusha();
+    }
+    lusha_.reset();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -401,6 +419,8 @@ uint16_t RoutePlayer::Stage() {
     // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
     const bool shardFirst = fought && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
                             std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (midBoss != nullptr && midBoss->kind == ChuubosuSiroma::kKind) return WhiteWizard(*midBoss);
+    wizard_.reset();
     if (fought && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
         return Fight();
     }
@@ -431,6 +451,27 @@ uint16_t RoutePlayer::Chase() {
         hinachase::SetUp(*chase_);
     }
     return chase_->Buttons(hinachase::Aim());
+}
+
+uint16_t RoutePlayer::Lusha() {
+    // Her talks, the hearts and the great staff by the door, her six phases and the talks after them
+    // are all the late-fight player's, until her defeat's door takes the heroine to her road.
+    if (!lusha_) {
+        lusha_ = std::make_unique<LateFightPlayer>();
+        lusha::SetUp(*lusha_);
+    }
+    LateFightPlayer::Aim aim;
+    if (const auto* boss = dynamic_cast<const Boss_Lusha*>(currentBoss); boss != nullptr && stagePlay.bossPresent)
+        aim = lusha::Steer(*boss, *lusha_);
+    return lusha_->Buttons(aim);
+}
+
+uint16_t RoutePlayer::WhiteWizard(const cEnemyObjectBase& wizard) {
+    if (!wizard_) {
+        wizard_ = std::make_unique<LateFightPlayer>();
+        whitewizard::SetUp(*wizard_);
+    }
+    return wizard_->Buttons(whitewizard::Aim(wizard));
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
@@ -653,11 +694,35 @@ bool RoutePlayer::FindShard() {
     return false;
 }
 
+bool RoutePlayer::FindSecretWay() {
+    const cEnemyObjectBase* raised = nullptr;
+    float lowestDoor = -1.0e9f;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove) continue;
+        if (o->kind == kSecretGoalKind) {
+            targetX_ = o->x + kSecretGoalBand;
+            targetY_ = o->y + 40.0f;
+            targetFound_ = true;
+            return true;
+        }
+        if (o->kind != kDoorKind) continue;
+        lowestDoor = std::max(lowestDoor, o->y);
+        if (raised == nullptr || o->y < raised->y) raised = o;
+    }
+    if (raised == nullptr || raised->y > lowestDoor - kRaisedDoor) return false;
+    targetX_ = raised->x;
+    targetY_ = raised->y + 10.0f;
+    targetDoor_ = true;
+    targetFound_ = true;
+    return true;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
     if (FindShard()) return;
+    if (secret_ && FindSecretWay()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;

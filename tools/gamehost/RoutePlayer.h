@@ -33,6 +33,9 @@ class AsukaTactics;
 struct RouteStage {
     int32_t world;
     int32_t stage;
+    // Left by its secret goal: she heads for the door to the secret goal's room (the one standing
+    // highest over the floor), then for the secret goal, rather than for the road's door and the goal.
+    bool secret = false;
 };
 
 class RoutePlayer {
@@ -98,6 +101,11 @@ class RoutePlayer {
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
     // The chase after Hina, from the arena's door to the clear, played by the late-fight player.
     uint16_t Chase();
+    // The white wizard of 7-3's hall, outlasted by the late-fight player until her own shots fell her.
+    uint16_t WhiteWizard(const cEnemyObjectBase& wizard);
+    // Lusha's fight, from her arena's door to the door her defeat opens, played by the late-fight
+    // player.
+    uint16_t Lusha();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -127,6 +135,9 @@ class RoutePlayer {
     bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // For a stage left by its secret goal: the secret goal, or else the door to its room, as the target;
+    // false when the area holds neither.
+    bool FindSecretWay();
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
@@ -186,6 +197,12 @@ class RoutePlayer {
     std::unique_ptr<AsukaTactics> asuka_;
     // The late-fight player of the chase after Hina, while she is in its arena.
     std::unique_ptr<LateFightPlayer> chase_;
+    // The late-fight player of Lusha's fight, while she is in her arena.
+    std::unique_ptr<LateFightPlayer> lusha_;
+    // The late-fight player of the white wizard's hall, while she stands.
+    std::unique_ptr<LateFightPlayer> wizard_;
+    // The stage she plays is left by its secret goal.
+    bool secret_ = false;
 };
 
 }  // namespace gamehost

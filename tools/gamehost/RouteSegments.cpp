@@ -30,6 +30,19 @@ const std::vector<RouteSegment>& RouteSegments() {
         // giant rabbit's hall in 5-3), then 5-4 to 5-6. Tubaki's rematch in 5-7 is not yet won from the road.
         {"route1", "12-world5-road", "11-world4-gate", {{5, 1}, {5, 2}, {5, 3}}, 30000, true},
         {"route1", "13-world5-shore", "12-world5-road", {{5, 4}, {5, 5}, {5, 6}}, 30000, true},
+        // World 7 from the saves the moon arrival left (the map on world 7's first cell), each moon
+        // shard taken: the moon's sea, the quiet plain and the crater's rim, whose hall the white wizard
+        // holds until her own falling shots fell her.
+        {"route2", "02-world7-road", "01-moon-tower", {{7, 1}, {7, 2}, {7, 3}}, 30000, true},
+        // The rabbits' yard, the silver dunes (a scrolling second area) and the moonlight corridor.
+        {"route2", "03-world7-dunes", "02-world7-road", {{7, 4}, {7, 5}, {7, 6}}, 30000, true},
+        // 7-7 to its goal (its clear opens the way down to 7-8), then the moon palace: Lusha's fight
+        // played by the late-fight player set up as her boss test sets it, her talks after it, and the
+        // door her defeat opens onto her road, walked to its goal.
+        {"route2", "04-world7-lusha", "03-world7-dunes", {{7, 7}, {7, 8}}, 80000, true},
+        // From the saves 7-6 left in route 2: 7-7 left by its secret goal, at the end of the room whose
+        // door stands on the platform over the first area's gap; its clear opens the way to world 8.
+        {"route3", "01-world7-secret", "../route2/03-world7-dunes", {{7, 7, true}}, 20000, true},
     };
     return segments;
 }

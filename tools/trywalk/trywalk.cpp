@@ -1,4 +1,4 @@
-// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] WORLD-STAGE...
+// trywalk DATA [--frames N] [--trace N] [--keys FILE] [--no-shards] [--saves DIR] WORLD-STAGE[s]...
 //
 // Tries the route player on the listed stages (entered from the world map in order) inside the program
 // on the virtual clock, over the data set in DATA (a folder written by `mkdata DATA`), from save files
@@ -11,6 +11,7 @@
 // segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
 // --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
+// A stage written with an `s` after it (7-7s) is left by its secret goal.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
 #include <cstdio>
@@ -93,11 +94,13 @@ int main(int argc, char** argv) {
             keys = argv[++i];
         } else {
             int w = 0, s = 0;
-            if (std::sscanf(a.c_str(), "%d-%d", &w, &s) != 2) {
+            char secret = 0;
+            const int read = std::sscanf(a.c_str(), "%d-%d%c", &w, &s, &secret);
+            if (read < 2 || (read == 3 && secret != 's')) {
                 std::fprintf(stderr, "trywalk: not a stage: %s\n", a.c_str());
                 return 2;
             }
-            stages.push_back({w, s});
+            stages.push_back({w, s, read == 3});
         }
     }
     if (stages.empty()) return 2;
@@ -128,13 +131,9 @@ int main(int argc, char** argv) {
         }
         plat::input::ClearScript();
         // Everything before the first stage cleared: the stage before it in its world, or else the
-        // last (the boss's) of the world before.
+        // last (the boss's) of the world before; world 7 opens from the moon arrival's saves.
         const gamehost::RouteStage first = stages.front();
-        if (first.stage > 1) {
-            gamehost::WriteClearedSaves(first.world, first.stage - 1);
-        } else {
-            gamehost::WriteClearedSaves(first.world - 1, 9);
-        }
+        gamehost::WriteSavesBefore(first.world, first.stage);
         if (!savesOnly.empty()) {
             // Only the saves, copied out for trying other tools on them; nothing is played.
             fs::create_directories(savesOnly, ec);
@@ -169,9 +168,10 @@ int main(int argc, char** argv) {
                     if (o->kind >= 250 && o->kind <= 259 && !o->remove)
                         std::fprintf(stderr,
                                      "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box "
-                                     "%.0f-%.0f %.0f-%.0f\n",
+                                     "%.0f-%.0f %.0f-%.0f, phase %d, hp %.0f; she at (%.0f, %.0f), life %d, magic %d\n",
                                      o->kind, frames, o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft,
-                                     o->boxRight, o->boxTop, o->boxBottom);
+                                     o->boxRight, o->boxTop, o->boxBottom, o->dir, o->hp, player.lastX,
+                                     player.lastY, player.life, player.magic);
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
@@ -205,11 +205,13 @@ int main(int argc, char** argv) {
     bool ok = walker.Done();
     for (const Tried& t : tried) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
-        const bool cleared = gameData.stageCleared[index] == 1;
+        bool secret = false;
+        for (const gamehost::RouteStage& r : stages) secret = secret || (r.world == t.world && r.stage == t.stage && r.secret);
+        const bool cleared = (secret ? gameData.secretCleared[index] : gameData.stageCleared[index]) == 1;
         const bool shard = gameData.moonShard[index] == 1;
-        std::printf("%d-%d: %d frames%s, cleared %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
-                    t.frames, t.back ? "" : " (not back on the map)", cleared, shard, t.back ? t.misses : -1,
-                    t.lastArea);
+        std::printf("%d-%d: %d frames%s, cleared%s %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
+                    t.frames, t.back ? "" : " (not back on the map)", secret ? " by its secret goal" : "", cleared,
+                    shard, t.back ? t.misses : -1, t.lastArea);
         ok = ok && cleared && shard;
     }
     std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
