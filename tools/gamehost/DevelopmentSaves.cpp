@@ -16,10 +16,10 @@ constexpr int32_t kMoonWorldColumn = 0;
 constexpr int32_t kMoonWorldRow = 0;
 
 // Marks every stage of the worlds up to `world` cleared, those of `world` only up to `stage`, each
-// with its moon shard unless it is a tower (whose clear, by the moon arrival's talk, records none when
-// `towerShards` is off), and puts the map of `world` in front with the cursor on the last of them (on
-// cell (0, 0) when none of `world` is cleared).
-void MarkCleared(int32_t world, int32_t stage, bool towerShards) {
+// with its moon shard unless it is a tower (whose clear, by the moon arrival's talk, records none),
+// and puts the map of `world` in front with the cursor on the last of them (on cell (0, 0) when none
+// of `world` is cleared).
+void MarkCleared(int32_t world, int32_t stage) {
     CreateSaveFolders();
     gameData.NewGame();
     int32_t column = 0, row = 0, highest = 0;
@@ -33,7 +33,7 @@ void MarkCleared(int32_t world, int32_t stage, bool towerShards) {
             const int32_t index = cGameData::StageIndex(w, node.stage);
             if (index < 0) continue;
             gameData.stageCleared[index] = 1;
-            if (node.type != kNodeTowerStage || towerShards) gameData.moonShard[index] = 1;
+            if (node.type != kNodeTowerStage) gameData.moonShard[index] = 1;
             if (w == world && node.stage > highest)
                 highest = node.stage, column = node.column, row = node.row;
         }
@@ -49,13 +49,13 @@ void MarkCleared(int32_t world, int32_t stage, bool towerShards) {
 }  // namespace
 
 void WriteClearedSaves(int32_t world, int32_t stage) {
-    MarkCleared(world, stage, true);
+    MarkCleared(world, stage);
     gameData.SaveSlot();
 }
 
 void WriteMoonArrivalSaves() {
     // The tower is the last of world 6: all of worlds 1-6 cleared, world 7 with nothing yet.
-    MarkCleared(kMoonWorld, 0, false);
+    MarkCleared(kMoonWorld, 0);
     worldMap.cursorColumn = kMoonWorldColumn;
     worldMap.cursorRow = kMoonWorldRow;
     worldMap.cursorX = (kMoonWorldColumn + 1) * 100;

@@ -11,8 +11,9 @@ namespace gamehost {
 // Writes, into the save folder the program uses now (call it after the program started and before its
 // first frame, so that the title reads them), the slot and global files of a game that has cleared
 // every stage of the world map up to `world`-`stage` (every stage of the worlds before it and the
-// stages of its world numbered up to it) with its moon shard, standing on the world map on the last
-// of them, as after its clear. What a played game gathers besides (coins, misses, talks seen, play time) is
+// stages of its world numbered up to it) with its moon shard (but the moon tower's, which its clear by
+// the moon arrival's talk never records), standing on the world map on the last of them, as after its
+// clear. What a played game gathers besides (coins, misses, talks seen, play time) is
 // not made up.
 void WriteClearedSaves(int32_t world, int32_t stage);
 

@@ -17,3 +17,7 @@ nuriha_test(NAME midboss_tactics_tests LABEL playthrough
 nuriha_test(NAME late_fight_player_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerClimbTest.cpp ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerFallTest.cpp
   LIBS gamehost test_support game_app test_game_support)
+# The development saves the walker is tried from, read back by the game's own slot reader.
+nuriha_test(NAME development_saves_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevelopmentSavesTest.cpp
+  LIBS gamehost test_support game_app)
