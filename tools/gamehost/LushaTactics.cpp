@@ -310,6 +310,10 @@ int FramesToGale(const Boss_Lusha& boss) {
     return boss.pattern == 1 ? rest + kGaleFrom : rest + kPauseFrames + kGaleFrom;
 }
 
+// Frames before her gale from which a crystal is no longer gone after off the top ledge: two jumps up
+// and the walk under her point.
+constexpr int kCrystalGaleLead = 200;
+
 bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
 
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
@@ -443,7 +447,10 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->y = boss.y;
         return;
     }
-    if (const cEnemyObjectBase* c = CrystalToBreak(boss)) {
+    // In the last phase, off the top ledge with her gale near, the climb back under her point comes
+    // before any crystal: waiting beside it for a safe swing, the gale would find her on a lower ledge.
+    const bool galeNear = Boss_Lusha::PhaseOf(boss.state) == 6 && FramesToGale(boss) < kCrystalGaleLead && !OnTopLedge();
+    if (const cEnemyObjectBase* c = galeNear ? nullptr : CrystalToBreak(boss)) {
         aim->attack = true;
         aim->x = c->x;
         aim->y = std::min(c->y + kCrystalLow, player.lastY - kHeadUp);

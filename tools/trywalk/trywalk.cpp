@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
             }
             if (stagePlay.miss && !missing) Near("miss");
             if (trace > 0 && frames % trace == 0) {
-                std::fprintf(stderr, "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), misses %d", frames,
-                             sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
-                             player.lastY, walker.Misses());
+                std::fprintf(stderr, "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), life %d, misses %d",
+                             frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
+                             player.lastY, player.life, walker.Misses());
                 if (stagePlay.bossPresent && currentBoss != nullptr) {
                     std::fprintf(stderr, ", boss state %d pattern %d hp %.0f of %.0f", currentBoss->state,
                                  currentBoss->pattern, currentBoss->hp, currentBoss->maxHp);
