@@ -449,7 +449,8 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
     }
     // In the last phase, off the top ledge with her gale near, the climb back under her point comes
     // before any crystal: waiting beside it for a safe swing, the gale would find her on a lower ledge.
-    const bool galeNear = Boss_Lusha::PhaseOf(boss.state) == 6 && FramesToGale(boss) < kCrystalGaleLead && !OnTopLedge();
+    const bool galeNear =
+        Boss_Lusha::PhaseOf(boss.state) == 6 && FramesToGale(boss) < kCrystalGaleLead && !OnTopLedge();
     if (const cEnemyObjectBase* c = galeNear ? nullptr : CrystalToBreak(boss)) {
         aim->attack = true;
         aim->x = c->x;

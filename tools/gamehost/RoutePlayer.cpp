@@ -461,8 +461,8 @@ uint16_t RoutePlayer::Lusha() {
         lusha::SetUp(*lusha_);
     }
     LateFightPlayer::Aim aim;
-    if (const auto* boss = dynamic_cast<const Boss_Lusha*>(currentBoss); boss != nullptr && stagePlay.bossPresent)
-        aim = lusha::Steer(*boss, *lusha_);
+    const auto* boss = dynamic_cast<const Boss_Lusha*>(currentBoss);
+    if (boss != nullptr && stagePlay.bossPresent) aim = lusha::Steer(*boss, *lusha_);
     return lusha_->Buttons(aim);
 }
 

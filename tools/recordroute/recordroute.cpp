@@ -75,11 +75,12 @@ void WriteFrames(const fs::path& file, int frames) {
 }
 
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment) {
-    // A segment may start from one of another route ("../route2/NAME"), whose folder is named before
-    // this route's exists.
     const fs::path folder = routes / segment.route;
+    // A segment may start from one of another route ("../route2/NAME"), named before this route's folder
+    // exists.
+    const fs::path fromFolder = (folder / segment.from).lexically_normal();
     // A segment starts from what the one before it ended with, never from an empty save folder.
-    if (!segment.from.empty() && !fs::exists((folder / segment.from).lexically_normal() / "end" / "save00.dat")) {
+    if (!segment.from.empty() && !fs::exists(fromFolder / "end" / "save00.dat")) {
         std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
                      segment.name.c_str());
         return false;
@@ -96,7 +97,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
         std::fprintf(stderr, "recordroute: %s holds no data set\n", data.c_str());
         return false;
     }
-    if (!segment.from.empty() && !CopyFolder((folder / segment.from).lexically_normal() / "end", work / "home" / kSaveFolder)) {
+    if (!segment.from.empty() && !CopyFolder(fromFolder / "end", work / "home" / kSaveFolder)) {
         std::fprintf(stderr, "recordroute: cannot copy the save files of %s\n", segment.from.c_str());
         return false;
     }
@@ -173,7 +174,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     const fs::path out = folder / segment.name;
     fs::create_directories(out, ec);
     std::ofstream(out / "input.txt") << walker.Script();
-    if (!segment.from.empty()) CopyFolder((folder / segment.from).lexically_normal() / "end", out / "start");
+    if (!segment.from.empty()) CopyFolder(fromFolder / "end", out / "start");
     CopyFolder(work / "home" / kSaveFolder, out / "end");
     WriteFrames(out / "segment.txt", frames);
     fs::remove_all(work, ec);

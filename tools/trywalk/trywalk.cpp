@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
                     if (o->kind >= 250 && o->kind <= 259 && !o->remove)
                         std::fprintf(stderr,
                                      "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) frame %d box "
-                                     "%.0f-%.0f %.0f-%.0f, phase %d, hp %.0f; she at (%.0f, %.0f), life %d, magic %d\n",
+                                     "%.0f-%.0f %.0f-%.0f, phase %d, hp %.0f; she at (%.0f, %.0f), life %d, "
+                                     "magic %d\n",
                                      o->kind, frames, o->x, o->y, o->vx, o->vy, o->frame, o->boxLeft,
                                      o->boxRight, o->boxTop, o->boxBottom, o->dir, o->hp, player.lastX,
                                      player.lastY, player.life, player.magic);
@@ -206,12 +207,13 @@ int main(int argc, char** argv) {
     for (const Tried& t : tried) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
         bool secret = false;
-        for (const gamehost::RouteStage& r : stages) secret = secret || (r.world == t.world && r.stage == t.stage && r.secret);
+        for (const gamehost::RouteStage& r : stages)
+            secret = secret || (r.world == t.world && r.stage == t.stage && r.secret);
         const bool cleared = (secret ? gameData.secretCleared[index] : gameData.stageCleared[index]) == 1;
         const bool shard = gameData.moonShard[index] == 1;
         std::printf("%d-%d: %d frames%s, cleared%s %d, shard %d, misses %d, last area %d\n", t.world, t.stage,
-                    t.frames, t.back ? "" : " (not back on the map)", secret ? " by its secret goal" : "", cleared,
-                    shard, t.back ? t.misses : -1, t.lastArea);
+                    t.frames, t.back ? "" : " (not back on the map)", secret ? " by its secret goal" : "",
+                    cleared, shard, t.back ? t.misses : -1, t.lastArea);
         ok = ok && cleared && shard;
     }
     std::printf("%d frames in all%s\n", frames, walker.Done() ? "" : " (NOT DONE)");
