@@ -17,10 +17,8 @@
 #include "game/core/cGameData.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
-#include "platform/input/Input.h"
-#include "tests/support/ProgramFrames.h"
+#include "tests/playthrough/WalkerProgram.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/SharedDemoData.h"
 #include "tools/gamehost/RoutePlayer.h"
 
 namespace {
@@ -32,21 +30,11 @@ std::string ReadFile(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class RouteWalk : public testsupport::ProgramFrames {
+class RouteWalk : public testsupport::WalkerProgram {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
-        // The player holds every key, the title's start included.
-        std::ofstream(dir_ / "input.txt") << "0\n";
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), dir_ / "input.txt"));
+        ASSERT_NO_FATAL_FAILURE(WalkerProgram::SetUp());
         program_.SkipUnseenFrames();
-        plat::input::ClearScript();
-    }
-    void TearDown() override {
-        gamehost::HoldButtons(0);
-        program_.Stop();
-        gameData = cGameData{};
-        worldMap = cWorldMap{};
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
 #include "platform/input/Input.h"
+#include "tools/gamehost/PressedScript.h"
 #include "tools/mkdata/AreaData.h"
 
 namespace gamehost {
@@ -18,8 +19,8 @@ constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; 
 }  // namespace
 
 std::string TitleStartScript() {
-    return "0\n" + std::to_string(kTitleDecideFrame) + " " + std::to_string(keyCodes[4]) + "\n" +
-           std::to_string(kTitleDecideFrame + 2) + "\n";
+    return ScriptLine(0, 0) + ScriptLine(kTitleDecideFrame, kButtonMagic) +
+           ScriptLine(kTitleDecideFrame + 2, 0);
 }
 
 uint16_t StageOnePlayer::Buttons() {

@@ -11,6 +11,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tools/gamehost/PressedScript.h"
 
 namespace gamehost {
 
@@ -174,21 +175,7 @@ FightPlayer::TargetFinder FightPlayer::BossTarget(const cBossBase* boss) {
     };
 }
 
-std::string FightPlayer::Script(uint64_t firstFrame) const {
-    std::string out;
-    uint16_t held = 0xffff;
-    for (size_t i = 0; i < pressed_.size(); ++i) {
-        if (pressed_[i] == held) continue;
-        held = pressed_[i];
-        out += std::to_string(firstFrame + i);
-        // The keys of the game's key map, as the script's replay holds them.
-        for (int k = 0; k < kLogicalButtons; ++k) {
-            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
-        }
-        out += "\n";
-    }
-    return out;
-}
+std::string FightPlayer::Script(uint64_t firstFrame) const { return PressedScript(pressed_, firstFrame); }
 
 void FightPlayer::ReadThreats() {
     // A hit stop freezes the world: the motion of the frames before it goes on after it.

@@ -17,6 +17,7 @@
 #include "game/objects/midbosses/ChuubosuYukinko.h"
 #include "game/objects/ShotHelpers.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/PressedScript.h"
 
 namespace gamehost {
 
@@ -336,19 +337,6 @@ uint16_t MidBossPlayer::Buttons() {
     return b;
 }
 
-std::string MidBossPlayer::Script(uint64_t firstFrame) const {
-    std::string out;
-    uint16_t held = 0xffff;
-    for (size_t i = 0; i < pressed_.size(); ++i) {
-        if (pressed_[i] == held) continue;
-        held = pressed_[i];
-        out += std::to_string(firstFrame + i);
-        for (int k = 0; k < kLogicalButtons; ++k) {
-            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
-        }
-        out += "\n";
-    }
-    return out;
-}
+std::string MidBossPlayer::Script(uint64_t firstFrame) const { return PressedScript(pressed_, firstFrame); }
 
 }  // namespace gamehost

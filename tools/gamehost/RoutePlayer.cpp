@@ -14,6 +14,7 @@
 #include "game/core/cAreaInfo.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -31,6 +32,7 @@
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/LushaTactics.h"
 #include "tools/gamehost/MidBossPlayer.h"
+#include "tools/gamehost/PressedScript.h"
 #include "tools/gamehost/TubakiTactics.h"
 #include "tools/gamehost/WhiteWizardTactics.h"
 
@@ -269,20 +271,7 @@ RoutePlayer::RoutePlayer(std::vector<RouteStage> stages) : stages_(std::move(sta
 
 RoutePlayer::~RoutePlayer() = default;
 
-std::string RoutePlayer::Script() const {
-    std::string out;
-    uint16_t held = 0xffff;
-    for (size_t i = 0; i < pressed_.size(); ++i) {
-        if (pressed_[i] == held) continue;
-        held = pressed_[i];
-        out += std::to_string(i);
-        for (int k = 0; k < kLogicalButtons; ++k) {
-            if ((held & (1u << k)) != 0) out += " " + std::to_string(keyCodes[k]);
-        }
-        out += "\n";
-    }
-    return out;
-}
+std::string RoutePlayer::Script() const { return PressedScript(pressed_); }
 
 uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
@@ -317,6 +306,10 @@ uint16_t RoutePlayer::Buttons() {
         b = Stage();
         ++stageFrames_;
     }
+    if (hall_) handedOver_ |= kMidBossPlayer;
+    if (chase_) handedOver_ |= kLateFightPlayer;
+    if (asuka_) handedOver_ |= kAsukaTactics;
+    if (tubaki_) handedOver_ |= kTubakiTactics;
     ++sceneFrames_;
     ++frame_;
     last_ = b;
@@ -513,12 +506,8 @@ uint16_t RoutePlayer::Fight() {
             // first and kept away while a pattern runs, then her own patterns.
             if (areaInfo.world == 5 && areaInfo.stage == kTubakiRematchStage) {
                 tubaki_ = std::make_unique<TubakiTactics>(boss, kTubakiRematchKind);
-                const TubakiTactics* t = tubaki_.get();
-                fight_ =
-                    std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
                 asuka_ = std::make_unique<AsukaTactics>(boss, kTubakiRematchKind);
-                asuka_->Teach(*fight_);
-                t->Teach(*fight_);
+                fight_ = TubakiFightPlayer(boss, *tubaki_, *asuka_);
             }
         } else {
             fight_ = std::make_unique<FightPlayer>(nullptr, [](float* x, float* y) {
@@ -546,6 +535,45 @@ uint16_t RoutePlayer::Fight() {
         if (b.fell) return Walk();
     }
     return fought;
+}
+
+bool RoutePlayer::ClimbWithTheView() {
+    targetClimb_ = false;
+    constexpr int32_t kUp = 49152;
+    // The goal is taken from its own floor: more than a step below it she has climbing to do.
+    if (gameCamera.mode != 1 || gameCamera.scrollAngle != kUp || !targetFound_ || targetDoor_ ||
+        targetShard_ || player.lastY < targetY_ + 2.0f * kCell)
+        return false;
+    // The lowest floor over her head within a jump, nearest her along: cells with open room above.
+    const int32_t feetRow = static_cast<int32_t>(std::floor((player.lastY + kHalfHeight) / kCell)) + 1;
+    const int32_t col = static_cast<int32_t>(std::floor(player.lastX / kCell)) + 1;
+    int32_t bestRow = -1, bestCol = -1;
+    for (int32_t r = feetRow - 1; r >= feetRow - 4 && r >= 1 && bestRow < 0; --r) {
+        for (int32_t d = 0; d <= 6; ++d) {
+            for (int32_t c : {col - d, col + d}) {
+                if (c < 1 || c >= columns_ - 1 || r >= rows_) continue;
+                if (cells_[static_cast<size_t>(r * columns_ + c)] == 0) continue;
+                if (cells_[static_cast<size_t>((r - 1) * columns_ + c)] != 0) continue;
+                bestRow = r;
+                bestCol = c;
+                break;
+            }
+            if (bestRow >= 0) break;
+        }
+    }
+    if (bestRow < 0) return false;
+    const float top = static_cast<float>(bestRow - 1) * kCell;
+    targetClimb_ = true;
+    if (top - 2.0f * kHalfHeight < gameCamera.y + 2.0f * kCell) {
+        // Climbed before the view shows it, she would leave the view over its top: she waits for it.
+        targetX_ = player.lastX;
+        targetY_ = player.lastY;
+        return true;
+    }
+    // Onto the step: her centre over the middle of its nearest cell, her feet on its top.
+    targetX_ = (static_cast<float>(bestCol) - 0.5f) * kCell;
+    targetY_ = top - kHalfHeight;
+    return true;
 }
 
 bool RoutePlayer::OnDoor() const {
@@ -1154,7 +1182,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         if (t >= kHorizon / 4) {
             // Along to it, and down or up to its height: the goal takes her below its top, a door
             // standing on its floor.
-            const float below = targetDoor_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
+            const float below =
+                targetDoor_ || targetClimb_ ? std::fabs(b.y - targetY_) : std::max(0.0f, targetY_ - b.y);
             if (targetShard_) {
                 // Near enough from any side takes it. Its height counts only once she is close along:
                 // further off, a climb toward it gains nothing and jumps her into what flies.
@@ -1228,6 +1257,11 @@ uint16_t RoutePlayer::Walk() {
         targetY_ = player.lastY;
         targetDoor_ = false;
         targetShard_ = false;
+    }
+    if (ClimbWithTheView()) {
+        // Waiting on a step for the view to rise is not being stuck.
+        stallX_ = player.lastX;
+        stallFrames_ = 0;
     }
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0},

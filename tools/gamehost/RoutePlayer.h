@@ -61,6 +61,16 @@ class RoutePlayer {
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
 
+    // The players it handed play to so far, as bits: a stage's test checks that its fights went to
+    // the players told of them.
+    enum HandOver : uint32_t {
+        kMidBossPlayer = 1u << 0,    // a hall's mid-boss
+        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
+        kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
+    };
+    uint32_t HandedOver() const { return handedOver_; }
+
     const std::vector<uint16_t>& Pressed() const { return pressed_; }
     // The recording as an input script, frame numbers counted from the first call.
     std::string Script() const;
@@ -144,6 +154,10 @@ class RoutePlayer {
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
+    // In an area whose view rises by itself with the goal high above her: the step of thin platform to
+    // climb onto next, once it lies inside the view (until then the spot she stands on), as the
+    // target; false elsewhere.
+    bool ClimbWithTheView();
     // She stands on the door she is heading for.
     bool OnDoor() const;
     // Her body as the last frame left it.
@@ -163,6 +177,7 @@ class RoutePlayer {
     uint16_t last_ = 0;
     std::vector<uint16_t> pressed_;
     int misses_ = 0;
+    uint32_t handedOver_ = 0;
     bool missing_ = false;
     bool missedHere_ = false;
     int stageFrames_ = 0;  // frames played since the stage (re)started
@@ -182,6 +197,7 @@ class RoutePlayer {
     bool targetFound_ = false;
     bool takeShards_ = false;
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
+    bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;
     std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
 

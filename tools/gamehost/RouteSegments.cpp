@@ -27,9 +27,11 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "10-world4-road", "09-world3-chase", {{4, 1}, {4, 2}, {4, 3}}, 30000, true},
         {"route1", "11-world4-gate", "10-world4-road", {{4, 4}, {4, 5}, {4, 6}, {4, 7}}, 120000, true},
         // World 5 from the saves Asuka's rematch left, each moon shard taken: its first three stages (the
-        // giant rabbit's hall in 5-3), then 5-4 to 5-6. Tubaki's rematch in 5-7 is not yet won from the road.
+        // giant rabbit's hall in 5-3), then 5-4 to 5-6.
         {"route1", "12-world5-road", "11-world4-gate", {{5, 1}, {5, 2}, {5, 3}}, 30000, true},
         {"route1", "13-world5-shore", "12-world5-road", {{5, 4}, {5, 5}, {5, 6}}, 30000, true},
+        // 5-7: the shore's end and Tubaki's rematch on the lake's stage, whose fall opens world 6.
+        {"route1", "14-world5-tubaki", "13-world5-shore", {{5, 7}}, 150000, true},
         // World 7 from the saves the moon arrival left (the map on world 7's first cell), each moon
         // shard taken: the moon's sea, the quiet plain and the crater's rim, whose hall the white wizard
         // holds until her own falling shots fell her.

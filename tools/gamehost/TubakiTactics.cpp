@@ -17,6 +17,7 @@
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/Koumori.h"
 #include "game/objects/bullets/EnemyBullet.h"
+#include "tools/gamehost/AsukaTactics.h"
 
 namespace gamehost {
 
@@ -149,14 +150,19 @@ constexpr int kIceBreak = 2;
 constexpr int kIceColumnFrames = 40;
 // The rematch's thunder: every kThunderEvery frames from kThunderFirst to kThunderLast two bolts strike
 // down from the map's top at the boss's x +- (kThunderReach - kThunderStep * frame); each zig-zags
-// about its column down to the floor within kBoltFrames, hurting this far from it at most.
+// about its column down to the floor. Only its head hurts: it falls between kBoltSlowFall and kBoltFastFall a
+// frame (its heading swings within 52 degrees of straight down), strays at most kBoltSwing from its column
+// (two frames' swing each way) and hurts her centre within kBoltHead of it.
 constexpr int kThunderFirst = 104;
 constexpr int kThunderEvery = 13;
 constexpr int kThunderLast = 299;
 constexpr float kThunderReach = 500.0f;
 constexpr float kThunderStep = 4.0f;
-constexpr float kBoltWidth = 60.0f;
-constexpr int kBoltFrames = 20;
+constexpr float kBoltSlowFall = 23.4f;
+constexpr float kBoltFastFall = 30.0f;
+constexpr float kBoltSwing = 37.0f;
+constexpr float kBoltHead = 15.0f + 9.0f;
+constexpr int kBoltLife = 24;
 // The room the player keeps beyond a foreseen box.
 constexpr float kForeseenRoom = 6.0f - 0.5f;
 // The out-moving shot turns this far toward her a frame as it homes, and pushes her this much a frame
@@ -476,12 +482,21 @@ void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) cons
     if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 2) return;
     const int now = boss_->frame;
     const float height = static_cast<float>(mapBase.height);
-    for (int f = now + 1; f <= kThunderLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit;
-         ++f) {
+    // The bolts still falling as well as those to come.
+    for (int f = now - kBoltLife;
+         f <= kThunderLast && f - now <= FightPlayer::kHorizon + FightPlayer::kLandingLimit; ++f) {
         if (f < kThunderFirst || f % kThunderEvery != 0) continue;
         const float run = kThunderReach - kThunderStep * static_cast<float>(f);
         for (const float x : {boss_->x + run, boss_->x - run}) {
-            out->push_back({x - kBoltWidth, 0.0f, x + kBoltWidth, height, f - now, f - now + kBoltFrames});
+            // Where its head may be in each frame of its fall (it may move in the frame it is made).
+            for (int age = 0; age <= kBoltLife; ++age) {
+                const int at = f - now + age;
+                if (at < 1) continue;
+                const float top = kBoltSlowFall * static_cast<float>(age) - kBoltHead;
+                const float bottom = kBoltFastFall * static_cast<float>(age + 1) + kBoltHead;
+                if (top > height) break;
+                out->push_back({x - kBoltSwing - kBoltHead, top, x + kBoltSwing + kBoltHead, bottom, at, at});
+            }
         }
     }
 }
@@ -743,6 +758,15 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
         default:
             return false;
     }
+}
+
+std::unique_ptr<FightPlayer> TubakiFightPlayer(const cBossBase* boss, const TubakiTactics& tubaki,
+                                               AsukaTactics& start) {
+    auto keys =
+        std::make_unique<FightPlayer>(boss, [&tubaki](float* x, float* y) { return tubaki.Target(x, y); });
+    start.Teach(*keys);
+    tubaki.Teach(*keys);
+    return keys;
 }
 
 }  // namespace gamehost

@@ -22,6 +22,8 @@ class cEnemyObjectBase;
 
 namespace gamehost {
 
+class AsukaTactics;
+
 class TubakiTactics {
   public:
     // `boss` is the first fight's boss (kind 302) or the rematch's (305).
@@ -80,5 +82,12 @@ class TubakiTactics {
     // Each spark's course from where it was first seen.
     mutable std::unordered_map<const cEnemyObjectBase*, std::shared_ptr<Crawl>> crawls_;
 };
+
+// Tubaki's fights as the arena's fight test and the route's walker both hand them over at the arena's
+// door: the player strikes at what `tubaki` names, takes the hearts by the door first and keeps away
+// while a pattern runs as in Asuka's fights (`start`, of the same boss and kind), then is taught
+// Tubaki's own patterns. Both must outlive the player; `start.See()` is called before each frame's keys.
+std::unique_ptr<FightPlayer> TubakiFightPlayer(const cBossBase* boss, const TubakiTactics& tubaki,
+                                               AsukaTactics& start);
 
 }  // namespace gamehost

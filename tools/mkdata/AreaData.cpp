@@ -698,6 +698,10 @@ void CommonScene(std::string& out, const DemoStage& stage, const DemoArea& area)
 
 }  // namespace
 
+bool DemoRisingArea(const DemoArea& area) {
+    return area.scrollSpeed > 0.0f && area.scrollAngle == kScrollUp && !area.arena;
+}
+
 int32_t DemoGoalArea(const DemoStage& stage) {
     if (stage.noGoal) return 0;
     // A boss's stage ends with the boss's clear (Lusha's road has its own goal).
@@ -750,6 +754,25 @@ int32_t DemoHinaChaseGroundTop(float x) {
 }
 
 namespace {
+
+// The rising view's climb: steps of thin platform over the gap's platform, every few rows, by turns
+// above it and three cells right of it (they share a column, so a jump straight up from there meets the
+// next), up to a ledge that reaches the right wall, so the clear's walk ends against the wall and not
+// over the drop.
+void RisingClimbTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
+    auto set = [&](int32_t c, int32_t r, int32_t v) {
+        if (c >= 0 && c < a.width && r >= 0 && r < a.height) tiles[static_cast<size_t>(r) * a.width + c] = v;
+    };
+    const int32_t gap = GapColumn(a);
+    int32_t step = 1;
+    for (int32_t r = GroundRow(a) - 3 - kDemoClimbStepRows; r > kDemoClimbLedgeRow;
+         r -= kDemoClimbStepRows, ++step) {
+        const int32_t first = step % 2 == 1 ? gap + 3 : gap - 1;
+        for (int32_t i = 0; i < 5; ++i) set(first + i, r, kThinPlatform + (first + i) % 4);
+    }
+    for (int32_t c = kDemoClimbLedgeFrom; c < a.width - 1; ++c)
+        set(c, kDemoClimbLedgeRow, kThinPlatform + c % 4);
+}
 
 void HinaChaseTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     const int32_t w = a.width;
@@ -840,6 +863,11 @@ std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& a) {
 
     if (a.castle) CastleTiles(a, tiles);
 
+    if (DemoRisingArea(a)) {
+        RisingClimbTiles(a, tiles);
+        if (stage.shape != nullptr) stage.shape(stage, a, tiles);
+        return tiles;
+    }
     // Tall areas: a ladder of thin platforms, left and right by turns, the second one icy.
     int32_t step = 0;
     for (int32_t r = ground - 4; r >= 3; r -= 4, ++step) {
@@ -943,7 +971,13 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
         // A view that rises or sinks by itself stays where it stands sideways and holds her within the
         // screen's width: the goal's band has to lie inside it, not in the last cells past its edge.
         const bool upright = area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
-        ObjectLine(out, area.width - (upright ? 6 : 4), GroundRow(area) - 1, kGoal);
+        if (DemoRisingArea(area)) {
+            // At the top of the climb: standing at its foot, the view rising on through the clear
+            // would leave her behind and knock her out before the clear's pose ends.
+            ObjectLine(out, kDemoClimbGoalColumn, kDemoClimbLedgeRow - 1, kGoal);
+        } else {
+            ObjectLine(out, area.width - (upright ? 6 : 4), GroundRow(area) - 1, kGoal);
+        }
     }
     if (area.secretRoom) {
         out += "\n# the secret goal\n";

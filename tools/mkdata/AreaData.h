@@ -33,6 +33,16 @@ std::string AreaMapFileName(int32_t world, int32_t stage, int32_t area);
 // its world's plan makes.
 std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& area);
 
+// An area whose view rises by itself: she climbs a tower of thin steps with it, from the platform over
+// the floor's gap (every `kDemoClimbStepRows` rows, by turns over the gap and a little right of it) up to
+// a ledge reaching the right wall at `kDemoClimbLedgeRow`, inside the view where it stops at the map's
+// top; the goal stands on that ledge.
+bool DemoRisingArea(const DemoArea& area);
+constexpr int32_t kDemoClimbStepRows = 3;
+constexpr int32_t kDemoClimbLedgeRow = 13;
+constexpr int32_t kDemoClimbLedgeFrom = 10;  // the ledge's first column
+constexpr int32_t kDemoClimbGoalColumn = 18;
+
 // Where the player starts, in cells counted from 1 (the map column and row it stands in).
 struct CellPoint {
     int32_t x;

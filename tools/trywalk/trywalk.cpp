@@ -10,7 +10,8 @@
 // --saves DIR only writes those saves into DIR (for trying recordroute on them as a stand-in for a
 // segment's end) and plays nothing. --trace N prints where she is (and the boss's state) every N frames;
 // --keys FILE writes what was pressed as an input script. ROUTEPLAYER_DEBUG=1 prints the player's plans;
-// TRYWALK_MIDBOSS=1 where each mid-boss is, every frame.
+// TRYWALK_MIDBOSS=1 where each mid-boss is, every frame; TRYWALK_HURT=1 where and by what she is
+// hurt; TRYWALK_FIGHT=1 every frame of a boss fight.
 // A stage written with an `s` after it (7-7s) is left by its secret goal.
 // Exits 1 when a stage was not cleared or a shard not taken.
 #include <cmath>
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "trywalk: the program did not start: %s\n", error.c_str());
             return 1;
         }
+        host.SkipUnseenFrames();  // the walk reads positions, never pixels
         plat::input::ClearScript();
         // Everything before the first stage cleared: the stage before it in its world, or else the
         // last (the boss's) of the world before; world 7 opens from the moon arrival's saves.
@@ -148,6 +150,11 @@ int main(int argc, char** argv) {
         int stillFrames = 0;
         bool missing = false;
         float stillX = 0.0f;
+        // TRYWALK_HURT=1: each frame she loses a heart, where, the boss's pattern and what hurts near her.
+        const bool hurtTrace = std::getenv("TRYWALK_HURT") != nullptr;
+        int32_t lastLife = player.life;
+        // TRYWALK_FIGHT=1: every frame of a boss fight, as the arena tests trace it.
+        const bool fightTrace = std::getenv("TRYWALK_FIGHT") != nullptr;
         while (frames < frameLimit && !walker.Done()) {
             gamehost::HoldButtons(walker.Buttons());
             if (!host.Step()) break;
@@ -176,13 +183,51 @@ int main(int argc, char** argv) {
                 }
             }
             if (stagePlay.miss && !missing) Near("miss");
-            if (trace > 0 && frames % trace == 0) {
-                std::fprintf(stderr, "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), life %d, misses %d",
-                             frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
-                             player.lastY, player.life, walker.Misses());
+            if (hurtTrace && sceneId == kStageScene && player.life < lastLife) {
+                std::fprintf(stderr, "  hurt at frame %d: life %d, at (%.0f, %.0f) v(%.1f, %.1f)", frames,
+                             player.life, player.lastX, player.lastY, player.vx, player.vy);
                 if (stagePlay.bossPresent && currentBoss != nullptr) {
-                    std::fprintf(stderr, ", boss state %d pattern %d hp %.0f of %.0f", currentBoss->state,
-                                 currentBoss->pattern, currentBoss->hp, currentBoss->maxHp);
+                    std::fprintf(stderr, ", boss state %d pattern %d frame %d at (%.0f, %.0f)",
+                                 currentBoss->state, currentBoss->pattern, currentBoss->frame, currentBoss->x,
+                                 currentBoss->y);
+                }
+                std::fprintf(stderr, "\n   ");
+                for (const cEnemyObjectBase* o : objectManager.objects) {
+                    if (o->remove || !o->harmful || std::fabs(o->x - player.lastX) > 160.0f ||
+                        std::fabs(o->y - player.lastY) > 160.0f)
+                        continue;
+                    std::fprintf(stderr, " %d/%d(%.0f,%.0f)", o->kind, o->dir, o->x - player.lastX,
+                                 o->y - player.lastY);
+                }
+                std::fprintf(stderr, "\n");
+            }
+            lastLife = player.life;
+            if (fightTrace && stagePlay.bossPresent && currentBoss != nullptr) {
+                std::fprintf(stderr,
+                             "%6d keys %03x her (%6.1f, %6.1f) v (%5.2f, %5.2f) life %d | boss s%d p%d f%d "
+                             "(%6.1f, %6.1f) |",
+                             frames, walker.Pressed().back(), player.lastX, player.lastY, player.vx,
+                             player.vy, player.life, currentBoss->state, currentBoss->pattern,
+                             currentBoss->frame, currentBoss->x, currentBoss->y);
+                for (const cEnemyObjectBase* o : objectManager.objects) {
+                    if (o->remove || !o->harmful || std::fabs(o->x - player.lastX) > 200.0f ||
+                        std::fabs(o->y - player.lastY) > 200.0f)
+                        continue;
+                    std::fprintf(stderr, " %d/%d(%.0f,%.0f)", o->kind, o->dir, o->x - player.lastX,
+                                 o->y - player.lastY);
+                }
+                std::fprintf(stderr, "\n");
+            }
+            if (trace > 0 && frames % trace == 0) {
+                std::fprintf(
+                    stderr,
+                    "  frame %d: scene %d, %d-%d area %d at (%.0f, %.0f), life %d, magic %d, misses %d",
+                    frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area, player.lastX,
+                    player.lastY, player.life, player.magic, walker.Misses());
+                if (stagePlay.bossPresent && currentBoss != nullptr) {
+                    std::fprintf(stderr, ", boss state %d pattern %d frame %d hp %.0f of %.0f",
+                                 currentBoss->state, currentBoss->pattern, currentBoss->frame,
+                                 currentBoss->hp, currentBoss->maxHp);
                 }
                 std::fprintf(stderr, "\n");
             }

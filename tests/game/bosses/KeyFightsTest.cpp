@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "game/bosses/Boss_Hituji.h"
@@ -105,13 +106,14 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     const gamehost::SheepStation station(Cell(2));
     gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
     if (sheep) target = station.Target();
-    if (tubakiFight) target = [&tubaki](float* x, float* y) { return tubaki.Target(x, y); };
-    gamehost::FightPlayer keys(boss, target);
-    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
-    // Asuka's fights as the route's walker hands them over; Tubaki's start the same way.
+    // Asuka's and Tubaki's fights as the route's walker hands them over; Tubaki's start as Asuka's do.
     gamehost::AsukaTactics asuka(boss, fight.bossKind);
-    if (!sheep) asuka.Teach(keys);
-    if (tubakiFight) tubaki.Teach(keys);
+    std::unique_ptr<gamehost::FightPlayer> chosen =
+        tubakiFight ? gamehost::TubakiFightPlayer(boss, tubaki, asuka)
+                    : std::make_unique<gamehost::FightPlayer>(boss, target);
+    gamehost::FightPlayer& keys = *chosen;
+    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
+    if (!sheep && !tubakiFight) asuka.Teach(keys);
     const int start = frame_;
     int misses = 0;
     bool cleared = false;

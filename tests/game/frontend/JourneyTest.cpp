@@ -48,6 +48,7 @@
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/StageHarness.h"
 #include "tools/gamehost/DemoJourney.h"
+#include "tools/gamehost/PressedScript.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/DemoWorld.h"
 
@@ -102,15 +103,12 @@ class Journey : public testsupport::ProgramFrames {
     // The keys of the logical buttons through the game's key map, held from the next frame on; each
     // change is written down as a line of a script the program can read.
     void Hold(uint16_t buttons) {
-        std::string line = std::to_string(frame_);
-        for (int i = 0; i < kLogicalButtons; ++i) {
-            if (buttons & (1u << i)) line += " " + std::to_string(keyCodes[i]);
-        }
+        const std::string line = gamehost::ScriptLine(static_cast<uint64_t>(frame_), buttons);
         gamehost::HoldButtons(buttons);
         if (buttons != held_ || !holding_) {
             // A later change in the same frame replaces the line of that frame.
             if (lineFrame_ == frame_) script_.erase(script_.rfind('\n', script_.size() - 2) + 1);
-            script_ += line + "\n";
+            script_ += line;
             lineFrame_ = frame_;
         }
         held_ = buttons;

@@ -67,6 +67,10 @@ class Scene {
         d_->EndScene();
         EXPECT_EQ(d_->Present(nullptr, nullptr, nullptr, nullptr), kOk);
     }
+    // Plain frames `first` to `last`, each seeded by its number.
+    void Frames(uint32_t first, uint32_t last) {
+        for (uint32_t f = first; f <= last; ++f) Frame(f);
+    }
     // A frame cleared inside a smaller viewport only.
     void FrameInSmallViewport(uint32_t seed) {
         const Viewport small{8, 8, 40, 30, 0.0f, 1.0f};
@@ -204,26 +208,24 @@ const Rect kStripe{0, 10, 64, 20};
 const Case kCases[] = {
     {"frames, then the back buffer locked", Drops::kSome,
      [](Scene& s) {
-         for (uint32_t f = 1; f <= 3; ++f) s.Frame(f);
+         s.Frames(1, 3);
          s.ReadLocked();
      }},
     {"frames, then read back", Drops::kSome,
      [](Scene& s) {
-         for (uint32_t f = 1; f <= 3; ++f) s.Frame(f);
+         s.Frames(1, 3);
          s.ReadBack();
      }},
     {"frames, then a screenshot", Drops::kSome,
      [](Scene& s) {
-         for (uint32_t f = 1; f <= 3; ++f) s.Frame(f);
+         s.Frames(1, 3);
          s.ReadScreenshot();
      }},
     {"reads between frames", Drops::kSome,
      [](Scene& s) {
-         s.Frame(1);
-         s.Frame(2);
+         s.Frames(1, 2);
          s.ReadBack();
-         s.Frame(3);
-         s.Frame(4);
+         s.Frames(3, 4);
          s.ReadLocked();
      }},
     {"a frame drawn over the last without a clear", Drops::kNone,
@@ -260,8 +262,7 @@ const Case kCases[] = {
      }},
     {"the screen copied for a wipe and shown", Drops::kSome,
      [](Scene& s) {
-         s.Frame(1);
-         s.Frame(2);
+         s.Frames(1, 2);
          s.CopyScreen();
          s.FrameOfTarget(3);
          s.ReadTarget();
@@ -313,6 +314,25 @@ class UnseenFrames : public DeviceFixture {
         return o;
     }
 
+    // On one render thread and on four: a scene on the device skipping unseen frames, run by `run`
+    // with the drawing dropped before it; `droppedInAll` is what is dropped over the scene, its end
+    // (the release of its resources) included.
+    void OnSkippingDevice(uint64_t droppedInAll, const std::function<void(Scene&, uint64_t)>& run) {
+        for (int threads : {1, 4}) {
+            SCOPED_TRACE(threads);
+            device_->SetRenderThreads(threads);
+            device_->SetUnseenFramesSkipped(true);
+            const uint64_t dropped = device_->DroppedDrawing();
+            {
+                Scene scene(device_, dir_.path());
+                ASSERT_TRUE(scene.Ready());
+                run(scene, dropped);
+            }
+            EXPECT_EQ(device_->DroppedDrawing(), dropped + droppedInAll) << "dropped over the scene and its end";
+            device_->SetUnseenFramesSkipped(false);
+        }
+    }
+
     testsupport::TempDir dir_;
 };
 
@@ -347,55 +367,38 @@ TEST_F(UnseenFrames, EveryReadSeesThePixelsOfADeviceThatDrawsEveryFrame) {
 // What is left undrawn and when: a present keeps its frame queued, a clear of all of it drops it,
 // and turning the skipping off draws what waits.
 TEST_F(UnseenFrames, APresentKeepsItsFrameUntilTheNextFrameOverwritesIt) {
-    for (int threads : {1, 4}) {
-        SCOPED_TRACE(threads);
-        device_->SetRenderThreads(threads);
-        device_->SetUnseenFramesSkipped(true);
-        const uint64_t dropped = device_->DroppedDrawing();
-        {
-            Scene scene(device_, dir_.path());
-            ASSERT_TRUE(scene.Ready());
-            scene.Frame(1);  // a clear and three draws
-            EXPECT_TRUE(device_->DrawingPending()) << "the present left the frame queued";
-            EXPECT_EQ(device_->DroppedDrawing(), dropped);
-            scene.Frame(2);
-            EXPECT_EQ(device_->DroppedDrawing(), dropped + 4) << "the clear of the next frame dropped the first";
-            EXPECT_TRUE(device_->DrawingPending());
-            device_->SetUnseenFramesSkipped(false);
-            EXPECT_FALSE(device_->DrawingPending()) << "turned off, the device draws what waits";
-            EXPECT_EQ(device_->DroppedDrawing(), dropped + 4);
-            // Drawing every frame again: a present draws.
-            scene.Frame(3);
-            EXPECT_FALSE(device_->DrawingPending());
-            EXPECT_EQ(device_->DroppedDrawing(), dropped + 4);
-        }
-    }
+    OnSkippingDevice(4, [this](Scene& scene, uint64_t dropped) {
+        scene.Frame(1);  // a clear and three draws
+        EXPECT_TRUE(device_->DrawingPending()) << "the present left the frame queued";
+        EXPECT_EQ(device_->DroppedDrawing(), dropped);
+        scene.Frame(2);
+        EXPECT_EQ(device_->DroppedDrawing(), dropped + 4) << "the clear of the next frame dropped the first";
+        EXPECT_TRUE(device_->DrawingPending());
+        device_->SetUnseenFramesSkipped(false);
+        EXPECT_FALSE(device_->DrawingPending()) << "turned off, the device draws what waits";
+        EXPECT_EQ(device_->DroppedDrawing(), dropped + 4);
+        // Drawing every frame again: a present draws.
+        scene.Frame(3);
+        EXPECT_FALSE(device_->DrawingPending());
+        EXPECT_EQ(device_->DroppedDrawing(), dropped + 4);
+    });
 }
 
 // Frames drawn over the last without a clear are never dropped; what waits is drawn at the present
 // that would otherwise leave a second frame waiting.
 TEST_F(UnseenFrames, FramesThatNeverClearWaitOneFrameAtMost) {
-    for (int threads : {1, 4}) {
-        SCOPED_TRACE(threads);
-        device_->SetRenderThreads(threads);
-        device_->SetUnseenFramesSkipped(true);
-        const uint64_t dropped = device_->DroppedDrawing();
-        {
-            Scene scene(device_, dir_.path());
-            ASSERT_TRUE(scene.Ready());
-            scene.Frame(1);
-            EXPECT_TRUE(device_->DrawingPending());
-            for (uint32_t f = 2; f <= 5; ++f) {
-                SCOPED_TRACE(f);
-                scene.Frame(f, 0);
-                EXPECT_EQ(device_->DrawingPending(), f % 2 == 1) << "every second present draws";
-            }
-            scene.Frame(6);
-            EXPECT_TRUE(device_->DrawingPending());
+    // Only frame 5 is overwritten: 3 dropped.
+    OnSkippingDevice(3, [this](Scene& scene, uint64_t) {
+        scene.Frame(1);
+        EXPECT_TRUE(device_->DrawingPending());
+        for (uint32_t f = 2; f <= 5; ++f) {
+            SCOPED_TRACE(f);
+            scene.Frame(f, 0);
+            EXPECT_EQ(device_->DrawingPending(), f % 2 == 1) << "every second present draws";
         }
-        EXPECT_EQ(device_->DroppedDrawing(), dropped + 3) << "only frame 5 was overwritten";
-        device_->SetUnseenFramesSkipped(false);
-    }
+        scene.Frame(6);
+        EXPECT_TRUE(device_->DrawingPending());
+    });
 }
 
 }  // namespace

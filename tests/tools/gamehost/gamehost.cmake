@@ -17,6 +17,10 @@ nuriha_test(NAME midboss_tactics_tests LABEL playthrough
 nuriha_test(NAME late_fight_player_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerClimbTest.cpp ${CMAKE_CURRENT_LIST_DIR}/LateFightPlayerFallTest.cpp
   LIBS gamehost test_support game_app test_game_support)
+# The players' recordings written as the program's input scripts.
+nuriha_test(NAME pressed_script_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PressedScriptTest.cpp
+  LIBS gamehost game_app)
 # The development saves the walker is tried from, read back by the game's own slot reader.
 nuriha_test(NAME development_saves_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevelopmentSavesTest.cpp

@@ -374,6 +374,27 @@ TEST(RoadReach, EveryStagesEndIsReachedFromItsStart) {
     }
 }
 
+// A view that rises by itself goes on rising while the clear plays, and knocks her out once her feet
+// lie 800 pixels below its top: a goal under it must stand where the view stops (its top at the map's
+// top), with her inside the 600 pixels it shows.
+TEST(RoadReach, AGoalUnderARisingViewStandsWhereTheViewStopsWithHerInIt) {
+    constexpr int32_t kUp = 49152;
+    constexpr int32_t kViewHeight = 600;
+    int32_t rising = 0;
+    for (const DemoStage& s : mkdata::DemoStages()) {
+        for (const DemoArea& a : s.areas) {
+            if (a.scrollSpeed <= 0.0f || a.scrollAngle != kUp) continue;
+            for (const Placed& o : ObjectsOf(s, a)) {
+                if (o.kind != kGoal && o.kind != kSecretGoal) continue;
+                ++rising;
+                // She stands in the goal's row: her feet on the bottom of that cell.
+                EXPECT_LE(o.y * 40, kViewHeight) << Where(s, a.number) << ": the goal at row " << o.y;
+            }
+        }
+    }
+    EXPECT_GT(rising, 0) << "no goal under a rising view was met";
+}
+
 TEST(RoadReach, TheModelRejectsAWideGapAndATallStep) {
     // A flat area of the demo shape, with the numbers of the model checked against it: her reach ends
     // before a gap wider than a jump and a wall taller than one.
