@@ -307,7 +307,7 @@ uint16_t RoutePlayer::Buttons() {
         ++stageFrames_;
     }
     if (hall_) handedOver_ |= kMidBossPlayer;
-    if (chase_) handedOver_ |= kLateFightPlayer;
+    if (chase_ || lusha_ || wizard_) handedOver_ |= kLateFightPlayer;
     if (asuka_) handedOver_ |= kAsukaTactics;
     if (tubaki_) handedOver_ |= kTubakiTactics;
     ++sceneFrames_;

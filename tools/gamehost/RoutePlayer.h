@@ -65,7 +65,7 @@ class RoutePlayer {
     // the players told of them.
     enum HandOver : uint32_t {
         kMidBossPlayer = 1u << 0,    // a hall's mid-boss
-        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kLateFightPlayer = 1u << 1,  // the chase after Hina, Lusha, the white wizard's hall
         kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
         kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
     };
