@@ -130,13 +130,9 @@ const StageWalk kWalks[] = {
 class RouteStageWalk : public testsupport::WalkerProgram {
   protected:
     // Saves in which everything before the stage is cleared: the stage before it in its world, or the
-    // whole world before.
+    // whole world before (before world 7, the moon arrival's saves).
     static void ClearedBefore(gamehost::RouteStage at) {
-        if (at.stage > 1) {
-            gamehost::WriteClearedSaves(at.world, at.stage - 1);
-        } else {
-            gamehost::WriteClearedSaves(at.world - 1, 9);
-        }
+        gamehost::WriteSavesBefore(at.world, at.stage);
     }
     // What the saves held before is kept: every stage of the worlds before the stage's, and of its own
     // world those before it, cleared with its moon shard; its world open.
@@ -152,7 +148,9 @@ class RouteStageWalk : public testsupport::WalkerProgram {
                 const int32_t index = cGameData::StageIndex(w, node.stage);
                 ASSERT_GE(index, 0) << w << "-" << node.stage;
                 EXPECT_EQ(gameData.stageCleared[index], 1) << w << "-" << node.stage;
-                EXPECT_EQ(gameData.moonShard[index], 1) << w << "-" << node.stage;
+                // The moon tower's clear, by the moon arrival's talk, records no shard.
+                EXPECT_EQ(gameData.moonShard[index], node.type == kNodeTowerStage ? 0 : 1)
+                    << w << "-" << node.stage;
                 ++checked;
             }
         }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "game/bosses/Boss_Lusha.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
@@ -23,6 +24,7 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "game/objects/midbosses/ChuubosuSiroma.h"
 #include "game/objects/snow/YukiKaijuu.h"
 #include "game/bosses/Boss_Hina02.h"
 #include "tools/gamehost/AsukaTactics.h"
@@ -31,10 +33,12 @@
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
+#include "tools/gamehost/LushaTactics.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/PressedScript.h"
 #include "tools/gamehost/SheepTactics.h"
 #include "tools/gamehost/TubakiTactics.h"
+#include "tools/gamehost/WhiteWizardTactics.h"
 
 namespace gamehost {
 
@@ -79,6 +83,10 @@ constexpr int32_t kFalilinaArea = 2;
 constexpr int32_t kDarkHinaWorld = 6;
 constexpr int32_t kDarkHinaStage = 6;
 constexpr int32_t kDarkHinaArea = 2;
+// Lusha waits in 7-8's second area.
+constexpr int32_t kLushaWorld = 7;
+constexpr int32_t kLushaStage = 8;
+constexpr int32_t kLushaArena = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -321,7 +329,7 @@ uint16_t RoutePlayer::Buttons() {
         ++stageFrames_;
     }
     if (hall_) handedOver_ |= kMidBossPlayer;
-    if (chase_) handedOver_ |= kLateFightPlayer;
+    if (chase_ || lusha_ || wizard_) handedOver_ |= kLateFightPlayer;
     if (asuka_) handedOver_ |= kAsukaTactics;
     if (tubaki_) handedOver_ |= kTubakiTactics;
     ++sceneFrames_;
@@ -419,6 +427,10 @@ uint16_t RoutePlayer::Stage() {
         return Falilina();
     if (areaInfo.world == kDarkHinaWorld && areaInfo.stage == kDarkHinaStage && areaInfo.area == kDarkHinaArea)
         return DarkHina();
+    if (areaInfo.world == kLushaWorld && areaInfo.stage == kLushaStage && areaInfo.area == kLushaArena) {
+        return Lusha();
+    }
+    lusha_.reset();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -436,6 +448,8 @@ uint16_t RoutePlayer::Stage() {
     // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
     const bool shardFirst = fought && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
                             std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (midBoss != nullptr && midBoss->kind == ChuubosuSiroma::kKind) return WhiteWizard(*midBoss);
+    wizard_.reset();
     if (fought && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
         return Fight();
     }
@@ -496,6 +510,27 @@ bool RoutePlayer::ShardSkipped() const {
         if (s.world == areaInfo.world && s.stage == areaInfo.stage) return true;
     }
     return false;
+}
+
+uint16_t RoutePlayer::Lusha() {
+    // Her talks, the hearts and the great staff by the door, her six phases and the talks after them
+    // are all the late-fight player's, until her defeat's door takes the heroine to her road.
+    if (!lusha_) {
+        lusha_ = std::make_unique<LateFightPlayer>();
+        lusha::SetUp(*lusha_);
+    }
+    LateFightPlayer::Aim aim;
+    const auto* boss = dynamic_cast<const Boss_Lusha*>(currentBoss);
+    if (boss != nullptr && stagePlay.bossPresent) aim = lusha::Steer(*boss, *lusha_);
+    return lusha_->Buttons(aim);
+}
+
+uint16_t RoutePlayer::WhiteWizard(const cEnemyObjectBase& wizard) {
+    if (!wizard_) {
+        wizard_ = std::make_unique<LateFightPlayer>();
+        whitewizard::SetUp(*wizard_);
+    }
+    return wizard_->Buttons(whitewizard::Aim(wizard));
 }
 
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {

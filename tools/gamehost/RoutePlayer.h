@@ -87,7 +87,7 @@ class RoutePlayer {
     // the players told of them.
     enum HandOver : uint32_t {
         kMidBossPlayer = 1u << 0,    // a hall's mid-boss
-        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kLateFightPlayer = 1u << 1,  // the chase after Hina, Lusha, the white wizard's hall
         kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
         kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
     };
@@ -140,6 +140,11 @@ class RoutePlayer {
     uint16_t DarkHina();
     // This stage's shard is one she leaves.
     bool ShardSkipped() const;
+    // The white wizard of 7-3's hall, outlasted by the late-fight player until her own shots fell her.
+    uint16_t WhiteWizard(const cEnemyObjectBase& wizard);
+    // Lusha's fight, from her arena's door to the door her defeat opens, played by the late-fight
+    // player.
+    uint16_t Lusha();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -169,6 +174,9 @@ class RoutePlayer {
     bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // For a stage left by its secret goal: the secret goal, or else the door to its room, as the target;
+    // false when the area holds neither.
+    bool FindSecretWay();
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
@@ -275,6 +283,10 @@ class RoutePlayer {
     std::unique_ptr<DarkHinaTactics> darkHina_;
     std::vector<RouteStage> skipShards_;
     bool endedAtTitle_ = false;
+    // The late-fight player of Lusha's fight, while she is in her arena.
+    std::unique_ptr<LateFightPlayer> lusha_;
+    // The late-fight player of the white wizard's hall, while she stands.
+    std::unique_ptr<LateFightPlayer> wizard_;
 };
 
 }  // namespace gamehost

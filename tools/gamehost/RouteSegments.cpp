@@ -56,6 +56,21 @@ const std::vector<RouteSegment>& RouteSegments() {
         // and the arrival on the moon, which opens the world map on world 7. The walker does not climb
         // the tower's stair: its shard (none of the 39) is left.
         {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, false, {{6, 7}}},
+        // World 7 from the saves the moon arrival left (the map on world 7's first cell), each moon
+        // shard taken: the moon's sea, the quiet plain and the crater's rim, whose hall the white wizard
+        // holds until her own falling shots fell her.
+        {"route2", "02-world7-road", "01-moon-tower", {{7, 1}, {7, 2}, {7, 3}}, 30000, true},
+        // The rabbits' yard, the silver dunes (a scrolling second area) and the moonlight corridor.
+        {"route2", "03-world7-dunes", "02-world7-road", {{7, 4}, {7, 5}, {7, 6}}, 30000, true},
+        // 7-7 to its goal: its clear opens the way down to 7-8.
+        {"route2", "04-world7-gate", "03-world7-dunes", {{7, 7}}, 20000, true},
+        // The moon palace: Lusha's fight played by the late-fight player set up as her boss test sets it,
+        // her talks after it, and the door her defeat opens onto her road, walked to its goal. A segment
+        // of its own: her fight goes as the state she meets her in leaves it.
+        {"route2", "05-world7-lusha", "04-world7-gate", {{7, 8}}, 80000, true},
+        // From the saves 7-6 left in route 2: 7-7 left by its secret goal, at the end of the room whose
+        // door stands on the platform over the first area's gap; its clear opens the way to world 8.
+        {"route3", "01-world7-secret", "route2/03-world7-dunes", {{7, 7, true}}, 20000, true},
         // Route 3 from the saves 7-7's secret goal left: the world-select hall of world 7, whose door to
         // world 8 that goal opened, and world 8's first two stages, each moon shard taken; then 8-3 (the
         // skull's hall: not yet won from the road) to the sheep butler's counting game in 8-6; then 8-7,

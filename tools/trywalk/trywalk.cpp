@@ -210,13 +210,12 @@ int main(int argc, char** argv) {
         host.SkipUnseenFrames();  // the walk reads positions, never pixels
         plat::input::ClearScript();
         // Everything before the first stage cleared: the stage before it in its world, or else the
-        // last (the boss's) of the world before.
+        // last (the boss's) of the world before; world 7 opens from the moon arrival's saves, world 8
+        // from 7-7's secret goal.
         if (worldEight) {
             gamehost::WriteWorldEightSaves(first.world == kLastWorld ? first.stage - 1 : 0);
-        } else if (first.stage > 1) {
-            gamehost::WriteClearedSaves(first.world, first.stage - 1);
         } else {
-            gamehost::WriteClearedSaves(first.world - 1, 9);
+            gamehost::WriteSavesBefore(first.world, first.stage);
         }
         if (!savesOnly.empty()) {
             // Only the saves, copied out for trying other tools on them; nothing is played.
@@ -338,7 +337,10 @@ int main(int argc, char** argv) {
     bool ok = walker.Done();
     for (const Tried& t : tried) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
-        const bool cleared = gameData.stageCleared[index] == 1;
+        bool secret = false;
+        for (const gamehost::RouteStage& r : stages)
+            secret = secret || (r.world == t.world && r.stage == t.stage && r.secret);
+        const bool cleared = (secret ? gameData.secretCleared[index] : gameData.stageCleared[index]) == 1;
         const bool shard = gameData.moonShard[index] == 1;
         const bool secret = gameData.secretCleared[index] == 1;
         bool skip = false;

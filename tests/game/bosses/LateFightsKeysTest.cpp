@@ -62,9 +62,6 @@ constexpr int32_t kTitleScene = 0;
 // The staff swing that clears shots: the road's great staff, and Falilina's orb in Lusha's second half.
 constexpr int32_t kGreatSwing = 26;
 
-// In Lusha's last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
-constexpr float kLushaFallCost = 50000.0f;
-
 class LateFightByKeys : public BossArenaRun {
   protected:
     void SetUp() override {
@@ -203,24 +200,9 @@ TEST_F(LateFightByKeys, LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));
     auto* boss = dynamic_cast<Boss_Lusha*>(currentBoss);
     ASSERT_NE(boss, nullptr);
-    // The great staff she finds by the door, and Falilina's orb of it in the second half.
-    keys_.KeepMagic(kGreatSwing);
-    keys_.StopShort(true);
-    keys_.SweepShots(true);
-    // A full jump's length: the beams across the arena are seen before a jump would land her in one.
-    keys_.LookAhead(96);
-    keys_.FollowSpeedUps(true);
-    // Jumps played out as high as the held button really takes her: the ledges are a full jump apart.
-    keys_.ExactJumps(true);
-    // Her shots are dodged at a run.
-    keys_.Runs(true);
-    // Her shots rain from above: no swing that holds her in the air but at her crystals. The great swing's wide blow
-    // reaches her where she hovers over the heroine's head (her 38 pixels and the blow's 30, less a
-    // little room).
-    keys_.AirSwings(false);
-    keys_.GreatSwingReach(64.0f);
-    // A crystal breaks within 90 pixels of the blow: a jump from beside it does.
-    keys_.AirSwingSpan(45.0f);
+    // The great staff she finds by the door, and Falilina's orb of it in the second half: the route
+    // walker's own setup for her fight.
+    gamehost::lusha::SetUp(keys_);
     int32_t stateSeen = -1;
     // The highest she has stood in the last phase: how far up the ledges she got.
     float highest = 1e9f;
@@ -236,23 +218,7 @@ TEST_F(LateFightByKeys, LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
                 highest = player.lastY;
                 std::printf("lusha: she stands at (%.0f, %.0f) at frame %d\n", player.lastX, player.lastY, fightFrames_);
             }
-            LateFightPlayer::Aim aim;
-            std::vector<LateFightPlayer::Foreseen> places;
-            gamehost::lusha::Aim(*boss, &aim, &places);
-            keys_.AirSwings(gamehost::lusha::BreaksCrystal(aim));
-            // Her last phase is won from the ledges' top: each jump up is played out exactly as far
-            // as it takes her.
-            keys_.ExactLandings(Boss_Lusha::PhaseOf(boss->state) == 6);
-            // A fall off a ledge there loses the climb: taken only to get away from a hit soon to come.
-            keys_.FallCost(Boss_Lusha::PhaseOf(boss->state) == 6 ? kLushaFallCost : 0.0f);
-            if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
-                aim = {};
-                aim.move = true;
-                float x = 0.0f;
-                if (LifeToTake(&x) || GreatStaffToTake(&x)) aim.goX = x;
-            }
-            keys_.Foresee(std::move(places));
-            return aim;
+            return gamehost::lusha::Steer(*boss, keys_);
         },
         [&] { return areaInfo.area == mkdata::kDemoLushaArena; });
     ASSERT_TRUE(won) << "she fell in state " << boss->state << ", pattern " << boss->pattern << " with "
