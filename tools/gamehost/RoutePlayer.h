@@ -174,9 +174,6 @@ class RoutePlayer {
     bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
-    // For a stage left by its secret goal: the secret goal, or else the door to its room, as the target;
-    // false when the area holds neither.
-    bool FindSecretWay();
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();

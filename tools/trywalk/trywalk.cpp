@@ -337,10 +337,7 @@ int main(int argc, char** argv) {
     bool ok = walker.Done();
     for (const Tried& t : tried) {
         const int32_t index = cGameData::StageIndex(t.world, t.stage);
-        bool secret = false;
-        for (const gamehost::RouteStage& r : stages)
-            secret = secret || (r.world == t.world && r.stage == t.stage && r.secret);
-        const bool cleared = (secret ? gameData.secretCleared[index] : gameData.stageCleared[index]) == 1;
+        const bool cleared = gameData.stageCleared[index] == 1;
         const bool shard = gameData.moonShard[index] == 1;
         const bool secret = gameData.secretCleared[index] == 1;
         bool skip = false;
