@@ -114,7 +114,9 @@ void GameMain(int, char**) {
     while (Vela::MessageLoop(false)) GameFrame();
     // Every orderly exit keeps the settings and totals, before anything is released.
     gameData.SaveGlobal();
-    // What the run constructed, talked and opened, for the play-throughs that ask for it.
+    // What the run constructed, talked and opened, and where it ended, for the play-throughs that ask
+    // for it.
+    PlayRecord::NoteEnd(sceneId, worldMap.currentWorld);
     if (const std::string record = plat::win::EnvKindCountsPath(); !record.empty() && !PlayRecord::Write(record))
         std::fprintf(stderr, "cannot write the play record %s\n", record.c_str());
     stageList->Clear();

@@ -14,6 +14,9 @@ std::array<uint32_t, kLastKind + 1> kinds{};
 // cheaper than any set, and a talk asks every drawn frame.
 std::vector<const char*> talks;
 std::vector<int32_t> shops;
+bool ended = false;
+int32_t endScene = 0;
+int32_t endWorld = 0;
 
 }  // namespace
 
@@ -37,6 +40,12 @@ void NoteShop(int32_t shopId) {
     if (std::find(shops.begin(), shops.end(), shopId) == shops.end()) shops.push_back(shopId);
 }
 
+void NoteEnd(int32_t scene, int32_t world) {
+    ended = true;
+    endScene = scene;
+    endWorld = world;
+}
+
 uint32_t KindCount(int32_t kind) {
     return kind >= 1 && kind <= kLastKind ? kinds[static_cast<size_t>(kind)] : 0;
 }
@@ -53,6 +62,7 @@ void Reset() {
     kinds.fill(0);
     talks.clear();
     shops.clear();
+    ended = false;
 }
 
 std::string Text() {
@@ -63,6 +73,7 @@ std::string Text() {
     }
     for (const char* t : talks) out += std::string("talk ") + t + "\n";
     for (int32_t s : Shops()) out += "shop " + std::to_string(s) + "\n";
+    if (ended) out += "end " + std::to_string(endScene) + " " + std::to_string(endWorld) + "\n";
     return out;
 }
 

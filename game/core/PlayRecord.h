@@ -8,6 +8,7 @@
 //     kind <kind> <count>      every kind constructed at least once, ascending
 //     talk <name>              every talk script that showed a line, in the order they first did
 //     shop <id>                every shop that opened, ascending
+//     end <scene> <world>      the scene of the run's last frame and the world map's world, when noted
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ void CountKind(int32_t kind);
 void NoteTalk(const char* name);
 // Shop `shopId` opened.
 void NoteShop(int32_t shopId);
+// Where the run ended: the scene of its last frame and the world the world map shows.
+void NoteEnd(int32_t scene, int32_t world);
 
 uint32_t KindCount(int32_t kind);
 std::vector<std::string> Talks();

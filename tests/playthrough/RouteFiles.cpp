@@ -5,22 +5,15 @@
 #include <sstream>
 #include <vector>
 
-#include "game/app/InstallGame.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/AreaFiles.h"
-#include "game/core/ObjectKindTable.h"
-#include "game/core/WorldTables.h"
 #include "game/core/cGameData.h"
-#include "game/core/cStageBase.h"
-#include "game/talk/TalkScript.h"
 
 namespace playthrough {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int32_t kShopEntrance = 213;  // an entrance's p3 is its shop
 
 // "W-S" or "W-S-A" with every part a number and nothing after it.
 bool ReadPlace(const std::string& word, int32_t* parts, int count) {
@@ -113,6 +106,16 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error) {
         } else if (key == "plain-build-only") {
             if (words.size() != 1) return fail("takes nothing");
             segment->plainBuildOnly = true;
+        } else if (key == "ends-at") {
+            if (words.size() == 2 && words[1] == "title") {
+                segment->endScene = kTitleScene;
+                segment->endWorld = 0;
+            } else if (words.size() == 3 && words[1] == "map" && ReadNumber(words[2], &n) && n >= 1 && n <= 8) {
+                segment->endScene = kWorldMapScene;
+                segment->endWorld = static_cast<int32_t>(n);
+            } else {
+                return fail("takes title, or map and a world 1-8");
+            }
         } else if (key == "end-saves") {
             if (words.size() != 2) return fail("takes a folder");
             segment->endSaves = words[1];
@@ -146,38 +149,6 @@ int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* 
     return -1;
 }
 
-bool AddRecord(std::string_view text, RouteRecord* record, std::string* error) {
-    std::istringstream lines{std::string(text)};
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        std::istringstream in(line);
-        std::string key;
-        if (!(in >> key)) continue;
-        std::string rest;
-        bool ok = false;
-        if (key == "kind") {
-            int32_t kind = 0;
-            uint64_t n = 0;
-            ok = (in >> kind >> n) && !(in >> rest) && kind >= 1 && kind <= ObjectKindTable::kLastKind;
-            if (ok) record->kinds[kind] += n;
-        } else if (key == "talk") {
-            std::string name;
-            ok = (in >> name) && !(in >> rest);
-            if (ok) record->talks.insert(name);
-        } else if (key == "shop") {
-            int32_t id = 0;
-            ok = (in >> id) && !(in >> rest);
-            if (ok) record->shops.insert(id);
-        }
-        if (!ok) {
-            *error = "line " + std::to_string(number) + " \"" + line + "\"";
-            return false;
-        }
-    }
-    return true;
-}
-
 std::set<int32_t> KindsOfObjectFile(const fs::path& file) {
     std::vector<char> buffer;
     std::set<int32_t> kinds;
@@ -185,63 +156,6 @@ std::set<int32_t> KindsOfObjectFile(const fs::path& file) {
     AreaFiles::ReadObjectLines(std::string_view(buffer.data(), buffer.size() - 1),
                                [&](const AreaFiles::ObjectLine& o) { kinds.insert(o.kind); });
     return kinds;
-}
-
-std::vector<int32_t> KindsOfTheRows() {
-    InstallGame();  // the rows are the game's; this may run before any program started
-    std::vector<int32_t> kinds;
-    for (int32_t k = 1; k <= ObjectKindTable::kLastKind; ++k) {
-        if (ObjectKindTable::Find(k) != nullptr) kinds.push_back(k);
-    }
-    return kinds;
-}
-
-std::vector<std::string> TalkScripts() {
-    std::vector<std::string> names;
-    for (const TalkLines* t : AllTalkLines()) {
-        if (std::string_view(t->name) != kUnreachableTalk) names.emplace_back(t->name);
-    }
-    return names;
-}
-
-std::set<int32_t> ShopsOfTheGame(const fs::path& dataFolder) {
-    std::set<int32_t> shops;
-    for (int32_t world = 1; world <= 8; ++world) {
-        const WorldTable* table = FindWorldTable(world);
-        if (table == nullptr) continue;
-        for (size_t i = 0; i < table->nodeCount; ++i) {
-            const WorldNodeSpec& n = table->nodes[i];
-            // A node without an id of its own keeps the cell's.
-            if (n.type == kNodeShop) shops.insert(n.shopId != 0 ? n.shopId : cStageBase{}.shopId);
-        }
-    }
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(dataFolder / "data" / "stage", ec)) {
-        const std::string name = e.path().filename().string();
-        if (name.size() < 9 || name.compare(name.size() - 9, 9, "Enemy.dat") != 0) continue;
-        std::vector<char> buffer;
-        if (!AreaFiles::ReadFileToBuffer(e.path().string(), &buffer)) continue;
-        AreaFiles::ReadObjectLines(std::string_view(buffer.data(), buffer.size() - 1), [&](const AreaFiles::ObjectLine& o) {
-            if (o.kind == kShopEntrance) shops.insert(o.p3);
-        });
-    }
-    return shops;
-}
-
-Missing MissingFrom(const RouteRecord& record, const std::vector<int32_t>& kinds,
-                    const std::vector<std::string>& talks, const std::set<int32_t>& shops) {
-    Missing m;
-    for (int32_t k : kinds) {
-        const auto it = record.kinds.find(k);
-        if (it == record.kinds.end() || it->second == 0) m.kinds.push_back(k);
-    }
-    for (const std::string& t : talks) {
-        if (!record.talks.contains(t)) m.talks.push_back(t);
-    }
-    for (int32_t s : shops) {
-        if (!record.shops.contains(s)) m.shops.push_back(s);
-    }
-    return m;
 }
 
 }  // namespace playthrough

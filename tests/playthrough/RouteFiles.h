@@ -19,6 +19,8 @@
 //                         as they do on the virtual clock: the same saves, play record and last frame
 //   plain-build-only      skipped in the sanitizers' build (a long segment; each route keeps at least
 //                         one segment without it)
+//   ends-at title         the run's last frame is the title's (the normal ending's way back)
+//   ends-at map W         the run's last frame is the world map's, showing world W
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/gamehost/PlayCoverage.h"
 
 class cGameData;
 
@@ -58,7 +62,14 @@ struct Segment {
     std::string endSaves;
     uint64_t realClockFrames = 0;
     bool plainBuildOnly = false;
+    // Where the run must end: a scene (-1: anywhere) and, on the world map, its world.
+    int32_t endScene = -1;
+    int32_t endWorld = 0;
 };
+
+// The scenes a segment may end in.
+constexpr int32_t kTitleScene = 0;
+constexpr int32_t kWorldMapScene = 3;
 
 // False with the line and its fault in `error` for a line that is not one of the above, or a file
 // without a positive frame count.
@@ -67,38 +78,17 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error);
 // The value a check looks at, in the game data and achievement states as the saves were read into them.
 int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* achievements);
 
-// What replays met, as the program's play record lists it (kind, talk and shop lines).
-struct RouteRecord {
-    std::map<int32_t, uint64_t> kinds;  // kind -> objects constructed
-    std::set<std::string> talks;
-    std::set<int32_t> shops;
-};
-
-// Adds a play record's lines to `record` (counts add up); false with the line in `error` for a line
-// that is none of the three.
-bool AddRecord(std::string_view text, RouteRecord* record, std::string* error);
+// What replays met and what a whole game offers (the walker's tools list the same).
+using gamehost::AddRecord;
+using gamehost::KindsOfTheRows;
+using gamehost::kUnreachableTalk;
+using gamehost::Missing;
+using gamehost::MissingFrom;
+using gamehost::RouteRecord;
+using gamehost::ShopsOfTheGame;
+using gamehost::TalkScripts;
 
 // The kinds an area's object file lists.
 std::set<int32_t> KindsOfObjectFile(const std::filesystem::path& file);
-
-// What a whole game offers: every kind of the factory's rows, every talk script, and every shop, those
-// of the world map's shop nodes and those that the entrances in the data set's object files open
-// ("data/stage/*Enemy.dat" under `dataFolder`).
-std::vector<int32_t> KindsOfTheRows();
-// The talk scripts a game can show. The start monologue is none of them: it plays only with exactly
-// five lives, and a game (new or loaded) always gives 999.
-std::vector<std::string> TalkScripts();
-constexpr const char* kUnreachableTalk = "TalkEventStart";
-std::set<int32_t> ShopsOfTheGame(const std::filesystem::path& dataFolder);
-
-// What the game offers that the record never met.
-struct Missing {
-    std::vector<int32_t> kinds;
-    std::vector<std::string> talks;
-    std::vector<int32_t> shops;
-    bool Empty() const { return kinds.empty() && talks.empty() && shops.empty(); }
-};
-Missing MissingFrom(const RouteRecord& record, const std::vector<int32_t>& kinds,
-                    const std::vector<std::string>& talks, const std::set<int32_t>& shops);
 
 }  // namespace playthrough

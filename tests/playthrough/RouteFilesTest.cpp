@@ -37,7 +37,8 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
         "talked TalkEventStart\n"
         "end-saves end\n"
         "same-on-real-clock 300\n"
-        "plain-build-only\n";
+        "plain-build-only\n"
+        "ends-at map 7\n";
     Segment s;
     std::string error;
     ASSERT_TRUE(ReadSegment(text, &s, &error)) << error;
@@ -65,7 +66,12 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
     EXPECT_EQ(s.endSaves, "end");
     EXPECT_EQ(s.realClockFrames, 300u);
     EXPECT_TRUE(s.plainBuildOnly);
+    EXPECT_EQ(s.endScene, kWorldMapScene);
+    EXPECT_EQ(s.endWorld, 7);
+    ASSERT_TRUE(ReadSegment("frames 5\nends-at title\n", &s, &error)) << error;
+    EXPECT_EQ(s.endScene, kTitleScene);
     ASSERT_TRUE(ReadSegment("frames 5\n", &s, &error)) << error;
+    EXPECT_EQ(s.endScene, -1) << "a segment that says nothing may end anywhere";
     EXPECT_FALSE(s.plainBuildOnly);
     EXPECT_EQ(s.realClockFrames, 0u);
     EXPECT_TRUE(s.checks.empty());
@@ -90,6 +96,11 @@ TEST(RouteSegmentFile, RefusesWhatItCannotCheck) {
         "frames 10\nend-saves\n",
         "frames 10\nsame-on-real-clock 0\n",
         "frames 10\nplain-build-only 1\n",
+        "frames 10\nends-at\n",
+        "frames 10\nends-at map\n",       // no world
+        "frames 10\nends-at map 9\n",
+        "frames 10\nends-at title 1\n",
+        "frames 10\nends-at stage\n",
         "frames 10\ncleard 1-1 1\n",     // unknown
     };
     for (const char* text : bad) {
@@ -148,8 +159,15 @@ TEST(RouteRecordFile, RecordsAddUpAndBadLinesAreRefused) {
     EXPECT_EQ(r.kinds, (std::map<int32_t, uint64_t>{{7, 5}, {301, 1}, {424, 1}}));
     EXPECT_EQ(r.talks, (std::set<std::string>{"TalkEventStart", "TalkMoonTower"}));
     EXPECT_EQ(r.shops, (std::set<int32_t>{2, 100}));
+    EXPECT_EQ(r.endScene, -1) << "no end line read";
+    ASSERT_TRUE(AddRecord("kind 7 1\nend 3 7\n", &r, &error)) << error;
+    EXPECT_EQ(r.endScene, 3);
+    EXPECT_EQ(r.endWorld, 7);
+    ASSERT_TRUE(AddRecord("end 0 6\n", &r, &error)) << error;
+    EXPECT_EQ(r.endScene, 0) << "the last record's end counts";
+    EXPECT_EQ(r.endWorld, 6);
     for (const char* bad : {"kind 7\n", "kind 0 1\n", "kind 425 1\n", "kind 7 1 1\n", "talk\n", "talk a b\n",
-                            "shop x\n", "shops 1\n"}) {
+                            "shop x\n", "shops 1\n", "end 3\n", "end -1 2\n", "end 3 7 1\n"}) {
         RouteRecord other;
         EXPECT_FALSE(AddRecord(bad, &other, &error)) << bad;
     }

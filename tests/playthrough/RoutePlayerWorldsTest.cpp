@@ -99,19 +99,40 @@ const StageWalk kWalks[] = {
     // arena's fight test tells them. One known miss: coming in from the road she is knocked out once,
     // at her last hit point, before the fight is won.
     {"ThawGate", {4, 7}, {1, 2}, 70000, 1, RoutePlayer::kAsukaTactics, true, kLong},
+
+    // World 5, the lake.
+    {"LakeShore", {5, 1}, {1, 2}, 8000, 0, 0, false, kLong},
+    {"WaterwheelWoods", {5, 2}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The giant rabbit's hall, then the road past it. One known miss: coming in from the road the
+    // mid-boss player meets the rabbit's leaps in another order than its hall's test, and is knocked
+    // out once before it wins.
+    {"LilyPadCrossing", {5, 3}, {1, 2, 5}, 25000, 1, RoutePlayer::kMidBossPlayer, false, kLong},
+    // The door on the gap's platform leads to the secret room; the road's door is the other one.
+    {"MistyCove", {5, 4}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The second area rises by itself: she climbs its steps with the view to the goal at the top.
+    {"BehindTheFalls", {5, 5}, {1, 2}, 10000, 0, 0, false, kLong},
+    {"MoonlitWaterside", {5, 6}, {1, 2}, 8000, 0, 0, false, kLong},
+    // 5-7, Tubaki's rematch, is not yet won from the road (her arena's own test wins it from the door).
+
+    // World 6, the castle.
+    {"CastleGate", {6, 1}, {1, 2}, 8000, 0, 0, false, kLong},
+    {"Cloister", {6, 2}, {1, 2}, 8000, 0, 0, false, kLong},
+    // The head maid's hall in the library, then the road past it.
+    {"Library", {6, 3}, {1, 2, 4}, 15000, 0, RoutePlayer::kMidBossPlayer, false, kLong},
+    // The clock tower's second area rises by itself: she climbs with the view to the goal at the top.
+    {"ClockTower", {6, 4}, {1, 2}, 10000, 0, 0, false, kLong},
+    // The door on the gap's platform leads to the secret room; the road's door is the other one.
+    {"Dungeon", {6, 5}, {1, 2}, 8000, 0, 0, false, kLong},
+    // 6-6, the dark Hina, is not yet won from the road (her hall's own test wins it from the door).
 };
 
 // The walker's program, from saves that have cleared everything before a stage.
 class RouteStageWalk : public testsupport::WalkerProgram {
   protected:
     // Saves in which everything before the stage is cleared: the stage before it in its world, or the
-    // whole world before.
+    // whole world before (before world 7, the moon arrival's saves).
     static void ClearedBefore(gamehost::RouteStage at) {
-        if (at.stage > 1) {
-            gamehost::WriteClearedSaves(at.world, at.stage - 1);
-        } else {
-            gamehost::WriteClearedSaves(at.world - 1, 9);
-        }
+        gamehost::WriteSavesBefore(at.world, at.stage);
     }
     // What the saves held before is kept: every stage of the worlds before the stage's, and of its own
     // world those before it, cleared with its moon shard; its world open.
@@ -127,7 +148,9 @@ class RouteStageWalk : public testsupport::WalkerProgram {
                 const int32_t index = cGameData::StageIndex(w, node.stage);
                 ASSERT_GE(index, 0) << w << "-" << node.stage;
                 EXPECT_EQ(gameData.stageCleared[index], 1) << w << "-" << node.stage;
-                EXPECT_EQ(gameData.moonShard[index], 1) << w << "-" << node.stage;
+                // The moon tower's clear, by the moon arrival's talk, records no shard.
+                EXPECT_EQ(gameData.moonShard[index], node.type == kNodeTowerStage ? 0 : 1)
+                    << w << "-" << node.stage;
                 ++checked;
             }
         }

@@ -25,6 +25,7 @@
 #include "game/core/SaveFolder.h"
 #include "game/core/cGameData.h"
 #include "tests/playthrough/RouteFiles.h"
+#include "tools/gamehost/PlayCoverage.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
@@ -33,6 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace playthrough;
+using gamehost::DescribeMissing;
+using gamehost::PlacesOfKinds;
 
 struct Options {
     fs::path segment;
@@ -114,6 +117,8 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     const fs::path record = dir / "record.txt";
     const fs::path lastFrame = options.records / (options.name + ".png");
     fs::remove(lastFrame);
+    // A record left by an earlier run must not count for this one should it fail before writing its own.
+    fs::remove(options.records / (options.name + ".txt"));
     ASSERT_NO_FATAL_FAILURE(RunSegment(dir, saves, input, segment.frames, true, record, lastFrame));
 
     // What the run met, kept for the coverage over all segments and shown in the test's output.
@@ -149,6 +154,12 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
         }
     }
     for (const std::string& talk : segment.talked) EXPECT_TRUE(met.talks.contains(talk)) << talk;
+    if (segment.endScene >= 0) {
+        EXPECT_EQ(met.endScene, segment.endScene) << "the scene of the run's last frame";
+        if (segment.endScene == kWorldMapScene) {
+            EXPECT_EQ(met.endWorld, segment.endWorld) << "the map's world";
+        }
+    }
     if (!segment.endSaves.empty()) {
         const std::vector<fs::path> expected = FilesOf(options.segment / segment.endSaves);
         EXPECT_FALSE(expected.empty()) << options.segment / segment.endSaves;
@@ -188,6 +199,11 @@ TEST(Coverage, TheRoutesConstructEveryKindShowEveryTalkAndOpenEveryShop) {
     RouteRecord all;
     for (const std::string& name : options.segments) {
         const fs::path file = options.records / (name + ".txt");
+#if defined(__SANITIZE_ADDRESS__)
+        // The long segments are replayed by the plain build only: without their records the whole game
+        // cannot be met here.
+        if (!fs::exists(file)) GTEST_SKIP() << file << " is not written in this build; the plain build checks";
+#endif
         ASSERT_TRUE(fs::exists(file)) << file << ": the segment's replay writes it";
         std::string error;
         ASSERT_TRUE(AddRecord(ReadFile(file), &all, &error)) << file << ": " << error;
@@ -203,6 +219,10 @@ TEST(Coverage, TheRoutesConstructEveryKindShowEveryTalkAndOpenEveryShop) {
         "%zu segments: %zu of %zu kinds constructed, %zu of %zu talks shown, %zu of %zu shops opened\n",
         options.segments.size(), kinds.size() - missing.kinds.size(), kinds.size(),
         talks.size() - missing.talks.size(), talks.size(), shops.size() - missing.shops.size(), shops.size());
+    // Where the data places each kind missed tells which room or stage the routes leave out.
+    if (!missing.Empty()) {
+        std::printf("%s", DescribeMissing(missing, PlacesOfKinds(testsupport::SharedDemoData())).c_str());
+    }
     EXPECT_TRUE(missing.kinds.empty()) << "kinds never constructed:" << List(missing.kinds);
     EXPECT_TRUE(missing.talks.empty()) << "talks never shown:" << List(missing.talks);
     EXPECT_TRUE(missing.shops.empty()) << "shops never opened:" << List(missing.shops);

@@ -4,7 +4,7 @@
 # in the build's tests/playthrough/records/; the coverage test then reads the records of all segments.
 add_library(route_files STATIC ${CMAKE_CURRENT_LIST_DIR}/RouteFiles.cpp)
 target_include_directories(route_files PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(route_files PUBLIC game_app)
+target_link_libraries(route_files PUBLIC gamehost game_app)
 
 nuriha_test(NAME route_files_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RouteFilesTest.cpp
@@ -45,7 +45,7 @@ add_test(NAME playthrough_coverage
   COMMAND route_replay_tests --gtest_filter=Coverage.* --records=${NURIHA_ROUTE_RECORDS}
           --segments=${route_segment_list})
 set_tests_properties(playthrough_coverage PROPERTIES
-  LABELS playthrough FIXTURES_REQUIRED "demo_data;route_records")
+  LABELS playthrough FIXTURES_REQUIRED "demo_data;route_records" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 if(NOT NURIHA_ROUTE_COVERAGE)
   set_tests_properties(playthrough_coverage PROPERTIES DISABLED TRUE)
 endif()

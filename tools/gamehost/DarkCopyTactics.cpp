@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/items/LifeItem.h"
+#include "game/objects/items/MagicGet.h"
 
 namespace gamehost::darkcopies {
 
@@ -146,6 +149,56 @@ bool Aim(int first, int last, LateFightPlayer::Aim* aim, std::vector<LateFightPl
     aim->move = true;
     aim->goX = best;
     return true;
+}
+
+namespace {
+
+// The great staff's magic, whose orb lies by Falilina's door.
+constexpr int32_t kGreatSwing = 26;
+constexpr int32_t kFullLife = 3;
+
+// A heart lying about while she has hearts to gain: the place to go to.
+bool LifeToTake(float* x) {
+    if (player.life >= kFullLife) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == LifeItem::kKind && o->remove == 0) {
+            *x = o->x;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The great staff's orb lying about while she has it in neither hand: the place to go to.
+bool GreatStaffToTake(float* x) {
+    if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
+            *x = o->x;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetUp(LateFightPlayer& keys) {
+    keys.KeepMagic(kGreatSwing);
+    keys.StopShort(true);
+    keys.SweepShots(true);
+}
+
+LateFightPlayer::Aim FalilinaAim(LateFightPlayer& keys) {
+    LateFightPlayer::Aim aim;
+    if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+        aim.move = true;
+        return aim;
+    }
+    std::vector<LateFightPlayer::Foreseen> drills;
+    Aim(ObjectKinds::kDarkAsuka, ObjectKinds::kDarkHina, &aim, &drills);
+    keys.Foresee(std::move(drills));
+    return aim;
 }
 
 }  // namespace gamehost::darkcopies

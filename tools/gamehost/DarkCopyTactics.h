@@ -25,4 +25,13 @@ std::vector<LateFightPlayer::Foreseen> Drills(const cEnemyObjectBase& c, int hor
 // foresee put into `places`; false when none is left.
 bool Aim(int first, int last, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places);
 
+// Falilina's arena as one setup for every caller, so that the fight won in her arena's test is the one
+// the route walker plays: the great staff kept (its swing sweeps away the shots that come at her), runs
+// that stop short weighed too.
+void SetUp(LateFightPlayer& keys);
+
+// This frame's aim in Falilina's arena: the hearts (while she lacks any) and the great staff by the door
+// first, then the copies as `Aim` strikes them, their drills foreseen by `keys`.
+LateFightPlayer::Aim FalilinaAim(LateFightPlayer& keys);
+
 }  // namespace gamehost::darkcopies

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/bosses/Boss_Lusha.h"
 #include "game/core/ObjectKinds.h"
@@ -10,6 +11,8 @@
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/items/LifeItem.h"
+#include "game/objects/items/MagicGet.h"
 
 namespace gamehost::lusha {
 
@@ -307,6 +310,10 @@ int FramesToGale(const Boss_Lusha& boss) {
     return boss.pattern == 1 ? rest + kGaleFrom : rest + kPauseFrames + kGaleFrom;
 }
 
+// Frames before her gale from which a crystal is no longer gone after off the top ledge: two jumps up
+// and the walk under her point.
+constexpr int kCrystalGaleLead = 200;
+
 bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
 
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
@@ -440,7 +447,11 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         aim->y = boss.y;
         return;
     }
-    if (const cEnemyObjectBase* c = CrystalToBreak(boss)) {
+    // In the last phase, off the top ledge with her gale near, the climb back under her point comes
+    // before any crystal: waiting beside it for a safe swing, the gale would find her on a lower ledge.
+    const bool galeNear =
+        Boss_Lusha::PhaseOf(boss.state) == 6 && FramesToGale(boss) < kCrystalGaleLead && !OnTopLedge();
+    if (const cEnemyObjectBase* c = galeNear ? nullptr : CrystalToBreak(boss)) {
         aim->attack = true;
         aim->x = c->x;
         aim->y = std::min(c->y + kCrystalLow, player.lastY - kHeadUp);
@@ -527,6 +538,83 @@ bool BreaksCrystal(const LateFightPlayer::Aim& aim) {
         }
     }
     return false;
+}
+
+namespace {
+
+// The staff swing that clears shots.
+constexpr int32_t kGreatSwing = 26;
+// The great swing's wide blow reaches her where she hovers over the heroine's head (her 38 pixels and
+// the blow's 30, less a little room); a crystal breaks within 90 pixels of the blow, which a jump from
+// beside it brings.
+constexpr float kGreatSwingReach = 64.0f;
+constexpr float kCrystalSpan = 45.0f;
+// A full jump's length: the beams across the arena are seen before a jump would land her in one.
+constexpr int kLookAhead = 96;
+// In her last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
+constexpr float kFallCost = 50000.0f;
+constexpr int32_t kLastPhase = 6;
+// Hearts are worth going for only while she lacks some.
+constexpr int32_t kFullLife = 3;
+
+// A heart lying about while she lacks some, or else the great staff's orb while she has it in neither
+// hand: the place to go to.
+bool ItemToTake(float* x) {
+    if (player.life < kFullLife) {
+        for (const cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == LifeItem::kKind && o->remove == 0) {
+                *x = o->x;
+                return true;
+            }
+        }
+    }
+    if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
+            *x = o->x;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetUp(LateFightPlayer& keys) {
+    keys.KeepMagic(kGreatSwing);
+    keys.StopShort(true);
+    keys.SweepShots(true);
+    keys.LookAhead(kLookAhead);
+    keys.FollowSpeedUps(true);
+    // The ledges are a full jump apart.
+    keys.ExactJumps(true);
+    // Her shots are dodged at a run.
+    keys.Runs(true);
+    // Her shots rain from above: a swing holds her in the air, blind to them.
+    keys.AirSwings(false);
+    keys.GreatSwingReach(kGreatSwingReach);
+    keys.AirSwingSpan(kCrystalSpan);
+}
+
+LateFightPlayer::Aim Steer(const Boss_Lusha& boss, LateFightPlayer& keys) {
+    LateFightPlayer::Aim aim;
+    std::vector<LateFightPlayer::Foreseen> places;
+    Aim(boss, &aim, &places);
+    keys.AirSwings(BreaksCrystal(aim));
+    const bool last = Boss_Lusha::PhaseOf(boss.state) == kLastPhase;
+    // Her last phase is won from the ledges' top: each jump up is played out exactly as far as it
+    // takes her, and a fall off a ledge, which loses the climb, is taken only to get away from a hit
+    // soon to come.
+    keys.ExactLandings(last);
+    keys.FallCost(last ? kFallCost : 0.0f);
+    float x = 0.0f;
+    if (ItemToTake(&x)) {
+        aim = {};
+        aim.move = true;
+        aim.goX = x;
+    }
+    keys.Foresee(std::move(places));
+    return aim;
 }
 
 }  // namespace gamehost::lusha

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "game/bosses/Boss_Lusha.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
@@ -23,14 +24,21 @@
 #include "game/core/cWorldMap.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
+#include "game/objects/midbosses/ChuubosuSiroma.h"
 #include "game/objects/snow/YukiKaijuu.h"
+#include "game/bosses/Boss_Hina02.h"
 #include "tools/gamehost/AsukaTactics.h"
+#include "tools/gamehost/DarkCopyTactics.h"
+#include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
+#include "tools/gamehost/LushaTactics.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/PressedScript.h"
+#include "tools/gamehost/SheepTactics.h"
 #include "tools/gamehost/TubakiTactics.h"
+#include "tools/gamehost/WhiteWizardTactics.h"
 
 namespace gamehost {
 
@@ -65,6 +73,20 @@ constexpr int32_t kTubakiRematchStage = 7;
 constexpr int32_t kChaseWorld = 3;
 constexpr int32_t kChaseStage = 7;
 constexpr int32_t kChaseArea = 2;
+// The sheep butler waits in 8-6; Falilina and her dark copies in 8-7's second area.
+constexpr int32_t kSheepWorld = 8;
+constexpr int32_t kSheepStage = 6;
+constexpr int32_t kFalilinaWorld = 8;
+constexpr int32_t kFalilinaStage = 7;
+constexpr int32_t kFalilinaArea = 2;
+// The dark Hina waits in 6-6's second area, the throne hall.
+constexpr int32_t kDarkHinaWorld = 6;
+constexpr int32_t kDarkHinaStage = 6;
+constexpr int32_t kDarkHinaArea = 2;
+// Lusha waits in 7-8's second area.
+constexpr int32_t kLushaWorld = 7;
+constexpr int32_t kLushaStage = 8;
+constexpr int32_t kLushaArena = 2;
 
 // The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
 // higher one, the fall), and her hit box about her centre.
@@ -264,6 +286,20 @@ uint16_t RoutePlayer::Buttons() {
     if (sceneId != lastScene_) {
         // Back on the map after the last stage of the list: the route's part is done.
         if (sceneId == kWorldMapScene && next_ >= stages_.size() && lastScene_ == kStageScene) done_ = true;
+        // A stage entered from the map is left by its secret goal when the list says so.
+        if (sceneId == kStageScene && lastScene_ == kWorldMapScene) {
+            secretRun_ = next_ < stages_.size() && stages_[next_].secret;
+            room_ = next_ < stages_.size() ? stages_[next_].room : 0;
+        }
+        // Out of a stage to the title: a watched room's end (the list goes on), or else the normal
+        // ending's way back or Falilina's results, where the route ends.
+        if (sceneId == kTitleScene && lastScene_ == kStageScene) {
+            if (room_ != 0) {
+                RoomLeft();
+            } else {
+                done_ = endedAtTitle_ = true;
+            }
+        }
         // The map started the next stage of the list.
         if (sceneId == kStageScene && lastScene_ == kWorldMapScene && next_ < stages_.size() &&
             areaInfo.world == stages_[next_].world && areaInfo.stage == stages_[next_].stage) {
@@ -293,7 +329,7 @@ uint16_t RoutePlayer::Buttons() {
         ++stageFrames_;
     }
     if (hall_) handedOver_ |= kMidBossPlayer;
-    if (chase_) handedOver_ |= kLateFightPlayer;
+    if (chase_ || lusha_ || wizard_) handedOver_ |= kLateFightPlayer;
     if (asuka_) handedOver_ |= kAsukaTactics;
     if (tubaki_) handedOver_ |= kTubakiTactics;
     ++sceneFrames_;
@@ -304,10 +340,12 @@ uint16_t RoutePlayer::Buttons() {
 }
 
 uint16_t RoutePlayer::Title() {
+    if (endedAtTitle_) return 0;
     return sceneFrames_ == kTitleDecide || sceneFrames_ == kTitleDecide + 1 ? kButtonMagic : 0;
 }
 
 uint16_t RoutePlayer::WorldMap() {
+    if (worldMap.shopActive || mapShopOpen_) return MapShop();
     if (done_ || worldMap.moving || worldMap.entering || worldMap.returning || worldMap.menuOpen ||
         worldMap.shopActive || next_ >= stages_.size()) {
         return 0;
@@ -315,6 +353,9 @@ uint16_t RoutePlayer::WorldMap() {
     const RouteStage& want = stages_[next_];
     // The node to go to: the stage's, or the way into the next world.
     auto isGoal = [&](const cStageBase& n) {
+        if (want.world == worldMap.currentWorld && want.stage == kMapShop) return n.nodeType == kNodeShop;
+        if (want.world == worldMap.currentWorld && want.stage == kWorldSelectStage)
+            return n.nodeType == kNodeWorldSelect;
         if (want.world == worldMap.currentWorld) {
             return (n.nodeType == kNodeStage || n.nodeType == kNodeTowerStage) && n.stageNumber == want.stage;
         }
@@ -373,10 +414,23 @@ uint16_t RoutePlayer::Stage() {
         fight_.reset();
         fightFoe_ = nullptr;
         chase_.reset();
+        falilina_.reset();
+        darkHinaKeys_.reset();
+        darkHina_.reset();
         return 0;
     }
+    if (stagePlay.shopOpen) return InShop();
+    if (room_ != 0 && areaInfo.area == room_) return InRoom();
     if (areaInfo.world == kChaseWorld && areaInfo.stage == kChaseStage && areaInfo.area == kChaseArea)
         return Chase();
+    if (areaInfo.world == kFalilinaWorld && areaInfo.stage == kFalilinaStage && areaInfo.area == kFalilinaArea)
+        return Falilina();
+    if (areaInfo.world == kDarkHinaWorld && areaInfo.stage == kDarkHinaStage && areaInfo.area == kDarkHinaArea)
+        return DarkHina();
+    if (areaInfo.world == kLushaWorld && areaInfo.stage == kLushaStage && areaInfo.area == kLushaArena) {
+        return Lusha();
+    }
+    lusha_.reset();
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         // Talks and the clear's roulette: MAGIC on every other frame, so that each is a new press.
         return Every(last_, kButtonMagic);
@@ -394,6 +448,8 @@ uint16_t RoutePlayer::Stage() {
     // A shard close by is taken while the mid-boss keeps its distance: chased, it would lead her past.
     const bool shardFirst = fought && targetShard_ && std::fabs(targetX_ - player.lastX) < 240.0f &&
                             std::fabs(midBoss->x - player.lastX) > 150.0f;
+    if (midBoss != nullptr && midBoss->kind == ChuubosuSiroma::kKind) return WhiteWizard(*midBoss);
+    wizard_.reset();
     if (fought && !shardFirst && (!targetFound_ || std::fabs(midBoss->x - player.lastX) < 400.0f)) {
         return Fight();
     }
@@ -426,6 +482,57 @@ uint16_t RoutePlayer::Chase() {
     return chase_->Buttons(hinachase::Aim());
 }
 
+uint16_t RoutePlayer::Falilina() {
+    // Her talk, the hearts and the great staff by the door, the copies and the results are all the
+    // late-fight player's, set up as her arena's fight test sets it.
+    if (!falilina_) {
+        falilina_ = std::make_unique<LateFightPlayer>();
+        darkcopies::SetUp(*falilina_);
+    }
+    return falilina_->Buttons(darkcopies::FalilinaAim(*falilina_));
+}
+
+uint16_t RoutePlayer::DarkHina() {
+    // Her talks, the items by the wall, the fight and the talk after it are all the late-fight
+    // player's, set up as her hall's fight test sets it up from the door.
+    const auto* boss = dynamic_cast<const Boss_Hina02*>(currentBoss);
+    if (boss == nullptr) return 0;
+    if (!darkHinaKeys_) {
+        darkHinaKeys_ = std::make_unique<LateFightPlayer>();
+        darkHina_ = std::make_unique<DarkHinaTactics>(boss);
+        DarkHinaTactics::SetUp(*darkHinaKeys_);
+    }
+    return darkHinaKeys_->Buttons(darkHina_->Aim());
+}
+
+bool RoutePlayer::ShardSkipped() const {
+    for (const RouteStage& s : skipShards_) {
+        if (s.world == areaInfo.world && s.stage == areaInfo.stage) return true;
+    }
+    return false;
+}
+
+uint16_t RoutePlayer::Lusha() {
+    // Her talks, the hearts and the great staff by the door, her six phases and the talks after them
+    // are all the late-fight player's, until her defeat's door takes the heroine to her road.
+    if (!lusha_) {
+        lusha_ = std::make_unique<LateFightPlayer>();
+        lusha::SetUp(*lusha_);
+    }
+    LateFightPlayer::Aim aim;
+    const auto* boss = dynamic_cast<const Boss_Lusha*>(currentBoss);
+    if (boss != nullptr && stagePlay.bossPresent) aim = lusha::Steer(*boss, *lusha_);
+    return lusha_->Buttons(aim);
+}
+
+uint16_t RoutePlayer::WhiteWizard(const cEnemyObjectBase& wizard) {
+    if (!wizard_) {
+        wizard_ = std::make_unique<LateFightPlayer>();
+        whitewizard::SetUp(*wizard_);
+    }
+    return wizard_->Buttons(whitewizard::Aim(wizard));
+}
+
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
     if (!hall_ || midBoss != hallFoe_) {
         hallFoe_ = midBoss;
@@ -449,6 +556,7 @@ uint16_t RoutePlayer::Fight() {
     if (!fight_ || foe != fightFoe_) {
         fightFoe_ = foe;
         asuka_.reset();
+        sheep_.reset();
         if (stagePlay.bossPresent && currentBoss != nullptr) {
             const cBossBase* boss = currentBoss;
             fight_ = std::make_unique<FightPlayer>(boss, FightPlayer::BossTarget(boss));
@@ -464,6 +572,13 @@ uint16_t RoutePlayer::Fight() {
             if (areaInfo.world == 4 && areaInfo.stage == kAsukaRematchStage) {
                 asuka_ = std::make_unique<AsukaTactics>(boss, AsukaTactics::kAsuka02);
                 asuka_->Teach(*fight_);
+            }
+            // The sheep butler's counting game in 8-6, played from the arena's left end as its fight
+            // test plays it.
+            if (areaInfo.world == kSheepWorld && areaInfo.stage == kSheepStage) {
+                sheep_ = std::make_unique<SheepStation>(SheepStation::kArenaStation);
+                fight_ = std::make_unique<FightPlayer>(boss, sheep_->Target());
+                sheep_->Teach(*fight_);
             }
             // Tubaki's rematch waits in 5-7's arena: told as her arena's fight test tells it, the hearts
             // first and kept away while a pattern runs, then her own patterns.
@@ -482,6 +597,8 @@ uint16_t RoutePlayer::Fight() {
             });
         }
     }
+    // The sheep butler's arena is flat and closed as well.
+    if (sheep_ && fightFoe_ == static_cast<const void*>(currentBoss)) return fight_->Buttons();
     if (asuka_ && fightFoe_ == static_cast<const void*>(currentBoss)) {
         // Her arenas are closed rooms without pits or mid-bosses: the fight player's keys as they are.
         asuka_->See();
@@ -672,7 +789,7 @@ bool RoutePlayer::PitAhead() const {
 }
 
 bool RoutePlayer::FindShard() {
-    if (!takeShards_ || areaInfo.secretStarTaken != 0) return false;
+    if (!takeShards_ || areaInfo.secretStarTaken != 0 || ShardSkipped()) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || o->kind != kShardKind) continue;
         targetX_ = o->x;
@@ -689,7 +806,11 @@ void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
     targetShard_ = false;
+    if (FindWorldDoor()) return;
+    if (FindRoomDoor()) return;
+    if (FindShop()) return;
     if (FindShard()) return;
+    if (FindSecretWay()) return;
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
@@ -786,6 +907,12 @@ void RoutePlayer::ReadThreats() {
             ArmorBoxes(*o, &body, &sword);
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(body), false});
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
+            continue;
+        }
+        if (o->kind == kShardKind && ShardSkipped()) {
+            // A shard she leaves is kept as far from as a harmful thing: come near, it is taken. Its
+            // reach is round, as a harmful thing's is taken to be.
+            threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, kShardReach + 1.0f, false, {}});
             continue;
         }
         if (!o->harmful || o->hp <= 0.0f) continue;
@@ -1181,6 +1308,7 @@ bool RoutePlayer::PreyInTheWay(float* standX) const {
 uint16_t RoutePlayer::Walk() {
     FindTarget();
     ReadThreats();
+    if (const uint16_t off = OffTheSnowball(); off != 0) return off;
     if (OnDoor()) return Every(last_, kButtonUp);
     float monsterX = 0.0f;
     float preyStand = 0.0f;

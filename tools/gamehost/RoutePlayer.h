@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -23,17 +25,28 @@ class cEnemyObjectBase;
 
 namespace gamehost {
 
+class DarkHinaTactics;
 class FightPlayer;
 class LateFightPlayer;
 class MidBossPlayer;
 class TubakiTactics;
 class AsukaTactics;
+class SheepStation;
 
-// A stage as the world map names it.
+// A stage as the world map names it (stage 9, kWorldSelectStage, is the world's world-select hall). With `secret` she leaves it by its secret goal: through the
+// door to the secret goal's room, then to the secret goal. A stage number of kMapShop names the shop
+// node of the world's map instead: she opens the shop and leaves it; kWorldSelectStage its world-select
+// node: she enters the hall and goes through the door of the world of the list's next entry.
+// With a `room`, she goes through the stage's door into that area, a room with no way back (the staff
+// roll), and watches it to its end, which leads to the title; the list goes on from there.
 struct RouteStage {
     int32_t world;
     int32_t stage;
+    bool secret = false;
+    int32_t room = 0;
 };
+constexpr int32_t kMapShop = 0;
+constexpr int32_t kWorldSelectStage = 9;
 
 class RoutePlayer {
   public:
@@ -47,8 +60,11 @@ class RoutePlayer {
     // The buttons for this frame, from the state the last frame left; recorded.
     uint16_t Buttons();
 
-    // Every stage on the list has been entered and the world map came back after the last one.
+    // Every stage on the list has been entered and the world map came back after the last one, or
+    // play left a stage for the title (the normal ending's way back): then she waits at the title.
     bool Done() const { return done_; }
+    // Play left a stage for the title.
+    bool EndedAtTitle() const { return endedAtTitle_; }
     // The next entry of the list not yet entered.
     size_t NextStage() const { return next_; }
     // Misses seen so far (a frame with the miss flag set after one without).
@@ -57,6 +73,15 @@ class RoutePlayer {
     // With shards on, she takes an area's moon shard before she heads for its door or goal.
     void TakeShards(bool on) { takeShards_ = on; }
     bool TakesShards() const { return takeShards_; }
+    // The moon shard of this stage is left where it is (and kept clear of) even with shards on: the
+    // dark Hina's defeat with every shard of worlds 1-6 leads to the moon tower instead of the normal
+    // ending.
+    void SkipShard(RouteStage stage) { skipShards_.push_back(stage); }
+    // With shops on, she goes into each shop entrance she passes in a stage, once, and leaves it
+    // again (buying nothing).
+    void VisitShops(bool on) { visitShops_ = on; }
+    // The shops she has opened (their ids).
+    const std::set<int32_t>& ShopsOpened() const { return shopsOpened_; }
 
     // She stands still this many frames in a boss's arena before the fight player takes over (once per
     // walk). Meanwhile everything that draws random numbers runs on, so each wait meets the boss's
@@ -67,7 +92,7 @@ class RoutePlayer {
     // the players told of them.
     enum HandOver : uint32_t {
         kMidBossPlayer = 1u << 0,    // a hall's mid-boss
-        kLateFightPlayer = 1u << 1,  // the chase after Hina
+        kLateFightPlayer = 1u << 1,  // the chase after Hina, Lusha, the white wizard's hall
         kAsukaTactics = 1u << 2,     // a fight player told Asuka's patterns
         kTubakiTactics = 1u << 3,    // a fight player told Tubaki's patterns
     };
@@ -113,6 +138,18 @@ class RoutePlayer {
     uint16_t HallFight(const cEnemyObjectBase* midBoss);
     // The chase after Hina, from the arena's door to the clear, played by the late-fight player.
     uint16_t Chase();
+    // Falilina's arena, from its door to her results, played by the late-fight player.
+    uint16_t Falilina();
+    // The dark Hina's throne hall, from its door through her talks, her fight and the talk after it,
+    // played by the late-fight player.
+    uint16_t DarkHina();
+    // This stage's shard is one she leaves.
+    bool ShardSkipped() const;
+    // The white wizard of 7-3's hall, outlasted by the late-fight player until her own shots fell her.
+    uint16_t WhiteWizard(const cEnemyObjectBase& wizard);
+    // Lusha's fight, from her arena's door to the door her defeat opens, played by the late-fight
+    // player.
+    uint16_t Lusha();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
@@ -145,6 +182,29 @@ class RoutePlayer {
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();
+    // The next shop entrance of this area she has not been into, as the target (a door): false when
+    // there is none (or she is not visiting them).
+    bool FindShop();
+    // The keys while a shop is open, in a stage or on the map: she leaves as soon as it lets her.
+    uint16_t InShop();
+    // The world map's keys while the shop node she went to is open, and the frame it closed.
+    uint16_t MapShop();
+    // On a secret run, the secret goal of this area, or else the door to the room that holds it, as the
+    // target: false when the area has neither.
+    bool FindSecretWay();
+    // The area's object file (in the data the program reads) places a secret goal.
+    bool AreaHoldsSecretGoal(int32_t area);
+    // In a world-select hall, the door to the world the route goes on in, as the target.
+    bool FindWorldDoor();
+    // The door into the room the route names, as the target; false when this area has none or she is in it.
+    bool FindRoomDoor();
+    // The keys in the room the route names.
+    uint16_t InRoom();
+    // The room sent her to the title: its part of the list is done.
+    void RoomLeft();
+    // Standing on the snowball she rolls: the keys that jump her off it toward the target; 0 when she is
+    // not on one.
+    uint16_t OffTheSnowball();
     // A thing one blow fells standing still in her row between her and the target, farther than her
     // look-ahead weighs a swing at it: the place short of it to walk up to; false when there is none.
     bool PreyInTheWay(float* standX) const;
@@ -190,6 +250,15 @@ class RoutePlayer {
     bool targetDoor_ = false;
     bool targetFound_ = false;
     bool takeShards_ = false;
+    bool visitShops_ = false;
+    std::set<int32_t> shopsOpened_;
+    std::set<int32_t> shopsPassed_;  // entrances that did not open for her
+    int shopWait_ = 0;               // frames at the entrance she is going into
+    bool mapShopOpen_ = false;  // the map's shop she went to has opened and not yet closed
+    bool secretRun_ = false;    // the stage she is in is to be left by its secret goal
+    int32_t room_ = 0;          // the room of the stage she is in that the route names
+    int snowballJump_ = 0;      // frames the jump off a snowball is still held
+    std::map<int32_t, bool> secretAreas_;  // area key -> its object file places a secret goal
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;
@@ -207,6 +276,19 @@ class RoutePlayer {
     std::unique_ptr<AsukaTactics> asuka_;
     // The late-fight player of the chase after Hina, while she is in its arena.
     std::unique_ptr<LateFightPlayer> chase_;
+    // Where she plays the sheep butler's counting game, while it lasts.
+    std::unique_ptr<SheepStation> sheep_;
+    // The late-fight player of Falilina's arena, while she is in it.
+    std::unique_ptr<LateFightPlayer> falilina_;
+    // The late-fight player of the dark Hina's hall, and what it is told of her, while she is in it.
+    std::unique_ptr<LateFightPlayer> darkHinaKeys_;
+    std::unique_ptr<DarkHinaTactics> darkHina_;
+    std::vector<RouteStage> skipShards_;
+    bool endedAtTitle_ = false;
+    // The late-fight player of Lusha's fight, while she is in her arena.
+    std::unique_ptr<LateFightPlayer> lusha_;
+    // The late-fight player of the white wizard's hall, while she stands.
+    std::unique_ptr<LateFightPlayer> wizard_;
     // Frames to stand still in a boss's arena before the fight is handed over, and those stood so far.
     int arenaWait_ = 0;
     int arenaWaited_ = 0;

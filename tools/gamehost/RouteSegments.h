@@ -1,5 +1,5 @@
 // The routes through the demo game, cut into segments: each starts at the title from the save files
-// the one before it left (the first from none) and enters the listed stages from the world map in
+// the one before it left (the first from none; "<route>/<name>" names a segment of another route) and enters the listed stages from the world map in
 // order; the title's start leads into stage 1-1, which is played to its goal first. A segment's kept
 // keys and saves are the folder "<name>" in the route's folder under tests/playthrough, as the replay
 // test reads it (input.txt, start/, end/, segment.txt).
@@ -19,6 +19,8 @@ struct RouteSegment {
     std::vector<RouteStage> stages;
     int frameLimit;  // a walk that takes longer has lost its way
     bool shards = false;  // each stage's moon shard is taken on the way
+    bool shops = false;   // each shop entrance passed is gone into and left
+    std::vector<RouteStage> skipShards = {};  // but these stages' shards are left
 };
 
 // Every segment, in the order they are recorded.

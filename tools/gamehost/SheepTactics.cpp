@@ -1,9 +1,30 @@
 #include "tools/gamehost/SheepTactics.h"
 
+#include <algorithm>
+
 #include "game/core/GameInput.h"
+#include "game/core/cEnemyObjectBase.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/sheep/Hituji_Start.h"
 
 namespace gamehost {
+
+namespace {
+
+// A sheep is born this far right of its pen's centre, its body 17 pixels to each side and 16 up and
+// down; her body reaches 12 to each side and 30 up and down of her centre. It falls to the floor
+// (taken as reaching this far below: the pens stand on the arena's floor, the sheep land 63 pixels
+// under them) and stays about its birthplace for a few frames, until it is seen moving.
+constexpr float kBirthAhead = 20.0f;
+constexpr float kBirthHalfWidth = 17.0f + 4.0f;
+constexpr float kBirthHalfHeight = 16.0f;
+constexpr float kHerHalfWidth = 12.0f;
+constexpr float kHerHalfHeight = 30.0f;
+constexpr float kBirthDrop = 63.0f;
+constexpr int kBirthFrames = 3;
+
+}  // namespace
 
 FightPlayer::TargetFinder SheepStation::Target() const {
     const float x = stationX_ - kStandOff;
@@ -28,6 +49,29 @@ bool SheepStation::Buttons(uint16_t last, uint16_t* buttons) const {
         *buttons = (last & kButtonMagic) != 0 ? 0 : kButtonMagic;
     }
     return true;
+}
+
+void SheepStation::Teach(FightPlayer& keys) const {
+    keys.SetOverride([this](uint16_t last, uint16_t* b) { return Buttons(last, b); });
+    keys.SetForeseen(&SheepStation::ForeseePens);
+}
+
+void SheepStation::ForeseePens(std::vector<FightPlayer::Foreseen>* out) {
+    for (const cEnemyObjectBase* pen : objectManager.objects) {
+        if (pen->remove || pen->kind != Hituji_Start::kKind || pen->param3 <= 0) continue;
+        // A pen lets one out on each frame of its count that the interval divides, from its first frame
+        // on; the frame it is born on is taken a frame either way.
+        const int32_t interval = pen->param3;
+        const int32_t frame = pen->frame;
+        int32_t next = (interval - frame % interval) % interval;
+        while (frame + next < pen->param4) next += interval;
+        const float x = pen->x + kBirthAhead;
+        for (int32_t t = next; t <= FightPlayer::kHorizon + 1; t += interval) {
+            out->push_back({x - kBirthHalfWidth - kHerHalfWidth, pen->y - kBirthHalfHeight - kHerHalfHeight,
+                            x + kBirthHalfWidth + kHerHalfWidth, pen->y + kBirthDrop + kBirthHalfHeight + kHerHalfHeight,
+                            std::max(1, static_cast<int>(t) - 1), static_cast<int>(t) + kBirthFrames});
+        }
+    }
 }
 
 }  // namespace gamehost

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tools/gamehost/FightPlayer.h"
 
@@ -23,6 +24,17 @@ class SheepStation {
     // The buttons once she stands at the station on the ground (FightPlayer::Override).
     bool Buttons(uint16_t last, uint16_t* buttons) const;
 
+    // The fight player's keys give way to the station's (Buttons) once she stands there, and it is told
+    // where the pens' sheep are born (ForeseePens). The station must outlive `keys`.
+    void Teach(FightPlayer& keys) const;
+
+    // Where the pens let out their next sheep within the fight player's look ahead: a sheep is born at
+    // rest beside its pen, inside her if she is passing over it then, before it can be seen moving.
+    static void ForeseePens(std::vector<FightPlayer::Foreseen>* out);
+
+    // The station in the sheep butler's arena: the middle of the second cell from its left wall, one
+    // setup for the arena's fight test and the route walker.
+    static constexpr float kArenaStation = 60.0f;
     // How far right of the station she may drift and still swing from there.
     static constexpr float kRoom = 16.0f;
     // The fight player's stand-off from its target.

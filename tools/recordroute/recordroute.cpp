@@ -2,7 +2,8 @@
 //
 // Plays the named segments of the routes (all of them by default, in order) inside the program on the
 // virtual clock, over the data set in DATA (a folder written by `mkdata DATA`): each in a process of its
-// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end), the
+// own from the title, with the save files its predecessor ended with (ROUTES/<route>/<from>/end, or
+// ROUTES/<from>/end when it names a segment of another route as "<route>/<name>"), the
 // route player choosing every button. It writes the segment's folder as the replay test reads it:
 // ROUTES/<route>/<name>/ input.txt (what was pressed, an input script), start/ (the saves it started from,
 // when it had any), end/ (the saves it ended with) and, the first time, a segment.txt that holds the frame
@@ -83,6 +84,12 @@ void WriteFrames(const fs::path& file, int frames) {
     for (const std::string& line : lines) out << line << "\n";
 }
 
+// The folder of the segment a segment starts from: in its own route, or "<route>/<name>" in another.
+fs::path FromFolder(const fs::path& routes, const gamehost::RouteSegment& segment) {
+    if (segment.from.find('/') != std::string::npos) return routes / segment.from;
+    return routes / segment.route / segment.from;
+}
+
 // How one play of a segment is made.
 struct Try {
     int arenaWait = 0;        // frames she stands in a boss's arena before the fight is handed over
@@ -94,7 +101,7 @@ struct Try {
 // asked to stop at one).
 bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteSegment& segment,
             const Try& play) {
-    const fs::path folder = routes / segment.route;
+    const fs::path from = FromFolder(routes, segment);
     const fs::path work = play.out / "run";
     std::error_code ec;
     fs::create_directories(work / "data2", ec);
@@ -105,7 +112,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
         std::fprintf(stderr, "recordroute: %s holds no data set\n", data.c_str());
         return false;
     }
-    if (!segment.from.empty() && !CopyFolder(folder / segment.from / "end", work / "home" / kSaveFolder)) {
+    if (!segment.from.empty() && !CopyFolder(from / "end", work / "home" / kSaveFolder)) {
         std::fprintf(stderr, "recordroute: cannot copy the save files of %s\n", segment.from.c_str());
         return false;
     }
@@ -114,6 +121,8 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     gamehost::RoutePlayer walker(segment.stages);
     walker.TakeShards(segment.shards);
     walker.WaitInArenas(play.arenaWait);
+    for (const gamehost::RouteStage& s : segment.skipShards) walker.SkipShard(s);
+    walker.VisitShops(segment.shops);
     int frames = 0;
     bool ok = true;
     std::string missNote;
@@ -208,12 +217,11 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
 
 // The play recorded in `played` becomes the segment's folder.
 void Keep(const fs::path& routes, const gamehost::RouteSegment& segment, const fs::path& played) {
-    const fs::path folder = routes / segment.route;
-    const fs::path out = folder / segment.name;
+    const fs::path out = routes / segment.route / segment.name;
     std::error_code ec;
     fs::create_directories(out, ec);
     fs::copy_file(played / "input.txt", out / "input.txt", fs::copy_options::overwrite_existing, ec);
-    if (!segment.from.empty()) CopyFolder(folder / segment.from / "end", out / "start");
+    if (!segment.from.empty()) CopyFolder(FromFolder(routes, segment) / "end", out / "start");
     CopyFolder(played / "end", out / "end");
     int frames = 0;
     std::ifstream(played / "frames") >> frames;
@@ -222,8 +230,7 @@ void Keep(const fs::path& routes, const gamehost::RouteSegment& segment, const f
 
 // A segment starts from what the one before it ended with, never from an empty save folder.
 bool HasStart(const fs::path& routes, const gamehost::RouteSegment& segment) {
-    if (segment.from.empty() || fs::exists(routes / segment.route / segment.from / "end" / "save00.dat"))
-        return true;
+    if (segment.from.empty() || fs::exists(FromFolder(routes, segment) / "end" / "save00.dat")) return true;
     std::fprintf(stderr, "recordroute: %s has no end saves to start %s from\n", segment.from.c_str(),
                  segment.name.c_str());
     return false;

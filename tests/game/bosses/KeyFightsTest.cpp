@@ -103,7 +103,7 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     // Tubaki's patterns, the things she lets out and her rows of drills, as the player is told them.
     const gamehost::TubakiTactics tubaki(boss, fight.bossKind);
     // The sheep butler's game is played from the arena's left end, her back to the wall.
-    const gamehost::SheepStation station(Cell(2));
+    const gamehost::SheepStation station(gamehost::SheepStation::kArenaStation);
     gamehost::FightPlayer::TargetFinder target = gamehost::FightPlayer::BossTarget(boss);
     if (sheep) target = station.Target();
     // Asuka's and Tubaki's fights as the route's walker hands them over; Tubaki's start as Asuka's do.
@@ -112,7 +112,7 @@ TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
         tubakiFight ? gamehost::TubakiFightPlayer(boss, tubaki, asuka)
                     : std::make_unique<gamehost::FightPlayer>(boss, target);
     gamehost::FightPlayer& keys = *chosen;
-    if (sheep) keys.SetOverride([&station](uint16_t last, uint16_t* b) { return station.Buttons(last, b); });
+    if (sheep) station.Teach(keys);
     if (!sheep && !tubakiFight) asuka.Teach(keys);
     const int start = frame_;
     int misses = 0;

@@ -1,5 +1,6 @@
 // The play record a run keeps for the play-throughs: the factory's count of each kind constructed, the
-// talk scripts that showed a line and the shops that opened, and the text the program writes at exit.
+// talk scripts that showed a line, the shops that opened and where the run ended, and the text the
+// program writes at exit.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,6 +69,19 @@ TEST_F(PlayRecordTest, TextListsKindsAscendingThenTalksThenShopsAndIsWrittenAsIs
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
     EXPECT_FALSE(PlayRecord::Write(dir / "no-such-folder/record.txt"));
+}
+
+TEST_F(PlayRecordTest, WhereTheRunEndedIsTheLastLineOnceNotedAndTheLatestNoteCounts) {
+    PlayRecord::CountKind(12);
+    PlayRecord::NoteShop(4);
+    EXPECT_EQ(PlayRecord::Text(), "kind 12 1\nshop 4\n") << "no end line before one is noted";
+    PlayRecord::NoteEnd(5, 6);
+    PlayRecord::NoteEnd(3, 7);
+    EXPECT_EQ(PlayRecord::Text(), "kind 12 1\nshop 4\nend 3 7\n");
+    PlayRecord::NoteEnd(0, 6);
+    EXPECT_EQ(PlayRecord::Text(), "kind 12 1\nshop 4\nend 0 6\n") << "the title's scene 0 is written too";
+    PlayRecord::Reset();
+    EXPECT_EQ(PlayRecord::Text(), "");
 }
 
 TEST_F(PlayRecordTest, TheFactoryCountsWhatItConstructsTheStartAndTheBoss) {

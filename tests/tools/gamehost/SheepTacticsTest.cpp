@@ -1,9 +1,14 @@
 // The sheep butler's game played from the left wall: the station takes the frame only where she stands
-// on the ground at it, turns her to the right and presses MAGIC anew each time a swing may begin.
+// on the ground at it, turns her to the right and presses MAGIC anew each time a swing may begin. Where
+// the pens let out their next sheep is foreseen from each pen's count.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/GameInput.h"
+#include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "game/objects/sheep/Hituji_Start.h"
 #include "tools/gamehost/SheepTactics.h"
 
 namespace {
@@ -69,5 +74,57 @@ TEST(SheepStationTarget, LiesAStandOffShortOfTheStationOutOfTheBlowsReach) {
     EXPECT_LT(y, player.lastY - 1000.0f);
     player = cPlayer{};
 }
+
+// A pen at (700, 440) letting out a sheep every `interval` frames of its count from `first` on.
+struct PenCase {
+    const char* name;
+    int32_t frame;
+    int32_t interval;
+    int32_t first;
+    std::vector<int> births;  // the frames (1: the next) the boxes are centred on, within the look ahead
+};
+
+const PenCase kPenCases[] = {
+    {"mid_interval", 70, 24, 60, {2, 26, 50}},
+    {"one_due_now", 72, 24, 60, {0, 24, 48}},
+    {"none_before_its_first_frame", 40, 24, 60, {32, 56}},
+    {"shut_pen", 70, 0, 60, {}},
+};
+
+class SheepPenTest : public ::testing::TestWithParam<PenCase> {
+  protected:
+    void TearDown() override { objectManager.objects.clear(); }
+};
+
+TEST_P(SheepPenTest, ForeseesEachBirthBesideThePen) {
+    const PenCase& c = GetParam();
+    Hituji_Start pen;
+    pen.x = 700.0f;
+    pen.y = 440.0f;
+    pen.frame = c.frame;
+    pen.param3 = c.interval;
+    pen.param4 = c.first;
+    objectManager.objects.push_back(&pen);
+    std::vector<gamehost::FightPlayer::Foreseen> boxes;
+    gamehost::SheepStation::ForeseePens(&boxes);
+    objectManager.objects.clear();
+    ASSERT_EQ(boxes.size(), c.births.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const gamehost::FightPlayer::Foreseen& b = boxes[i];
+        // A frame either way of the birth, and a few after.
+        EXPECT_EQ(b.from, std::max(1, c.births[i] - 1)) << i;
+        EXPECT_GT(b.to, c.births[i]) << i;
+        // Her centre is kept off the sheep born beside the pen, standing on the floor under it (her centre
+        // at 490) or jumping low over it; a full jump's top (370) clears it.
+        EXPECT_LT(b.left, 720.0f - 17.0f - 12.0f);
+        EXPECT_GT(b.right, 720.0f + 17.0f + 12.0f);
+        EXPECT_LT(b.top, 410.0f);
+        EXPECT_GT(b.top, 370.0f);
+        EXPECT_GT(b.bottom, 490.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheepPenTest, ::testing::ValuesIn(kPenCases),
+                         [](const ::testing::TestParamInfo<PenCase>& info) { return info.param.name; });
 
 }  // namespace

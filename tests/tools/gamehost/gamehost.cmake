@@ -21,3 +21,12 @@ nuriha_test(NAME late_fight_player_tests LABEL playthrough
 nuriha_test(NAME pressed_script_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PressedScriptTest.cpp
   LIBS gamehost game_app)
+# What a whole game offers against what play records met, as the walker's tools list it.
+nuriha_test(NAME play_coverage_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayCoverageTest.cpp
+  LIBS gamehost game_app)
+
+# The development saves the walker is tried from, read back by the game's own slot reader.
+nuriha_test(NAME development_saves_tests LABEL playthrough
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevelopmentSavesTest.cpp
+  LIBS gamehost test_support game_app)
