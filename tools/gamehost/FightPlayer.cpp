@@ -355,6 +355,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     if (haveTarget_) {
         const float standOff = risky ? kKeepAway : standOff_;
         float side = player.lastX < targetX_ ? -1.0f : 1.0f;
+        if (const int chosen = side_ ? side_() : 0; chosen != 0) side = chosen > 0 ? 1.0f : -1.0f;
         // A running boss is best waited for behind it, not fled from ahead of it.
         if (risky && targetVx_ > 0.5f) side = -1.0f;
         if (risky && targetVx_ < -0.5f) side = 1.0f;
@@ -551,7 +552,8 @@ uint16_t FightPlayer::Buttons() {
     if (stagePlay.talkMode || stagePlay.stageClear || stagePlay.eventLock) {
         // Talks and the clear: MAGIC on every other frame, so that each is a new press.
         b = (last_ & kButtonMagic) != 0 ? 0 : kButtonMagic;
-    } else if (player.magic != 0 && player.castFrames == 0 && (last_ & kButtonRemove) == 0) {
+    } else if (player.magic != 0 && player.magic != keptMagic_ && player.castFrames == 0 &&
+               (last_ & kButtonRemove) == 0) {
         // A magic knocked out of the boss and taken: thrown away again, the staff is what she fights with.
         b = kButtonRemove;
     } else if (!override_ || !override_(last_, &b)) {
