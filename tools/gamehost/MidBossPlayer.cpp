@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
@@ -92,6 +94,13 @@ constexpr int32_t kSpreadApart[] = {0, -1000, 1000, -2000, 2000};
 // body's 140 of its centre, with room for the forecast.
 constexpr float kRightOfSkull = 165.0f;
 constexpr float kGreatSwingReach = 30.0f + 140.0f - 14.0f;
+// Its box's top throws her up when she comes down on it (anywhere over its width, her own box's edges
+// on it): up there she is out of her own hands, so she keeps off it, with room to spare.
+constexpr float kOffSkullTop = 24.0f;
+// The great staff's blow sweeps away the shots within 100 pixels of it; it comes 16 frames after the
+// press, at first where she stands.
+constexpr float kGreatSwingClears = 100.0f;
+constexpr int kBlowAfterPress = 16;
 
 uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
 
@@ -210,13 +219,18 @@ void SkullSway(float* y, float* vy, bool* sinking) {
 // The skull's shots still to come within the horizon, from the frame its pattern is at.
 void ForeseeSkull(std::vector<FightPlayer::Foreseen>* out) {
     const cEnemyObjectBase* o = MidBossPlayer::Living();
-    if (o == nullptr || o->kind != ChuubosuKimokuro::kKind || o->dir < 1 || o->dir > 3) return;
+    if (o == nullptr || o->kind != ChuubosuKimokuro::kKind) return;
     const auto& skull = static_cast<const ChuubosuKimokuro&>(*o);
     float y = skull.y, vy = skull.vy;
     bool sinking = skull.sinking != 0;
     int32_t fan = skull.fanAngle;
+    const float herHalfWidth = static_cast<float>(player.halfWidth);
+    const float herHalfHeight = static_cast<float>(player.halfHeight);
     for (int t = 1; t <= FightPlayer::kHorizon; ++t) {
         SkullSway(&y, &vy, &sinking);
+        const float top = y - static_cast<float>(skull.halfHeight);
+        const float across = static_cast<float>(skull.halfWidth) + herHalfWidth + kOffSkullTop;
+        out->push_back({skull.x - across, top - herHalfHeight - kOffSkullTop, skull.x + across, top + kOffSkullTop, t, t});
         const int f = skull.frame + t;
         if (skull.dir == 1 && f >= kPairFirst && f <= kPairLast && f % kPairEvery == 0) {
             for (float side : {-kPairApart, kPairApart})
@@ -233,6 +247,37 @@ void ForeseeSkull(std::vector<FightPlayer::Foreseen>* out) {
                 ShotBoxes(out, skull.x, y, aim + d, kSpreadSpeed, t, kShotBox, kShotNear);
         }
     }
+}
+
+// The skull's aimed spreads met with the great staff's swing: it is pressed so that the blow begins
+// as the spread comes within its sweep of her (aimed where she stands, as she stands still through the
+// swing). Takes the frame for the press and the turn before it; false while none is due.
+bool SkullSpreadSwing(uint16_t last, uint16_t* buttons) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuKimokuro::kKind || o->dir != 3) return false;
+    if (player.magic != magic::kGreatSwing || !player.onGround || player.actionLock || player.castFrames != 0)
+        return false;
+    const auto& skull = static_cast<const ChuubosuKimokuro&>(*o);
+    for (int fire = kSpreadFirst; fire <= kSpreadLast; fire += kSpreadEvery) {
+        if (fire <= skull.frame) continue;
+        float y = skull.y, vy = skull.vy;
+        bool sinking = skull.sinking != 0;
+        for (int t = skull.frame; t < fire; ++t) SkullSway(&y, &vy, &sinking);
+        const float d = std::hypot(player.lastX - skull.x, player.lastY - y);
+        const int within = static_cast<int>(std::max(0.0f, d - kGreatSwingClears) / kSpreadSpeed) + 1;
+        const int pressIn = fire + within - kBlowAfterPress - skull.frame;
+        const bool right = skull.x > player.lastX;
+        if (pressIn == 2 && right != player.FacingRight()) {
+            *buttons = right ? kButtonRight : kButtonLeft;
+            return true;
+        }
+        if (pressIn == 1 || pressIn == 2) {
+            *buttons = pressIn == 1 ? Every(last, kButtonMagic) : 0;
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 // The skull's shots run straight on through floor and walls, and the skull sways by its own rule.
@@ -327,6 +372,10 @@ void MidBossPlayer::Begin(int32_t kind) {
         fight_->SetStrikingSide([] { return 1; });
         fight_->SetStandOff(kRightOfSkull);
         fight_->SetKeptMagic(magic::kGreatSwing);
+        fight_->SetOverride(&SkullSpreadSwing);
+        fight_->SetBlowClears([](const cEnemyObjectBase& shot) {
+            return player.magic == magic::kGreatSwing && shot.kind == EnemyBullet::kKind ? kGreatSwingClears : 0.0f;
+        });
         fight_->SetForeseen(&MidBossPlayer::Foresee);
         fight_->SetPaths(&MidBossPlayer::Path);
     }
@@ -438,6 +487,12 @@ uint16_t MidBossPlayer::Buttons() {
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {
         b = ToTheDoor();
+    }
+    if (std::getenv("W83DBG") && o != nullptr) {
+        std::fprintf(stderr, "DBG keys %03x her (%.0f,%.0f) v(%.1f,%.1f) life %d cast %d lock %d | skull p%d f%d y %.0f |", b, player.lastX, player.lastY, player.vx, player.vy, player.life, player.castFrames, player.actionLock, o->dir, o->frame, o->y);
+        for (const cEnemyObjectBase* s : objectManager.objects)
+            if (s->kind == 400 && !s->remove && std::fabs(s->x - player.lastX) < 250 && std::fabs(s->y - player.lastY) < 250) std::fprintf(stderr, " (%.0f,%.0f)", s->x - player.lastX, s->y - player.lastY);
+        std::fprintf(stderr, "\n");
     }
     last_ = b;
     pressed_.push_back(b);
