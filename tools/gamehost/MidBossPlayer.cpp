@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
@@ -487,12 +485,6 @@ uint16_t MidBossPlayer::Buttons() {
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {
         b = ToTheDoor();
-    }
-    if (std::getenv("W83DBG") && o != nullptr) {
-        std::fprintf(stderr, "DBG keys %03x her (%.0f,%.0f) v(%.1f,%.1f) life %d cast %d lock %d | skull p%d f%d y %.0f |", b, player.lastX, player.lastY, player.vx, player.vy, player.life, player.castFrames, player.actionLock, o->dir, o->frame, o->y);
-        for (const cEnemyObjectBase* s : objectManager.objects)
-            if (s->kind == 400 && !s->remove && std::fabs(s->x - player.lastX) < 250 && std::fabs(s->y - player.lastY) < 250) std::fprintf(stderr, " (%.0f,%.0f)", s->x - player.lastX, s->y - player.lastY);
-        std::fprintf(stderr, "\n");
     }
     last_ = b;
     pressed_.push_back(b);
