@@ -118,7 +118,9 @@ class FightPlayer {
     void SetKeptMagic(int32_t magic) { keptMagic_ = magic; }
     // How near the blow's centre a harmful object is swept away by it (the great staff's swing clears
     // shots); 0 for the rest. With it a swing is weighed as a way out of harm too, landing or not.
-    void SetBlowClears(std::function<float(const cEnemyObjectBase& o)> clears) { clears_ = std::move(clears); }
+    void SetBlowClears(std::function<float(const cEnemyObjectBase& o)> clears) {
+        clears_ = std::move(clears);
+    }
     // The side of the target she strikes from (+1 its right, -1 its left, 0 the side she is on), for a
     // foe whose patterns leave one side alone.
     void SetStrikingSide(std::function<int()> side) { side_ = std::move(side); }

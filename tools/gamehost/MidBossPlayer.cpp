@@ -5,13 +5,13 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
-#include "game/core/MagicCasts.h"
 #include "game/objects/bullets/EnemyBullet.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 #include "game/objects/midbosses/ChuubosuKimokuro.h"
@@ -88,10 +88,10 @@ constexpr float kSpreadSpeed = 11.0f;
 constexpr int kSpreadFirst = 60, kSpreadEvery = 60, kSpreadLast = 300;
 constexpr int32_t kSpreadApart[] = {0, -1000, 1000, -2000, 2000};
 // From its right she is out of its pairs' way and, this far from its centre, of its body's reach
-// (its 140 and her 9) however it sways; the great staff's blow lands within its 30 pixels and the
-// body's 140 of its centre, with room for the forecast.
+// (its 140 and her 9) however it sways; the great staff's blow lands within its own 30 pixels and the
+// body's reach of its centre, kept with room for the forecast.
 constexpr float kRightOfSkull = 165.0f;
-constexpr float kGreatSwingReach = 30.0f + 140.0f - 14.0f;
+constexpr float kGreatStaffReach = 30.0f - 14.0f;
 // Its box's top throws her up when she comes down on it (anywhere over its width, her own box's edges
 // on it): up there she is out of her own hands, so she keeps off it, with room to spare.
 constexpr float kOffSkullTop = 24.0f;
@@ -228,7 +228,8 @@ void ForeseeSkull(std::vector<FightPlayer::Foreseen>* out) {
         SkullSway(&y, &vy, &sinking);
         const float top = y - static_cast<float>(skull.halfHeight);
         const float across = static_cast<float>(skull.halfWidth) + herHalfWidth + kOffSkullTop;
-        out->push_back({skull.x - across, top - herHalfHeight - kOffSkullTop, skull.x + across, top + kOffSkullTop, t, t});
+        out->push_back({skull.x - across, top - herHalfHeight - kOffSkullTop, skull.x + across,
+                        top + kOffSkullTop, t, t});
         const int f = skull.frame + t;
         if (skull.dir == 1 && f >= kPairFirst && f <= kPairLast && f % kPairEvery == 0) {
             for (float side : {-kPairApart, kPairApart})
@@ -479,8 +480,8 @@ uint16_t MidBossPlayer::Buttons() {
             fight_->SetStandOff(body + 45.0f);
         }
         if (kind_ == ChuubosuKimokuro::kKind) {
-            fight_->SetBlowReach(player.magic == magic::kGreatSwing ? kGreatSwingReach
-                                                                    : static_cast<float>(o->hitRadius) + kStaffReach);
+            const float body = static_cast<float>(o->hitRadius);
+            fight_->SetBlowReach(body + (player.magic == magic::kGreatSwing ? kGreatStaffReach : kStaffReach));
         }
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {
