@@ -355,6 +355,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     if (haveTarget_) {
         const float standOff = risky ? kKeepAway : standOff_;
         float side = player.lastX < targetX_ ? -1.0f : 1.0f;
+        if (const int chosen = side_ ? side_() : 0; chosen != 0) side = chosen > 0 ? 1.0f : -1.0f;
         // A running boss is best waited for behind it, not fled from ahead of it.
         if (risky && targetVx_ > 0.5f) side = -1.0f;
         if (risky && targetVx_ < -0.5f) side = 1.0f;
@@ -410,9 +411,14 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
                 swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, blowAge - 9));
             for (size_t i = 0; i < threats_.size(); ++i) {
-                if (!threats_[i].fragile || felled[i]) continue;
+                const float clears =
+                    clears_ && threats_[i].object != nullptr ? clears_(*threats_[i].object) : 0.0f;
+                if ((!threats_[i].fragile && clears <= 0.0f) || felled[i]) continue;
+                // The sweep takes what it reaches only after the frame's own hits on her.
+                if (!threats_[i].fragile && blowAge < 1) continue;
                 const auto& p = paths_[i][static_cast<size_t>(t)];
-                const float reach = 30.0f + threats_[i].radius - kHurtRadius - kThreatMargin - 4.0f;
+                float reach = 30.0f + threats_[i].radius - kHurtRadius - kThreatMargin - 4.0f;
+                if (clears > 0.0f) reach = std::max(reach, clears - kThreatMargin);
                 if (std::hypot(p.first - bx, p.second - by) < reach) felled[i] = 1;
             }
         }
@@ -520,6 +526,8 @@ uint16_t FightPlayer::Fight() {
     if (haveTarget_ && player.castFrames == 0 && !(risky_ && risky_())) {
         plans.push_back({0, 0, -1, 0, 0, 0});
         plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? 1 : -1});
+        // A swing that sweeps shots away may face either way.
+        if (clears_) plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? -1 : 1});
     }
     firstButtons_.clear();
     float bestDanger = 0.0f;
@@ -531,9 +539,12 @@ uint16_t FightPlayer::Fight() {
         const float danger = Simulate(plan, &cost, &lands);
         firstButtons_.push_back(firstOfPlan_);
         // A swing is begun only where it lands and is safe.
-        if (plan.swingAt >= 0 && (!lands || danger > 0.0f)) continue;
+        if (plan.swingAt >= 0 && !clears_ && (!lands || danger > 0.0f)) continue;
+        // One that only sweeps is a way out of harm, not taken where no harm comes (it holds her still).
+        if (plan.swingAt >= 0 && !lands && danger <= 0.0f) continue;
         float score = -cost;
         if (lands) score += 1.0e6f;
+        if (plan.swingAt >= 0 && !lands) score -= 1.0e5f;
         if (best == nullptr || danger < bestDanger || (danger == bestDanger && score > bestScore)) {
             bestDanger = danger;
             bestScore = score;
@@ -551,7 +562,8 @@ uint16_t FightPlayer::Buttons() {
     if (stagePlay.talkMode || stagePlay.stageClear || stagePlay.eventLock) {
         // Talks and the clear: MAGIC on every other frame, so that each is a new press.
         b = (last_ & kButtonMagic) != 0 ? 0 : kButtonMagic;
-    } else if (player.magic != 0 && player.castFrames == 0 && (last_ & kButtonRemove) == 0) {
+    } else if (player.magic != 0 && player.magic != keptMagic_ && player.castFrames == 0 &&
+               (last_ & kButtonRemove) == 0) {
         // A magic knocked out of the boss and taken: thrown away again, the staff is what she fights with.
         b = kButtonRemove;
     } else if (!override_ || !override_(last_, &b)) {

@@ -113,6 +113,18 @@ class FightPlayer {
     // from farther off than a boss's centre.
     void SetBlowReach(float reach) { blowReach_ = reach; }
 
+    // A magic she keeps and swings instead of the staff (one taken on the way in for this fight); any
+    // other is thrown away as before. 0: none is kept.
+    void SetKeptMagic(int32_t magic) { keptMagic_ = magic; }
+    // How near the blow's centre a harmful object is swept away by it (the great staff's swing clears
+    // shots); 0 for the rest. With it a swing is weighed as a way out of harm too, landing or not.
+    void SetBlowClears(std::function<float(const cEnemyObjectBase& o)> clears) {
+        clears_ = std::move(clears);
+    }
+    // The side of the target she strikes from (+1 its right, -1 its left, 0 the side she is on), for a
+    // foe whose patterns leave one side alone.
+    void SetStrikingSide(std::function<int()> side) { side_ = std::move(side); }
+
     // A tactic of the caller's own that may choose the buttons instead of the planner (outside talks and
     // the clear): given the last frame's buttons, it returns true with `buttons` set when it takes the
     // frame. The threats are still read every frame, so the planner takes over where it lets go.
@@ -211,6 +223,9 @@ class FightPlayer {
     float bossLow_ = 0.0f, bossHigh_ = 0.0f;
     float wallLeft_ = 0.0f, wallRight_ = 0.0f;
     int frame_ = 0;
+    int32_t keptMagic_ = 0;
+    std::function<int()> side_;
+    std::function<float(const cEnemyObjectBase&)> clears_;
 };
 
 }  // namespace gamehost

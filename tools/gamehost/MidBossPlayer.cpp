@@ -5,13 +5,16 @@
 
 #include "engine/core/VelaMath.h"
 #include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "game/objects/bullets/EnemyBullet.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
+#include "game/objects/midbosses/ChuubosuKimokuro.h"
 #include "game/objects/midbosses/ChuubosuMeido.h"
 #include "game/objects/midbosses/ChuubosuUsagi3.h"
 #include "game/objects/midbosses/ChuubosuYukinko.h"
@@ -62,6 +65,40 @@ constexpr float kPreyReach = 110.0f;
 constexpr float kPreyHeight = 80.0f;
 // She stands on the door when her centre is this near its own.
 constexpr float kOnDoor = 10.0f;
+// The skull: it sways between 140 and 600 pixels over the room's bottom, speeding up by 0.02 a frame
+// to 1.5. Its shots: pairs flying left at 4 from 100 pixels to its right and 140 above and below its
+// centre, every 6th frame from 36 to 210 of its first pattern; a fan turning by 1400 a shot, at 5 from
+// 100 pixels under its centre, every 4th frame from 32 to 220 of its second; spreads of five 1000
+// apart at 11 from its centre, aimed at her, at frames 60 to 300 by 60 of its third.
+constexpr float kSkullLow = 140.0f;
+constexpr float kSkullHigh = 600.0f;
+constexpr float kSkullSway = 0.02f;
+constexpr float kSkullSwayTop = 1.5f;
+constexpr int32_t kSkullShotPattern = 23;
+constexpr float kPairAhead = 100.0f;
+constexpr float kPairApart = 140.0f;
+constexpr float kPairSpeed = 4.0f;
+constexpr int32_t kLeftward = 32768;
+constexpr int kPairFirst = 36, kPairEvery = 6, kPairLast = 210;
+constexpr float kFanDrop = 100.0f;
+constexpr float kFanSpeed = 5.0f;
+constexpr int32_t kFanTurn = 1400;
+constexpr int kFanFirst = 32, kFanEvery = 4, kFanLast = 220;
+constexpr float kSpreadSpeed = 11.0f;
+constexpr int kSpreadFirst = 60, kSpreadEvery = 60, kSpreadLast = 300;
+constexpr int32_t kSpreadApart[] = {0, -1000, 1000, -2000, 2000};
+// From its right she is out of its pairs' way and, this far from its centre, of its body's reach
+// (its 140 and her 9) however it sways; the great staff's blow lands within its own 30 pixels and the
+// body's reach of its centre, kept with room for the forecast.
+constexpr float kRightOfSkull = 165.0f;
+constexpr float kGreatStaffReach = 30.0f - 14.0f;
+// Its box's top throws her up when she comes down on it (anywhere over its width, her own box's edges
+// on it): up there she is out of her own hands, so she keeps off it, with room to spare.
+constexpr float kOffSkullTop = 24.0f;
+// The great staff's blow sweeps away the shots within 100 pixels of it; it comes 16 frames after the
+// press, at first where she stands.
+constexpr float kGreatSwingClears = 100.0f;
+constexpr int kBlowAfterPress = 16;
 
 uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
 
@@ -164,6 +201,106 @@ void ForeseeMaid(std::vector<FightPlayer::Foreseen>* out) {
     }
 }
 
+// The skull's height and speed one frame on, by its sway.
+void SkullSway(float* y, float* vy, bool* sinking) {
+    const float bottom = static_cast<float>(mapBase.height);
+    if (*y > bottom - kSkullLow) *sinking = false;
+    if (*y < bottom - kSkullHigh) *sinking = true;
+    if (!*sinking) {
+        if (*vy > -kSkullSwayTop) *vy -= kSkullSway;
+    } else if (*vy < kSkullSwayTop) {
+        *vy += kSkullSway;
+    }
+    *y += *vy;
+}
+
+// The skull's shots still to come within the horizon, from the frame its pattern is at.
+void ForeseeSkull(std::vector<FightPlayer::Foreseen>* out) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuKimokuro::kKind) return;
+    const auto& skull = static_cast<const ChuubosuKimokuro&>(*o);
+    float y = skull.y, vy = skull.vy;
+    bool sinking = skull.sinking != 0;
+    int32_t fan = skull.fanAngle;
+    const float herHalfWidth = static_cast<float>(player.halfWidth);
+    const float herHalfHeight = static_cast<float>(player.halfHeight);
+    for (int t = 1; t <= FightPlayer::kHorizon; ++t) {
+        SkullSway(&y, &vy, &sinking);
+        const float top = y - static_cast<float>(skull.halfHeight);
+        const float across = static_cast<float>(skull.halfWidth) + herHalfWidth + kOffSkullTop;
+        out->push_back({skull.x - across, top - herHalfHeight - kOffSkullTop, skull.x + across,
+                        top + kOffSkullTop, t, t});
+        const int f = skull.frame + t;
+        if (skull.dir == 1 && f >= kPairFirst && f <= kPairLast && f % kPairEvery == 0) {
+            for (float side : {-kPairApart, kPairApart})
+                ShotBoxes(out, skull.x + kPairAhead, y + side, kLeftward, kPairSpeed, t, kShotBox, kShotNear);
+        }
+        if (skull.dir == 2 && f >= kFanFirst && f <= kFanLast && f % kFanEvery == 0) {
+            fan += kFanTurn;
+            ShotBoxes(out, skull.x, y + kFanDrop, fan, kFanSpeed, t, kShotBox, kShotNear);
+        }
+        if (skull.dir == 3 && f >= kSpreadFirst && f <= kSpreadLast && f % kSpreadEvery == 0) {
+            // Aimed where she stands then, taken as where she stands now.
+            const int32_t aim = VelaMath::Atan2(player.lastX - skull.x, player.lastY - y);
+            for (int32_t d : kSpreadApart)
+                ShotBoxes(out, skull.x, y, aim + d, kSpreadSpeed, t, kShotBox, kShotNear);
+        }
+    }
+}
+
+// The skull's aimed spreads met with the great staff's swing: it is pressed so that the blow begins
+// as the spread comes within its sweep of her (aimed where she stands, as she stands still through the
+// swing). Takes the frame for the press and the turn before it; false while none is due.
+bool SkullSpreadSwing(uint16_t last, uint16_t* buttons) {
+    const cEnemyObjectBase* o = MidBossPlayer::Living();
+    if (o == nullptr || o->kind != ChuubosuKimokuro::kKind || o->dir != 3) return false;
+    if (player.magic != magic::kGreatSwing || !player.onGround || player.actionLock || player.castFrames != 0)
+        return false;
+    const auto& skull = static_cast<const ChuubosuKimokuro&>(*o);
+    for (int fire = kSpreadFirst; fire <= kSpreadLast; fire += kSpreadEvery) {
+        if (fire <= skull.frame) continue;
+        float y = skull.y, vy = skull.vy;
+        bool sinking = skull.sinking != 0;
+        for (int t = skull.frame; t < fire; ++t) SkullSway(&y, &vy, &sinking);
+        const float d = std::hypot(player.lastX - skull.x, player.lastY - y);
+        const int within = static_cast<int>(std::max(0.0f, d - kGreatSwingClears) / kSpreadSpeed) + 1;
+        const int pressIn = fire + within - kBlowAfterPress - skull.frame;
+        const bool right = skull.x > player.lastX;
+        if (pressIn == 2 && right != player.FacingRight()) {
+            *buttons = right ? kButtonRight : kButtonLeft;
+            return true;
+        }
+        if (pressIn == 1 || pressIn == 2) {
+            *buttons = pressIn == 1 ? Every(last, kButtonMagic) : 0;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// The skull's shots run straight on through floor and walls, and the skull sways by its own rule.
+bool SkullPath(const cEnemyObjectBase& o, const FightPlayer::Surroundings&,
+               std::vector<std::pair<float, float>>* path) {
+    const cEnemyObjectBase* skull = MidBossPlayer::Living();
+    if (skull == nullptr || skull->kind != ChuubosuKimokuro::kKind) return false;
+    if (o.kind == EnemyBullet::kKind && o.dir == kSkullShotPattern) {
+        const float cx = ShotHelpers::Cos(o.param3) * o.vx;
+        const float cy = ShotHelpers::Sin(o.param3) * o.vx;
+        for (int t = 1; t <= FightPlayer::kHorizon; ++t)
+            path->push_back({o.x + cx * static_cast<float>(t), o.y + cy * static_cast<float>(t)});
+        return true;
+    }
+    if (&o != skull) return false;
+    float y = o.y, vy = o.vy;
+    bool sinking = static_cast<const ChuubosuKimokuro&>(o).sinking != 0;
+    for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+        SkullSway(&y, &vy, &sinking);
+        path->push_back({o.x, y});
+    }
+    return true;
+}
+
 }  // namespace
 
 MidBossPlayer::MidBossPlayer() = default;
@@ -180,15 +317,17 @@ const cEnemyObjectBase* MidBossPlayer::Living() {
 void MidBossPlayer::Foresee(std::vector<FightPlayer::Foreseen>* out) {
     ForeseeSnowChild(out);
     ForeseeMaid(out);
+    ForeseeSkull(out);
 }
 
 bool MidBossPlayer::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundings& around,
                          std::vector<std::pair<float, float>>* path) {
-    return SwayingGhostPath(o, around, path);
+    return SwayingGhostPath(o, around, path) || SkullPath(o, around, path);
 }
 
 bool MidBossPlayer::Knows(int32_t kind) {
-    return kind == ChuubosuYukinko::kKind || kind == ChuubosuMeido::kKind || kind == ChuubosuUsagi3::kKind;
+    return kind == ChuubosuYukinko::kKind || kind == ChuubosuMeido::kKind || kind == ChuubosuUsagi3::kKind ||
+           kind == ChuubosuKimokuro::kKind;
 }
 
 void MidBossPlayer::Begin(int32_t kind) {
@@ -226,6 +365,18 @@ void MidBossPlayer::Begin(int32_t kind) {
     if (kind == ChuubosuMeido::kKind) {
         fight_->SetPaths(&MidBossPlayer::Path);
         fight_->SetForeseen(&MidBossPlayer::Foresee);
+    }
+    if (kind == ChuubosuKimokuro::kKind) {
+        // From its right, with the great staff taken by the door.
+        fight_->SetStrikingSide([] { return 1; });
+        fight_->SetStandOff(kRightOfSkull);
+        fight_->SetKeptMagic(magic::kGreatSwing);
+        fight_->SetOverride(&SkullSpreadSwing);
+        fight_->SetBlowClears([](const cEnemyObjectBase& shot) {
+            return player.magic == magic::kGreatSwing && shot.kind == EnemyBullet::kKind ? kGreatSwingClears : 0.0f;
+        });
+        fight_->SetForeseen(&MidBossPlayer::Foresee);
+        fight_->SetPaths(&MidBossPlayer::Path);
     }
     fight_->SetReaches(&HoldingReach);
 }
@@ -327,6 +478,10 @@ uint16_t MidBossPlayer::Buttons() {
             const float body = static_cast<float>(prey_ != nullptr ? prey_->hitRadius : o->hitRadius);
             fight_->SetBlowReach(body + kStaffReach);
             fight_->SetStandOff(body + 45.0f);
+        }
+        if (kind_ == ChuubosuKimokuro::kKind) {
+            const float body = static_cast<float>(o->hitRadius);
+            fight_->SetBlowReach(body + (player.magic == magic::kGreatSwing ? kGreatStaffReach : kStaffReach));
         }
         b = fight_->Buttons();
     } else if (met_ && !stagePlay.enterDoor) {

@@ -67,7 +67,17 @@ void Garden(std::string& out, const DemoArea& area) {
     ShotLine(out, 50, FloorRow(area) - 4, kGhost, 0, 2.0f, 400, 2);
 }
 
+// Its 105 hit points are a hundred blows of the plain staff for a heroine on one heart, and its three
+// patterns leave little room: by the door she comes in at hang two hearts and lies the great staff,
+// whose swing strikes twelve times as hard and clears the shots it sweeps.
+constexpr int32_t kSkullHallHeartColumns[] = {5, 7};
+constexpr int32_t kSkullHallOrbColumn = 6;
+
 void SkullHall(std::string& out, const DemoArea& area) {
+    out += "\n# hearts by the way in\n";
+    for (int32_t c : kSkullHallHeartColumns) ObjectLine(out, c, FloorRow(area), kHeart);
+    out += "\n# the great staff (p1 the magic)\n";
+    ObjectLine(out, kSkullHallOrbColumn, FloorRow(area), kMagicOrb, kGreatSwing);
     out += "\n# the skull, rising and sinking at the hall's right; its defeat opens the door to area 7\n";
     ObjectLine(out, 18, GroundRow(area) - 6, kSkull);
 }

@@ -1,4 +1,4 @@
-// The mid-bosses' halls of worlds 4-6 won with keys alone. The heroine comes into the hall along the
+// The mid-bosses' halls of worlds 4-6 and 8 won with keys alone. The heroine comes into the hall along the
 // road's doors as play brings her (the stage entered as the world map starts it, with what a stage
 // start gives her); from the hall's door on the mid-boss player chooses every button from what the
 // game shows and nothing else touches the game: it beats the mid-boss with the plain staff and takes
@@ -43,6 +43,8 @@ constexpr MidBossHall kHalls[] = {
     {"snow_4_6", {4, 6, 2}, 255, 20000, true},
     {"giant_rabbit_5_3", {5, 3, 2}, 258, 20000, true},
     {"maid_6_3", {6, 3, 2}, 256, 20000, false},
+    // With the hearts and the great staff by its hall's door.
+    {"skull_8_3", {8, 3, 2}, 259, 20000, false},
 };
 
 class MidBossHallRun : public BossArenaRun, public ::testing::WithParamInterface<MidBossHall> {

@@ -1,6 +1,7 @@
 // What the mid-boss player is told, against the game itself on a stage of its own (a long floor): the
-// snow child's ring and the head maid's slow shots come where and when they were foreseen before
-// they were let out, and the maid's swaying ghost rabbits go where their path says.
+// snow child's ring, the head maid's slow shots and the skull's pairs, fan and spreads come where and
+// when they were foreseen before they were let out, the maid's swaying ghost rabbits, the skull and
+// its shots go where their paths say, and the great staff taken for the skull is kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
@@ -16,6 +19,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "game/objects/midbosses/ChuubosuKimokuro.h"
 #include "game/objects/midbosses/ChuubosuMeido.h"
 #include "game/objects/midbosses/ChuubosuYukinko.h"
 #include "tests/support/StageHarness.h"
@@ -151,5 +155,116 @@ TEST_F(MidBossTacticsTest, TheSwayingGhostRabbitGoesWhereItsPathSays) {
     path.clear();
     EXPECT_FALSE(MidBossPlayer::Path(*Last(), around, &path));
 }
+
+// The skull's patterns, each a little before its first shots, with her on its right (where its pairs
+// never come: they are looked for over the whole floor) or below it on its left.
+struct SkullPattern {
+    const char* name;
+    int32_t pattern;
+    int32_t frame;
+    float herX;
+    int shots;  // let out within the look ahead: by the pattern's own timing
+};
+
+void PrintTo(const SkullPattern& p, std::ostream* os) { *os << p.name; }
+
+constexpr SkullPattern kSkullPatterns[] = {
+    // Pairs every 6th frame from 36: frames 36-84 (nine pairs) of the 56 from frame 30.
+    {"pairs", 1, 30, 500.0f, 18},
+    // One shot every 4th frame from 32: frames 32-80 (thirteen) from frame 26.
+    {"fan", 2, 26, 1000.0f, 13},
+    // Five at frame 60, and five at 120 when the look ahead starts past 64.
+    {"spreads_from_the_right", 3, 50, 1000.0f, 5},
+    {"spreads_from_below", 3, 70, 780.0f, 5},
+};
+
+// The skull where its centre is to be: the factory raises a tall object's centre by its half height
+// less a cell's half, as one placed on a cell stands on that cell's floor.
+cEnemyObjectBase* Skull(float x, float y) {
+    constexpr float kRaise = 166.0f - 20.0f;
+    objectManager.CreateObject(x, y + kRaise, ChuubosuKimokuro::kKind, 0, 0.0f, 0, 0);
+    return objectManager.objects.back();
+}
+
+class SkullForesight : public MidBossTacticsTest, public ::testing::WithParamInterface<SkullPattern> {};
+
+TEST_P(SkullForesight, ItsShotsComeWhereTheyWereForeseen) {
+    const SkullPattern& p = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Stand(p.herX));
+    // Sinking toward the floor, its pattern under way.
+    cEnemyObjectBase* skull = Skull(800.0f, 150.0f);
+    ASSERT_EQ(MidBossPlayer::Living(), skull);
+    ASSERT_FLOAT_EQ(skull->y, 150.0f);
+    skull->vy = 1.0f;
+    static_cast<ChuubosuKimokuro*>(skull)->sinking = 1;
+    skull->dir = p.pattern;
+    skull->frame = p.frame;
+    EXPECT_EQ(CheckForeseen(ObjectKinds::kEnemyBullet, 2000.0f), p.shots);
+}
+
+std::string SkullPatternName(const ::testing::TestParamInfo<SkullPattern>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Patterns, SkullForesight, ::testing::ValuesIn(kSkullPatterns), SkullPatternName);
+
+TEST_F(MidBossTacticsTest, TheSkullAndItsShotsGoWhereTheirPathsSay) {
+    ASSERT_NO_FATAL_FAILURE(Stand(700.0f));
+    const FightPlayer::Surroundings around{kFloorTop, 0.0f, 60.0f * 40.0f};
+    // Sinking, a little over where it turns to rise (140 pixels over the room's bottom).
+    cEnemyObjectBase* skull = Skull(600.0f, 300.0f);
+    skull->vy = 1.2f;
+    static_cast<ChuubosuKimokuro*>(skull)->sinking = 1;
+    // A shot of its fan, down and to the right, on through the floor.
+    objectManager.CreateObject(900.0f, 300.0f, ObjectKinds::kEnemyBullet, 23, 5.0f, 3000, 0);
+    const cEnemyObjectBase* shot = Last();
+    std::vector<std::pair<float, float>> skullPath, shotPath;
+    ASSERT_TRUE(MidBossPlayer::Path(*skull, around, &skullPath));
+    ASSERT_TRUE(MidBossPlayer::Path(*shot, around, &shotPath));
+    ASSERT_EQ(skullPath.size(), static_cast<size_t>(FightPlayer::kHorizon));
+    ASSERT_EQ(shotPath.size(), static_cast<size_t>(FightPlayer::kHorizon));
+    float fastest = skull->vy;
+    for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+        harness_.Frame();
+        const auto i = static_cast<size_t>(t);
+        EXPECT_NEAR(skullPath[i].first, skull->x, 0.5f) << "frame " << t + 1;
+        EXPECT_NEAR(skullPath[i].second, skull->y, 0.5f) << "frame " << t + 1;
+        EXPECT_NEAR(shotPath[i].first, shot->x, 0.5f) << "frame " << t + 1;
+        EXPECT_NEAR(shotPath[i].second, shot->y, 0.5f) << "frame " << t + 1;
+        fastest = std::max(fastest, skull->vy);
+    }
+    EXPECT_GT(fastest, 1.2f) << "it sank faster";
+    EXPECT_LT(skull->vy, fastest - 0.2f) << "and slowed to turn back";
+    EXPECT_GT(shot->y, kFloorTop) << "the shot went on under the floor";
+}
+
+// Given the great staff before the skull, she keeps it through the fight; any other magic she is
+// given there she throws away, as in every other fight.
+struct KeptMagic {
+    const char* name;
+    int32_t magic;
+    bool kept;
+};
+
+void PrintTo(const KeptMagic& k, std::ostream* os) { *os << k.name; }
+
+constexpr KeptMagic kKeptMagics[] = {
+    {"great_staff", magic::kGreatSwing, true},
+    {"fire", magic::kFire, false},
+};
+
+class SkullMagic : public MidBossTacticsTest, public ::testing::WithParamInterface<KeptMagic> {};
+
+TEST_P(SkullMagic, OnlyTheGreatStaffIsKept) {
+    ASSERT_NO_FATAL_FAILURE(Stand(300.0f));
+    player.magic = GetParam().magic;
+    Skull(700.0f, 100.0f);
+    ASSERT_NE(MidBossPlayer::Living(), nullptr);
+    MidBossPlayer keys;
+    for (int t = 0; t < 30; ++t) harness_.Frame(keys.Buttons());
+    EXPECT_EQ(player.magic, GetParam().kept ? GetParam().magic : 0);
+}
+
+std::string KeptMagicName(const ::testing::TestParamInfo<KeptMagic>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Magics, SkullMagic, ::testing::ValuesIn(kKeptMagics), KeptMagicName);
 
 }  // namespace
