@@ -485,6 +485,7 @@ uint16_t RoutePlayer::Chase() {
 uint16_t RoutePlayer::Falilina() {
     // Her talk, the hearts and the great staff by the door, the copies and the results are all the
     // late-fight player's, set up as her arena's fight test sets it.
+    if (!falilina_ && WaitsInArena()) return 0;
     if (!falilina_) {
         falilina_ = std::make_unique<LateFightPlayer>();
         darkcopies::SetUp(*falilina_);
@@ -497,6 +498,7 @@ uint16_t RoutePlayer::DarkHina() {
     // player's, set up as her hall's fight test sets it up from the door.
     const auto* boss = dynamic_cast<const Boss_Hina02*>(currentBoss);
     if (boss == nullptr) return 0;
+    if (!darkHinaKeys_ && WaitsInArena()) return 0;
     if (!darkHinaKeys_) {
         darkHinaKeys_ = std::make_unique<LateFightPlayer>();
         darkHina_ = std::make_unique<DarkHinaTactics>(boss);
@@ -515,6 +517,7 @@ bool RoutePlayer::ShardSkipped() const {
 uint16_t RoutePlayer::Lusha() {
     // Her talks, the hearts and the great staff by the door, her six phases and the talks after them
     // are all the late-fight player's, until her defeat's door takes the heroine to her road.
+    if (!lusha_ && WaitsInArena()) return 0;
     if (!lusha_) {
         lusha_ = std::make_unique<LateFightPlayer>();
         lusha::SetUp(*lusha_);
@@ -541,11 +544,14 @@ uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
     return hall_->Buttons();
 }
 
+bool RoutePlayer::WaitsInArena() {
+    if (!stagePlay.bossPresent || currentBoss == nullptr || arenaWaited_ >= arenaWait_) return false;
+    ++arenaWaited_;
+    return true;
+}
+
 uint16_t RoutePlayer::Fight() {
-    if (!fight_ && stagePlay.bossPresent && currentBoss != nullptr && arenaWaited_ < arenaWait_) {
-        ++arenaWaited_;
-        return 0;
-    }
+    if (!fight_ && WaitsInArena()) return 0;
     if (!stagePlay.bossPresent || currentBoss == nullptr) {
         const cEnemyObjectBase* midBoss = LivingMidBoss();
         if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);

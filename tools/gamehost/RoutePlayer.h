@@ -150,6 +150,8 @@ class RoutePlayer {
     // Lusha's fight, from her arena's door to the door her defeat opens, played by the late-fight
     // player.
     uint16_t Lusha();
+    // While a boss waits and the wait asked for (WaitInArenas) is not yet stood out: a frame of it.
+    bool WaitsInArena();
     bool FleeFromAbove() const;
     // A snow monster stands between her and where she is heading (its place in `x`, when asked).
     bool SnowMonsterAhead(float* x) const;
