@@ -112,6 +112,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     walker.TakeShards(segment.shards);
     for (const gamehost::RouteStage& s : segment.skipShards) walker.SkipShard(s);
     walker.VisitShops(segment.shops);
+    walker.HoldStallJumps(segment.holdStallJumps);
     int frames = 0;
     bool ok = true;
     {
