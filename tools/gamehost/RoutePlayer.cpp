@@ -1286,6 +1286,9 @@ bool RoutePlayer::SnowMonsterAhead(float* x) const {
     const float side = targetX_ >= player.lastX ? 1.0f : -1.0f;
     for (const Threat& th : threats_) {
         if (th.object == nullptr || th.object->kind != YukiKaijuu::kKind || !th.fragile) continue;
+        // The desert's sand monster has the same kind number in its own family; it spits only now and then,
+        // and is passed as any other thing.
+        if (dynamic_cast<const YukiKaijuu*>(th.object) == nullptr) continue;
         const float ahead = (th.x - player.lastX) * side;
         if (ahead <= 0.0f || ahead >= std::fabs(targetX_ - player.lastX) ||
             std::fabs(th.y - player.lastY) > 80.0f)
@@ -1364,14 +1367,22 @@ uint16_t RoutePlayer::Walk() {
     if (std::fabs(player.lastX - stallX_) > 40.0f) {
         stallX_ = player.lastX;
         stallFrames_ = 0;
+        stallJump_ = false;
     } else if (++stallFrames_ > 150 && player.onGround) {
         plans.erase(std::remove_if(plans.begin(), plans.end(),
                                    [](const Plan& p) { return p.jumpAt != 0 || p.dirEarly != 1; }),
                     plans.end());
         if (stallFrames_ > 200) stallFrames_ = 0;
+        stallJump_ = true;
+    } else if (player.onGround) {
+        stallJump_ = false;
     }
     float bestDanger = 0.0f, bestCost = 0.0f;
     const Plan* best = nullptr;
+    // The jump that was to end a stall, turned back in the air whenever waiting looks a little cheaper,
+    // lands her where she stood: when asked, it goes on while going on is harmless.
+    const Plan* onward = nullptr;
+    float onwardCost = 0.0f;
     for (const Plan& plan : plans) {
         float cost = 0.0f;
         const float danger = Simulate(plan, &cost);
@@ -1380,6 +1391,15 @@ uint16_t RoutePlayer::Walk() {
             bestDanger = danger;
             bestCost = cost;
         }
+        if (holdStallJumps_ && stallJump_ && plan.dirEarly == 1 && danger == 0.0f &&
+            (onward == nullptr || cost < onwardCost)) {
+            onward = &plan;
+            onwardCost = cost;
+        }
+    }
+    if (onward != nullptr && bestDanger == 0.0f && !player.onGround) {
+        best = onward;
+        bestCost = onwardCost;
     }
     Body now{player.lastX,
              player.lastY,

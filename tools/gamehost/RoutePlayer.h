@@ -82,6 +82,10 @@ class RoutePlayer {
     void VisitShops(bool on) { visitShops_ = on; }
     // The shops she has opened (their ids).
     const std::set<int32_t>& ShopsOpened() const { return shopsOpened_; }
+    // With this on, the jump a stall forces goes on toward the target in the air for as long as some
+    // way on is harmless, rather than turning back whenever waiting looks a little cheaper (which lands
+    // her where she stood): 1-5's platform over the gap before the antlion and the cactus by the door.
+    void HoldStallJumps(bool on) { holdStallJumps_ = on; }
 
     // She stands still this many frames in a boss's arena before the fight player takes over (once per
     // walk). Meanwhile everything that draws random numbers runs on, so each wait meets the boss's
@@ -241,6 +245,8 @@ class RoutePlayer {
     int removeTries_ = 0;
     float stallX_ = 0.0f;  // where she was when she last got on
     int stallFrames_ = 0;  // REMOVE presses for the magic she holds
+    bool holdStallJumps_ = false;
+    bool stallJump_ = false;  // in the air on the jump a stall forced
 
     // The area.
     int32_t areaKey_ = -1;

@@ -13,15 +13,33 @@ const std::vector<RouteSegment>& RouteSegments() {
         // through the door on the gap's platform to the secret goal, which opens the way to world 1's shop
         // (opened and left).
         {"route1", "03-world1-castle", "02-world1-road", {{1, 4}, {1, 4, true}, {1, kMapShop}}, 40000, true},
-        // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room.
-        {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true},
+        // 1-5: over the quicksand and through the boxing mid-boss's hall to the goal's room. From here on
+        // the walker holds the jumps that end a stall (without, she waits for ever on 1-5's platform over
+        // the gap before the door); 02 and 03 were recorded without.
+        {"route1", "04-world1-ruins", "03-world1-castle", {{1, 5}}, 20000, true, false, {}, true},
         // 1-6: the castle, the road and Asuka's arena, whose fall opens world 2; then 1-6 again, through
         // the road's other door into the staff roll, watched to its results, which lead to the title.
-        {"route1", "05-world1-end", "04-world1-ruins", {{1, 6}, {1, 6, false, 3}}, 170000, true},
+        {"route1",
+         "05-world1-end",
+         "04-world1-ruins",
+         {{1, 6}, {1, 6, false, 3}},
+         170000,
+         true,
+         false,
+         {},
+         true},
         // World 2 from the saves world 1's end left, each moon shard taken: the road to the comet field
         // and the bridge, each stage's shop by its start, then the river bank and Tubaki's temple.
-        {"route1", "06-world2-road", "05-world1-end", {{2, 1}, {2, 2}, {2, 3}, {2, 4}}, 30000, true, true},
-        {"route1", "07-world2-temple", "06-world2-road", {{2, 5}, {2, 6}}, 150000, true},
+        {"route1",
+         "06-world2-road",
+         "05-world1-end",
+         {{2, 1}, {2, 2}, {2, 3}, {2, 4}},
+         30000,
+         true,
+         true,
+         {},
+         true},
+        {"route1", "07-world2-temple", "06-world2-road", {{2, 5}, {2, 6}}, 150000, true, false, {}, true},
         // World 3's desert from the saves Tubaki's fall left, each moon shard taken, reached through world
         // 2's world-select hall and its door to world 3: its first four stages with their shops, then the
         // last two and the chase after Hina, whose end opens world 4.
@@ -31,17 +49,51 @@ const std::vector<RouteSegment>& RouteSegments() {
          {{2, kWorldSelectStage}, {3, 1}, {3, 2}, {3, 3}, {3, 4}},
          30000,
          true,
+         true,
+         {},
          true},
-        {"route1", "09-world3-chase", "08-world3-desert", {{3, 5}, {3, 6}, {3, 7}}, 60000, true},
+        {"route1",
+         "09-world3-chase",
+         "08-world3-desert",
+         {{3, 5}, {3, 6}, {3, 7}},
+         60000,
+         true,
+         false,
+         {},
+         true},
         // World 4 from the saves world 3's end left, each moon shard taken: the snow woods to the pass with
         // their shops, then the ice lake, the snow child's hall on the silver hill and Asuka's rematch, whose
         // defeat opens world 5.
-        {"route1", "10-world4-road", "09-world3-chase", {{4, 1}, {4, 2}, {4, 3}, {4, 4}}, 30000, true, true},
-        {"route1", "11-world4-gate", "10-world4-road", {{4, 5}, {4, 6}, {4, 7}}, 120000, true},
+        {"route1",
+         "10-world4-road",
+         "09-world3-chase",
+         {{4, 1}, {4, 2}, {4, 3}, {4, 4}},
+         30000,
+         true,
+         true,
+         {},
+         true},
+        {"route1",
+         "11-world4-gate",
+         "10-world4-road",
+         {{4, 5}, {4, 6}, {4, 7}},
+         120000,
+         true,
+         false,
+         {},
+         true},
         // World 5 from the saves Asuka's rematch left, each moon shard taken: its first three stages (the
         // giant rabbit's hall in 5-3), then 5-4 to 5-6, with their shops.
-        {"route1", "12-world5-road", "11-world4-gate", {{5, 1}, {5, 2}, {5, 3}}, 30000, true, true},
-        {"route1", "13-world5-shore", "12-world5-road", {{5, 4}, {5, 5}, {5, 6}}, 30000, true, true},
+        {"route1", "12-world5-road", "11-world4-gate", {{5, 1}, {5, 2}, {5, 3}}, 30000, true, true, {}, true},
+        {"route1",
+         "13-world5-shore",
+         "12-world5-road",
+         {{5, 4}, {5, 5}, {5, 6}},
+         30000,
+         true,
+         true,
+         {},
+         true},
         // 5-7: the shore's end and Tubaki's rematch on the lake's stage, whose fall opens world 6.
         {"route1", "14-world5-tubaki", "13-world5-shore", {{5, 7}}, 150000, true},
         // World 6 from the saves Tubaki's rematch left, each moon shard taken: the castle's gate, its

@@ -21,6 +21,7 @@ struct RouteSegment {
     bool shards = false;  // each stage's moon shard is taken on the way
     bool shops = false;   // each shop entrance passed is gone into and left
     std::vector<RouteStage> skipShards = {};  // but these stages' shards are left
+    bool holdStallJumps = false;  // the walker's HoldStallJumps, as the segment was recorded with it
 };
 
 // Every segment, in the order they are recorded.

@@ -123,6 +123,7 @@ bool Record(const fs::path& data, const fs::path& routes, const gamehost::RouteS
     walker.WaitInArenas(play.arenaWait);
     for (const gamehost::RouteStage& s : segment.skipShards) walker.SkipShard(s);
     walker.VisitShops(segment.shops);
+    walker.HoldStallJumps(segment.holdStallJumps);
     int frames = 0;
     bool ok = true;
     std::string missNote;

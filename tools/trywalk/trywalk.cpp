@@ -15,7 +15,8 @@
 // --keys FILE writes what was pressed as an input script. A stage written W-Ss is left by its secret goal,
 // W-shop names world W's shop node on the map, opened and left, W-9 its world-select hall, and W-S@A
 // has her go into area A of W-S (the staff roll) and watch it to its end; --shops has her go into each
-// shop entrance she passes. ROUTEPLAYER_DEBUG=1 prints the player's plans;
+// shop entrance she passes; --hold-stall-jumps holds the jumps that end a stall, as route 1's segments
+// from 04 on were recorded. ROUTEPLAYER_DEBUG=1 prints the player's plans;
 // TRYWALK_MIDBOSS=1 where each mid-boss is, every frame; TRYWALK_HURT=1 where and by what she is
 // hurt; TRYWALK_FIGHT=1 every frame of a boss fight.
 // World 8 starts from the saves 7-7's secret goal leaves (7-8 not cleared): its first stage, or 7-9 (the
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     int trace = 0;
     bool shards = true;
     bool shops = false;
+    bool holdStallJumps = false;
     std::string savesOnly;
     std::vector<gamehost::RouteStage> skipped;
     std::string record;
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
             frameLimit = std::atoi(argv[++i]);
         } else if (a == "--shops") {
             shops = true;
+        } else if (a == "--hold-stall-jumps") {
+            holdStallJumps = true;
         } else if (a == "--no-shards") {
             shards = false;
         } else if (a == "--skip-shard" && i + 1 < argc) {
@@ -198,6 +202,7 @@ int main(int argc, char** argv) {
     walker.TakeShards(shards);
     for (const gamehost::RouteStage& s : skipped) walker.SkipShard(s);
     walker.VisitShops(shops);
+    walker.HoldStallJumps(holdStallJumps);
     std::vector<Tried> tried;
     int frames = 0;
     {
