@@ -136,7 +136,7 @@ void ThroneWay(std::string& out, const DemoArea& area) {
     out += "\n# statues along the way to the throne, a knight between them\n";
     ObjectLine(out, 16, floor, kStatue);
     ObjectLine(out, 36, floor, kStatue);
-    ShotLine(out, 30, floor - 1, kKnight, 0, -0.5f, 0, 0);
+    ShotLine(out, 33, floor - 1, kKnight, 0, -0.5f, 0, 0);
 }
 
 // 6-7 area 1: the moon tower's stair, a sign by its foot and the moon shard on its top landing.
