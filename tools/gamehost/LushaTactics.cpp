@@ -316,8 +316,19 @@ constexpr int kCrystalGaleLead = 200;
 
 bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
 
+// Whether she was waiting under her point when she last stood: a jump from there (to dodge, or to
+// step along the ledge) comes back down to it rather than going on up the ladder.
+bool waitedStanding = false;
+
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
-    if (player.onGround == 0) return false;
+    if (player.onGround == 0) {
+        if (!waitedStanding) return false;
+        aim->move = true;
+        aim->goX = kFixedX;
+        aim->climb = true;
+        aim->goY = standingFeet - kHalfHeight;
+        return true;
+    }
     const int on = StandingOn(ledges);
     const bool onFloor = on < 0 && player.lastY + kHalfHeight > ledges.front().top + 6.0f;
     if (on == top || (!onFloor && (on < 0 || !UnderFixedPoint(ledges[static_cast<size_t>(on)])))) return false;
@@ -335,6 +346,7 @@ bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int t
     aim->goX = kFixedX;
     aim->climb = true;
     aim->goY = player.lastY;
+    waitedStanding = true;
     return true;
 }
 
@@ -414,6 +426,7 @@ bool OnTopLedge() {
 
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
     if (Boss_Lusha::PhaseOf(boss.state) == 6 && player.onGround != 0) standingFeet = player.lastY + kHalfHeight;
+    if (player.onGround != 0) waitedStanding = false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove != 0 || o->frame > kBeamTo) continue;
         if (o->kind == ObjectKinds::kEnemyBulletLushahasira) {
