@@ -317,12 +317,29 @@ constexpr int kCrystalGaleLead = 200;
 bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
 
 // Whether she was waiting under her point when she last stood: a jump from there (to dodge, or to
-// step along the ledge) comes back down to it rather than going on up the ladder.
+// step along the ledge) comes back down to it rather than going on up the ladder, unless the next
+// rung lies so far under the point that the gale pushes her across it more weakly than she walks
+// against it (it blows along the line from the point to her, by 1.2 a frame).
 bool waitedStanding = false;
+constexpr float kGalePush = 1.2f;
+constexpr float kShelteredPush = 0.7f;
+
+bool Sheltered(const Ledge& l) {
+    const float dx = (l.left + l.right) * 0.5f - kFixedX;
+    const float dy = l.top - kHalfHeight - kFixedY;
+    return kGalePush * std::fabs(dx) < kShelteredPush * std::hypot(dx, dy);
+}
 
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
     if (player.onGround == 0) {
         if (!waitedStanding) return false;
+        // The rung the climb would take her to from where she stood.
+        for (const Ledge& l : ledges) {
+            if (l.top < standingFeet - 6.0f) {
+                if (Sheltered(l)) return false;
+                break;
+            }
+        }
         aim->move = true;
         aim->goX = kFixedX;
         aim->climb = true;
