@@ -471,3 +471,8 @@ void cEnemyObjectBase::HitMapTurnAtLedge() {
 }
 
 void cEnemyObjectBase::EmptyVirtual() {}
+
+uint64_t cEnemyObjectBase::NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}

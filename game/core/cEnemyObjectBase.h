@@ -64,6 +64,10 @@ class cEnemyObjectBase {
     int32_t aux = 0;  // class-defined; the base never reads it
     int32_t invincibleFrames = 0;
     int32_t lastDamage = 0;
+    // Which object this is, counted from the program's start. The game never reads it: it is for
+    // what follows objects from frame to frame (the test tools' players), since a freed object's
+    // memory soon holds another and an address cannot tell the two apart.
+    uint64_t serial = NextSerial();
 
     // Slots 0-22, in this order.
     virtual void SetPosition(int32_t ix, int32_t iy);
@@ -92,6 +96,8 @@ class cEnemyObjectBase {
 
     // Objects are deleted through this class by the activation pass and the area reset.
     virtual ~cEnemyObjectBase() = default;
+
+    static uint64_t NextSerial();
 
     // The shared bodies that many classes put in their slots.
     void MoveFallOnly();       // for Move (slot 2): MoveFall

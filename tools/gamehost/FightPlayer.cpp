@@ -181,12 +181,12 @@ void FightPlayer::ReadThreats() {
     // A hit stop freezes the world: the motion of the frames before it goes on after it.
     const bool frozen = stagePlay.hitStopFrames > 0;
     threats_.clear();
-    std::unordered_map<const cEnemyObjectBase*, Track> seen;
+    std::unordered_map<uint64_t, Track> seen;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || !o->active) continue;
         Track t{o->x, o->y, o->vx, o->vy, 0};
         float ay = 0.0f;
-        auto it = tracks_.find(o);
+        auto it = tracks_.find(o->serial);
         if (it != tracks_.end() && frozen) {
             t = it->second;
             t.x = o->x;
@@ -204,7 +204,7 @@ void FightPlayer::ReadThreats() {
             if (ay > 0.05f) t.gravity = std::max(t.gravity, ay);
             t.maxFall = std::max(t.maxFall, t.vy);
         }
-        seen[o] = t;
+        seen[o->serial] = t;
         const float reach = reach_ ? reach_(*o) : 0.0f;
         if ((!o->harmful && reach <= 0.0f) || o->hp <= 0.0f) continue;
         float radius = kHurtRadius + static_cast<float>(o->hitRadius) + kThreatMargin;

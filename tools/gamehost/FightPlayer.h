@@ -183,7 +183,7 @@ class FightPlayer {
     TargetFinder target_;
     std::vector<Threat> threats_;
     std::vector<std::vector<std::pair<float, float>>> paths_;  // each threat's place over the horizon
-    std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
+    std::unordered_map<uint64_t, Track> tracks_;  // by the object's serial
     std::vector<uint16_t> pressed_;
     std::vector<uint16_t> firstButtons_;  // each plan's buttons on its first frame
     mutable uint16_t firstOfPlan_ = 0;

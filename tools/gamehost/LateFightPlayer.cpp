@@ -67,7 +67,7 @@ constexpr float kFallDrop = 40.0f;
 
 void LateFightPlayer::ReadThreats() {
     threats_.clear();
-    std::unordered_map<const void*, Seen> now;
+    std::unordered_map<uint64_t, Seen> now;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // Mid-bosses hurt by their own box, whatever their harmful flag says.
         const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
@@ -76,7 +76,7 @@ void LateFightPlayer::ReadThreats() {
         Threat t{};
         t.x = o->x;
         t.y = o->y;
-        const auto before = last_.find(o);
+        const auto before = last_.find(o->serial);
         const float half = (o->boxBottom - o->boxTop) * 0.5f;
         t.half = half;
         t.low = t.high = -1.0f;
@@ -109,7 +109,7 @@ void LateFightPlayer::ReadThreats() {
         t.right = o->boxRight;
         t.bottom = o->boxBottom;
         threats_.push_back(t);
-        now[o] = {o->x, o->y, half, t.dHalf, t.low, t.high, t.vx, t.vy, before != last_.end()};
+        now[o->serial] = {o->x, o->y, half, t.dHalf, t.low, t.high, t.vx, t.vy, before != last_.end()};
     }
     last_.swap(now);
 }

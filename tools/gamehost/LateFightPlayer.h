@@ -176,7 +176,7 @@ class LateFightPlayer {
     std::vector<std::vector<float>> tops_;
     const void* chipsSeen_ = nullptr;
     size_t chipCount_ = 0;
-    std::unordered_map<const void*, Seen> last_;
+    std::unordered_map<uint64_t, Seen> last_;  // by the object's serial
     std::vector<uint16_t> pressed_;
     int32_t keepMagic_ = 0;
     bool runFull_ = false;

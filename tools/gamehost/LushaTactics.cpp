@@ -316,8 +316,36 @@ constexpr int kCrystalGaleLead = 200;
 
 bool UnderFixedPoint(const Ledge& l) { return l.left + 12.0f <= kFixedX && kFixedX <= l.right - 12.0f; }
 
+// Whether she was waiting under her point when she last stood: a jump from there (to dodge, or to
+// step along the ledge) comes back down to it rather than going on up the ladder, unless the next
+// rung lies so far under the point that the gale pushes her across it more weakly than she walks
+// against it (it blows along the line from the point to her, by 1.2 a frame).
+bool waitedStanding = false;
+constexpr float kGalePush = 1.2f;
+constexpr float kShelteredPush = 0.7f;
+
+bool Sheltered(const Ledge& l) {
+    const float dx = (l.left + l.right) * 0.5f - kFixedX;
+    const float dy = l.top - kHalfHeight - kFixedY;
+    return kGalePush * std::fabs(dx) < kShelteredPush * std::hypot(dx, dy);
+}
+
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
-    if (player.onGround == 0) return false;
+    if (player.onGround == 0) {
+        if (!waitedStanding) return false;
+        // The rung the climb would take her to from where she stood.
+        for (const Ledge& l : ledges) {
+            if (l.top < standingFeet - 6.0f) {
+                if (Sheltered(l)) return false;
+                break;
+            }
+        }
+        aim->move = true;
+        aim->goX = kFixedX;
+        aim->climb = true;
+        aim->goY = standingFeet - kHalfHeight;
+        return true;
+    }
     const int on = StandingOn(ledges);
     const bool onFloor = on < 0 && player.lastY + kHalfHeight > ledges.front().top + 6.0f;
     if (on == top || (!onFloor && (on < 0 || !UnderFixedPoint(ledges[static_cast<size_t>(on)])))) return false;
@@ -335,6 +363,7 @@ bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int t
     aim->goX = kFixedX;
     aim->climb = true;
     aim->goY = player.lastY;
+    waitedStanding = true;
     return true;
 }
 
@@ -414,6 +443,7 @@ bool OnTopLedge() {
 
 void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFightPlayer::Foreseen>* places) {
     if (Boss_Lusha::PhaseOf(boss.state) == 6 && player.onGround != 0) standingFeet = player.lastY + kHalfHeight;
+    if (player.onGround != 0) waitedStanding = false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove != 0 || o->frame > kBeamTo) continue;
         if (o->kind == ObjectKinds::kEnemyBulletLushahasira) {

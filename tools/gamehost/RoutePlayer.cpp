@@ -738,7 +738,7 @@ void RoutePlayer::ReadArea() {
         solidObjects_.push_back(box);
         // A lift is met where it will be, not where it was: its move over the last frame goes on.
         float vx = 0.0f, vy = 0.0f;
-        if (auto it = tracks_.find(o); it != tracks_.end() && stagePlay.hitStopFrames == 0) {
+        if (auto it = tracks_.find(o->serial); it != tracks_.end() && stagePlay.hitStopFrames == 0) {
             vx = o->x - it->second.x;
             vy = o->y - it->second.y;
             if (std::fabs(vx) > 40.0f || std::fabs(vy) > 40.0f) vx = vy = 0.0f;
@@ -849,11 +849,11 @@ void RoutePlayer::FindTarget() {
 void RoutePlayer::ReadThreats() {
     const bool frozen = stagePlay.hitStopFrames > 0;
     threats_.clear();
-    std::unordered_map<const cEnemyObjectBase*, Track> seen;
+    std::unordered_map<uint64_t, Track> seen;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove || !o->active) continue;
         Track t{o->x, o->y, 0.0f, 0.0f, 0};
-        auto it = tracks_.find(o);
+        auto it = tracks_.find(o->serial);
         if (it != tracks_.end()) {
             t.vx = frozen ? it->second.vx : o->x - it->second.x;
             t.vy = frozen ? it->second.vy : o->y - it->second.y;
@@ -868,7 +868,7 @@ void RoutePlayer::ReadThreats() {
                 t.gravity = std::max(t.gravity, ay);
         }
         if (o->onGround) t.ground = o->y;
-        seen[o] = t;
+        seen[o->serial] = t;
         if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
             threats_.push_back(
                 {o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});

@@ -270,7 +270,7 @@ class RoutePlayer {
     bool targetShard_ = false;  // the target is a moon shard, taken by coming near it from any side
     bool targetClimb_ = false;  // the target is a step to stand on: its height counts either way
     std::vector<Threat> threats_;
-    std::unordered_map<const cEnemyObjectBase*, Track> tracks_;
+    std::unordered_map<uint64_t, Track> tracks_;  // by the object's serial
 
     // The fight of the arena or the hall she is in, while it lasts.
     std::unique_ptr<FightPlayer> fight_;

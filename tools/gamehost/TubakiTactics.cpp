@@ -318,10 +318,12 @@ bool TubakiTactics::CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<f
     // Forget the sparks that are gone.
     for (auto it = crawls_.begin(); it != crawls_.end();) {
         const auto& objects = objectManager.objects;
-        const bool there = std::find(objects.begin(), objects.end(), it->first) != objects.end();
+        const uint64_t serial = it->first;
+        const bool there = std::any_of(objects.begin(), objects.end(),
+                                       [serial](const cEnemyObjectBase* p) { return p->serial == serial; });
         it = there ? std::next(it) : crawls_.erase(it);
     }
-    std::shared_ptr<Crawl>& crawl = crawls_[&o];
+    std::shared_ptr<Crawl>& crawl = crawls_[o.serial];
     // Kept while the spark stands where its course says.
     if (crawl != nullptr) {
         const int32_t at = o.frame - crawl->firstFrame;

@@ -80,7 +80,7 @@ class TubakiTactics {
     const cBossBase* boss_;
     int32_t kind_;
     // Each spark's course from where it was first seen.
-    mutable std::unordered_map<const cEnemyObjectBase*, std::shared_ptr<Crawl>> crawls_;
+    mutable std::unordered_map<uint64_t, std::shared_ptr<Crawl>> crawls_;  // by the spark's serial
 };
 
 // Tubaki's fights as the arena's fight test and the route's walker both hand them over at the arena's

@@ -17,10 +17,10 @@
 // to the top one under where she holds still (each jump played out as her frame lands it, a fall off a
 // ledge weighed as a heavy cost, waiting under her point while a gale would catch her beside it). On
 // the top ledge she sweeps away the slow shots about her before their release and strikes Lusha from
-// right under her, where the gale only presses her down, with no jump that the gale would lift away.
-// (The player remembers objects by address, and a shot made where another was freed takes over its
-// motion: a run repeats exactly in the same environment, but a change elsewhere may send it another
-// way.)
+// right under her, where the gale only presses her down, with no jump that the gale would lift away;
+// a jump from a ledge where she waits for the gale comes back down to it unless the next rung lies so
+// far under her that the gale cannot push her off it. (The player follows objects by their serial,
+// not their address, so a run repeats exactly whatever else the process frees.)
 //
 // The copies are won: she takes the hearts and the great staff by the door, strikes a copy only while
 // it stays quiet for longer than a swing, keeps under the dark Tubaki while its drills spread, and
