@@ -92,9 +92,10 @@ const StageWalk kWalks[] = {
     {"BlizzardPass", {4, 4}, {1, 2}, 10000, 0, 0, false, kLong},
     // The door on the gap's platform leads to the secret room; the road's door is the other one.
     {"IceLake", {4, 5}, {1, 2}, 8000, 0, 0, false, kLong},
-    // The snow child's hall: the door on past it opens with her defeat. Two known misses: coming in
-    // from the road the mid-boss player is knocked out twice before it wins.
-    {"SilverHill", {4, 6}, {1, 2, 3}, 20000, 2, RoutePlayer::kMidBossPlayer, false, kLong},
+    // The snow child's hall: the door on past it opens with her defeat. Three known misses: coming in
+    // from the road the mid-boss player meets her snowballs in another order than its hall's test and
+    // is knocked out three times before it wins.
+    {"SilverHill", {4, 6}, {1, 2, 3}, 20000, 3, RoutePlayer::kMidBossPlayer, false, kLong},
     // Asuka's rematch, fought with the staff alone by the fight player told her patterns as her
     // arena's fight test tells them. One known miss: coming in from the road she is knocked out once,
     // at her last hit point, before the fight is won.

@@ -35,11 +35,10 @@ foreach(segment_file ${route_segment_files})
 endforeach()
 
 # Every kind of the factory's rows constructed, every talk shown and every shop opened over all the
-# segments together. Until the routes reach the whole game it cannot pass, so it stays disabled unless
-# asked for; run by hand it lists what no segment met yet:
+# segments together; it lists what no segment met. Run by hand:
 #   build-test/bin/route_replay_tests --gtest_filter=Coverage.* --records=build-test/tests/playthrough/records \
 #     --segments=route1_01-journey,...
-option(NURIHA_ROUTE_COVERAGE "Run the coverage check over the routes' segments" OFF)
+option(NURIHA_ROUTE_COVERAGE "Run the coverage check over the routes' segments" ON)
 list(JOIN route_segments "," route_segment_list)
 add_test(NAME playthrough_coverage
   COMMAND route_replay_tests --gtest_filter=Coverage.* --records=${NURIHA_ROUTE_RECORDS}

@@ -96,10 +96,11 @@ const std::vector<RouteSegment>& RouteSegments() {
          true},
         // 5-7: the shore's end and Tubaki's rematch on the lake's stage, whose fall opens world 6.
         {"route1", "14-world5-tubaki", "13-world5-shore", {{5, 7}}, 150000, true},
-        // World 6 from the saves Tubaki's rematch left, each moon shard taken: the castle's gate, its
-        // corridors and the head maid's hall in the library; then the clock tower and the dungeon.
-        {"route1", "15-world6-road", "14-world5-tubaki", {{6, 1}, {6, 2}, {6, 3}}, 30000, true},
-        {"route1", "16-world6-castle", "15-world6-road", {{6, 4}, {6, 5}}, 30000, true},
+        // World 6 from the saves Tubaki's rematch left, each moon shard taken and each shop gone into: the
+        // castle's gate, its corridors and the head maid's hall in the library; then the clock tower and
+        // the dungeon.
+        {"route1", "15-world6-road", "14-world5-tubaki", {{6, 1}, {6, 2}, {6, 3}}, 30000, true, true},
+        {"route1", "16-world6-castle", "15-world6-road", {{6, 4}, {6, 5}}, 30000, true, true},
         // 6-6 with its moon shard left: the dark Hina's fall leads to the normal ending, its staff roll
         // and the title, where the route ends.
         {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, false, {{6, 6}}},
@@ -110,25 +111,33 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, false, {{6, 7}}},
         // World 7 from the saves the moon arrival left (the map on world 7's first cell), each moon
         // shard taken: the moon's sea, the quiet plain and the crater's rim, whose hall the white wizard
-        // holds until her own falling shots fell her.
-        {"route2", "02-world7-road", "01-moon-tower", {{7, 1}, {7, 2}, {7, 3}}, 30000, true},
+        // holds until her own falling shots fell her; their shops gone into.
+        {"route2", "02-world7-road", "01-moon-tower", {{7, 1}, {7, 2}, {7, 3}}, 30000, true, true},
         // The rabbits' yard, the silver dunes (a scrolling second area) and the moonlight corridor.
-        {"route2", "03-world7-dunes", "02-world7-road", {{7, 4}, {7, 5}, {7, 6}}, 30000, true},
+        {"route2", "03-world7-dunes", "02-world7-road", {{7, 4}, {7, 5}, {7, 6}}, 30000, true, true},
         // 7-7 to its goal: its clear opens the way down to 7-8.
         {"route2", "04-world7-gate", "03-world7-dunes", {{7, 7}}, 20000, true},
         // The moon palace: Lusha's fight played by the late-fight player set up as her boss test sets it,
         // her talks after it, and the door her defeat opens onto her road, walked to its goal. A segment
-        // of its own: her fight goes as the state she meets her in leaves it.
-        {"route2", "05-world7-lusha", "04-world7-gate", {{7, 8}}, 80000, true},
+        // of its own: her fight goes as the state she meets her in leaves it. Then world 7's shop on the
+        // map, opened and left.
+        {"route2", "05-world7-lusha", "04-world7-gate", {{7, 8}, {7, kMapShop}}, 80000, true},
         // From the saves 7-6 left in route 2: 7-7 left by its secret goal, at the end of the room whose
         // door stands on the platform over the first area's gap; its clear opens the way to world 8.
         {"route3", "01-world7-secret", "route2/03-world7-dunes", {{7, 7, true}}, 20000, true},
         // Route 3 from the saves 7-7's secret goal left: the world-select hall of world 7, whose door to
-        // world 8 that goal opened, and world 8's first two stages, each moon shard taken; then 8-3 (the
-        // skull's hall: not yet won from the road) to the sheep butler's counting game in 8-6; then 8-7,
-        // Falilina's dark copies and her results, which lead to the title.
-        {"route3", "02-world8-road", "01-world7-secret", {{7, 9}, {8, 1}, {8, 2}}, 20000, true},
-        {"route3", "03-world8-ranch", "02-world8-road", {{8, 3}, {8, 4}, {8, 5}, {8, 6}}, 150000, true},
+        // world 8 that goal opened, and world 8's first two stages, each moon shard taken and each shop
+        // gone into; then 8-3 (the skull's hall), 8-4 by its secret goal (which opens the way to world
+        // 8's shop on the map, opened and left) and by its goal, 8-5 and the sheep butler's counting game
+        // in 8-6; then 8-7, Falilina's dark copies and her results, which lead to the title.
+        {"route3", "02-world8-road", "01-world7-secret", {{7, 9}, {8, 1}, {8, 2}}, 20000, true, true},
+        {"route3",
+         "03-world8-ranch",
+         "02-world8-road",
+         {{8, 3}, {8, 4, true}, {8, kMapShop}, {8, 4}, {8, 5}, {8, 6}},
+         150000,
+         true,
+         true},
         {"route3", "04-world8-falilina", "03-world8-ranch", {{8, 7}}, 40000, true},
     };
     return segments;
