@@ -30,13 +30,7 @@ std::string ReadFile(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class RouteWalk : public testsupport::WalkerProgram {
-  protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(WalkerProgram::SetUp());
-        program_.SkipUnseenFrames();
-    }
-};
+class RouteWalk : public testsupport::WalkerProgram {};
 
 TEST_F(RouteWalk, ClearsOneOneAndOneTwoThroughTheirDoorsAndTheProgramReplaysItsKeys) {
     gamehost::RoutePlayer walker({{1, 2}});

@@ -1,5 +1,6 @@
 // The fixture of the route player's walks: the program on the virtual clock over the shared demo data,
 // started with no key held, its buttons left to the walker; the game's saved state is put back after.
+// The walks read positions and state, never a frame's pixels, so frames nobody sees are not drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ class WalkerProgram : public ProgramFrames {
         // The player holds every key, the title's start included.
         std::ofstream(dir_ / "input.txt") << "0\n";
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), dir_ / "input.txt"));
+        program_.SkipUnseenFrames();
         plat::input::ClearScript();
     }
     void TearDown() override {

@@ -79,6 +79,7 @@ class MagicDemoRun : public testsupport::ProgramFrames {
         std::ofstream(script) << "0\n";
         plat::sound::SetDefaultOutputMode(plat::sound::OutputMode::Manual);
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        program_.SkipUnseenFrames();  // the magics' state and sounds are checked, never their pixels
         plat::input::ClearScript();
 
         // The music library as the program binds it, over the engine's sound device.
