@@ -9,8 +9,7 @@
 #include "game/core/cMapBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/items/LifeItem.h"
-#include "game/objects/items/MagicGet.h"
+#include "tools/gamehost/ArenaItems.h"
 
 namespace gamehost::darkcopies {
 
@@ -155,31 +154,9 @@ namespace {
 
 // The great staff's magic, whose orb lies by Falilina's door.
 constexpr int32_t kGreatSwing = 26;
-constexpr int32_t kFullLife = 3;
-
-// A heart lying about while she has hearts to gain: the place to go to.
-bool LifeToTake(float* x) {
-    if (player.life >= kFullLife) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == LifeItem::kKind && o->remove == 0) {
-            *x = o->x;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The great staff's orb lying about while she has it in neither hand: the place to go to.
-bool GreatStaffToTake(float* x) {
-    if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
-            *x = o->x;
-            return true;
-        }
-    }
-    return false;
-}
+// A heart lying about while she has hearts to gain, or else the great staff's orb while she has it in
+// neither hand.
+constexpr ArenaItems kItems{.magic = kGreatSwing, .stockCounts = true};
 
 }  // namespace
 
@@ -191,7 +168,7 @@ void SetUp(LateFightPlayer& keys) {
 
 LateFightPlayer::Aim FalilinaAim(LateFightPlayer& keys) {
     LateFightPlayer::Aim aim;
-    if (LifeToTake(&aim.goX) || GreatStaffToTake(&aim.goX)) {
+    if (kItems.ToTake(&aim.goX)) {
         aim.move = true;
         return aim;
     }

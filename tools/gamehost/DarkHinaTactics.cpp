@@ -6,52 +6,26 @@
 #include "game/bosses/Boss_Hina02.h"
 #include "game/core/MagicCasts.h"
 #include "game/core/cEnemyObjectBase.h"
-#include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/EnemyBullet_HinaChainMake.h"
 #include "game/objects/bossparts/EnemyBullet_Hinahasira.h"
-#include "game/objects/items/LifeItem.h"
-#include "game/objects/items/MagicGet.h"
+#include "tools/gamehost/ArenaItems.h"
 
 namespace gamehost {
 
 namespace darkhina {
 namespace {
 
-// The thunder's bolt falls this far before her, and its cast holds her this many frames.
-constexpr float kBoltAhead = 120.0f;
-constexpr int kBoltHold = 13;
 // A jump is taken only when it buys real room: in the air she cannot cast, and Hina's angels and
 // volleys fill the air.
 constexpr float kJumpCost = 40.0f;
 // Plans are played out to where a full jump lands.
 constexpr int kFullJumpFrames = 56;
-// Hearts are worth going for only while she lacks some.
-constexpr int32_t kFullLife = 3;
-
-bool InView(float x) { return x > gameCamera.x + 20.0f && x < gameCamera.x + 780.0f; }
 
 // A heart in the view while she lacks some, or else the thunder's orb in the view while she does not
-// hold the thunder: the place to go to.
-bool ItemToTake(float* x) {
-    if (player.life < kFullLife) {
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind == LifeItem::kKind && o->remove == 0 && InView(o->x)) {
-                *x = o->x;
-                return true;
-            }
-        }
-    }
-    if (player.magic == magic::kThunder) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == MagicGet::kKind && o->dir == magic::kThunder && o->remove == 0 && InView(o->x)) {
-            *x = o->x;
-            return true;
-        }
-    }
-    return false;
-}
+// hold the thunder.
+constexpr ArenaItems kItems{.magic = magic::kThunder, .inViewOnly = true};
 
 // A bolt of the thunder at `x`, `y`: cast from beside it, wherever it floats.
 LateFightPlayer::Aim Bolt(float x, float y) {
@@ -59,8 +33,8 @@ LateFightPlayer::Aim Bolt(float x, float y) {
     aim.attack = true;
     aim.x = x;
     aim.y = y;
-    aim.ahead = kBoltAhead;
-    aim.still = kBoltHold;
+    aim.ahead = kThunderBoltAhead;
+    aim.still = kThunderBoltHold;
     return aim;
 }
 
@@ -81,7 +55,7 @@ LateFightPlayer::Aim DarkHinaTactics::Aim() {
     const bool fighting = boss_->state >= Boss_Hina02::kFill && boss_->state <= Boss_Hina02::kPhase4;
     if (!fighting) return aim;
     float itemX = 0.0f;
-    if (darkhina::ItemToTake(&itemX)) {
+    if (darkhina::kItems.ToTake(&itemX)) {
         aim.move = true;
         aim.goX = itemX;
         return aim;

@@ -8,46 +8,21 @@
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/items/LifeItem.h"
-#include "game/objects/items/MagicGet.h"
 #include "game/objects/midbosses/ChuubosuSaboten.h"
+#include "tools/gamehost/ArenaItems.h"
 
 namespace gamehost::hinachase {
 
 namespace {
 
-// The thunder's bolt falls this far before her, and its cast holds her this many frames.
-constexpr float kBoltAhead = 120.0f;
-constexpr int kBoltHold = 13;
 // The chase's mid-bosses are the kinds from the cactus up to Hina's last.
 constexpr int32_t kFirstChaseMidBoss = 252;
 // Room she keeps behind her before the cactus: with less she crosses it rather than backs off.
 constexpr float kCactusRoom = 110.0f;
-// Hearts are worth going for only while she lacks some.
-constexpr int32_t kFullLife = 3;
-
-bool InView(float x) { return x > gameCamera.x + 20.0f && x < gameCamera.x + 780.0f; }
 
 // A heart in the view while she lacks some, or else the thunder's orb in the view while she does not
-// hold the thunder: the place to go to.
-bool ItemToTake(float* x) {
-    if (player.life < kFullLife) {
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind == LifeItem::kKind && o->remove == 0 && InView(o->x)) {
-                *x = o->x;
-                return true;
-            }
-        }
-    }
-    if (player.magic == magic::kThunder) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == MagicGet::kKind && o->dir == magic::kThunder && o->remove == 0 && InView(o->x)) {
-            *x = o->x;
-            return true;
-        }
-    }
-    return false;
-}
+// hold the thunder.
+constexpr ArenaItems kItems{.magic = magic::kThunder, .inViewOnly = true};
 
 // The nearest mid-boss of the chase still standing, or null.
 const cEnemyObjectBase* NearestMidBoss() {
@@ -72,7 +47,7 @@ void SetUp(LateFightPlayer& keys) {
 LateFightPlayer::Aim Aim() {
     LateFightPlayer::Aim aim;
     float itemX = 0.0f;
-    if (ItemToTake(&itemX)) {
+    if (kItems.ToTake(&itemX)) {
         aim.move = true;
         aim.goX = itemX;
         return aim;
@@ -96,8 +71,8 @@ LateFightPlayer::Aim Aim() {
     aim.attack = true;
     aim.x = m->x;
     aim.y = m->y;
-    aim.ahead = kBoltAhead;
-    aim.still = kBoltHold;
+    aim.ahead = kThunderBoltAhead;
+    aim.still = kThunderBoltHold;
     if (m->fixedBox != 0) {
         aim.box = true;
         aim.left = m->boxLeft;

@@ -11,8 +11,7 @@
 #include "game/core/cMapHitObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
-#include "game/objects/items/LifeItem.h"
-#include "game/objects/items/MagicGet.h"
+#include "tools/gamehost/ArenaItems.h"
 
 namespace gamehost::lusha {
 
@@ -584,29 +583,9 @@ constexpr int kLookAhead = 96;
 // In her last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
 constexpr float kFallCost = 50000.0f;
 constexpr int32_t kLastPhase = 6;
-// Hearts are worth going for only while she lacks some.
-constexpr int32_t kFullLife = 3;
-
 // A heart lying about while she lacks some, or else the great staff's orb while she has it in neither
-// hand: the place to go to.
-bool ItemToTake(float* x) {
-    if (player.life < kFullLife) {
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind == LifeItem::kKind && o->remove == 0) {
-                *x = o->x;
-                return true;
-            }
-        }
-    }
-    if (player.magic == kGreatSwing || player.stockMagic == kGreatSwing) return false;
-    for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == MagicGet::kKind && o->dir == kGreatSwing && o->remove == 0) {
-            *x = o->x;
-            return true;
-        }
-    }
-    return false;
-}
+// hand.
+constexpr ArenaItems kItems{.magic = kGreatSwing, .stockCounts = true};
 
 }  // namespace
 
@@ -638,7 +617,7 @@ LateFightPlayer::Aim Steer(const Boss_Lusha& boss, LateFightPlayer& keys) {
     keys.ExactLandings(last);
     keys.FallCost(last ? kFallCost : 0.0f);
     float x = 0.0f;
-    if (ItemToTake(&x)) {
+    if (kItems.ToTake(&x)) {
         aim = {};
         aim.move = true;
         aim.goX = x;

@@ -808,6 +808,14 @@ bool RoutePlayer::FindShard() {
     return false;
 }
 
+void RoutePlayer::TargetDoor(float x, float y) {
+    targetX_ = x;
+    // She stands on the door's floor: her centre 10 pixels below its own.
+    targetY_ = y + 10.0f;
+    targetDoor_ = true;
+    targetFound_ = true;
+}
+
 void RoutePlayer::FindTarget() {
     targetFound_ = false;
     targetDoor_ = false;
@@ -835,11 +843,7 @@ void RoutePlayer::FindTarget() {
         }
     }
     if (doorX >= 0.0f) {
-        targetX_ = doorX;
-        // She stands on the door's floor: her centre 10 pixels below its own.
-        targetY_ = doorY + 10.0f;
-        targetDoor_ = true;
-        targetFound_ = true;
+        TargetDoor(doorX, doorY);
         return;
     }
     targetX_ = static_cast<float>(mapBase.width) - 3.0f * kCell;

@@ -185,6 +185,8 @@ class RoutePlayer {
     bool PitAhead() const;
     // Where she is heading in this area, and whether it is a door.
     void FindTarget();
+    // A door (or a shop's entrance) at `x`, `y` as the target: she stands on its floor and goes in with UP.
+    void TargetDoor(float x, float y);
     // The moon shard still to be taken in this area as the target: false when there is none (or she
     // is not taking them).
     bool FindShard();

@@ -16,11 +16,7 @@ bool RoutePlayer::FindWorldDoor() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // A door keeps its world as its direction.
         if (o->remove || o->kind != WorldSelectDoor::kKind || o->dir != world) continue;
-        // She stands on the door's floor, as on a road door's, and goes through with UP.
-        targetX_ = o->x;
-        targetY_ = o->y + 10.0f;
-        targetDoor_ = true;
-        targetFound_ = true;
+        TargetDoor(o->x, o->y);
         return true;
     }
     return false;

@@ -17,10 +17,7 @@ bool RoutePlayer::FindRoomDoor() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // A door keeps the area it leads to as its direction.
         if (o->remove || o->kind != ObjectKinds::kNormalDoor || o->dir != room_) continue;
-        targetX_ = o->x;
-        targetY_ = o->y + 10.0f;
-        targetDoor_ = true;
-        targetFound_ = true;
+        TargetDoor(o->x, o->y);
         return true;
     }
     return false;

@@ -52,11 +52,7 @@ bool RoutePlayer::FindSecretWay() {
             door = o;
     }
     if (door == nullptr) return false;
-    // She stands on the door's floor: her centre 10 pixels below its own.
-    targetX_ = door->x;
-    targetY_ = door->y + 10.0f;
-    targetDoor_ = true;
-    targetFound_ = true;
+    TargetDoor(door->x, door->y);
     return true;
 }
 

@@ -44,11 +44,7 @@ bool RoutePlayer::FindShop() {
         shopWait_ = 0;
         return false;
     }
-    // She stands on the entrance's floor, as on a door's, and goes in with UP.
-    targetX_ = nearest->x;
-    targetY_ = nearest->y + 10.0f;
-    targetDoor_ = true;
-    targetFound_ = true;
+    TargetDoor(nearest->x, nearest->y);
     return true;
 }
 
