@@ -12,6 +12,7 @@ nuriha_test(NAME route_files_tests LABEL playthrough
 
 # The driver: a GoogleTest program of its own main, which takes the segment from its command line.
 add_executable(route_replay_tests ${CMAKE_CURRENT_LIST_DIR}/RouteReplayTest.cpp)
+nuriha_test_program(route_replay_tests)
 target_link_libraries(route_replay_tests PRIVATE route_files test_support game_app GTest::gtest)
 add_dependencies(route_replay_tests nuriha Kantrel)
 

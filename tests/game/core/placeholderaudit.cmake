@@ -2,6 +2,7 @@
 # full demo data, every drawn cell compared with its sheet's placeholder. One program per suite on the
 # shared demo data; one CTest test per world, and one for the screens around the stages.
 add_executable(placeholder_audit_tests ${CMAKE_CURRENT_LIST_DIR}/PlaceholderAuditTest.cpp)
+nuriha_test_program(placeholder_audit_tests)
 target_link_libraries(placeholder_audit_tests PRIVATE mkdatalib gamehost game_app test_support GTest::gtest_main)
 foreach(world RANGE 1 8)
   add_test(NAME placeholder_audit_world${world}
