@@ -70,28 +70,13 @@ std::string Lower(std::string s) {
 class PlaceholderSheets {
   public:
     // Whether the source shows its sheet's placeholder pixel for pixel; false for a texture that is
-    // no file of the table (render targets, fonts, archive entries).
+    // no file of the table (render targets, fonts, archive entries). A cell's answer holds for the
+    // whole run (the sheets are the data set's, read once), and the same cells are drawn frame after
+    // frame and stage after stage, so each is compared once.
     bool IsPlaceholder(const Source& s) {
-        const Sheet& sheet = Find(s.file);
-        if (!sheet.known) return false;
-        const int x0 = std::max(s.x, 0), y0 = std::max(s.y, 0);
-        const int x1 = std::min<int>(s.x + s.w, static_cast<int>(sheet.shown.width));
-        const int y1 = std::min<int>(s.y + s.h, static_cast<int>(sheet.shown.height));
-        if (x0 >= x1 || y0 >= y1) return false;
-        if (Plain(sheet.shown, x0, y0, x1, y1)) return false;
-        for (const mkdata::Picture& p : sheet.placeholders) {
-            if (p.width != sheet.shown.width || p.height != sheet.shown.height) continue;
-            bool same = true;
-            for (int y = y0; y < y1 && same; ++y) {
-                for (int x = x0; x < x1 && same; ++x) {
-                    const uint32_t a = sheet.shown.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-                    const uint32_t b = p.argb[static_cast<size_t>(y) * p.width + static_cast<size_t>(x)];
-                    same = a == b || ((a >> 24) == 0 && (b >> 24) == 0);
-                }
-            }
-            if (same) return true;
-        }
-        return false;
+        const auto [it, added] = verdicts_.try_emplace(s, false);
+        if (added) it->second = Compare(s);
+        return it->second;
     }
     // The table's name of the file a texture was loaded from, or empty.
     std::string TableName(const std::string& texture) {
@@ -107,6 +92,29 @@ class PlaceholderSheets {
     }
 
   private:
+    bool Compare(const Source& s) {
+        const Sheet& sheet = Find(s.file);
+        if (!sheet.known) return false;
+        const int x0 = std::max(s.x, 0), y0 = std::max(s.y, 0);
+        const int x1 = std::min<int>(s.x + s.w, static_cast<int>(sheet.shown.width));
+        const int y1 = std::min<int>(s.y + s.h, static_cast<int>(sheet.shown.height));
+        if (x0 >= x1 || y0 >= y1) return false;
+        if (Plain(sheet.shown, x0, y0, x1, y1)) return false;
+        for (const mkdata::Picture& p : sheet.placeholders) {
+            if (p.width != sheet.shown.width || p.height != sheet.shown.height) continue;
+            bool same = true;
+            for (int y = y0; y < y1 && same; ++y) {
+                const uint32_t* shown = sheet.shown.pixels.data() + static_cast<size_t>(y) * sheet.shown.width;
+                const uint32_t* placeholder = p.argb.data() + static_cast<size_t>(y) * p.width;
+                for (int x = x0; x < x1 && same; ++x) {
+                    const uint32_t a = shown[x], b = placeholder[x];
+                    same = a == b || ((a >> 24) == 0 && (b >> 24) == 0);
+                }
+            }
+            if (same) return true;
+        }
+        return false;
+    }
     // A cell wholly clear, black or white shows no checker and no label: the placeholders keep such
     // plain fills where the game uses a cell as a fill (fades, flashes), and a layer is clear where
     // nothing stands.
@@ -115,8 +123,9 @@ class PlaceholderSheets {
         const uint32_t first = kind(image.At(static_cast<uint32_t>(x0), static_cast<uint32_t>(y0)));
         if (first != 0u && first != 0xFF000000u && first != 0xFFFFFFFFu) return false;
         for (int y = y0; y < y1; ++y) {
+            const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
             for (int x = x0; x < x1; ++x) {
-                if (kind(image.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y))) != first) return false;
+                if (kind(row[x]) != first) return false;
             }
         }
         return true;
@@ -166,6 +175,7 @@ class PlaceholderSheets {
     }
 
     std::map<std::string, Sheet> sheets_;
+    std::map<Source, bool> verdicts_;
 };
 
 // What the audit found: file -> cell -> the places it was seen.
