@@ -20,7 +20,6 @@ class cEnemyObjectBase {
     int32_t hitRadius = 20;
     int32_t halfWidth = 20;
     int32_t halfHeight = 20;
-    int32_t kind = 0;  // set by the class; other objects search for it
     float hp = 1.0f;
     float coins = 1.0f;  // whole coins dropped by Die
     int32_t angle = 0;   // 16-bit angle of motion
@@ -43,6 +42,9 @@ class cEnemyObjectBase {
     float boxLeft = 0.0f;
     float boxRight = 0.0f;
     float boxBottom = 0.0f;
+    // Beside the flags: every object's collision reads the kind and `solid` of every other object in
+    // play, and one cache line then holds both.
+    int32_t kind = 0;  // set by the class; other objects search for it
     uint8_t harmful = 0;    // touching it hurts the player
     uint8_t solid = 0;      // stood on and pushed out of
     uint8_t bounceTop = 0;  // the player falling onto it bounces
