@@ -21,6 +21,11 @@ int32_t RandomAngle() { return 2 * stageServices.random(); }
 
 cBossBase* currentBoss = nullptr;
 
+uint64_t cBossBase::NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 void cBossBase::SetPosition(int32_t ix, int32_t iy) {
     x = static_cast<float>(ix);
     y = static_cast<float>(iy);

@@ -42,6 +42,10 @@ class cBossBase {
     int32_t phasesLeft = 1;
     int32_t invincibleFrames = 0;
     int32_t auxCounter = 0;
+    // Which boss this is, counted from the program's start (apart from the objects' count). The game
+    // never reads it: it is for what follows a fight from frame to frame (the test tools' players),
+    // since a new boss can be made where a deleted one's memory was.
+    uint64_t serial = NextSerial();
 
     // Slots 0-13, in this order. The factory calls 0, 1 and 13 once; the update pass 2, the step
     // pass 3 and the stage draw 7, while bossPresent is set.
@@ -62,6 +66,8 @@ class cBossBase {
 
     // The factory deletes the old boss through this class when it makes a new one.
     virtual ~cBossBase() = default;
+
+    static uint64_t NextSerial();
 
     // Building blocks of the bosses' own Update.
     // The start of every Update: frame counted (and restarted when the state changed since the last

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/core/GameInput.h"
+#include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cMapHitObjectBase.h"
@@ -133,7 +134,12 @@ float LateFightPlayer::HalfAfter(const Threat& t, int k) {
 
 void LateFightPlayer::ReadGround() {
     const void* first = objectManager.mapChips.empty() ? nullptr : objectManager.mapChips.front();
-    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_) return;
+    const int32_t area[3] = {areaInfo.world, areaInfo.stage, areaInfo.area};
+    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_ &&
+        std::equal(std::begin(area), std::end(area), std::begin(chipsArea_))) {
+        return;
+    }
+    std::copy(std::begin(area), std::end(area), std::begin(chipsArea_));
     chipsSeen_ = first;
     chipCount_ = objectManager.mapChips.size();
     tops_.assign(static_cast<size_t>(std::max(mapBase.width, 0) / 40 + 2), {});

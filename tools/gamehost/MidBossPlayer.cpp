@@ -466,8 +466,8 @@ uint16_t MidBossPlayer::Buttons() {
     if (stagePlay.talkMode || stagePlay.eventLock || stagePlay.stageClear) {
         b = Every(last_, kButtonMagic);
     } else if (o != nullptr) {
-        if (!fight_ || o != foe_) {
-            foe_ = o;
+        if (!fight_ || o->serial != foe_) {
+            foe_ = o->serial;
             Begin(o->kind);
         }
         if (kind_ == ChuubosuYukinko::kKind) SnowStream(*o);

@@ -64,7 +64,7 @@ class MidBossPlayer {
 
     std::unique_ptr<FightPlayer> fight_;
     std::unique_ptr<FightPlayer> walk_;
-    const void* foe_ = nullptr;  // compared only, never read: the object may be gone
+    uint64_t foe_ = 0;  // the serial of the mid-boss the fight was begun for
     int32_t kind_ = 0;
     bool met_ = false;
     const cEnemyObjectBase* prey_ = nullptr;  // read only in the frame it was found

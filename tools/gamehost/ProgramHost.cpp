@@ -33,10 +33,11 @@ bool Fail(std::string* error, const char* what) {
 bool ProgramHost::Start(const fs::path& folder, const std::string& inputScript, std::string* error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // One render thread: the players in the test tools follow objects from frame to frame by their
-    // address, and with band workers the heap's layout (which thread frees a drawn frame's buffers, so
-    // where the next object lands) varies from run to run, and with it a long fight's course. Each run
-    // of the same keys and players is then the same run. NURIHA_RENDER_THREADS set outside wins.
+    // One render thread: with band workers the heap's layout (which thread frees a drawn frame's
+    // buffers, so where the next object lands) varies from run to run. The players in the test tools
+    // follow objects and fights by serial, not address, but one thread keeps every run of the same
+    // keys and players the same run whatever else may look at an address; the runs draw little
+    // (frames nobody sees are not drawn). NURIHA_RENDER_THREADS set outside wins.
     setenv("NURIHA_RENDER_THREADS", "1", 0);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     setenv("XDG_DATA_HOME", (folder / "home").c_str(), 1);

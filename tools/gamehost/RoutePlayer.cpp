@@ -412,7 +412,7 @@ uint16_t RoutePlayer::WorldMap() {
 uint16_t RoutePlayer::Stage() {
     if (stagePlay.miss || stagePlay.enterDoor || stagePlay.toWorldMap || stagePlay.toTitle) {
         fight_.reset();
-        fightFoe_ = nullptr;
+        fightFoe_ = {};
         chase_.reset();
         falilina_.reset();
         darkHinaKeys_.reset();
@@ -456,7 +456,7 @@ uint16_t RoutePlayer::Stage() {
     if (FleeFromAbove()) return Flee();
     if (fight_) {
         fight_.reset();
-        fightFoe_ = nullptr;
+        fightFoe_ = {};
     }
     if (player.magic == 0) removeTries_ = 0;
     if (player.magic != 0 && player.castFrames == 0 && !player.actionLock && removeTries_ < 3) {
@@ -536,9 +536,17 @@ uint16_t RoutePlayer::WhiteWizard(const cEnemyObjectBase& wizard) {
     return wizard_->Buttons(whitewizard::Aim(wizard));
 }
 
+RoutePlayer::Foe RoutePlayer::FoeOf(const cBossBase* boss) {
+    return boss == nullptr ? Foe{} : Foe{true, boss->serial};
+}
+
+RoutePlayer::Foe RoutePlayer::FoeOf(const cEnemyObjectBase* midBoss) {
+    return midBoss == nullptr ? Foe{} : Foe{false, midBoss->serial};
+}
+
 uint16_t RoutePlayer::HallFight(const cEnemyObjectBase* midBoss) {
-    if (!hall_ || midBoss != hallFoe_) {
-        hallFoe_ = midBoss;
+    if (!hall_ || midBoss->serial != hallFoe_) {
+        hallFoe_ = midBoss->serial;
         hall_ = std::make_unique<MidBossPlayer>();
     }
     return hall_->Buttons();
@@ -556,9 +564,7 @@ uint16_t RoutePlayer::Fight() {
         const cEnemyObjectBase* midBoss = LivingMidBoss();
         if (midBoss != nullptr && MidBossPlayer::Knows(midBoss->kind)) return HallFight(midBoss);
     }
-    const void* foe = stagePlay.bossPresent && currentBoss != nullptr
-                          ? static_cast<const void*>(currentBoss)
-                          : static_cast<const void*>(LivingMidBoss());
+    const Foe foe = stagePlay.bossPresent && currentBoss != nullptr ? FoeOf(currentBoss) : FoeOf(LivingMidBoss());
     if (!fight_ || foe != fightFoe_) {
         fightFoe_ = foe;
         asuka_.reset();
@@ -604,8 +610,8 @@ uint16_t RoutePlayer::Fight() {
         }
     }
     // The sheep butler's arena is flat and closed as well.
-    if (sheep_ && fightFoe_ == static_cast<const void*>(currentBoss)) return fight_->Buttons();
-    if (asuka_ && fightFoe_ == static_cast<const void*>(currentBoss)) {
+    if (sheep_ && fightFoe_ == FoeOf(currentBoss)) return fight_->Buttons();
+    if (asuka_ && fightFoe_ == FoeOf(currentBoss)) {
         // Her arenas are closed rooms without pits or mid-bosses: the fight player's keys as they are.
         asuka_->See();
         return fight_->Buttons();

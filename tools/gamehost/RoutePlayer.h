@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class cBossBase;
 class cEnemyObjectBase;
 
 namespace gamehost {
@@ -276,10 +277,19 @@ class RoutePlayer {
 
     // The fight of the arena or the hall she is in, while it lasts.
     std::unique_ptr<FightPlayer> fight_;
-    const void* fightFoe_ = nullptr;
-    // The mid-boss player of the hall she is in, while its mid-boss stands.
+    // Whom a fight's players were made for: a boss or a mid-boss, by its serial (bosses and objects
+    // are counted apart); none: serial 0.
+    struct Foe {
+        bool boss = false;
+        uint64_t serial = 0;
+        bool operator==(const Foe&) const = default;
+    };
+    static Foe FoeOf(const cBossBase* boss);
+    static Foe FoeOf(const cEnemyObjectBase* midBoss);
+    Foe fightFoe_;
+    // The mid-boss player of the hall she is in, while its mid-boss stands (its serial).
     std::unique_ptr<MidBossPlayer> hall_;
-    const void* hallFoe_ = nullptr;
+    uint64_t hallFoe_ = 0;
     // What the fight player is told of Tubaki, while her fight lasts.
     std::unique_ptr<TubakiTactics> tubaki_;
     // What the fight player is told of Asuka (1-6, and her rematch in 4-7), while her fight lasts.
