@@ -3,7 +3,7 @@
 namespace GameRandom {
 namespace {
 
-uint32_t state = 1;
+uint32_t state = kStartSeed;
 
 }  // namespace
 

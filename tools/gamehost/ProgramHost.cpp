@@ -8,6 +8,7 @@
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFile.h"
 #include "game/core/GameInput.h"
+#include "game/core/GameRandom.h"
 #include "game/app/GameMain.h"
 #include "game/core/GameResources.h"
 #include "game/core/cBossBase.h"
@@ -50,6 +51,8 @@ bool ProgramHost::Start(const fs::path& folder, const std::string& inputScript, 
     plat::win::SetClock(&clock_);
     plat::win::ResetMessageQueue();
     Vela::ResetDefaults();
+    // The generator as a program starts it: a run in a process that has run others is the same run.
+    GameRandom::Seed(GameRandom::kStartSeed);
     if (!VelaFile::Initialize()) return Fail(error, "VelaFile::Initialize");
     if (!GameBoot()) return Fail(error, "GameBoot");
     VelaFile::SetPackFile(0, (folder / "data2").c_str(), (folder / "data2.bin").c_str());
