@@ -69,8 +69,8 @@ set(NURIHA_UNITY_ALONE_platform
   platform/win/Headless.cpp                    # Env
 )
 set(NURIHA_UNITY_ALONE_gamehost
-  tools/gamehost/LateFightPlayer.cpp           # kAirAccel, kBlowDelay, kBlowFrames, kHurtRadius, kJumpImpulse, kJumpSpeed, kMaxRise
-  tools/gamehost/RoutePlayer.cpp               # Decay, kAirAccel, kApexGravity, kBlowDelay, kBlowFrames, kGravity, kHurtRadius, kJumpHoldFrames, kJumpImpulse, kJumpSpeed, kMaxFall, kMaxRise, kMaxRun, kMaxWalk, kRunAccel, kSwingCast, kSwingLock, kSwitchFrame, kWalkAccel
+  tools/gamehost/LateFightPlayer.cpp           # kFriction, kHalfHeight, kHurtRadius
+  tools/gamehost/RoutePlayer.cpp               # Every, kFriction, kHalfHeight, kHurtRadius, kSwitchFrame
 )
 set(NURIHA_UNITY_ALONE_mkdatalib
   tools/mkdata/CastleArt.cpp                   # Halo

@@ -11,32 +11,17 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tools/gamehost/HeroineMotion.h"
 #include "tools/gamehost/PressedScript.h"
 
 namespace gamehost {
 
 namespace {
 
-// The heroine's movement on flat ground with the staff, as her own frame moves her.
-constexpr float kWalkAccel = 0.3f;
-constexpr float kRunAccel = 0.4f;
-constexpr float kMaxWalk = 3.5f;
-constexpr float kMaxRun = 6.0f;
+// How fast she slows on the arena's floor with no direction held (the walk, the run, the jump and the
+// swing are tools/gamehost/HeroineMotion.h's).
 constexpr float kGroundFriction = 0.3f;
-constexpr float kAirAccel = 0.25f;
-constexpr float kJumpSpeed = -6.0f;
-constexpr float kJumpImpulse = 1.5f;
-constexpr float kMaxRise = -8.0f;
-constexpr int kJumpHoldFrames = 16;
-constexpr float kGravity = 0.5f;
-constexpr float kApexGravity = 0.2f;
-constexpr float kMaxFall = 9.0f;
-// The staff: the blow comes this many frames after the press and sweeps ahead of her for a while;
-// movement is locked meanwhile.
-constexpr int kBlowDelay = 16;
-constexpr int kBlowFrames = 15;
-constexpr int kSwingLock = 22;
-constexpr int kSwingCast = 24;
+// How far ahead of her the staff's blow is counted on.
 constexpr float kBlowReach = 52.0f;  // within the blow's 60 pixels, with room for the forecast
 // How close a harmful object may come: her hurt radius, its own, and room for the forecast.
 constexpr float kHurtRadius = 9.0f;
@@ -65,65 +50,11 @@ struct Body {
     bool faceRight;
 };
 
-float Decay(float v, float step) {
-    if (v > 0.0f)
-        v -= step;
-    else if (v < 0.0f)
-        v += step;
-    return std::fabs(v) <= step ? 0.0f : v;
-}
+// On the flat floor of an arena the jump grows from the frame it is pressed.
+constexpr motion::Rules kRules{.groundFriction = kGroundFriction};
 
 void StepBody(Body& b, uint16_t buttons, float floorY, float minX, float maxX) {
-    const bool right = (buttons & kButtonRight) != 0;
-    const bool left = (buttons & kButtonLeft) != 0;
-    const bool jump = (buttons & kButtonJump) != 0;
-    const bool magic = (buttons & kButtonMagic) != 0;
-    const bool jumpPressed = jump && !b.jumpHeld;
-    const bool magicPressed = magic && !b.magicHeld;
-    const bool locked = b.lock > 0;
-    if (b.ground) {
-        if (!locked && (right || left)) {
-            const float s = right ? 1.0f : -1.0f;
-            float u = s * b.vx;
-            if (u < 0.0f) u += kWalkAccel;
-            u += u > kMaxWalk * 0.8f ? kRunAccel : kWalkAccel;
-            b.vx = s * std::min(u, kMaxRun);
-            b.faceRight = right;
-        } else if (!right && !left) {
-            b.vx = Decay(b.vx, kGroundFriction);
-        }
-        if (!locked && jumpPressed && b.jumpCount <= b.jumpLimit) {
-            b.jumpLimit = kJumpHoldFrames;
-            b.vy = kJumpSpeed;
-        }
-    } else if (!locked) {
-        if (!jump) b.jumpCount = b.jumpLimit + 1;
-        if (right) {
-            b.vx += kAirAccel;
-            b.faceRight = true;
-        }
-        if (left) {
-            b.vx -= kAirAccel;
-            b.faceRight = false;
-        }
-        const float cap = std::fabs(b.vx) > kMaxWalk * 1.2f + 0.5f ? kMaxRun : kMaxWalk * 1.2f;
-        if (b.vx >= cap) b.vx -= kAirAccel;
-        if (b.vx <= -cap) b.vx += kAirAccel;
-    }
-    if (!locked && jump && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
-        b.vy = std::max(b.vy - kJumpImpulse, kMaxRise);
-        ++b.jumpCount;
-    }
-    b.vy += std::fabs(b.vy) > 0.5f ? kGravity : kApexGravity;
-    b.vy = std::min(b.vy, kMaxFall);
-    if (b.cast > 0) --b.cast;
-    if (b.lock > 0) --b.lock;
-    if (magicPressed && b.cast == 0) {
-        b.jumpCount = b.jumpLimit + 1;
-        b.cast = kSwingCast;
-        b.lock = kSwingLock;
-    }
-    if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
+    motion::Steer(b, buttons, kRules);
     b.x += b.vx;
     b.y += b.vy;
     if (b.y >= floorY) {
@@ -143,8 +74,6 @@ void StepBody(Body& b, uint16_t buttons, float floorY, float minX, float maxX) {
         b.x = maxX;
         b.vx = 0.0f;
     }
-    b.jumpHeld = jump;
-    b.magicHeld = magic;
 }
 
 // A plan's direction that steers toward where she would stand.
@@ -270,7 +199,7 @@ void FightPlayer::ReadThreats() {
             x += th.vx;
             if (th.gravity > 0.0f) {
                 // Until it has been seen falling, it may fall as fast as anything here does.
-                const float cap = th.maxFall > 0.5f ? std::max(th.maxFall, th.vy) : kMaxFall;
+                const float cap = th.maxFall > 0.5f ? std::max(th.maxFall, th.vy) : motion::kMaxFall;
                 vy = std::min(vy + th.gravity, cap);
             } else {
                 vy += th.ay;
@@ -404,8 +333,8 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
         // Nearer frames weigh more: they cannot be mended by the next frame's choice.
         const float weight = static_cast<float>(kHorizon - t);
         // The blow knocks out what it meets that one hit fells.
-        const int blowAge = t - plan.swingAt - kBlowDelay;
-        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
+        const int blowAge = t - plan.swingAt - motion::kBlowDelay;
+        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < motion::kBlowFrames) {
             const float side = swingFaceRight ? 1.0f : -1.0f;
             const float bx =
                 swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
@@ -496,8 +425,8 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     if (plan.swingAt >= 0 && haveTarget_) {
         // The blow sweeps from just behind her to about 80 pixels ahead at her head's height, then drops.
         const float s = swingFaceRight ? 1.0f : -1.0f;
-        for (int a = 0; a < kBlowFrames && !lands; ++a) {
-            const float ft = static_cast<float>(plan.swingAt + kBlowDelay + a + 1);
+        for (int a = 0; a < motion::kBlowFrames && !lands; ++a) {
+            const float ft = static_cast<float>(plan.swingAt + motion::kBlowDelay + a + 1);
             const float bx = swingX - s * 9.0f + s * 9.0f * static_cast<float>(std::min(a + 1, 10));
             const float by = swingY - 20.0f + 7.0f * static_cast<float>(std::max(0, a - 9));
             const float tx = targetX_ + targetVx_ * ft;
@@ -513,11 +442,11 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
 uint16_t FightPlayer::Fight() {
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0},
-                            {0, kJumpHoldFrames},
+                            {0, motion::kJumpHoldFrames},
                             {0, 5},
-                            {6, kJumpHoldFrames},
-                            {14, kJumpHoldFrames},
-                            {24, kJumpHoldFrames}};
+                            {6, motion::kJumpHoldFrames},
+                            {14, motion::kJumpHoldFrames},
+                            {24, motion::kJumpHoldFrames}};
     for (int early = -1; early <= kSeek; ++early) {
         for (int late = -1; late <= kSeek; ++late) {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});

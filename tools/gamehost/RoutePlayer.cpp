@@ -31,6 +31,7 @@
 #include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/HeroineMotion.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
 #include "tools/gamehost/LushaTactics.h"
@@ -88,33 +89,14 @@ constexpr int32_t kLushaWorld = 7;
 constexpr int32_t kLushaStage = 8;
 constexpr int32_t kLushaArena = 2;
 
-// The heroine's movement, as her own frame moves her (the walk, the run, the jump held longer for a
-// higher one, the fall), and her hit box about her centre.
-constexpr float kWalkAccel = 0.3f;
-constexpr float kRunAccel = 0.4f;
-constexpr float kMaxWalk = 3.5f;
-constexpr float kMaxRun = 6.0f;
+// How fast she slows with no direction held (the walk, the run, the jump and the swing are
+// tools/gamehost/HeroineMotion.h's), and her hit box about her centre.
 constexpr float kFriction = 0.25f;
-constexpr float kAirAccel = 0.25f;
-constexpr float kJumpSpeed = -6.0f;
-constexpr float kJumpImpulse = 1.5f;
-constexpr float kMaxRise = -8.0f;
-constexpr int kJumpHoldFrames = 16;
-constexpr float kGravity = 0.5f;
-constexpr float kApexGravity = 0.2f;
-constexpr float kMaxFall = 9.0f;
 constexpr float kHalfWidth = 12.0f;
 constexpr float kHalfHeight = 30.0f;
 constexpr float kHurtRadius = 9.0f;
 // Room kept from harmful things, for the forecast's errors.
 constexpr float kMargin = 10.0f;
-// The staff: the blow comes this many frames after the press and sweeps ahead of her for a while;
-// she stands locked meanwhile.
-constexpr int kBlowDelay = 16;
-constexpr int kBlowFrames = 15;
-constexpr int kSwingLock = 22;
-constexpr int kSwingCast = 24;
-
 constexpr int kHorizon = 64;
 // How near a snow monster she runs before she swings at it.
 constexpr float kSnowMonsterRun = 160.0f;
@@ -126,13 +108,8 @@ constexpr float kPreyStand = 150.0f;
 constexpr int kSwitchFrame = 12;
 constexpr float kCell = 40.0f;
 
-float Decay(float v, float step) {
-    if (v > 0.0f)
-        v -= step;
-    else if (v < 0.0f)
-        v += step;
-    return std::fabs(v) <= step ? 0.0f : v;
-}
+// The walker's jump leaves the ground on its press and grows while held from one frame into the next.
+constexpr motion::Rules kRules{.groundFriction = kFriction, .leaveGroundOnPress = true, .growWhileHeld = true};
 
 uint16_t Every(uint16_t last, uint16_t button) { return (last & button) != 0 ? 0 : button; }
 
@@ -951,7 +928,7 @@ void RoutePlayer::ReadThreats() {
             th.boxes.reserve(kHorizon);
             for (int k = 0; k < kHorizon; ++k) {
                 x += t.vx;
-                vy = std::min(vy + t.gravity, kMaxFall + 4.0f);
+                vy = std::min(vy + t.gravity, motion::kMaxFall + 4.0f);
                 y += vy;
                 if (t.ground > 0.0f && y > t.ground) y = t.ground;
                 th.boxes.push_back({x - r, y - r, x + r, y + r});
@@ -1079,58 +1056,7 @@ void RoutePlayer::ArmorBoxes(const cEnemyObjectBase& o, std::vector<Box>* body,
 }
 
 void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
-    const bool right = (buttons & kButtonRight) != 0;
-    const bool left = (buttons & kButtonLeft) != 0;
-    const bool jump = (buttons & kButtonJump) != 0;
-    const bool magic = (buttons & kButtonMagic) != 0;
-    const bool jumpPressed = jump && !b.jumpHeld;
-    const bool magicPressed = magic && !b.magicHeld;
-    const bool locked = b.lock > 0;
-    if (b.ground) {
-        if (!locked && (right || left)) {
-            const float s = right ? 1.0f : -1.0f;
-            float u = s * b.vx;
-            if (u < 0.0f) u += kWalkAccel;
-            u += u > kMaxWalk * 0.8f ? kRunAccel : kWalkAccel;
-            b.vx = s * std::min(u, kMaxRun);
-            b.faceRight = right;
-        } else if (!right && !left) {
-            b.vx = Decay(b.vx, kFriction);
-        }
-        if (!locked && jumpPressed && b.jumpCount <= b.jumpLimit) {
-            b.jumpLimit = kJumpHoldFrames;
-            b.vy = kJumpSpeed;
-            b.ground = false;
-        }
-    } else if (!locked) {
-        if (!jump) b.jumpCount = b.jumpLimit + 1;
-        if (right) {
-            b.vx += kAirAccel;
-            b.faceRight = true;
-        }
-        if (left) {
-            b.vx -= kAirAccel;
-            b.faceRight = false;
-        }
-        const float cap = std::fabs(b.vx) > kMaxWalk * 1.2f + 0.5f ? kMaxRun : kMaxWalk * 1.2f;
-        if (b.vx >= cap) b.vx -= kAirAccel;
-        if (b.vx <= -cap) b.vx += kAirAccel;
-    }
-    // The jump grows while it is held from one frame into the next, not on the frame it is pressed.
-    if (!locked && jump && b.jumpHeld && b.jumpCount <= b.jumpLimit && b.jumpLimit > 0) {
-        b.vy = std::max(b.vy - kJumpImpulse, kMaxRise);
-        ++b.jumpCount;
-    }
-    b.vy += std::fabs(b.vy) > 0.5f ? kGravity : kApexGravity;
-    b.vy = std::min(b.vy, kMaxFall);
-    if (b.cast > 0) --b.cast;
-    if (b.lock > 0) --b.lock;
-    if (magicPressed && b.cast == 0) {
-        b.jumpCount = b.jumpLimit + 1;
-        b.cast = kSwingCast;
-        b.lock = kSwingLock;
-    }
-    if (b.cast > 0) b.vx = Decay(b.vx, (b.ground ? kRunAccel : kWalkAccel) * 0.5f);
+    motion::Steer(b, buttons, kRules);
 
     // The frame looked ahead, for where the lifts are then; what she stands on carries her.
     const int age = ++b.age;
@@ -1188,8 +1114,6 @@ void RoutePlayer::StepBody(Body& b, uint16_t buttons) const {
         b.ground = false;
     }
     if (b.y - kHalfHeight > static_cast<float>(mapBase.height)) b.fell = true;
-    b.jumpHeld = jump;
-    b.magicHeld = magic;
 }
 
 uint16_t RoutePlayer::PlanButtons(const Plan& plan, int t, const Body& b) const {
@@ -1205,7 +1129,7 @@ uint16_t RoutePlayer::PlanButtons(const Plan& plan, int t, const Body& b) const 
         out |= toward > 0.0f ? kButtonLeft : kButtonRight;
     }
     if (plan.jumpAt >= 0 && t >= plan.jumpAt && t < plan.jumpAt + plan.jumpHold) out |= kButtonJump;
-    if (plan.swingAt >= 0 && t <= plan.swingAt + kSwingLock) {
+    if (plan.swingAt >= 0 && t <= plan.swingAt + motion::kSwingLock) {
         out = t == plan.swingAt ? kButtonMagic : 0;
     }
     return out;
@@ -1232,8 +1156,8 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
         }
         const float ft = static_cast<float>(t + 1);
         // The blow knocks out what one blow fells.
-        const int blowAge = t - plan.swingAt - kBlowDelay;
-        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < kBlowFrames) {
+        const int blowAge = t - plan.swingAt - motion::kBlowDelay;
+        if (plan.swingAt >= 0 && blowAge >= 0 && blowAge < motion::kBlowFrames) {
             const float side = swingRight ? 1.0f : -1.0f;
             const float bx =
                 swingX - side * 9.0f + side * 9.0f * static_cast<float>(std::min(blowAge + 1, 10));
@@ -1351,11 +1275,11 @@ uint16_t RoutePlayer::Walk() {
     }
     std::vector<Plan> plans;
     const int jumps[][2] = {{-1, 0},
-                            {0, kJumpHoldFrames},
+                            {0, motion::kJumpHoldFrames},
                             {0, 6},
-                            {6, kJumpHoldFrames},
-                            {12, kJumpHoldFrames},
-                            {20, kJumpHoldFrames}};
+                            {6, motion::kJumpHoldFrames},
+                            {12, motion::kJumpHoldFrames},
+                            {20, motion::kJumpHoldFrames}};
     for (int early = -1; early <= 1; ++early) {
         for (int late = -1; late <= 1; ++late) {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1});
@@ -1369,7 +1293,7 @@ uint16_t RoutePlayer::Walk() {
     if (nearPrey && player.castFrames == 0 && player.magic == 0) plans.push_back({0, 1, -1, 0, 0});
     if (SnowMonsterAhead(nullptr) && player.castFrames == 0 && player.magic == 0) {
         // Run in and swing on the way: the staff's blow fells it before its stream comes far.
-        for (int at = 2; at + kBlowDelay + kBlowFrames < kHorizon; at += 3)
+        for (int at = 2; at + motion::kBlowDelay + motion::kBlowFrames < kHorizon; at += 3)
             plans.push_back({1, 1, -1, 0, at});
     }
     // Waiting that goes on while nothing moves her on is not waiting for a better moment: after a while
