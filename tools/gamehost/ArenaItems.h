@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/core/MagicCasts.h"
+
 namespace gamehost {
 
 struct ArenaItems {
@@ -21,6 +23,13 @@ struct ArenaItems {
     // Where the heart or the orb to go for lies (a heart first), or false when there is none.
     bool ToTake(float* x) const;
 };
+
+// The halls fought with the thunder (the chase after Hina, the dark Hina): a heart or the thunder's
+// orb in the view, as the view moves on past what it leaves behind.
+constexpr ArenaItems kThunderItems{.magic = magic::kThunder, .inViewOnly = true};
+// The fights won with the great staff (Lusha, Falilina's copies): a heart or the great staff's orb
+// anywhere in the arena, while she holds it in neither hand.
+constexpr ArenaItems kGreatStaffItems{.magic = magic::kGreatSwing, .stockCounts = true};
 
 // The thunder's bolt falls this far before her, and its cast holds her this many frames.
 constexpr float kThunderBoltAhead = 120.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
@@ -150,25 +151,15 @@ bool Aim(int first, int last, LateFightPlayer::Aim* aim, std::vector<LateFightPl
     return true;
 }
 
-namespace {
-
-// The great staff's magic, whose orb lies by Falilina's door.
-constexpr int32_t kGreatSwing = 26;
-// A heart lying about while she has hearts to gain, or else the great staff's orb while she has it in
-// neither hand.
-constexpr ArenaItems kItems{.magic = kGreatSwing, .stockCounts = true};
-
-}  // namespace
-
 void SetUp(LateFightPlayer& keys) {
-    keys.KeepMagic(kGreatSwing);
+    keys.KeepMagic(magic::kGreatSwing);
     keys.StopShort(true);
     keys.SweepShots(true);
 }
 
 LateFightPlayer::Aim FalilinaAim(LateFightPlayer& keys) {
     LateFightPlayer::Aim aim;
-    if (kItems.ToTake(&aim.goX)) {
+    if (kGreatStaffItems.ToTake(&aim.goX)) {
         aim.move = true;
         return aim;
     }

@@ -23,10 +23,6 @@ constexpr float kJumpCost = 40.0f;
 // Plans are played out to where a full jump lands.
 constexpr int kFullJumpFrames = 56;
 
-// A heart in the view while she lacks some, or else the thunder's orb in the view while she does not
-// hold the thunder.
-constexpr ArenaItems kItems{.magic = magic::kThunder, .inViewOnly = true};
-
 // A bolt of the thunder at `x`, `y`: cast from beside it, wherever it floats.
 LateFightPlayer::Aim Bolt(float x, float y) {
     LateFightPlayer::Aim aim;
@@ -55,7 +51,7 @@ LateFightPlayer::Aim DarkHinaTactics::Aim() {
     const bool fighting = boss_->state >= Boss_Hina02::kFill && boss_->state <= Boss_Hina02::kPhase4;
     if (!fighting) return aim;
     float itemX = 0.0f;
-    if (darkhina::kItems.ToTake(&itemX)) {
+    if (kThunderItems.ToTake(&itemX)) {
         aim.move = true;
         aim.goX = itemX;
         return aim;

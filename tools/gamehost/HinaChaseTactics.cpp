@@ -20,10 +20,6 @@ constexpr int32_t kFirstChaseMidBoss = 252;
 // Room she keeps behind her before the cactus: with less she crosses it rather than backs off.
 constexpr float kCactusRoom = 110.0f;
 
-// A heart in the view while she lacks some, or else the thunder's orb in the view while she does not
-// hold the thunder.
-constexpr ArenaItems kItems{.magic = magic::kThunder, .inViewOnly = true};
-
 // The nearest mid-boss of the chase still standing, or null.
 const cEnemyObjectBase* NearestMidBoss() {
     const cEnemyObjectBase* best = nullptr;
@@ -47,7 +43,7 @@ void SetUp(LateFightPlayer& keys) {
 LateFightPlayer::Aim Aim() {
     LateFightPlayer::Aim aim;
     float itemX = 0.0f;
-    if (kItems.ToTake(&itemX)) {
+    if (kThunderItems.ToTake(&itemX)) {
         aim.move = true;
         aim.goX = itemX;
         return aim;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -50,7 +51,6 @@ constexpr int32_t kLastMidBoss = 259;
 // of the blow, ahead of her at head height.
 constexpr int32_t kSweptShot = 400;
 constexpr int32_t kSweptSlowShot = 420;
-constexpr int32_t kGreatSwingMagic = 26;
 constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
 constexpr int kBlowDelay = 16;
 constexpr int kBlowFrames = 15;
@@ -134,12 +134,9 @@ float LateFightPlayer::HalfAfter(const Threat& t, int k) {
 
 void LateFightPlayer::ReadGround() {
     const void* first = objectManager.mapChips.empty() ? nullptr : objectManager.mapChips.front();
-    const int32_t area[3] = {areaInfo.world, areaInfo.stage, areaInfo.area};
-    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_ &&
-        std::equal(std::begin(area), std::end(area), std::begin(chipsArea_))) {
-        return;
-    }
-    std::copy(std::begin(area), std::end(area), std::begin(chipsArea_));
+    const std::array<int32_t, 3> area{areaInfo.world, areaInfo.stage, areaInfo.area};
+    if (first == chipsSeen_ && objectManager.mapChips.size() == chipCount_ && area == chipsArea_) return;
+    chipsArea_ = area;
     chipsSeen_ = first;
     chipCount_ = objectManager.mapChips.size();
     tops_.assign(static_cast<size_t>(std::max(mapBase.width, 0) / 40 + 2), {});
@@ -414,7 +411,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const float ex = aim.x - reachX;
         const float ey = aim.y - (player.lastY - 20.0f);
         bool inReach = std::sqrt(ex * ex + ey * ey) < 58.0f;
-        if (greatReach_ > 0.0f && player.magic == kGreatSwingMagic) {
+        if (greatReach_ > 0.0f && player.magic == magic::kGreatSwing) {
             const float side = dx > 0.0f ? 1.0f : -1.0f;
             const float from = player.lastX - side * kBlowBehind;
             const float to = player.lastX + side * kBlowAhead;
@@ -439,7 +436,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         const bool facing = player.FacingRight() == (dx > 0.0f);
         // Safe to stand for the swing and a little after, so that she still has time to get away.
         const int still = (aim.ahead > 0.0f ? aim.still : kSwingFrames) + kSwingEscapeFrames;
-        const bool sweeps = sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 &&
+        const bool sweeps = sweepShots_ && player.magic == magic::kGreatSwing && player.onGround != 0 &&
                             SwingSweeps(dx > 0.0f, still);
         if (inReach && (shielded || sweeps || FirstHit({0, 0}, still, 2.0f, nullptr, nullptr) > still)) {
             if (facing) return Record(kButtonMagic);
@@ -449,7 +446,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
     }
 
     // Shots coming at her, swept away by a swing where the blow meets them first.
-    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+    if (sweepShots_ && player.magic == magic::kGreatSwing && player.onGround != 0 && player.magicActive == 0 &&
         player.actionLock == 0 && !magicHeld_ && !shielded) {
         constexpr int kStill = kSwingFrames + kSwingEscapeFrames;
         if (FirstHit({0, 0}, kStill, 2.0f, nullptr, nullptr) <= kStill) {
@@ -510,7 +507,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
         }
     }
     // A swing that sweeps away what comes keeps her unhurt longer than the best way out: she swings.
-    if (sweepShots_ && player.magic == kGreatSwingMagic && player.onGround != 0 && player.magicActive == 0 &&
+    if (sweepShots_ && player.magic == magic::kGreatSwing && player.onGround != 0 && player.magicActive == 0 &&
         player.actionLock == 0 && !magicHeld_ && !shielded && bestHit <= horizon_ &&
         SweepHit(player.FacingRight(), horizon_) > bestHit) {
         return Record(kButtonMagic);

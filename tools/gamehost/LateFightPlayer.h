@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -176,7 +177,7 @@ class LateFightPlayer {
     std::vector<std::vector<float>> tops_;
     // The chips the ground was read from: the area's, its first chip and how many (another area's
     // chips can be made where this area's were).
-    int32_t chipsArea_[3] = {0, 0, 0};
+    std::array<int32_t, 3> chipsArea_{};
     const void* chipsSeen_ = nullptr;
     size_t chipCount_ = 0;
     std::unordered_map<uint64_t, Seen> last_;  // by the object's serial

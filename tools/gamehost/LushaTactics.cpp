@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/bosses/Boss_Lusha.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cMapBase.h"
@@ -571,8 +572,6 @@ bool BreaksCrystal(const LateFightPlayer::Aim& aim) {
 
 namespace {
 
-// The staff swing that clears shots.
-constexpr int32_t kGreatSwing = 26;
 // The great swing's wide blow reaches her where she hovers over the heroine's head (her 38 pixels and
 // the blow's 30, less a little room); a crystal breaks within 90 pixels of the blow, which a jump from
 // beside it brings.
@@ -583,14 +582,11 @@ constexpr int kLookAhead = 96;
 // In her last phase a fall off a ledge weighs as much as a hit 50 frames sooner.
 constexpr float kFallCost = 50000.0f;
 constexpr int32_t kLastPhase = 6;
-// A heart lying about while she lacks some, or else the great staff's orb while she has it in neither
-// hand.
-constexpr ArenaItems kItems{.magic = kGreatSwing, .stockCounts = true};
 
 }  // namespace
 
 void SetUp(LateFightPlayer& keys) {
-    keys.KeepMagic(kGreatSwing);
+    keys.KeepMagic(magic::kGreatSwing);
     keys.StopShort(true);
     keys.SweepShots(true);
     keys.LookAhead(kLookAhead);
@@ -617,7 +613,7 @@ LateFightPlayer::Aim Steer(const Boss_Lusha& boss, LateFightPlayer& keys) {
     keys.ExactLandings(last);
     keys.FallCost(last ? kFallCost : 0.0f);
     float x = 0.0f;
-    if (kItems.ToTake(&x)) {
+    if (kGreatStaffItems.ToTake(&x)) {
         aim = {};
         aim.move = true;
         aim.goX = x;
