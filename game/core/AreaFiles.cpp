@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <memory>
+#include <mutex>
+#include <set>
+
+#include "platform/win/WholeFile.h"
 
 namespace AreaFiles {
 namespace {
@@ -12,6 +15,17 @@ namespace {
 std::string AreaFileName(int32_t world, int32_t stage, int32_t area, const char* suffix) {
     return "./data/stage/" + std::to_string(world) + "_" + std::to_string(stage) + "_" +
            std::to_string(area) + suffix;
+}
+
+// Says once per file on standard error why an area file that is there was not read; the area then
+// goes on without what the file would have placed, as with a damaged file.
+void TellAreaFileUnreadable(const std::string& path, plat::win::WholeFileResult result, int error) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!told.insert(path).second) return;
+    std::fprintf(stderr, "area file not read: %s: %s; the area goes on without it\n", path.c_str(),
+                 plat::win::DescribeWholeFileResult(result, kAreaFileLimit, error).c_str());
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -89,21 +103,18 @@ std::string MapFileName(int32_t world, int32_t stage, int32_t area) {
 }
 
 bool ReadFileToBuffer(const std::string& path, std::vector<char>* buffer) {
+    using plat::win::WholeFileResult;
     buffer->clear();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return false;
-    // Read to the end rather than trusting the end position: a folder under the file's name opens
-    // and reports an end position of the largest offset, but reads nothing.
-    char chunk[65536];
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        buffer->insert(buffer->end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) {
-        buffer->clear();
+    std::string text;
+    int error = 0;
+    // Bounded, and only a regular file: a map file linked to a device that never ends was read until
+    // the memory ran out (an abort when the stage started), and a FIFO blocked the stage's start.
+    const WholeFileResult result = plat::win::ReadWholeFile(path, kAreaFileLimit, &text, &error);
+    if (result != WholeFileResult::kRead) {
+        if (result != WholeFileResult::kMissing) TellAreaFileUnreadable(path, result, error);
         return false;
     }
+    buffer->assign(text.begin(), text.end());
     buffer->push_back('\0');
     return true;
 }

@@ -9,9 +9,9 @@
 //   a row and `height` rows (from the area's stage-root record). Values 1-207 are map chips; 0 and
 //   anything else are empty cells.
 //
-// Both files come from outside the program and are read defensively: a line with fewer than seven
-// fields makes nothing, a token that is not a number is an empty cell, and nothing here can loop
-// without consuming input.
+// Both files come from outside the program and are read defensively: a file is read only when it is a
+// regular file of at most kAreaFileLimit bytes, a line with fewer than seven fields makes nothing, a
+// token that is not a number is an empty cell, and nothing here can loop without consuming input.
 #pragma once
 
 #include <cstddef>
@@ -35,8 +35,13 @@ constexpr float kCoordinateLimit = 16777216.0f;
 std::string ObjectFileName(int32_t world, int32_t stage, int32_t area);
 std::string MapFileName(int32_t world, int32_t stage, int32_t area);
 
+// An area file of the demo data is tens of kilobytes; one past this limit is taken as damaged.
+constexpr size_t kAreaFileLimit = 16u << 20;
+
 // The whole file with a NUL after it (so its size is the file size + 1); false, and the buffer empty,
-// when the file cannot be opened or read (a folder of that name, say).
+// when there is no such file or it cannot be read: a folder or a FIFO or a device of that name, a file
+// longer than kAreaFileLimit, an I/O error. Each of these but a missing file is told once on standard
+// error ("area file not read: ..."); the area then goes on without what the file would have placed.
 bool ReadFileToBuffer(const std::string& path, std::vector<char>* buffer);
 
 // One object line, positions still in cells.

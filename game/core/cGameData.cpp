@@ -1,25 +1,23 @@
 #include "game/core/cGameData.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "game/core/Scene.h"
-#include "game/core/SaveFolder.h"
-#include "game/core/cAreaInfo.h"
-#include "game/core/cPlayer.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/EvaluateAchievements.h"
+#include "game/core/SaveCounters.h"
+#include "game/core/SaveFolder.h"
+#include "game/core/Scene.h"
+#include "game/core/cAreaInfo.h"
+#include "game/core/cPlayer.h"
 #include "game/core/cWorldMap.h"
 #include "platform/win/AtomicFile.h"
-#include "platform/win/Folders.h"
+#include "platform/win/WholeFile.h"
 
 cGameData gameData;
 
@@ -139,6 +137,29 @@ void ReadRanged(LineSource& src, int32_t& field, int32_t lo, int32_t hi, int32_t
     if (n.count == 1) SetRanged(field, n.value[0], lo, hi, fallback);
 }
 
+// A counter the game adds to is held to what the game itself can have written (SaveCounters.h); a save
+// the game wrote is read unchanged.
+void HoldCount(int32_t& field, int32_t most) {
+    if (field < 0) field = 0;
+    if (field > most) field = most;
+}
+
+// A counter written as an unsigned number: one past the signed range comes back negative here, and is
+// held to the most, as the large count it was, not to 0.
+void HoldUnsignedCount(int32_t& field, int32_t most) {
+    if (field < 0 || field > most) field = most;
+}
+
+void ReadCount(LineSource& src, int32_t& field, int32_t most) {
+    ReadSigned(src, field);
+    HoldCount(field, most);
+}
+
+void ReadUnsignedCount(LineSource& src, int32_t& field, int32_t most) {
+    ReadUnsigned(src, field);
+    HoldUnsignedCount(field, most);
+}
+
 // Line 2 of the slot file: the world map's cursor cell.
 void ReadCursorCell(LineSource& src) {
     LineNumbers n = src.Next(2);
@@ -189,34 +210,24 @@ void TellUnreadable(const std::string& path, const char* reason) {
     std::fprintf(stderr, "save file not read: %s: %s; the defaults are used\n", path.c_str(), reason);
 }
 
+// A save file is a few kilobytes; a file past this is not one of ours (a damaged file of gigabytes, a
+// link to a device that never ends) and was once read until memory ran out.
+constexpr size_t kSaveFileLimit = 1 << 20;
+
 // The whole of a save file, read at once. False when there is none, or when it cannot be read: a
-// folder in its place, no permission, a read error. Such a file once threw out of the line reader and
-// ended the program before the title at every start; it is now taken as missing (the defaults, as for
-// a damaged file), and a line on standard error says why.
+// folder in its place, a FIFO or a device, a file past kSaveFileLimit, no permission, a read error.
+// Such a file once threw out of the line reader, or blocked (a FIFO) or exhausted the memory (a
+// device), before the title at every start; it is now taken as missing (the defaults, as for a
+// damaged file), and a line on standard error says why.
 bool ReadSaveFile(const std::string& path, std::string& contents) {
-    contents.clear();
-    if (plat::win::FolderExists(path)) {
-        TellUnreadable(path, "a folder stands in its place");
-        return false;
+    using plat::win::WholeFileResult;
+    int error = 0;
+    const WholeFileResult result = plat::win::ReadWholeFile(path, kSaveFileLimit, &contents, &error);
+    if (result == WholeFileResult::kRead) return true;
+    if (result != WholeFileResult::kMissing) {
+        TellUnreadable(path, plat::win::DescribeWholeFileResult(result, kSaveFileLimit, error).c_str());
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno != ENOENT) TellUnreadable(path, std::strerror(errno != 0 ? errno : EIO));
-        return false;
-    }
-    char block[4096];
-    for (;;) {
-        in.read(block, sizeof block);
-        contents.append(block, static_cast<size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) {
-        TellUnreadable(path, std::strerror(errno != 0 ? errno : EIO));
-        contents.clear();
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // A failed write leaves the previous file as it was and the game goes on; only a line on standard
@@ -257,13 +268,13 @@ void cGameData::LoadGlobal() {
     if (volumes.count >= 1) SetRanged(bgmVolume, volumes.value[0], 0, 100, kDefaultBgmVolume);
     if (volumes.count >= 2) SetRanged(seVolume, volumes.value[1], 0, 100, kDefaultSeVolume);
     if (volumes.count >= 3) SetRanged(voiceVolume, volumes.value[2], 0, 100, kDefaultVoiceVolume);
-    ReadSigned(src, totalPlayTime);
-    ReadSigned(src, totalGameOvers);
+    ReadCount(src, totalPlayTime, kPlayTimeCap);
+    ReadCount(src, totalGameOvers, SaveCounters::kMaxCount);
     ReadRanged(src, textureSmoothing, 0, 1, kDefaultTextureSmoothing);
-    ReadSigned(src, totalMisses);
+    ReadCount(src, totalMisses, SaveCounters::kMaxCount);
     for (int32_t& s : achievementStates) ReadRanged(src, s, kAchievementSecret, kAchievementAchieved, 0);
-    for (int32_t& m : magicCount) ReadSigned(src, m);
-    ReadSigned(src, snackCount);
+    for (int32_t& m : magicCount) ReadCount(src, m, SaveCounters::kMaxMagicPickups);
+    ReadCount(src, snackCount, SaveCounters::kMaxSnackCount);
     ReadRanged(src, highestWorld, 0, kWorldCount, 0);
     for (int32_t& p : secretPhotos) ReadSigned(src, p);
 }
@@ -296,10 +307,10 @@ void cGameData::LoadSlot() {
     worldMap.cursorX = (worldMap.cursorColumn + 1) * 100;
     worldMap.cursorY = (worldMap.cursorRow + 1) * 76;
     ReadSigned(src, player.lives);
-    ReadSigned(src, player.money);
-    ReadSigned(src, slotMisses);
+    ReadCount(src, player.money, SaveCounters::kMaxMoney);
+    ReadCount(src, slotMisses, SaveCounters::kMaxCount);
     int32_t playTime = ValidSlot(currentSlot) ? slotPlayTime[currentSlot] : 0;
-    ReadUnsigned(src, playTime);
+    ReadUnsignedCount(src, playTime, kPlayTimeCap);
     if (ValidSlot(currentSlot)) slotPlayTime[currentSlot] = playTime;
     for (int32_t i = 0; i < kSavedStageEntries; ++i) {
         LineNumbers n = src.Next(3);
@@ -309,9 +320,9 @@ void cGameData::LoadSlot() {
     }
     for (int32_t i = 0; i < kSavedStageEntries; ++i) ReadSigned(src, eventSeen[i]);
     UpdateWorldFlags();
-    ReadUnsigned(src, moneySpent);
-    ReadSigned(src, retryCount);
-    ReadSigned(src, slotGameOvers);
+    ReadUnsignedCount(src, moneySpent, SaveCounters::kMaxCount);
+    ReadCount(src, retryCount, SaveCounters::kMaxCount);
+    ReadCount(src, slotGameOvers, SaveCounters::kMaxCount);
     for (int32_t& s : worldSecret) ReadSigned(src, s);
     player.lives = 999;
 }
@@ -385,7 +396,7 @@ void cGameData::LoadSlotHeaders() {
             slotWorld[slot] = kEmptySlotWorld;
         }
         for (int line = 3; line <= 5; ++line) src.Next(0);
-        ReadUnsigned(src, slotPlayTime[slot]);
+        ReadUnsignedCount(src, slotPlayTime[slot], kPlayTimeCap);
     }
 }
 

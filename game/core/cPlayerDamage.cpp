@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/core/AchievementStates.h"
+#include "game/core/SaveCounters.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cGameData.h"
@@ -20,7 +21,6 @@ constexpr int32_t kMagicFloat = 17;  // has no pick-up voice
 constexpr int32_t kPoseHurtRight = 14;
 constexpr int32_t kPoseHurtLeft = 15;
 constexpr int32_t kPoseTakeMagic = 44;
-constexpr int32_t kMaxMagicPickups = 1000;
 
 int32_t Random() { return stageServices.random(); }
 int32_t RandomAngle() { return 2 * Random(); }
@@ -56,8 +56,9 @@ void StartMiss(cPlayer& p, int32_t amount) {
     // A second fatal hit in the frame she went down is the same miss, not another.
     if (stagePlay.miss) return;
     stagePlay.miss = 1;
-    ++gameData.slotMisses;
-    ++gameData.totalMisses;
+    // Counted without overflowing: a damaged save may hold the largest count already.
+    gameData.slotMisses = SaveCounters::CountUp(gameData.slotMisses, 1);
+    gameData.totalMisses = SaveCounters::CountUp(gameData.totalMisses, 1);
     // At least, not exactly: a count carried past the mark by an older save still earns them.
     if (gameData.totalMisses >= 100) achievementStates[29] = kAchievementAchieved;
     if (gameData.totalMisses >= 1000) achievementStates[30] = kAchievementAchieved;
@@ -135,7 +136,8 @@ void cPlayer::AddLives(int32_t n) {
 }
 
 void cPlayer::AddMoney(int32_t n) {
-    money = std::min(money + n, 9999);
+    // Summed without overflowing: money + n once wrapped a damaged save's 2147483647 to a negative sum.
+    money = SaveCounters::CountUp(money, n, SaveCounters::kMaxMoney);
     Effect(gameCamera.x + 170.0f, gameCamera.y + 10.0f, 61, 1);
 }
 
@@ -159,7 +161,8 @@ void cPlayer::GetMagic(int32_t id) {
 
     if (magic != 0) stockMagic = magic;
     magic = id;
-    gameData.magicCount[id] = std::min(gameData.magicCount[id] + 1, kMaxMagicPickups);
+    gameData.magicCount[id] =
+        SaveCounters::CountUp(gameData.magicCount[id], 1, SaveCounters::kMaxMagicPickups);
 
     if (id != kMagicFloat) {
         char file[32];

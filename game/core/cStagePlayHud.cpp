@@ -1,6 +1,7 @@
 // What sits over the stage: the HUD, the pause menu, the miss and the game over.
 #include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
+#include "game/core/SaveCounters.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/Wipe.h"
@@ -203,8 +204,9 @@ void cStagePlay::UpdateGameOver() {
         if (gameOverTimer == 1) {
             stageServices.stopMusic();
             Se("SE/gameover.wav");
-            ++gameData.slotGameOvers;
-            ++gameData.totalGameOvers;
+            // Counted without overflowing: a damaged save may hold the largest count already.
+            gameData.slotGameOvers = SaveCounters::CountUp(gameData.slotGameOvers, 1);
+            gameData.totalGameOvers = SaveCounters::CountUp(gameData.totalGameOvers, 1);
             if (gameData.totalGameOvers > 4) achievementStates[27] = kAchievementAchieved;
             if (gameData.totalGameOvers > 19) achievementStates[28] = kAchievementAchieved;
         }

@@ -7,6 +7,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/PlayRecord.h"
+#include "game/core/SaveCounters.h"
 #include "game/core/StageServices.h"
 #include "game/core/cGameData.h"
 #include "game/core/cObjectManager.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int32_t kMaxMagicsPerVisit = 20;
 constexpr int32_t kMaxLives = 999;
-constexpr int32_t kSnackCountCap = 5000;
 constexpr int32_t kBigSpenderAchievement = 33;
 constexpr int32_t kBigSpenderTotal = 10000;
 constexpr int32_t kOpeningFrames = 90;
@@ -250,7 +250,7 @@ bool cShop::Apply(int32_t item) {
             }
             player.life = 1;
             Pay(selectedPrice);
-            if (gameData.snackCount <= kSnackCountCap) ++gameData.snackCount;
+            if (gameData.snackCount <= SaveCounters::kSnackCountCap) ++gameData.snackCount;
             PlayVoice(kVoicePurchase);
             return true;
         case 19:  // 1-up
@@ -327,8 +327,10 @@ bool cShop::Apply(int32_t item) {
 }
 
 void cShop::Pay(int32_t price) {
-    player.money -= price;
-    gameData.moneySpent += price;
+    player.money -= price;  // a price beyond her money was refused before it came here
+    // Summed without overflowing: a damaged save's 2147483647 once wrapped to a negative sum, which
+    // then counted as "spent nothing".
+    gameData.moneySpent = SaveCounters::CountUp(gameData.moneySpent, price);
     if (gameData.moneySpent >= kBigSpenderTotal)
         achievementStates[kBigSpenderAchievement] = kAchievementAchieved;
 }

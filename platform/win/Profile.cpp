@@ -1,6 +1,10 @@
 #include "platform/win/Profile.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 #include "platform/win/AtomicFile.h"
@@ -28,13 +32,25 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Only a regular file is read, as the file of that name missing otherwise: opening a FIFO for reading
+// waited for a writer (the key map's FIFO stopped the program before its first frame), so it is opened
+// without waiting and looked at first.
 bool ReadFile(const char* path, std::string* out) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     char buf[4096];
-    size_t n;
-    while (out->size() < kMaxProfileBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) out->append(buf, n);
-    std::fclose(f);
+    while (out->size() < kMaxProfileBytes) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out->append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
     if (out->size() > kMaxProfileBytes) out->resize(kMaxProfileBytes);
     return true;
 }

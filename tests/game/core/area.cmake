@@ -14,4 +14,5 @@ nuriha_fuzzer(NAME area_files_fuzzer LABEL area
 nuriha_fuzzer(NAME area_load_fuzzer LABEL area
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AreaLoadFuzzer.cpp
   LIBS test_support game_app
-  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_load)
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/area_load
+  DICT ${CMAKE_CURRENT_LIST_DIR}/area_load.dict)

@@ -1,14 +1,17 @@
 // Any bytes as the slot file and the global file: loading never fails and leaves every value that
-// indexes an array or sets a volume inside its range.
+// indexes an array or sets a volume inside its range, and every counter the game adds to within what
+// the game itself can write.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "game/core/SaveCounters.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/cGameData.h"
+#include "game/core/cPlayer.h"
 #include "game/core/cWorldMap.h"
 #include "tests/support/TempDir.h"
 
@@ -53,5 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(In(worldMap.cursorColumn, 0, kWorldMapColumns - 1) && In(worldMap.cursorRow, 0, kWorldMapRows - 1));
     Check(worldMap.cursorX == (worldMap.cursorColumn + 1) * 100 &&
           worldMap.cursorY == (worldMap.cursorRow + 1) * 76);
+    using namespace SaveCounters;
+    Check(In(player.money, 0, kMaxMoney) && In(gameData.moneySpent, 0, kMaxCount));
+    Check(In(gameData.slotMisses, 0, kMaxCount) && In(gameData.totalMisses, 0, kMaxCount));
+    Check(In(gameData.slotGameOvers, 0, kMaxCount) && In(gameData.totalGameOvers, 0, kMaxCount));
+    Check(In(gameData.retryCount, 0, kMaxCount) && In(gameData.snackCount, 0, kMaxSnackCount));
+    Check(In(gameData.totalPlayTime, 0, cGameData::kPlayTimeCap));
+    for (int32_t t : gameData.slotPlayTime) Check(In(t, 0, cGameData::kPlayTimeCap));
+    for (int32_t m : gameData.magicCount) Check(In(m, 0, kMaxMagicPickups));
     return 0;
 }

@@ -1,10 +1,20 @@
 // Save files that are there but cannot be read (a folder in the place of globalsave.dat or
-// save00.dat): each is taken as missing, with its defaults, and says so once on standard error.
+// save00.dat, a FIFO, a link to a device that never ends, a file far past any save): each is taken as
+// missing, with its defaults, and says so once on standard error. The FIFO once blocked the program
+// before its first frame, the device and the long file were read until the memory ran out.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "game/core/AchievementStates.h"
@@ -98,5 +108,86 @@ TEST_F(UnreadableSave, AFolderInPlaceOfAFileGivesTheDefaultsAndOneLine) {
     EXPECT_TRUE(std::filesystem::is_directory(global));
     EXPECT_TRUE(std::filesystem::is_directory(slot));
 }
+
+struct NoSave {
+    const char* name;
+    std::function<void(const std::string& path)> place;
+    const char* reason;
+};
+
+void PrintTo(const NoSave& n, std::ostream* os) { *os << n.name; }
+
+class NotASave : public UnreadableSave, public testing::WithParamInterface<NoSave> {
+  protected:
+    // Loads aside, so that a load that blocks fails the case instead of hanging the program.
+    void LoadAside(const std::function<void()>& load, const std::vector<std::string>& paths) {
+        auto done = std::async(std::launch::async, load);
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            for (const std::string& p : paths) {
+                const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);  // lets a waiting open go
+                if (fd >= 0) ::close(fd);
+            }
+            done.wait();
+            FAIL() << "the load waited";
+        }
+    }
+};
+
+TEST_P(NotASave, GivesTheDefaultsAndOneLine) {
+    const NoSave& n = GetParam();
+    const std::string global = folder_ + "globalsave.dat";
+    const std::string slot = folder_ + "save00.dat";
+    ASSERT_NO_FATAL_FAILURE(n.place(global));
+    ASSERT_NO_FATAL_FAILURE(n.place(slot));
+    gameData.bgmVolume = 3;
+    gameData.totalMisses = 77;
+    gameData.moneySpent = 900;
+    player.money = 5;
+    worldMap.currentWorld = 4;
+
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(LoadAside(
+        [] {
+            gameData.LoadGlobal();
+            gameData.LoadSlotHeaders();
+            gameData.LoadSlot();
+        },
+        {global, slot}));
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(gameData.bgmVolume, 70);
+    EXPECT_EQ(gameData.totalMisses, 0);
+    EXPECT_EQ(gameData.moneySpent, 0);
+    EXPECT_EQ(player.money, 100);
+    EXPECT_EQ(worldMap.currentWorld, 1);
+    EXPECT_EQ(gameData.slotWorld[0], cGameData::kEmptySlotWorld);
+    for (const std::string& path : {global, slot}) {
+        EXPECT_EQ(
+            Occurrences(err, "save file not read: " + path + ": " + n.reason + "; the defaults are used\n"),
+            1)
+            << err;
+    }
+}
+
+void Link(const char* target, const std::string& path) { ASSERT_EQ(symlink(target, path.c_str()), 0); }
+
+// A save's first lines, then a hole on the disk up to one byte past the limit.
+void PastTheLimit(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << "60 60 60\n";
+    std::filesystem::resize_file(path, (1u << 20) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stands, NotASave,
+    testing::Values(NoSave{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                           "not a regular file"},
+                    NoSave{"LinkToDevZero", [](const std::string& p) { Link("/dev/zero", p); },
+                           "not a regular file"},
+                    NoSave{"LinkToDevUrandom", [](const std::string& p) { Link("/dev/urandom", p); },
+                           "not a regular file"},
+                    NoSave{"PastTheLimit", PastTheLimit, "longer than 1048576 bytes"},
+                    NoSave{"LinkToItself", [](const std::string& p) { Link(p.c_str(), p); },
+                           "Too many levels of symbolic links"}),
+    [](const testing::TestParamInfo<NoSave>& info) { return std::string(info.param.name); });
 
 }  // namespace

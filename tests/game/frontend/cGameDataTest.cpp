@@ -77,7 +77,7 @@ void SetKnownRecord() {
         gameData.moonShard[i] = -i;
         gameData.eventSeen[i] = 3000 + i;
     }
-    gameData.moneySpent = -2;
+    gameData.moneySpent = 2147483647;  // the most the game counts
     gameData.retryCount = 42;
     gameData.slotGameOvers = 3;
     for (int i = 0; i < 7; ++i) gameData.worldSecret[i] = 10 + i;
@@ -112,7 +112,7 @@ void ExpectKnownSlot() {
         ASSERT_EQ(gameData.moonShard[i], -i) << i;
         ASSERT_EQ(gameData.eventSeen[i], 3000 + i) << i;
     }
-    EXPECT_EQ(gameData.moneySpent, -2);
+    EXPECT_EQ(gameData.moneySpent, 2147483647);
     EXPECT_EQ(gameData.retryCount, 42);
     EXPECT_EQ(gameData.slotGameOvers, 3);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(gameData.worldSecret[i], 10 + i);

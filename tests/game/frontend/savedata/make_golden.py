@@ -17,7 +17,7 @@ def slot_lines():
         lines.append(f"{i} {1000 + i} {-i}")
     for i in range(90):
         lines.append(str(3000 + i))
-    lines.append(str(u32(-2)))  # money spent, written unsigned
+    lines.append(str(u32(2147483647)))  # money spent, written unsigned: the most a purchase leaves
     lines.append("42")
     lines.append("3")
     for i in range(7):
