@@ -67,6 +67,7 @@ set(NURIHA_UNITY_ALONE_game_talk
 )
 set(NURIHA_UNITY_ALONE_platform
   platform/win/Headless.cpp                    # Env
+  platform/win/WindowGeometry.cpp              # (X11's macros: None, Bool, Status, ...)
 )
 set(NURIHA_UNITY_ALONE_gamehost
   tools/gamehost/LateFightPlayer.cpp           # kFriction, kHalfHeight, kHurtRadius

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win/Window.h"
+#include "platform/win/WindowGeometry.h"
 
 namespace plat::gpu {
 
@@ -14,6 +16,11 @@ void* PlatformWindow(void* handle) { return plat::win::GetNativeWindow(handle); 
 
 DevicePresenter::WindowResolver& Resolver() {
     static DevicePresenter::WindowResolver resolver = PlatformWindow;
+    return resolver;
+}
+
+DevicePresenter::SizeResolver& SizeQuery() {
+    static DevicePresenter::SizeResolver resolver = plat::win::RealWindowSize;
     return resolver;
 }
 
@@ -39,6 +46,10 @@ uint32_t SdlFormatOf(Format format) {
 
 void DevicePresenter::SetWindowResolver(WindowResolver resolver) {
     Resolver() = resolver ? resolver : PlatformWindow;
+}
+
+void DevicePresenter::SetSizeResolver(SizeResolver resolver) {
+    SizeQuery() = resolver ? resolver : plat::win::RealWindowSize;
 }
 
 Rect DevicePresenter::FitRect(int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH) {
@@ -67,7 +78,18 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen) return false;
-    if (screen->w == image.width && screen->h == image.height && screen->format->format == sdlFormat) {
+    // The surface has the size SDL believes the window has. After full screen was asked of an X
+    // server without a window manager that is the desktop's, while the window stayed as it was: a
+    // picture made for the whole surface was shown enlarged with its right and bottom cut off. The
+    // picture goes to the part of the surface the window really shows, from its top-left corner.
+    int32_t areaW = screen->w, areaH = screen->h;
+    int32_t realW = 0, realH = 0;
+    if (SizeQuery()(window, &realW, &realH)) {
+        areaW = std::min(areaW, realW);
+        areaH = std::min(areaH, realH);
+    }
+    const SDL_Rect area{0, 0, areaW, areaH};
+    if (areaW == image.width && areaH == image.height && screen->format->format == sdlFormat) {
         // The window takes the picture as it stands: its rows are copied, nothing is made for it.
         if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
         const size_t rowBytes = static_cast<size_t>(image.width) * SDL_BYTESPERPIXEL(sdlFormat);
@@ -80,7 +102,7 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
                             image.bits + static_cast<size_t>(y) * image.pitch, rowBytes);
         }
         if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-        const bool shown = SDL_UpdateWindowSurface(window) == 0;
+        const bool shown = SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0;
         if (shown) ++frames_;
         return shown;
     }
@@ -89,16 +111,17 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     if (!picture) return false;
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     bool ok;
-    if (screen->w == image.width && screen->h == image.height) {
-        ok = SDL_BlitSurface(picture, nullptr, screen, nullptr) == 0;
+    if (areaW == image.width && areaH == image.height) {
+        SDL_Rect dst{0, 0, image.width, image.height};
+        ok = SDL_BlitSurface(picture, nullptr, screen, &dst) == 0;
     } else {
-        const Rect fit = FitRect(image.width, image.height, screen->w, screen->h);
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        const Rect fit = FitRect(image.width, image.height, areaW, areaH);
+        SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_Rect dst{fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top};
         ok = SDL_BlitScaled(picture, nullptr, screen, &dst) == 0;
     }
     SDL_FreeSurface(picture);
-    if (ok) ok = SDL_UpdateWindowSurface(window) == 0;
+    if (ok) ok = SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0;
     if (ok) ++frames_;
     return ok;
 }

@@ -1530,7 +1530,11 @@ Picture SpecialSheet(const Picture& base, const PictureText& label, const Pictur
     Clear(p, 603, 0, 651, 546);
     Panel(p, 603, 0, 651, 546, Rgb(20, 36, 60, 235), Rgb(170, 230, 255));
     Bold(p, big, 603 + 30, 14, "MUSIC ROOM", kGold, 2);
-    label.Draw(p, 603 + 30, 546 - 34, "MAGIC: play   JUMP: back", Rgb(200, 230, 255), kInk);
+    // The keys' hint shares the title's line: the left list's sixteen rows reach down to the
+    // panel's foot, where a hint would lie under the last track's name.
+    const char* const hint = "MAGIC: play   JUMP: back";
+    label.Draw(p, 603 + 651 - 30 - label.Measure(hint), 14 + (big.LineHeight() - label.LineHeight()) / 2 + 2, hint,
+               Rgb(200, 230, 255), kInk);
     TrackList(p, 603, 0, false, false, label);
     TrackList(p, 893, 0, true, true, label);
     TrackList(p, 1183, 0, true, false, label);
@@ -1558,11 +1562,16 @@ Picture SpecialSheet(const Picture& base, const PictureText& label, const Pictur
     Clear(p, 1905, 203, 102, 77);
     Panel(p, 1905, 203, 102, 77, Rgb(30, 30, 40), Rgb(120, 120, 140));
     Centred(p, big, 1905, 203, 102, 77, "?", Rgb(160, 160, 180), kInk);
-    // The music room's cursor bar: five frames of a pulse.
+    // The music room's cursor: a pointer that nods toward the chosen name, five frames. Its cell is
+    // 100 wide but the names begin 24 pixels into it, so anything wider would end half-way along a
+    // name; the pointer keeps to the margin left of them.
     Clear(p, 1905, 280, 100, 100);
     for (int k = 0; k < 5; ++k) {
-        const int glow = 100 + 30 * (k < 3 ? k : 4 - k);
-        Panel(p, 1905, 280 + 20 * k, 100, 20, Rgb(255, 220, 110, glow), Rgb(255, 235, 150, 240));
+        const double nod = k < 3 ? k : 4 - k;
+        const double top = 280 + 20 * k;
+        Ellipse(p, 1905 + 10 + nod, top + 10, 9.5, 9.5, Rgb(255, 220, 110, 70 + 25 * static_cast<int>(nod)));
+        Triangle(p, 1905 + 2 + nod, top + 1, 1905 + 20 + nod, top + 10, 1905 + 2 + nod, top + 19, kInk);
+        Triangle(p, 1905 + 4 + nod, top + 4, 1905 + 17 + nod, top + 10, 1905 + 4 + nod, top + 16, kGold);
     }
     return p;
 }
