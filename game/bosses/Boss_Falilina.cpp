@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/VelaSound.h"
+#include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
@@ -60,7 +61,13 @@ void Boss_Falilina::Update() {
         for (const cEnemyObjectBase* o : objectManager.objects) {
             if (IsDarkCopy(o->kind)) anyLeft = true;
         }
-        if (!anyLeft) state = kResultsShown;
+        if (!anyLeft) {
+            state = kResultsShown;
+            // "Your strong heart overcame the devil" (entry 45, which the last entry needs) had nothing
+            // to earn it: it is earned here, when the last of her dark copies has fallen. Her results
+            // save it with the slot.
+            achievementStates[kDevilAchievement] = kAchievementAchieved;
+        }
     }
     prevState = state;
     y += vy;

@@ -1,7 +1,7 @@
 // The last scene of the extra route: an unseen controller that releases the dark copies of Asuka,
-// Tubaki and Hina, waits until all three are gone, then shows the results (lives, misses, play
-// time) over their picture until MAGIC or JUMP, saves the slot and leaves for the title. No talk, no
-// gauge, no sprite, no hits.
+// Tubaki and Hina, waits until all three are gone (which earns achievement 45), then shows the results
+// (lives, misses, play time) over their picture until MAGIC or JUMP, saves the slot and leaves for the
+// title. No talk, no gauge, no sprite, no hits.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,8 @@ class Boss_Falilina : public cBossBase {
     static constexpr int32_t kDarkTubaki = ObjectKinds::kDarkTubaki;
     static constexpr int32_t kDarkHina = ObjectKinds::kDarkHina;
     static constexpr int32_t kResultsPicture = 15;
+    // The achievement earned when her three dark copies have fallen.
+    static constexpr int32_t kDevilAchievement = 45;
 
     static constexpr int32_t kRelease = 0;
     static constexpr int32_t kWaiting = 2;

@@ -13,6 +13,7 @@
 #include "game/core/Scene.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/Wipe.h"
+#include "game/core/cAreaInfo.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cGameData.h"
 #include "game/core/cMapBase.h"
@@ -211,6 +212,16 @@ void cTitle::StartGame() {
     mapBase.middleHeight = 1024.0f;
     mapBase.frontWidth = 2048.0f;
     mapBase.frontHeight = 1024.0f;
+    // A game begun here begins where a fresh program's does (stage 1-1, area 1, no moon shard taken),
+    // whatever the run did before. The area record used to keep the stage the last way back to the
+    // title left from (the dark Hina's 6-6 after the normal ending, 8-7 after Falilina's results, the
+    // stage quit from the pause menu or lost in a game over), and a start without checkpoint keeps
+    // the caller's stage, so Start led straight back into it, and the moon shard taken there before
+    // a quit counted for the next stage cleared. The world map sets its chosen stage itself.
+    areaInfo.world = 1;
+    areaInfo.stage = 1;
+    areaInfo.area = 1;
+    areaInfo.secretStarTaken = 0;
     gameData.LoadSlot();
     stagePlay.StartStage();
     sceneId = 5;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/core/AchievementStates.h"
 #include "game/objects/ObjectHelpers.h"
 
 namespace {
@@ -49,6 +50,13 @@ void StaffRoll01::Move() {
     maxFall = 0.0f;
     MoveFall();
     UpdateBox();
+}
+
+// "The devil's staff roll destroyed" (entry 46, which the last entry needs) had nothing to earn it: it is
+// earned by the first credit picture she breaks, with her shots or her staff.
+void StaffRoll01::Die() {
+    if (dieFrame == 0) achievementStates[kBrokenAchievement] = kAchievementAchieved;
+    cEnemyObjectBase::Die();
 }
 
 void StaffRoll01::DrawSprite() {

@@ -1,6 +1,7 @@
 // A credit picture of the staff roll: one of 19 pictures on the staff-roll sheet (slot 68), chosen by
 // p4, drifting at its spawn speed without gravity. Each carries a magic its strike knocks out, stands
-// solid (but the widest one) and breaks under shots into 20 coins.
+// solid (but the widest one) and breaks under shots into 20 coins. Breaking one achieves entry 46, the
+// staff roll destroyed.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,11 @@ class StaffRoll01 : public cEnemyObjectBase {
     // The picture whose p4 is not solid.
     static constexpr int32_t kOpenPicture = 17;
 
+    // The achievement the first broken picture earns.
+    static constexpr int32_t kBrokenAchievement = 46;
+
     StaffRoll01();
     void Move() override;
+    void Die() override;
     void DrawSprite() override;
 };

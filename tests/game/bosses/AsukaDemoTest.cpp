@@ -1,9 +1,13 @@
-// Asuka's two fights played headless through the program's own frame from the title's start: from
-// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
-// music starting on its line), the fill, both phases (all three for the rematch) ended by the
-// heroine's staff, the defeat, the talk after it (over its event pictures for the rematch) and the
-// clear, with the stage saved as cleared and her achievements at 2. A talk frame and the gauge are
-// left beside the test as "asuka_*.png".
+// The frame of Asuka's two fights, played headless through the program's own frame from the title's
+// start: from her boss stage's start along the road into her arena, the walk-in, the talk read with
+// MAGIC (her music starting on its line), the fill, every phase (all three for the rematch) with its
+// gauge emptied by the heroine's staff swings, the defeat, the talk after it (over its event pictures
+// for the rematch) and the clear, with the stage saved as cleared. The test holds her invincible and
+// takes away the orbs her swings knock out, so the run is the same every time: that she can win the
+// fight is proven by keys alone in the key-fight tests and the routes. Her no-damage achievement is
+// checked both ways: the first fight is held unhurt and earns it; in the rematch the test lets one hit
+// of Asuka's land, and only its hint is saved. A talk frame and the gauge are left beside the test as
+// "asuka_*.png".
 #include <gtest/gtest.h>
 
 #include "game/bosses/Boss_Asuka.h"
@@ -20,7 +24,7 @@ namespace {
 
 using testsupport::BossArenaRun;
 
-class AsukaArena : public BossArenaRun {
+class AsukaFightFrame : public BossArenaRun {
   protected:
     // The way along the road of the boss's stage into its arena at `place`; the boss waiting there.
     template <class Boss>
@@ -83,23 +87,27 @@ class AsukaArena : public BossArenaRun {
         return boss.state == boss.DefeatedState();
     }
 
-    // The fill, the fight, the defeat, the talk after it and the clear up to the world map.
+    // The fill, the fight, the defeat, the talk after it and the clear up to the world map; with
+    // `hurt`, one hit of the boss's lands before the fight goes on held.
     void FightToTheClear(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture,
-                         bool leaping = false) {
+                         bool leaping = false, bool hurt = false) {
         ASSERT_TRUE(RunWhile([&] { return boss.state == cStandardBoss::kFirstFill; }, 200));
         ASSERT_EQ(boss.FightPhase(), 1);
         EXPECT_EQ(boss.hp, gauge);
         Shot(gaugePicture);
+        if (hurt) {
+            ASSERT_TRUE(TakeAHit(boss, 3000)) << "a hit of hers lands";
+        }
         float dealt = 0.0f;
         const bool beaten = leaping ? LeapingFight(boss, 40000, &dealt) : StaffFight(boss, 40000, &dealt);
         ASSERT_TRUE(beaten) << "state " << boss.state << ", hp " << boss.hp;
-        EXPECT_GE(dealt, allPhases) << "every phase ended by her shots";
+        EXPECT_GE(dealt, allPhases) << "every gauge emptied by her swings";
         EXPECT_EQ(boss.phasesLeft, 0);
         ASSERT_TRUE(RunWhile([&] { return boss.state < boss.AfterTalkState(); }, 200));
     }
 };
 
-TEST_F(AsukaArena, AsukaIsMetTalkedToBeatenAndTheClearIsSaved) {
+TEST_F(AsukaFightFrame, WalkInTalkPhasesClearAndSaveHeldUnhurtEarnTheNoDamageAchievement) {
     Boss_Asuka* boss = Meet<Boss_Asuka>(mkdata::kDemoAsukaPlace);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state == cStandardBoss::kApproach; }, 600));
@@ -117,18 +125,19 @@ TEST_F(AsukaArena, AsukaIsMetTalkedToBeatenAndTheClearIsSaved) {
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoAsukaPlace)], 1) << "save00.dat: 1-6 cleared";
     EXPECT_EQ(gameData.worldOpen[0], 1) << "world 1's last stage opens world 2";
     EXPECT_EQ(achievementStates[0], 2) << "globalsave.dat: the first world's end";
-    EXPECT_EQ(achievementStates[1], 2) << "without damage";
+    EXPECT_EQ(achievementStates[1], 2) << "held unhurt: the no-damage achievement";
 }
 
 // The rematch leaps high and off the walls: the heroine follows her leaps up.
-TEST_F(AsukaArena, TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSaved) {
+TEST_F(AsukaFightFrame, RematchWalkInTalkPhasesPicturesClearAndSaveAfterAHitEarnOnlyTheHint) {
     Boss_Asuka02* boss = Meet<Boss_Asuka02>(mkdata::kDemoAsuka02Place);
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(RunWhile([&] { return boss->state == cStandardBoss::kApproach; }, 600));
     EXPECT_LE(boss->x - player.lastX, 280.0f);
     EXPECT_EQ(TalkBefore(*boss, "asuka02_talk.png"), 49);
 
-    ASSERT_NO_FATAL_FAILURE(FightToTheClear(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "asuka02_gauge.png", true));
+    ASSERT_NO_FATAL_FAILURE(
+        FightToTheClear(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "asuka02_gauge.png", true, /*hurt=*/true));
     // The talk after it shows its first picture whole and then its second, with their music.
     bool sawFirst = false;
     bool sawSecond = false;
@@ -147,8 +156,8 @@ TEST_F(AsukaArena, TheRematchIsMetTalkedToBeatenOverItsPicturesAndTheClearIsSave
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoAsuka02Place)], 1) << "save00.dat: 4-7 cleared";
     EXPECT_EQ(gameData.worldOpen[3], 1) << "world 4's last stage opens world 5";
-    EXPECT_EQ(achievementStates[12], 2);
-    EXPECT_EQ(achievementStates[13], 2);
+    EXPECT_EQ(achievementStates[12], 2) << "the fourth world's end";
+    EXPECT_EQ(achievementStates[13], 1) << "hurt once: only the no-damage achievement's hint";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameData.h"
@@ -213,6 +214,25 @@ class BossArenaRun : public testsupport::ProgramFrames {
             lastHp = boss.hp;
         }
         return boss.state == boss.DefeatedState();
+    }
+
+    // One hit from the boss, for a fight frame that must show what a hurt heroine earns: she is given
+    // a second heart first when she has one (a heart item at her feet, taken as play takes it), so the
+    // hit is not her last; then, without the test's invincibility, she walks at the boss until it hurts
+    // her. True once she is hurt (the unhurt flag down); the next fight frame holds her again.
+    bool TakeAHit(const cStandardBoss& boss, int limit) {
+        if (player.life < 2) {
+            objectManager.CreateObject(player.lastX, player.lastY, ObjectKinds::kLifeItem, 0, 0.0f, 0, 0);
+            const int32_t before = player.life;
+            for (int i = 0; i < 60 && !HasFatalFailure() && player.life == before; ++i) Step();
+            EXPECT_EQ(player.life, before + 1) << "the heart is taken";
+        }
+        player.invincible = 0;
+        for (int i = 0; i < limit && !HasFatalFailure() && player.unhurt == 1; ++i) {
+            const float dx = boss.x - player.lastX;
+            Step(std::fabs(dx) < 10.0f ? 0 : dx > 0.0f ? kButtonRight : kButtonLeft);
+        }
+        return player.unhurt == 0 && stagePlay.miss == 0;
     }
 
     // The stage-clear sequence runs until the world map comes.

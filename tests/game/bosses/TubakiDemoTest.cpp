@@ -1,8 +1,12 @@
-// Tubaki's two fights played headless through the program's own frame from the title's start: from
-// her boss stage's start along the road into her arena, the walk-in, the talk read with MAGIC (her
-// music starting on its line), the fill, every phase ended by the heroine's fire, the defeat, the
-// talk after it (over its event picture for the rematch) and the clear, with the stage saved as
-// cleared and her achievements as the unhurt flag says. A talk frame and the gauge are left beside
+// The frame of Tubaki's two fights, played headless through the program's own frame from the title's
+// start: from her boss stage's start along the road into her arena, the walk-in, the talk read with
+// MAGIC (her music starting on its line), the fill, every phase with its gauge emptied by fire shots,
+// the defeat, the talk after it (over its event picture for the rematch) and the clear, with the stage
+// saved as cleared. The shots are the test's own, fired at Tubaki whenever she can be hurt and five
+// times as strong as the heroine's fire, and the test holds the heroine invincible: this is the fight's
+// frame, not a fight won (her win by keys alone is the key-fight tests' and the routes'). Her no-damage
+// achievement is checked both ways: the first fight is held unhurt and earns it; in the rematch the test
+// lets one hit of Tubaki's land, and only its hint is saved. A talk frame and the gauge are left beside
 // the test as "tubaki_*.png".
 #include <gtest/gtest.h>
 
@@ -21,9 +25,10 @@ namespace {
 
 using testsupport::BossArenaRun;
 
-class TubakiArena : public BossArenaRun {
+class TubakiFightFrame : public BossArenaRun {
   protected:
-    static constexpr int32_t kFireDamage = 5;
+    // The test's shots: five times the heroine's fire (1), so that the frame passes in few frames.
+    static constexpr int32_t kTestShotDamage = 5;
 
     template <class Boss>
     Boss* Meet(const mkdata::DemoPlace& place) {
@@ -51,9 +56,9 @@ class TubakiArena : public BossArenaRun {
         return musicLine;
     }
 
-    // Her fire, a shot at the boss whenever it can be hurt on the next frame, every phase through to
-    // the defeat; she is held invincible (a scripted player cannot dodge). The hit points her shots
-    // took are counted in `dealt`.
+    // The test's fire shots, one at the boss whenever it can be hurt on the next frame, every phase
+    // through to the defeat; the heroine is held invincible. The hit points the shots took are counted
+    // in `dealt`.
     bool FireFight(cStandardBoss& boss, int limit, float* dealt) {
         float lastHp = boss.hp;
         for (int i = 0; i < limit && !HasFatalFailure(); ++i) {
@@ -61,7 +66,8 @@ class TubakiArena : public BossArenaRun {
             player.invincible = 1;
             if (boss.FightPhase() > 0 && boss.invincibleFrames <= 1) {
                 objectManager.CreatePlayerBullet(boss.x, boss.y, cPlayerBullet::kFire, 1, 0, 0);
-                objectManager.playerBullets[static_cast<size_t>(objectManager.bulletIndex)]->damage = kFireDamage;
+                const size_t shot = static_cast<size_t>(objectManager.bulletIndex);
+                objectManager.playerBullets[shot]->damage = kTestShotDamage;
             }
             Step();
             if (boss.hp < lastHp) *dealt += lastHp - boss.hp;
@@ -70,56 +76,60 @@ class TubakiArena : public BossArenaRun {
         return boss.state == boss.DefeatedState();
     }
 
-    // The fill, the fight, the defeat, the talk after it and the clear, up to the world map; the
-    // unhurt flag as the clear saw it.
-    bool FightToTheMap(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture) {
+    // The fill, the fight, the defeat and the talk after it; with `hurt`, one hit of the boss's lands
+    // before the fight goes on held.
+    bool FightToTheMap(cStandardBoss& boss, float gauge, float allPhases, const char* gaugePicture,
+                       bool hurt = false) {
         EXPECT_TRUE(RunWhile([&] { return boss.state == cStandardBoss::kFirstFill; }, 200));
         EXPECT_EQ(boss.FightPhase(), 1);
         EXPECT_EQ(boss.hp, gauge);
         Shot(gaugePicture);
+        if (hurt) {
+            EXPECT_TRUE(TakeAHit(boss, 3000)) << "a hit of hers lands";
+        }
         float dealt = 0.0f;
         EXPECT_TRUE(FireFight(boss, 6000, &dealt)) << "state " << boss.state << ", hp " << boss.hp;
-        EXPECT_GE(dealt, allPhases) << "every phase ended by her shots";
+        EXPECT_GE(dealt, allPhases) << "every gauge emptied by the shots";
         EXPECT_EQ(boss.phasesLeft, 0);
         EXPECT_TRUE(RunWhile([&] { return boss.state == boss.DefeatedState(); }, 200));
         EXPECT_EQ(boss.state, cTubakiBoss::kAfterTalk);
         return true;
     }
 
-    bool ClearToTheMap(cStandardBoss& boss, bool* unhurt) {
+    // The clear, up to the world map.
+    bool ClearToTheMap(cStandardBoss& boss) {
         EXPECT_TRUE(RunWhile([&] { return boss.state != boss.DoneState(); }, 5)) << "the clear in one frame";
         EXPECT_EQ(stagePlay.stageClear, 1);
-        *unhurt = player.unhurt == 1;
         UntilTheMap(1200);
         return !HasFatalFailure();
     }
 };
 
-TEST_F(TubakiArena, TubakiIsMetTalkedToBeatenAndTheClearIsSaved) {
+TEST_F(TubakiFightFrame, WalkInTalkPhasesClearAndSaveHeldUnhurtEarnTheNoDamageAchievement) {
     Boss_Tubaki* boss = Meet<Boss_Tubaki>(mkdata::kDemoTubakiPlace);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(TalkBefore(*boss, "tubaki_talk.png"), 35) << "her music starts on its line";
     EXPECT_EQ(player.unhurt, 1);
     ASSERT_NO_FATAL_FAILURE(FightToTheMap(*boss, 60.0f, 60.0f + 80.0f, "tubaki_gauge.png"));
     ASSERT_TRUE(ReadTalk([&] { return boss->state == cTubakiBoss::kAfterTalk; }, 600));
-    bool unhurt = false;
-    ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
+    ASSERT_TRUE(ClearToTheMap(*boss));
 
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoTubakiPlace)], 1) << "save00.dat: 2-6 cleared";
     EXPECT_EQ(gameData.worldOpen[1], 1) << "world 2's last stage opens world 3";
     EXPECT_EQ(achievementStates[4], 2) << "globalsave.dat: the second world's end";
-    EXPECT_EQ(achievementStates[5], unhurt ? 2 : 1);
+    EXPECT_EQ(achievementStates[5], 2) << "held unhurt: the no-damage achievement";
 }
 
-TEST_F(TubakiArena, TheRematchIsMetTalkedToBeatenOverItsPictureAndTheClearIsSaved) {
+TEST_F(TubakiFightFrame, RematchWalkInHoverTalkPhasesPictureClearAndSaveAfterAHitEarnOnlyTheHint) {
     Boss_Tubaki02* boss = Meet<Boss_Tubaki02>(mkdata::kDemoTubaki02Place);
     ASSERT_NE(boss, nullptr);
     const float hoverY = boss->y;
     EXPECT_EQ(TalkBefore(*boss, "tubaki02_talk.png"), 60) << "line 50 jumps to 60 and starts her music";
     EXPECT_EQ(boss->y, hoverY) << "she hovers where she waited";
     EXPECT_LT(boss->y, player.lastY - 40.0f) << "above the heroine";
-    ASSERT_NO_FATAL_FAILURE(FightToTheMap(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "tubaki02_gauge.png"));
+    ASSERT_NO_FATAL_FAILURE(
+        FightToTheMap(*boss, 40.0f, 40.0f + 40.0f + 50.0f, "tubaki02_gauge.png", /*hurt=*/true));
     bool sawPicture = false;
     ASSERT_TRUE(ReadTalk([&] { return boss->state == cTubakiBoss::kAfterTalk; }, 2000, [&] {
         if (eventImages.alpha1 == 255 && bgmId == kTubaki02AfterTrack && !sawPicture) {
@@ -129,14 +139,13 @@ TEST_F(TubakiArena, TheRematchIsMetTalkedToBeatenOverItsPictureAndTheClearIsSave
     }));
     EXPECT_TRUE(sawPicture);
     EXPECT_LE(eventImages.alpha1, 0) << "faded out by the end";
-    bool unhurt = false;
-    ASSERT_TRUE(ClearToTheMap(*boss, &unhurt));
+    ASSERT_TRUE(ClearToTheMap(*boss));
 
     ReadSaves();
     EXPECT_EQ(gameData.stageCleared[StageIndex(mkdata::kDemoTubaki02Place)], 1) << "save00.dat: 5-7 cleared";
     EXPECT_EQ(gameData.worldOpen[4], 1) << "world 5's last stage opens world 6";
-    EXPECT_EQ(achievementStates[16], 2);
-    EXPECT_EQ(achievementStates[17], unhurt ? 2 : 1);
+    EXPECT_EQ(achievementStates[16], 2) << "the fifth world's end";
+    EXPECT_EQ(achievementStates[17], 1) << "hurt once: only the no-damage achievement's hint";
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(Evaluation, TheLastEntryWaitsForFortyFiveAndFortySix) {
         if (e % 10 != 0) achievementStates[e] = kAchievementAchieved;
     }
     EvaluateAchievements();
-    EXPECT_NE(achievementStates[47], kAchievementAchieved) << "nothing awards 45 and 46";
+    EXPECT_NE(achievementStates[47], kAchievementAchieved) << "it waits for 45 and 46";
     achievementStates[45] = achievementStates[46] = kAchievementAchieved;
     EvaluateAchievements();
     EXPECT_EQ(achievementStates[47], kAchievementAchieved);
