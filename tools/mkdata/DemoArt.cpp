@@ -1098,8 +1098,9 @@ void Balloon(Picture& p) {
 void Wizard(Picture& p, int x0, int y0, int facing, int phase, bool casting, uint32_t robe) {
     const double cx = x0 + 25.5;
     const double step = casting ? 0.0 : std::sin(phase * 1.5708) * 4.0;
-    InkedLine(p, cx - 5 + step, y0 + 66, cx - 6 + step, y0 + 77, 2.5, kInk);
-    InkedLine(p, cx + 5 - step, y0 + 66, cx + 6 - step, y0 + 77, 2.5, kInk);
+    // Grey stockings, not ink: on the moon's black sky ink legs would vanish.
+    InkedLine(p, cx - 5 + step, y0 + 66, cx - 6 + step, y0 + 77, 2.5, Rgb(112, 102, 136));
+    InkedLine(p, cx + 5 - step, y0 + 66, cx + 6 - step, y0 + 77, 2.5, Rgb(112, 102, 136));
     Trapezoid(p, cx, y0 + 36, y0 + 70, 7, 15, robe);
     InkedEllipse(p, cx, y0 + 29, 9, 9, kSkin);
     Ellipse(p, cx + 4 * facing, y0 + 28, 1.5, 2, kInk);

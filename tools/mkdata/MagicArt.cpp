@@ -11,10 +11,11 @@
 
 namespace mkdata {
 namespace {
+namespace magicart {
 
 constexpr double kPi = std::numbers::pi;
 
-const uint32_t kWhite = Rgb(250, 250, 255);
+const uint32_t kBright = Rgb(250, 250, 255);
 const uint32_t kGold = Rgb(255, 215, 70);
 const uint32_t kPaleGold = Rgb(255, 240, 160);
 const uint32_t kWood = Rgb(160, 100, 50);
@@ -29,7 +30,7 @@ struct MagicLook {
 
 // Names of the magics the shop sells follow its item names (fire, wind, thunder, sword, slow, sniper,
 // the crackle shot, spark, the rock shoot, invincible, high speed, light, stop, arrow, air bound, broom).
-constexpr std::array<MagicLook, kMagicCount> kLooks = {{
+constexpr std::array<MagicLook, kMagicCount> kMagicLooks = {{
     {"STAFF", "Z: swing the staff; a star flies out.", 70, 90, 190},
     {"FIRE", "Z: throw a fireball straight ahead.", 200, 50, 40},
     {"WIND", "Worn: jump higher, fall softly.", 60, 170, 110},
@@ -63,7 +64,7 @@ constexpr std::array<MagicLook, kMagicCount> kLooks = {{
 }};
 
 // Design coordinates: every symbol is drawn for an 86-pixel cell and scaled to the cell's size.
-struct Pen {
+struct SymbolPen {
     Picture& p;
     double s;
 
@@ -82,7 +83,8 @@ struct Pen {
     void Poly(const std::vector<std::pair<double, double>>& pts, uint32_t c) const {
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
         for (const auto& [u, v] : pts) {
-            x0 = std::min(x0, X(u)), y0 = std::min(y0, X(v)), x1 = std::max(x1, X(u)), y1 = std::max(y1, X(v));
+            x0 = std::min(x0, X(u)), y0 = std::min(y0, X(v)), x1 = std::max(x1, X(u)),
+            y1 = std::max(y1, X(v));
         }
         for (int j = static_cast<int>(std::floor(y0)); j <= static_cast<int>(std::ceil(y1)); ++j) {
             for (int i = static_cast<int>(std::floor(x0)); i <= static_cast<int>(std::ceil(x1)); ++i) {
@@ -91,7 +93,8 @@ struct Pen {
                 for (size_t a = 0, b = pts.size() - 1; a < pts.size(); b = a++) {
                     const double ax = X(pts[a].first), ay = X(pts[a].second);
                     const double bx = X(pts[b].first), by = X(pts[b].second);
-                    if ((ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax) inside = !inside;
+                    if ((ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax)
+                        inside = !inside;
                 }
                 if (inside) Blend(p, i, j, c);
             }
@@ -102,11 +105,14 @@ struct Pen {
         const int steps = std::max(6, static_cast<int>(std::abs(a1 - a0) * r / 2));
         for (int i = 0; i < steps; ++i) {
             const double t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
-            Stroke(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1), w, c);
+            Stroke(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1),
+                   w, c);
         }
     }
     // A ring: a circle's outline.
-    void Ring(double cx, double cy, double r, double w, uint32_t c) const { Arc(cx, cy, r, 0, 2 * kPi, w, c); }
+    void Ring(double cx, double cy, double r, double w, uint32_t c) const {
+        Arc(cx, cy, r, 0, 2 * kPi, w, c);
+    }
     void Star(double cx, double cy, double outer, double inner, int points, double turn, uint32_t c) const {
         std::vector<std::pair<double, double>> pts;
         for (int i = 0; i < 2 * points; ++i) {
@@ -119,7 +125,7 @@ struct Pen {
 };
 
 // The symbols, each on a clear picture of the cell's size; the caller rims them with ink.
-void DrawSymbol(const Pen& d, int m) {
+void DrawSymbol(const SymbolPen& d, int m) {
     switch (m) {
         case 0:  // the staff with its star
             d.Stroke(24, 66, 50, 34, 3.2, kWood);
@@ -134,22 +140,22 @@ void DrawSymbol(const Pen& d, int m) {
             break;
         case 2:  // a gust: three curling strokes
             // The upper stroke curls up at its end, the lower one down, the middle one runs on.
-            d.Stroke(14, 36, 52, 36, 2.6, kWhite);
-            d.Arc(52, 28, 8, kPi / 2, -kPi, 2.6, kWhite);
-            d.Stroke(22, 47, 70, 47, 2.6, kWhite);
-            d.Stroke(16, 58, 50, 58, 2.6, kWhite);
-            d.Arc(50, 66, 8, -kPi / 2, kPi, 2.6, kWhite);
+            d.Stroke(14, 36, 52, 36, 2.6, kBright);
+            d.Arc(52, 28, 8, kPi / 2, -kPi, 2.6, kBright);
+            d.Stroke(22, 47, 70, 47, 2.6, kBright);
+            d.Stroke(16, 58, 50, 58, 2.6, kBright);
+            d.Arc(50, 66, 8, -kPi / 2, kPi, 2.6, kBright);
             break;
         case 3:  // a snowflake
             for (int k = 0; k < 3; ++k) {
                 const double a = k * kPi / 3;
                 const double dx = std::cos(a) * 25, dy = std::sin(a) * 25;
-                d.Stroke(43 - dx, 43 - dy, 43 + dx, 43 + dy, 2.6, kWhite);
+                d.Stroke(43 - dx, 43 - dy, 43 + dx, 43 + dy, 2.6, kBright);
                 for (int side : {-1, 1}) {
                     const double bx = 43 + side * dx * 0.62, by = 43 + side * dy * 0.62;
                     for (int turn : {-1, 1}) {
                         const double b = a + (side > 0 ? 0 : kPi) + turn * 0.8;
-                        d.Stroke(bx, by, bx + std::cos(b) * 9, by + std::sin(b) * 9, 2.0, kWhite);
+                        d.Stroke(bx, by, bx + std::cos(b) * 9, by + std::sin(b) * 9, 2.0, kBright);
                     }
                 }
             }
@@ -169,11 +175,11 @@ void DrawSymbol(const Pen& d, int m) {
                 const double a = kPi / 4 + k * kPi / 2;
                 const double ox = 43 + std::cos(a) * 30, oy = 46 + std::sin(a) * 30;
                 const double ix = 43 + std::cos(a) * 18, iy = 46 + std::sin(a) * 18;
-                d.Stroke(ox, oy, ix, iy, 2.2, kWhite);
+                d.Stroke(ox, oy, ix, iy, 2.2, kBright);
                 const double px = -std::sin(a), py = std::cos(a);
                 d.Tri(ix - std::cos(a) * 3, iy - std::sin(a) * 3, ix + std::cos(a) * 5 + px * 6,
-                      iy + std::sin(a) * 5 + py * 6, ix + std::cos(a) * 5 - px * 6, iy + std::sin(a) * 5 - py * 6,
-                      kWhite);
+                      iy + std::sin(a) * 5 + py * 6, ix + std::cos(a) * 5 - px * 6,
+                      iy + std::sin(a) * 5 - py * 6, kBright);
             }
             break;
         case 6:  // a broom
@@ -183,11 +189,11 @@ void DrawSymbol(const Pen& d, int m) {
             d.Stroke(35, 43, 43, 51, 2.2, Rgb(200, 60, 70));
             break;
         case 7:  // a sight
-            d.Ring(43, 43, 21, 2.6, kWhite);
+            d.Ring(43, 43, 21, 2.6, kBright);
             for (int k = 0; k < 4; ++k) {
                 const double a = k * kPi / 2;
-                d.Stroke(43 + std::cos(a) * 9, 43 + std::sin(a) * 9, 43 + std::cos(a) * 30, 43 + std::sin(a) * 30, 2.2,
-                         kWhite);
+                d.Stroke(43 + std::cos(a) * 9, 43 + std::sin(a) * 9, 43 + std::cos(a) * 30,
+                         43 + std::sin(a) * 30, 2.2, kBright);
             }
             d.Disc(43, 43, 4.5, Rgb(255, 70, 70));
             break;
@@ -195,20 +201,21 @@ void DrawSymbol(const Pen& d, int m) {
             d.Disc(50, 45, 17, Rgb(255, 190, 210));
             d.Arc(50, 45, 10, 0, 4.2, 2.2, Rgb(200, 70, 120));
             d.Arc(50, 45, 4, 4.2, 8.5, 2.2, Rgb(200, 70, 120));
-            for (int k = 0; k < 3; ++k) d.Stroke(12 + k * 3, 33 + k * 12, 26 + k * 2, 33 + k * 12, 2.0, kWhite);
+            for (int k = 0; k < 3; ++k)
+                d.Stroke(12 + k * 3, 33 + k * 12, 26 + k * 2, 33 + k * 12, 2.0, kBright);
             break;
         case 9:  // a light with its rays
             for (int k = 0; k < 8; ++k) {
                 const double a = k * kPi / 4;
-                d.Stroke(43 + std::cos(a) * 17, 43 + std::sin(a) * 17, 43 + std::cos(a) * 29, 43 + std::sin(a) * 29,
-                         2.4, kPaleGold);
+                d.Stroke(43 + std::cos(a) * 17, 43 + std::sin(a) * 17, 43 + std::cos(a) * 29,
+                         43 + std::sin(a) * 29, 2.4, kPaleGold);
             }
             d.Disc(43, 43, 13, Rgb(255, 245, 190));
-            d.Disc(40, 40, 5, kWhite);
+            d.Disc(40, 40, 5, kBright);
             break;
         case 10:  // a spring and the leap over it
-            d.Tri(43, 12, 30, 30, 56, 30, kWhite);
-            d.Stroke(43, 28, 43, 40, 3.0, kWhite);
+            d.Tri(43, 12, 30, 30, 56, 30, kBright);
+            d.Stroke(43, 28, 43, 40, 3.0, kBright);
             for (int k = 0; k < 3; ++k) d.Stroke(29, 50 + k * 7, 57, 46 + k * 7, 2.0, kSteel);
             d.Stroke(27, 68, 59, 68, 3.0, kDark);
             break;
@@ -221,27 +228,29 @@ void DrawSymbol(const Pen& d, int m) {
             break;
         case 12:  // a burst of sparks
             d.Star(43, 43, 27, 7, 4, 0, Rgb(255, 250, 160));
-            d.Star(43, 43, 16, 5, 4, kPi / 4, kWhite);
+            d.Star(43, 43, 16, 5, 4, kPi / 4, kBright);
             for (int k = 0; k < 4; ++k) {
                 const double a = kPi / 4 + k * kPi / 2;
                 d.Disc(43 + std::cos(a) * 25, 43 + std::sin(a) * 25, 3, Rgb(255, 250, 160));
             }
             break;
         case 13:  // an arrow in flight
-            d.Stroke(18, 66, 58, 26, 2.2, kWood);
-            d.Tri(68, 16, 50, 26, 58, 34, kSteel);
+            d.Stroke(24, 62, 58, 28, 2.2, kWood);
+            d.Tri(64, 22, 48, 30, 56, 38, kSteel);
             for (int k = 0; k < 2; ++k) {
-                const double o = k * 7;
-                d.Tri(24 - o, 60 + o, 16 - o, 58 + o, 22 - o, 68 + o, Rgb(230, 80, 80));
-                d.Tri(24 - o, 60 + o, 26 - o, 68 + o, 18 - o, 66 + o, Rgb(230, 80, 80));
+                const double o = k * 6;
+                d.Tri(30 - o, 56 + o, 22 - o, 54 + o, 28 - o, 64 + o, Rgb(230, 80, 80));
+                d.Tri(30 - o, 56 + o, 32 - o, 64 + o, 24 - o, 62 + o, Rgb(230, 80, 80));
             }
             break;
         case 14:  // a rock thrown
-            d.Poly({{30, 38}, {44, 26}, {60, 32}, {64, 50}, {52, 64}, {34, 62}, {26, 50}}, Rgb(150, 140, 130));
+            d.Poly({{30, 38}, {44, 26}, {60, 32}, {64, 50}, {52, 64}, {34, 62}, {26, 50}},
+                   Rgb(150, 140, 130));
             d.Poly({{36, 38}, {45, 31}, {55, 35}, {48, 42}}, Rgb(195, 185, 175));
             d.Stroke(46, 48, 54, 56, 1.2, kDark);
             d.Stroke(46, 48, 40, 54, 1.2, kDark);
-            for (int k = 0; k < 3; ++k) d.Stroke(8 + k * 2, 36 + k * 10, 18 + k * 2, 36 + k * 10, 1.8, kWhite);
+            for (int k = 0; k < 3; ++k)
+                d.Stroke(8 + k * 2, 36 + k * 10, 18 + k * 2, 36 + k * 10, 1.8, kBright);
             break;
         case 15:  // a crackling ball running along the floor
             d.Stroke(12, 64, 74, 64, 2.4, kDark);
@@ -263,27 +272,28 @@ void DrawSymbol(const Pen& d, int m) {
             d.Poly({{44, 32}, {54, 32}, {47, 46}, {57, 46}, {36, 72}, {42, 52}, {33, 52}}, Rgb(255, 225, 60));
             break;
         case 17:  // a parasol
-            d.Poly({{16, 44}, {20, 30}, {32, 20}, {43, 17}, {54, 20}, {66, 30}, {70, 44}}, Rgb(255, 175, 205));
+            d.Poly({{16, 44}, {20, 30}, {32, 20}, {43, 17}, {54, 20}, {66, 30}, {70, 44}},
+                   Rgb(255, 175, 205));
             for (int k = 0; k < 3; ++k) d.Stroke(43, 18, 22 + k * 21, 44, 0.8, Rgb(220, 110, 150));
             d.Stroke(43, 44, 43, 64, 1.8, kWood);
             d.Arc(37, 64, 6, 0, kPi, 1.8, kWood);
             break;
         case 18:  // a charging ball in two rings
             d.Ring(43, 43, 27, 1.8, Rgb(255, 210, 230));
-            d.Ring(43, 43, 18, 2.2, kWhite);
+            d.Ring(43, 43, 18, 2.2, kBright);
             d.Disc(43, 43, 9, Rgb(255, 250, 200));
             for (int k = 0; k < 4; ++k) {
                 const double a = k * kPi / 2 + kPi / 4;
-                d.Disc(43 + std::cos(a) * 27, 43 + std::sin(a) * 27, 3.2, kWhite);
+                d.Disc(43 + std::cos(a) * 27, 43 + std::sin(a) * 27, 3.2, kBright);
             }
             break;
         case 19:  // a clock
-            d.Disc(43, 45, 23, kWhite);
+            d.Disc(43, 45, 23, kBright);
             for (int k = 0; k < 12; ++k) {
                 const double a = k * kPi / 6;
                 const double r0 = k % 3 == 0 ? 15 : 18;
-                d.Stroke(43 + std::cos(a) * r0, 45 + std::sin(a) * r0, 43 + std::cos(a) * 20, 45 + std::sin(a) * 20,
-                         k % 3 == 0 ? 1.6 : 0.9, kDark);
+                d.Stroke(43 + std::cos(a) * r0, 45 + std::sin(a) * r0, 43 + std::cos(a) * 20,
+                         45 + std::sin(a) * 20, k % 3 == 0 ? 1.6 : 0.9, kDark);
             }
             d.Stroke(43, 45, 43, 31, 2.0, kDark);
             d.Stroke(43, 45, 53, 45, 2.0, kDark);
@@ -292,9 +302,11 @@ void DrawSymbol(const Pen& d, int m) {
         case 20:  // two chevrons and speed lines
             for (int k = 0; k < 2; ++k) {
                 const double x = 34 + k * 16;
-                d.Poly({{x - 6, 24}, {x + 4, 24}, {x + 20, 43}, {x + 4, 62}, {x - 6, 62}, {x + 10, 43}}, kWhite);
+                d.Poly({{x - 6, 24}, {x + 4, 24}, {x + 20, 43}, {x + 4, 62}, {x - 6, 62}, {x + 10, 43}},
+                       kBright);
             }
-            for (int k = 0; k < 3; ++k) d.Stroke(10, 30 + k * 13, 22 - (k % 2) * 5, 30 + k * 13, 1.8, kPaleGold);
+            for (int k = 0; k < 3; ++k)
+                d.Stroke(10, 30 + k * 13, 22 - (k % 2) * 5, 30 + k * 13, 1.8, kPaleGold);
             break;
         case 21:  // a snail
             d.Oval(42, 62, 28, 6, Rgb(220, 230, 170));
@@ -308,12 +320,12 @@ void DrawSymbol(const Pen& d, int m) {
             d.Arc(38, 44, 5, 4.4, 9.0, 2.0, Rgb(120, 70, 40));
             break;
         case 22:  // a slice of sweet-potato cake on a dish, steaming
-            d.Oval(43, 62, 28, 7, kWhite);
+            d.Oval(43, 62, 28, 7, kBright);
             d.Poly({{20, 40}, {58, 34}, {66, 42}, {28, 48}}, Rgb(255, 225, 120));
             d.Poly({{20, 40}, {28, 48}, {28, 62}, {20, 54}}, Rgb(150, 70, 120));
             d.Poly({{28, 48}, {66, 42}, {66, 56}, {28, 62}}, Rgb(240, 190, 80));
             d.Stroke(66, 42, 66, 56, 1.2, Rgb(150, 70, 120));
-            for (int k = 0; k < 2; ++k) d.Arc(38 + k * 14, 22, 5, kPi * 0.5, kPi * 1.6, 1.4, kWhite);
+            for (int k = 0; k < 2; ++k) d.Arc(38 + k * 14, 22, 5, kPi * 0.5, kPi * 1.6, 1.4, kBright);
             break;
         case 23:  // a meteor and its fiery tail
             d.Poly({{14, 18}, {24, 14}, {58, 44}, {44, 58}, {14, 24}}, Rgb(255, 150, 60));
@@ -327,19 +339,19 @@ void DrawSymbol(const Pen& d, int m) {
             d.Stroke(43, 14, 43, 56, 3.0, kWood);
             d.Star(43, 12, 8, 3.5, 5, 0, kGold);
             for (int side : {-1, 1}) {
-                d.Stroke(43 + side * 6, 52, 43 + side * 20, 40, 2.0, kWhite);
-                d.Stroke(43 + side * 8, 58, 43 + side * 26, 54, 2.0, kWhite);
+                d.Stroke(43 + side * 6, 52, 43 + side * 20, 40, 2.0, kBright);
+                d.Stroke(43 + side * 8, 58, 43 + side * 26, 54, 2.0, kBright);
                 d.Stroke(43 + side * 2, 64, 43 + side * 10, 72, 1.4, kDark);
             }
             break;
         case 25:  // a big star, shining
             d.Star(43, 45, 28, 12, 5, 0, kGold);
             d.Star(43, 47, 15, 6.5, 5, 0, kPaleGold);
-            d.Star(67, 18, 7, 2, 4, 0, kWhite);
-            d.Star(18, 66, 5, 1.5, 4, 0, kWhite);
+            d.Star(67, 18, 7, 2, 4, 0, kBright);
+            d.Star(18, 66, 5, 1.5, 4, 0, kBright);
             break;
         case 26:  // a great swing: the staff and the wide sweep behind it
-            d.Arc(43, 50, 28, kPi * 1.05, kPi * 1.95, 4.0, kWhite);
+            d.Arc(43, 50, 28, kPi * 1.05, kPi * 1.95, 4.0, kBright);
             d.Arc(43, 50, 20, kPi * 1.15, kPi * 1.85, 2.4, Rgb(200, 230, 255));
             d.Stroke(43, 70, 66, 30, 3.0, kWood);
             d.Star(68, 27, 10, 4.5, 5, 0.3, kGold);
@@ -355,8 +367,8 @@ void DrawSymbol(const Pen& d, int m) {
             break;
         case 29:  // a scatter of stars
             d.Star(36, 36, 15, 6, 5, 0, kPaleGold);
-            d.Star(60, 56, 10, 4, 5, 0.4, kWhite);
-            d.Star(26, 62, 7, 2.5, 4, 0, kWhite);
+            d.Star(60, 56, 10, 4, 5, 0.4, kBright);
+            d.Star(26, 62, 7, 2.5, 4, 0, kBright);
             d.Star(62, 24, 6, 2, 4, 0.3, kPaleGold);
             break;
         default:
@@ -365,7 +377,7 @@ void DrawSymbol(const Pen& d, int m) {
 }
 
 // The crescent is a disc with a bite taken out of it: erased after the drawing.
-void Bite(Picture& sym, const Pen& d, int m) {
+void Bite(Picture& sym, const SymbolPen& d, int m) {
     if (m != 27) return;
     for (uint32_t y = 0; y < sym.height; ++y) {
         for (uint32_t x = 0; x < sym.width; ++x) {
@@ -375,25 +387,30 @@ void Bite(Picture& sym, const Pen& d, int m) {
     }
 }
 
+}  // namespace magicart
 }  // namespace
 
 std::string MagicName(int magic) {
-    return magic >= 0 && magic < kMagicCount ? kLooks[static_cast<size_t>(magic)].name : std::string();
+    using namespace magicart;
+    return magic >= 0 && magic < kMagicCount ? kMagicLooks[static_cast<size_t>(magic)].name : std::string();
 }
 
 std::string MagicUse(int magic) {
-    return magic >= 0 && magic < kMagicCount ? kLooks[static_cast<size_t>(magic)].use : std::string();
+    using namespace magicart;
+    return magic >= 0 && magic < kMagicCount ? kMagicLooks[static_cast<size_t>(magic)].use : std::string();
 }
 
 uint32_t MagicColour(int magic, int alpha) {
-    const MagicLook& l = kLooks[static_cast<size_t>(std::clamp(magic, 0, kMagicCount - 1))];
+    using namespace magicart;
+    const MagicLook& l = kMagicLooks[static_cast<size_t>(std::clamp(magic, 0, kMagicCount - 1))];
     return Rgb(l.r, l.g, l.b, alpha);
 }
 
 void DrawMagicIcon(Picture& p, int x, int y, int size, int magic) {
+    using namespace magicart;
     const double s = size / 86.0;
     const double c = size / 2.0, r = size / 2.0 - 4;
-    const MagicLook& l = kLooks[static_cast<size_t>(std::clamp(magic, 0, kMagicCount - 1))];
+    const MagicLook& l = kMagicLooks[static_cast<size_t>(std::clamp(magic, 0, kMagicCount - 1))];
     // The orb: lit from the upper left, darker towards its lower right rim, with an ink edge.
     Picture icon(static_cast<uint32_t>(size), static_cast<uint32_t>(size));
     Ellipse(icon, c, c, r + 1.5, r + 1.5, kInk);
@@ -412,7 +429,7 @@ void DrawMagicIcon(Picture& p, int x, int y, int size, int magic) {
     Ellipse(icon, c - r * 0.42, c - r * 0.5, r * 0.32, r * 0.2, Rgb(255, 255, 255, 90));
     // The symbol, rimmed with ink so it reads on any orb.
     Picture sym(static_cast<uint32_t>(size), static_cast<uint32_t>(size));
-    const Pen pen{sym, s};
+    const SymbolPen pen{sym, s};
     DrawSymbol(pen, magic);
     Bite(sym, pen, magic);
     const int rim = std::max(1, static_cast<int>(std::lround(2 * s)));
@@ -431,13 +448,24 @@ void DrawMagicIcon(Picture& p, int x, int y, int size, int magic) {
         }
     }
     for (int j = 0; j < size; ++j)
-        for (int i = 0; i < size; ++i) Blend(icon, i, j, sym.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)));
+        for (int i = 0; i < size; ++i)
+            Blend(icon, i, j, sym.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)));
+    // Nothing pokes out of the orb's rim.
+    for (int j = 0; j < size; ++j) {
+        for (int i = 0; i < size; ++i) {
+            const double dx = i + 0.5 - c, dy = j + 0.5 - c;
+            if (dx * dx + dy * dy > (r + 1.5) * (r + 1.5))
+                icon.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) = 0;
+        }
+    }
     p.Fill(x, y, size, size, 0);
     for (int j = 0; j < size; ++j)
-        for (int i = 0; i < size; ++i) Blend(p, x + i, y + j, icon.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)));
+        for (int i = 0; i < size; ++i)
+            Blend(p, x + i, y + j, icon.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)));
 }
 
 Picture MagicIcons(const Picture& base) {
+    using namespace magicart;
     Picture p = base;
     for (int m = 0; m < kMagicCount; ++m) {
         DrawMagicIcon(p, m % 10 * 86, m / 10 * 86, 86, m);
@@ -447,6 +475,7 @@ Picture MagicIcons(const Picture& base) {
 }
 
 Picture MagicExplanations(const Picture& base, const PictureText& heading, const PictureText& text) {
+    using namespace magicart;
     Picture p = base;
     for (int m = 0; m < kMagicCount; ++m) {
         const int x = m % 5 * 400, y = m / 5 * 150;
@@ -460,23 +489,25 @@ Picture MagicExplanations(const Picture& base, const PictureText& heading, const
                 const int d2 = dx * dx + dy * dy;
                 if (d2 > 64) continue;
                 const bool edge = d2 > 36 || i < 2 || i > 397 || j < 2 || j > 147;
-                p.At(static_cast<uint32_t>(x + i), static_cast<uint32_t>(y + j)) = edge ? rim : Rgb(15, 20, 50, 215);
+                p.At(static_cast<uint32_t>(x + i), static_cast<uint32_t>(y + j)) =
+                    edge ? rim : Rgb(15, 20, 50, 215);
             }
         }
         // The name in a light tint of the magic's colour, so dark orbs still give a readable heading.
         const uint32_t c = MagicColour(m);
-        const uint32_t light = Rgb(((c >> 16) & 255) / 2 + 128, ((c >> 8) & 255) / 2 + 128, (c & 255) / 2 + 128);
+        const uint32_t light =
+            Rgb(((c >> 16) & 255) / 2 + 128, ((c >> 8) & 255) / 2 + 128, (c & 255) / 2 + 128);
         heading.Draw(p, x + 100, y + 16, MagicName(m), light, kInk);
-        text.Draw(p, x + 100, y + 60, MagicUse(m), kWhite, kInk);
+        text.Draw(p, x + 100, y + 60, MagicUse(m), kBright, kInk);
         if (m >= 27) {
-            text.Draw(p, x + 100, y + 84, "Nobody has woken it yet.", kWhite, kInk);
+            text.Draw(p, x + 100, y + 84, "Nobody has woken it yet.", kBright, kInk);
         } else if (m == 25) {
-            text.Draw(p, x + 100, y + 84, "A and V wait till it wears off.", kWhite, kInk);
+            text.Draw(p, x + 100, y + 84, "A and V wait till it wears off.", kBright, kInk);
         } else if (m == 0) {
-            text.Draw(p, x + 100, y + 84, "A: take out the stocked magic.", kWhite, kInk);
+            text.Draw(p, x + 100, y + 84, "A: take out the stocked magic.", kBright, kInk);
         } else {
-            text.Draw(p, x + 100, y + 84, "A: swap with the stocked magic.", kWhite, kInk);
-            text.Draw(p, x + 100, y + 108, "V: let the magic go.", kWhite, kInk);
+            text.Draw(p, x + 100, y + 84, "A: swap with the stocked magic.", kBright, kInk);
+            text.Draw(p, x + 100, y + 108, "V: let the magic go.", kBright, kInk);
         }
     }
     return p;
