@@ -4,8 +4,10 @@
 // window; every pixel of its digits must lie over a backdrop dark enough for white text (4.5:1), not
 // over the window's pale edge. The frame is left beside the test as "shop_money_frame.png".
 //
-// The digits are found by drawing the same frame twice, with and without the list font: the pixels
-// that differ are its ink, and the frame without it is the backdrop behind them.
+// The digits are found where nothing but the shop's dark goods panel lies under them: the frame drawn
+// without the message window, once with and once without the list font; the pixels the font brightens
+// are its ink (white on a pale edge would not show as ink). The frame as the game draws it, without the
+// list font, is the backdrop behind them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "engine/core/Vela3D.h"
 #include "engine/graphics/CFontSprite2D.h"
+#include "engine/graphics/CSprite2D.h"
 #include "engine/graphics/VelaFontSprite.h"
 #include "game/app/InstallGame.h"
 #include "game/core/GameResources.h"
@@ -109,25 +112,36 @@ TEST_F(ShopMoneyLegible, TheMoneyLiesOverADarkBackdropClearOfTheMessageWindow) {
 
     const cWorldMap mapBefore = worldMap;
     const cShop shopBefore = shop;
-    const std::vector<uint32_t> shown = Frame();
+    CFontSprite2D* const font = fontTable.at(kListFont);
+    CSprite2D* const window = spriteTable.at(cWorldMap::kTalkSlot).sprite;
+    // The same settled frame, with or without the list font and the message window.
+    auto draw = [&](bool withFont, bool withWindow) {
+        worldMap = mapBefore;
+        shop = shopBefore;
+        fontTable[kListFont] = withFont ? font : nullptr;
+        spriteTable[cWorldMap::kTalkSlot].sprite = withWindow ? window : nullptr;
+        std::vector<uint32_t> frame = Frame();
+        fontTable[kListFont] = font;
+        spriteTable[cWorldMap::kTalkSlot].sprite = window;
+        return frame;
+    };
+    draw(true, true);
     EXPECT_TRUE(Dev()->SaveBackBufferPng((data_.Saved() / "shop_money_frame.png").c_str()));
-    worldMap = mapBefore;
-    shop = shopBefore;
-    CFontSprite2D* font = fontTable.at(kListFont);
-    fontTable[kListFont] = nullptr;
-    const std::vector<uint32_t> hidden = Frame();
-    fontTable[kListFont] = font;
-    ASSERT_EQ(shown.size(), 800u * 600u);
-    ASSERT_EQ(hidden.size(), shown.size());
+    const std::vector<uint32_t> backdrop = draw(false, true);
+    const std::vector<uint32_t> bare = draw(false, false);
+    const std::vector<uint32_t> digits = draw(true, false);
+    ASSERT_EQ(backdrop.size(), 800u * 600u);
+    ASSERT_EQ(bare.size(), backdrop.size());
+    ASSERT_EQ(digits.size(), backdrop.size());
 
     int ink = 0, onPale = 0, lowest = 0;
     for (int y = kAreaY; y < kAreaY + kAreaH; ++y) {
         for (int x = kAreaX; x < kAreaX + kAreaW; ++x) {
             const size_t i = static_cast<size_t>(y) * 800 + x;
-            if (Gain(shown[i], hidden[i]) <= 64) continue;
+            if (Gain(digits[i], bare[i]) <= 64) continue;
             ++ink;
             lowest = std::max(lowest, y);
-            const double contrast = 1.05 / (Luminance(hidden[i]) + 0.05);
+            const double contrast = 1.05 / (Luminance(backdrop[i]) + 0.05);
             onPale += contrast < 4.5;
         }
     }
