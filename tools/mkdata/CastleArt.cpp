@@ -132,14 +132,57 @@ void Chandelier(Picture& p) {
 
 // ---- mizuumienemy ----
 
+// A gold ring rimmed with ink outside only: a ring this thin drawn as an inked oval would be all rim.
 void Halo(Picture& p, int cx, int y) {
-    Oval(p, cx, y, 12, 4, Rgb(255, 235, 120));
-    Oval(p, cx, y, 7, 2, 0);
+    for (int j = y - 6; j <= y + 6; ++j) {
+        for (int i = cx - 15; i <= cx + 15; ++i) {
+            const double u = (i + 0.5 - cx) / 12.0, v = (j + 0.5 - y) / 4.5;
+            const double d = std::sqrt(u * u + v * v);
+            if (d >= 0.5 && d <= 1.0) p.Fill(i, j, 1, 1, Rgb(255, 225, 110));
+            else if (d > 1.0 && d <= 1.3) p.Fill(i, j, 1, 1, kInk);
+        }
+    }
 }
 
 void Wings(Picture& p, int cx, int cy, int spread) {
     Oval(p, cx - 24, cy - spread, 12, 8, kWhite);
     Oval(p, cx + 24, cy - spread, 12, 8, kWhite);
+}
+
+// Whether a body colour is too dark to stand out from a night sky by itself.
+bool DarkBody(uint32_t c) {
+    const int r = static_cast<int>((c >> 16) & 255);
+    const int g = static_cast<int>((c >> 8) & 255);
+    const int b = static_cast<int>(c & 255);
+    return r * 3 + g * 6 + b < 1000;
+}
+
+// Moonlight round a dark figure: the clear pixels of the cell next to the figure get a pale rim, so
+// the figure's outline shows on the moon's black sky (not only its white wings) as well as by day.
+void Moonlit(Picture& p, int x0, int y0, int w, int h) {
+    Picture before = [&] {
+        Picture cell(static_cast<uint32_t>(w), static_cast<uint32_t>(h));
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                cell.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) =
+                    p.At(static_cast<uint32_t>(x0 + i), static_cast<uint32_t>(y0 + j));
+        return cell;
+    }();
+    auto opaque = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < w && j < h &&
+               (before.At(static_cast<uint32_t>(i), static_cast<uint32_t>(j)) >> 24) >= 128;
+    };
+    // Two pixels wide, so that the smoothing of the sheet when drawn leaves it bright.
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            if (opaque(i, j)) continue;
+            bool touches = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    touches = touches || (dx * dx + dy * dy <= 5 && opaque(i + dx, j + dy));
+            if (touches) p.Fill(x0 + i, y0 + j, 1, 1, Rgb(206, 196, 255));
+        }
+    }
 }
 
 void AngelRabbits(Picture& p, int row, uint32_t c) {
@@ -150,6 +193,7 @@ void AngelRabbits(Picture& p, int row, uint32_t c) {
         Wings(p, x + 39, row + 48, flap);
         RabbitHead(p, x + 14, row + 14, 50, 60, cell >= 5 ? 1 : -1, c, 0);
         Halo(p, x + 39, row + 8);
+        if (DarkBody(c)) Moonlit(p, x, row, 78, 83);
     }
 }
 
@@ -163,6 +207,7 @@ void AngelGirls(Picture& p, int row, uint32_t dress) {
         Disc(p, x + 40, row + 30, 13, kSkin);
         p.Fill(x + (cell >= 4 ? 44 : 32), row + 28, 4, 4, kInk);
         Halo(p, x + 40, row + 10);
+        if (DarkBody(dress)) Moonlit(p, x, row, 80, 100);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tools/mkdata/FieldEnemyArt.h"
 #include "tools/mkdata/GimmickArt.h"
 #include "tools/mkdata/Images.h"
+#include "tools/mkdata/MagicArt.h"
 #include "tools/mkdata/MidBossArt.h"
 #include "tools/mkdata/PassageArt.h"
 #include "tools/mkdata/Picture.h"
@@ -735,86 +736,6 @@ Picture GameOverSheet(const Picture& base, const PictureText& logo, const Pictur
     return p;
 }
 
-// The magics the game names; the rest show their number.
-std::string MagicName(int m) {
-    switch (m) {
-        case 0:
-            return "STAFF";
-        case 2:
-            return "WIND";
-        case 5:
-            return "SMALL";
-        case 6:
-            return "BROOM";
-        case 8:
-            return "ROLLING";
-        case 17:
-            return "FLOAT";
-        case 20:
-            return "HIGH SPEED";
-        case 22:
-            return "SNACK";
-        case 23:
-            return "METEOR";
-        case 25:
-            return "INVINCIBLE";
-        default:
-            return "MAGIC " + std::to_string(m);
-    }
-}
-
-uint32_t MagicColour(int m, int alpha = 255) {
-    const int h = (m * 47) % 360;
-    auto wave = [&](int shift) {
-        return 140 + static_cast<int>(100 * std::cos((h + shift) * 3.14159265 / 180));
-    };
-    return Rgb(wave(0), wave(120), wave(240), alpha);
-}
-
-// The magic icons: 30 large ones of 86 and, from y 258, 30 small ones of 66; an orb in the magic's
-// colour with its name's first letter (the staff's shows the star it shoots).
-Picture MagicIcons(const Picture& base, const PictureText& large, const PictureText& small,
-                   const PictureText& tiny) {
-    Picture p = base;
-    for (int m = 0; m < 30; ++m) {
-        for (int pass = 0; pass < 2; ++pass) {
-            const int size = pass == 0 ? 86 : 66;
-            const int x = m % 10 * size, y = (pass == 0 ? 0 : 258) + m / 10 * size;
-            Clear(p, x, y, size, size);
-            const double r = size / 2.0 - 4;
-            InkedEllipse(p, x + size / 2.0, y + size / 2.0, r, r, MagicColour(m));
-            Ellipse(p, x + size / 2.0 - r / 3, y + size / 2.0 - r / 3, r / 3, r / 4, Rgb(255, 255, 255, 150));
-            const PictureText& t = pass == 0 ? large : small;
-            if (m == 0) {
-                Star(p, x + size / 2.0, y + size / 2.0, r * 0.7, kGold);
-            } else {
-                const std::string letter = MagicName(m).substr(0, 1);
-                Bold(p, t, x + (size - t.Measure(letter)) / 2, y + (size - t.LineHeight()) / 2, letter,
-                     kWhite, 2);
-            }
-            if (pass == 0)
-                tiny.Draw(p, x + 4, y + size - tiny.LineHeight() - 3, std::to_string(m), kWhite, kInk);
-        }
-    }
-    return p;
-}
-
-// The explanations: 5 x 6 cells of 400 x 150, the magic's name and how to use it.
-Picture MagicExplanations(const Picture& base, const PictureText& heading, const PictureText& text) {
-    Picture p = base;
-    for (int m = 0; m < 30; ++m) {
-        const int x = m % 5 * 400, y = m / 5 * 150;
-        Clear(p, x, y, 400, 150);
-        Panel(p, x, y, 400, 150, Rgb(15, 20, 50, 200), MagicColour(m));
-        heading.Draw(p, x + 100, y + 16, MagicName(m), MagicColour(m), kInk);
-        text.Draw(p, x + 100, y + 60, m == 0 ? "Z: shoot a star from the staff." : "Z: cast the magic.",
-                  kWhite, kInk);
-        text.Draw(p, x + 100, y + 84, "A: swap with the stocked magic.", kWhite, kInk);
-        text.Draw(p, x + 100, y + 108, "V: let the magic go.", kWhite, kInk);
-    }
-    return p;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The enemy shots: glowing shapes in dark-magic colours, drawn into their cells over a clear ground.
 
@@ -1177,8 +1098,9 @@ void Balloon(Picture& p) {
 void Wizard(Picture& p, int x0, int y0, int facing, int phase, bool casting, uint32_t robe) {
     const double cx = x0 + 25.5;
     const double step = casting ? 0.0 : std::sin(phase * 1.5708) * 4.0;
-    InkedLine(p, cx - 5 + step, y0 + 66, cx - 6 + step, y0 + 77, 2.5, kInk);
-    InkedLine(p, cx + 5 - step, y0 + 66, cx + 6 - step, y0 + 77, 2.5, kInk);
+    // Grey stockings, not ink: on the moon's black sky ink legs would vanish.
+    InkedLine(p, cx - 5 + step, y0 + 66, cx - 6 + step, y0 + 77, 2.5, Rgb(112, 102, 136));
+    InkedLine(p, cx + 5 - step, y0 + 66, cx + 6 - step, y0 + 77, 2.5, Rgb(112, 102, 136));
     Trapezoid(p, cx, y0 + 36, y0 + 70, 7, 15, robe);
     InkedEllipse(p, cx, y0 + 29, 9, 9, kSkin);
     Ellipse(p, cx + 4 * facing, y0 + 28, 1.5, 2, kInk);
@@ -1631,7 +1553,7 @@ const std::vector<HeroineCell>& HeroineCells() {
 }
 
 bool BuildDemoArt(DataTree& tree, std::string* error) {
-    PictureText label, small, digits, item, big, logo, sub, heading, logoSmall, sign;
+    PictureText label, small, digits, item, big, logo, sub, heading, sign;
     if (!label.Open(14, error) || !small.Open(11, error) || !digits.Open(17, error) ||
         !item.Open(20, error) || !big.Open(20, error) || !logo.Open(120, error) || !sub.Open(24, error) ||
         !heading.Open(80, error) || !sign.Open(52, error)) {
@@ -1667,7 +1589,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         return false;
     }
     if (!base("img/system/magic.png", &p) ||
-        !AddCompactPng(tree, "img/system/magic.png", MagicIcons(p, logoSmall, big, small), error)) {
+        !AddCompactPng(tree, "img/system/magic.png", MagicIcons(p), error)) {
         return false;
     }
     if (!base("img/system/magic_explain.png", &p) ||

@@ -11,8 +11,8 @@
 //     the white text).
 //   - "img/system/gameover.png": the dark backdrop, the GAME OVER logo, the heroine in her three
 //     moods, the choice panel, its cursor bar and its two choices.
-//   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its initial (the staff's
-//     with a star), large and small, and a panel per magic with its name and keys.
+//   - "img/system/magic.png" and "magic_explain.png": an orb per magic with its own symbol, large and
+//     small, and a panel per magic with its name and use (MagicArt.h).
 //   - "img/addeffect.png", "img/particle.png", "img/asuka_ball.png" and "img/genzanspr.png": the enemy
 //     shots in every cell their drawing reads (orbs, rings, sparks, bolts, balls, spikes, spears,
 //     columns), each a shape on a clear ground.

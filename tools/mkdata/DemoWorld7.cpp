@@ -11,6 +11,8 @@ namespace {
 constexpr int32_t kBack = 70;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 7;
 constexpr int32_t kLushaBack = 89;  // the moon palace's hall, on the same chip sheet
+// The moon's own ground: its background sets name the castle's chip sheet, which world 6 stands on.
+constexpr int32_t kChips = 17;
 
 // Lusha's arena: a ladder of thin ledges, zigzagging from the floor (row 38, y 1480) up to one just
 // under the point where she holds still in her last phase, high over the middle (460, 180), so that
@@ -174,7 +176,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 }  // namespace
 
 std::vector<DemoStage> WorldSevenStages() {
-    return {
+    std::vector<DemoStage> stages = {
         {.world = 7,
          .stage = 1,
          .caption = "月の海",
@@ -222,6 +224,10 @@ std::vector<DemoStage> WorldSevenStages() {
          .cast = &Cast,
          .shape = &Shape},
     };
+    for (DemoStage& s : stages) {
+        for (DemoArea& a : s.areas) a.chipsetId = kChips;
+    }
+    return stages;
 }
 
 }  // namespace mkdata

@@ -8,6 +8,8 @@ namespace mkdata {
 namespace {
 
 constexpr int32_t kBack = 80;  // the world's background set and its chip sheet
+// The dream's own ground: its background set names the castle's chip sheet, which world 6 stands on.
+constexpr int32_t kChips = 18;
 constexpr int32_t kMusic = 42;
 
 // Object kinds this world places.
@@ -135,7 +137,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 }  // namespace
 
 std::vector<DemoStage> WorldEightStages() {
-    return {
+    std::vector<DemoStage> stages = {
         {.world = 8,
          .stage = 1,
          .caption = "夢のはじまり",
@@ -174,6 +176,10 @@ std::vector<DemoStage> WorldEightStages() {
          .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, 309)},
          .cast = &Cast},
     };
+    for (DemoStage& s : stages) {
+        for (DemoArea& a : s.areas) a.chipsetId = kChips;
+    }
+    return stages;
 }
 
 }  // namespace mkdata

@@ -8,6 +8,8 @@ namespace mkdata {
 namespace {
 
 constexpr int32_t kBack = 100;
+// The hall's own marble floor: its background set names the castle's chip sheet, which world 6 stands on.
+constexpr int32_t kChips = 19;
 constexpr int32_t kMusic = 8;
 constexpr int32_t kWorldDoor = 221;  // p1 the world it leads to
 constexpr int32_t kSign = 203;       // p3 the text
@@ -29,6 +31,7 @@ std::vector<DemoStage> WorldSelectStages() {
         // A flat hall between walls: nothing stands between the doors.
         DemoArea hall = RoadArea(1, kBack, kMusic, kWorldSelectWidth, 16);
         hall.arena = true;
+        hall.chipsetId = kChips;
         stages.push_back({.world = w,
                           .stage = kDemoWorldSelectStage,
                           .caption = "ワールドセレクト",

@@ -12,6 +12,8 @@ namespace {
 const FamilyRegistration kTalkImagesFamily{"talk", &BuildTalkImages};
 
 constexpr const char* kWindowName = "img/talk/talksystem.png";
+// The clear rows over the shop's message window.
+constexpr int32_t kShopWindowClearTop = 12;
 
 // The cells of one range of expressions in a portrait sheet: expression e at column
 // (e - first + firstColumn), all in the row at y.
@@ -101,9 +103,12 @@ Picture TalkWindowSheet(const PictureText& label, const PictureText& small) {
     p.Fill(0, 0, 745, 217, 0xC0182038);
     Frame(p, 0, 0, 745, 217, 3, 0xFFE8E8F8);
     Frame(p, 6, 6, 733, 205, 1, 0xFF8090C0);
-    // The shop's message window below it.
-    p.Fill(0, 217, 745, 217, 0xD81E1E46);
-    Frame(p, 0, 217, 745, 217, 3, 0xFFDCE1FF);
+    // The shop's message window below it. The shop sets it at y 379 and writes the heroine's money
+    // at y 360 just above, in a font whose digits reach down to 381: its top rows are left clear, so
+    // the window's edge runs under the money instead of through it.
+    p.Fill(0, 217, 745, 217, 0);
+    p.Fill(0, 217 + kShopWindowClearTop, 745, 217 - kShopWindowClearTop, 0xD81E1E46);
+    Frame(p, 0, 217 + kShopWindowClearTop, 745, 217 - kShopWindowClearTop, 3, 0xFFDCE1FF);
     // The plates: 31 high, in a column at x 745 (7 and 9 are the shop's clerks); the talk window
     // shows 122 of their width, the shop 124.
     const std::vector<std::string>& names = TalkPlateNames();

@@ -5,7 +5,7 @@
 
 #include "tools/mkdata/Brush.h"
 #include "tools/mkdata/Families.h"
-#include "tools/mkdata/MapImages.h"
+#include "tools/mkdata/GroundArt.h"
 
 namespace mkdata {
 namespace {
@@ -16,19 +16,18 @@ struct Look {
     int top[3];      // the sky's colour at the top
     int horizon[3];  // and at the horizon
     int land[3];     // the far land's colour
-    int tint[3];     // the chip sheet's colours are multiplied by these (per 100)
 };
 
 const Look& LookOf(SceneryMotif m) {
     static const Look kLooks[] = {
-        {{20, 30, 80}, {90, 80, 160}, {60, 70, 120}, {70, 80, 130}},           // stars
-        {{240, 170, 80}, {250, 230, 170}, {220, 170, 100}, {130, 110, 70}},    // dunes
-        {{150, 180, 220}, {235, 240, 250}, {230, 235, 245}, {120, 130, 150}},  // snow
-        {{80, 160, 200}, {190, 230, 230}, {60, 140, 110}, {80, 120, 110}},     // lake
-        {{60, 40, 70}, {150, 100, 120}, {80, 70, 90}, {100, 90, 110}},         // castle
-        {{5, 5, 20}, {40, 40, 70}, {170, 170, 180}, {110, 110, 115}},          // moon
-        {{230, 170, 220}, {250, 230, 200}, {190, 160, 230}, {130, 100, 140}},  // dream
-        {{70, 60, 90}, {150, 140, 170}, {110, 100, 130}, {100, 100, 120}},     // hall
+        {{20, 30, 80}, {90, 80, 160}, {60, 70, 120}},          // stars
+        {{240, 170, 80}, {250, 230, 170}, {220, 170, 100}},    // dunes
+        {{150, 180, 220}, {235, 240, 250}, {230, 235, 245}},   // snow
+        {{80, 160, 200}, {190, 230, 230}, {60, 140, 110}},     // lake
+        {{60, 40, 70}, {150, 100, 120}, {80, 70, 90}},         // castle
+        {{5, 5, 20}, {40, 40, 70}, {170, 170, 180}},           // moon
+        {{46, 30, 96}, {240, 170, 210}, {170, 140, 215}},      // dream
+        {{70, 60, 90}, {150, 140, 170}, {110, 100, 130}},      // hall
     };
     return kLooks[static_cast<int>(m)];
 }
@@ -103,15 +102,35 @@ void Motif(Picture& p, SceneryMotif m, const Look& look) {
                 p.Fill(x + 35, top + 40, 20, 30, Rgb(250, 220, 120));  // a lit window
             }
             break;
-        case SceneryMotif::kDream:
-            for (uint32_t i = 0; i < 40; ++i) {
+        case SceneryMotif::kDream: {
+            // A night for counting sheep: small stars high up, a crescent, and the dream's bubbles
+            // floating low over the hills. The upper sky stays dark and plain, so the white counter
+            // of the sheep game (at the screen's top, whatever part of the sky the view shows there)
+            // reads over it.
+            for (uint32_t i = 0; i < 90; ++i) {
                 const int x = static_cast<int>(Scatter(i) % p.width);
-                const int y = static_cast<int>(Scatter(i + 77) % (p.height * 7 / 10));
-                const int r = 20 + static_cast<int>(Scatter(i + 99) % 60);
-                Ellipse(p, x, y, r, r, Rgb(255, 255, 255, 90));
-                Ellipse(p, x - r / 3.0, y - r / 3.0, r / 5.0, r / 5.0, Rgb(255, 255, 255, 200));
+                const int y = static_cast<int>(Scatter(i + 1000) % (p.height * 45 / 100));
+                Ellipse(p, x, y, 1.2, 1.2, Rgb(255, 235, 250));
+            }
+            const double mx = w * 0.72, my = h * 0.12;
+            Ellipse(p, mx, my, 44, 44, Rgb(255, 244, 200));
+            for (int y = static_cast<int>(my - 44); y <= static_cast<int>(my + 44); ++y) {
+                const int band = y * 8 / h;
+                const uint32_t sky = Mix(look.top, look.horizon, static_cast<float>(band) / 7);
+                for (int x = static_cast<int>(mx - 44); x <= static_cast<int>(mx + 44); ++x) {
+                    const double dx = x + 0.5 - (mx + 20), dy = y + 0.5 - (my - 12);
+                    if (dx * dx + dy * dy <= 38.0 * 38.0) p.Fill(x, y, 1, 1, sky);
+                }
+            }
+            for (uint32_t i = 0; i < 30; ++i) {
+                const int x = static_cast<int>(Scatter(i) % p.width);
+                const int y = h * 55 / 100 + static_cast<int>(Scatter(i + 77) % (p.height * 18 / 100));
+                const int r = 14 + static_cast<int>(Scatter(i + 99) % 36);
+                Ellipse(p, x, y, r, r, Rgb(255, 220, 245, 70));
+                Ellipse(p, x - r / 3.0, y - r / 3.0, r / 5.0, r / 5.0, Rgb(255, 255, 255, 170));
             }
             break;
+        }
     }
 }
 
@@ -210,6 +229,8 @@ constexpr ChipFile kChipFiles[] = {
     {"img/mapchip/chipset_05.png", SceneryMotif::kSnow},
     {"img/mapchip/chipset_06.png", SceneryMotif::kLake},
     {"img/mapchip/chipset_16.png", SceneryMotif::kCastle},
+    {"img/mapchip/chipset_17.png", SceneryMotif::kMoon},
+    {"img/mapchip/chipset_18.png", SceneryMotif::kDream},
     {"img/mapchip/chipset_19.png", SceneryMotif::kHall},
 };
 
@@ -248,19 +269,6 @@ Picture SceneryOverLayer(SceneryMotif motif, uint32_t width, uint32_t height, bo
     return p;
 }
 
-Picture SceneryChipSheet(SceneryMotif motif) {
-    const Look& look = LookOf(motif);
-    Picture p = AreaChipSheet();
-    for (uint32_t& px : p.argb) {
-        const int a = static_cast<int>(px >> 24);
-        const int r = static_cast<int>((px >> 16) & 0xFF) * look.tint[0] / 100;
-        const int g = static_cast<int>((px >> 8) & 0xFF) * look.tint[1] / 100;
-        const int b = static_cast<int>(px & 0xFF) * look.tint[2] / 100;
-        px = Rgb(r, g, b, a);
-    }
-    return p;
-}
-
 bool BuildWorldScenery(DataTree& tree, std::string* error) {
     auto add = [&](const std::string& name, const Picture& picture) {
         std::vector<uint8_t> png = EncodeIndexedPng(picture);
@@ -278,7 +286,7 @@ bool BuildWorldScenery(DataTree& tree, std::string* error) {
         if (!add(f.name, p)) return false;
     }
     for (const ChipFile& f : kChipFiles) {
-        if (!add(f.name, SceneryChipSheet(f.motif))) return false;
+        if (!add(f.name, GroundChipSheet(f.motif))) return false;
     }
     return true;
 }

@@ -5,7 +5,7 @@
 // Each world has a palette and a motif of its own over a sky of a few flat bands (so the files stay
 // small palette PNGs): the starry hills' stars, the desert's dunes and sun, the snow forest's pines and
 // flakes, the lake's water and reeds, the castle's towers, the moon's craters with the earth in the sky,
-// the extra world's floating bubbles; the chip sheets are world 1's cells in the world's own colours.
+// the extra world's floating bubbles; the chip sheets are each world's own ground (GroundArt.h).
 #pragma once
 
 #include <string>
@@ -23,6 +23,5 @@ Picture SceneryBackLayer(SceneryMotif motif, uint32_t width, uint32_t height);
 // The middle and front layers: transparent but for silhouettes along the bottom (nearer and darker for
 // the front).
 Picture SceneryOverLayer(SceneryMotif motif, uint32_t width, uint32_t height, bool front);
-Picture SceneryChipSheet(SceneryMotif motif);
 
 }  // namespace mkdata
