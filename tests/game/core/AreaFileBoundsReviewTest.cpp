@@ -103,7 +103,9 @@ TEST_P(AreaFileBounds, TheAreaLoadsWithoutItAndOneLineTellsWhy) {
 
     // The object file, when it is the good one, still placed its coin.
     ASSERT_EQ(objectManager.objects.size(), h.mapFile ? 1u : 0u);
-    if (h.mapFile) EXPECT_EQ(objectManager.objects[0]->kind, 100);
+    if (h.mapFile) {
+      EXPECT_EQ(objectManager.objects[0]->kind, 100);
+    }
     EXPECT_EQ(Occurrences(err, "area file not read: " + hostile + ": " + h.reason +
                                    "; the area goes on without it\n"),
               1)
