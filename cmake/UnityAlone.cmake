@@ -26,16 +26,13 @@ set(NURIHA_UNITY_ALONE_game_core
   game/core/cPlayerBulletKinds.cpp             # Random, Self, kKeep
   game/core/cPlayerDamage.cpp                  # Random
   game/core/cStageBase.cpp                     # White
-  game/core/cStagePlayHud.cpp                  # Quad
+  game/core/cStagePlayHud.cpp                  # Se
   game/core/cStageRoot.cpp                     # ReadI32
   game/core/cWorldMapDraw.cpp                  # kAdditive, kAlpha
 )
 set(NURIHA_UNITY_ALONE_game_frontend
-  game/frontend/KeyConfig.cpp                  # Quad
-  game/frontend/Options.cpp                    # Quad
-  game/frontend/cArchiveRoom.cpp               # Quad
-  game/frontend/cShopDraw.cpp                  # Quad
-  game/frontend/cTitle.cpp                     # Quad, kDepth
+  game/frontend/KeyConfig.cpp                  # Se
+  game/frontend/cTitle.cpp                     # kDepth
 )
 set(NURIHA_UNITY_ALONE_game_objects
   game/objects/bossparts/DarkHina.cpp          # kPoses, kRestLength

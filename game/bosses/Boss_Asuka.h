@@ -12,10 +12,14 @@ class Boss_Asuka : public cAsukaBoss {
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletHanshaBall,
                                          ObjectKinds::kEnemyBulletBoundBall, ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/asuka.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Asuka",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 10};
 
     static constexpr int32_t kPatterns = 5;
     static constexpr int32_t kIdleFrames[2] = {100, 120};

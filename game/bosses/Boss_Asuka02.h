@@ -13,10 +13,14 @@ class Boss_Asuka02 : public cAsukaBoss {
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletBoundBall2Asuka,
                                          ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/asuka.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Asuka02",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 10};
 
     static constexpr int32_t kPatterns[3] = {3, 4, 4};
     static constexpr int32_t kCrossfireShots = 15;

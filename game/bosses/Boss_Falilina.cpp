@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/core/VelaSound.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameResources.h"

@@ -17,10 +17,18 @@ class Boss_Falilina : public cBossBase {
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kDarkAsuka, ObjectKinds::kDarkTubaki,
                                          ObjectKinds::kDarkHina, ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/falilina.png"},
+                                               {SpriteSlots::kAsuka, "img/asuka.png"},
+                                               {SpriteSlots::kTubaki, "img/tubaki.png"},
+                                               {SpriteSlots::kHina, "img/hina.png"},
+                                               {SpriteSlots::kLusha, "img/lusha.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Falilina",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 12};
 
     static constexpr int32_t kDarkAsuka = ObjectKinds::kDarkAsuka;
     static constexpr int32_t kDarkTubaki = ObjectKinds::kDarkTubaki;

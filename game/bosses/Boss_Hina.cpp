@@ -1,6 +1,5 @@
 #include "game/bosses/Boss_Hina.h"
 
-#include "engine/core/VelaSound.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"

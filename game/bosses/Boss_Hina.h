@@ -23,10 +23,14 @@ class Boss_Hina : public cStandardBoss {
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kChuubosuSaboten, ObjectKinds::kChuubosuUsagi2,
                                          ObjectKinds::kChuubosuKaijuu, ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/hina.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Hina",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 16};
 
     static constexpr int32_t kStart = 2;
     static constexpr int32_t kChase = 3;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/VelaMath.h"
-#include "engine/core/VelaSound.h"
 #include "game/bosses/BossPoseTable.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameResources.h"
@@ -201,8 +200,9 @@ void Boss_Hina02::Idle(int32_t phase) {
 // ---------------------------------------------------------------------------------------------
 // Building blocks.
 
+// By the file LoadVoices put into the entry, as every boss's voice is played.
 void Boss_Hina02::Voice(int32_t entry) const {
-    if (entry >= 0 && entry < kVoiceCount) VelaSound::Play(voiceHandles[kFirstVoiceEntry + entry], 0);
+    if (entry >= 0 && entry < kVoiceCount) stageServices.playVoice(kVoiceFiles[entry]);
 }
 
 void Boss_Hina02::Se(const char* file) const { stageServices.playSe(file); }

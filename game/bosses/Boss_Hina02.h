@@ -25,10 +25,15 @@ class Boss_Hina02 : public cBossBase {
                                          ObjectKinds::kTensiKimousaOrange,
                                          ObjectKinds::kLifeItem,
                                          ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/hina.png"},
+                                               {SpriteSlots::kFalilina, "img/falilina.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Hina02",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 12};
 
     static constexpr int32_t kSheet = SpriteSlots::kRival;
     static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;

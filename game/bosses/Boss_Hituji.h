@@ -20,7 +20,8 @@ class Boss_Hituji : public cStandardBoss {
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Hituji",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .lift = 12};
 
     static constexpr int32_t kCounting = 4;
     static constexpr int32_t kClosingTalk = 10;

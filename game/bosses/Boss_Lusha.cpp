@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/VelaMath.h"
-#include "engine/core/VelaSound.h"
 #include "game/bosses/BossWalkIn.h"
 #include "game/bosses/Boss_Hina.h"
 #include "game/core/AchievementStates.h"
@@ -370,13 +369,7 @@ void Boss_Lusha::Leave() {
     stagePlay.eventLock = 0;
 }
 
-void Boss_Lusha::LoadVoices() {
-    for (int32_t i = 0; i < kVoiceCount; ++i) {
-        LoadVoice(kFirstVoiceEntry + i, kVoiceFiles[i]);
-        SetBossVoiceFile(kFirstVoiceEntry + i, kVoiceFiles[i]);
-    }
-    ApplySoundVolumes();
-}
+void Boss_Lusha::LoadVoices() { LoadVoiceEntries(kFirstVoiceEntry, kVoiceFiles, kVoiceCount); }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing.

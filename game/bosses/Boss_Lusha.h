@@ -33,10 +33,16 @@ class Boss_Lusha : public cBossBase {
                                          ObjectKinds::kOkane,
                                          ObjectKinds::kLifeItem,
                                          ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/lusha.png"},
+                                               {SpriteSlots::kFalilina, "img/falilina.png"},
+                                               {SpriteSlots::kHina, "img/hina.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Lusha",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 12};
 
     static constexpr int32_t kSheet = SpriteSlots::kRival;
     static constexpr int32_t kFalilinaSheet = SpriteSlots::kFalilina;

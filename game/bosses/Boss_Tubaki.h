@@ -14,10 +14,14 @@ class Boss_Tubaki : public cTubakiBoss {
         ObjectKinds::kEnemyBullet, ObjectKinds::kEnemyBulletSlow, ObjectKinds::kTubakiArmor,
         ObjectKinds::kTubakiDrill, ObjectKinds::kKoumori,         ObjectKinds::kNormalUsagi,
         ObjectKinds::kKuroUsagi,   ObjectKinds::kPinkUsagi,       ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/tubaki.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Tubaki",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 12};
 
     static constexpr int32_t kPatterns = 6;
     static constexpr int32_t kRedraws = 2;

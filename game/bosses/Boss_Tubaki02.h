@@ -25,10 +25,14 @@ class Boss_Tubaki02 : public cTubakiBoss {
                                          ObjectKinds::kGorstUsagi,
                                          ObjectKinds::kMeidosan,
                                          ObjectKinds::kMagicGet};
+    // The portrait sheets it and its talks draw from.
+    static constexpr SheetFile kPortraits[] = {{SpriteSlots::kRival, "img/tubaki.png"}};
     static constexpr ObjectKindFacts kFacts{.name = "Boss_Tubaki02",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kBossSystem),
-                                            .makes = kMakes};
+                                            .makes = kMakes,
+                                            .loads = kPortraits,
+                                            .lift = 12};
 
     static constexpr int32_t kPatterns = 5;
     static constexpr int32_t kRedraws = 3;

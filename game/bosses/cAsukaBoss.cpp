@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/VelaMath.h"
-#include "engine/core/VelaSound.h"
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cObjectManager.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/VelaMath.h"
-#include "engine/core/VelaSound.h"
 #include "game/bosses/BossWalkIn.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"

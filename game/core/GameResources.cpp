@@ -25,11 +25,12 @@ bool BossVoiceEntry(int32_t entry) { return entry == 21 || (entry >= 87 && entry
 
 }  // namespace
 
-void SetBossVoiceFile(int32_t entry, const char* file) {
-    if (BossVoiceEntry(entry)) bossVoiceFiles[entry] = file;
-}
-
 const char* BossVoiceFile(int32_t entry) { return BossVoiceEntry(entry) ? bossVoiceFiles[entry] : nullptr; }
+
+const char* VoiceFile(int32_t entry) {
+    if (entry < 0 || entry >= kVoiceCount) return nullptr;
+    return kVoiceFiles[entry] != nullptr ? kVoiceFiles[entry] : BossVoiceFile(entry);
+}
 
 namespace {
 
@@ -57,6 +58,9 @@ void LoadVoice(int32_t entry, const char* file) {
     if (entry < 0 || entry >= kVoiceCount) return;
     VelaSound::Release(voiceHandles[entry]);
     voiceHandles[entry] = LoadSound(file);
+    // Named as it is filled, so that the name always tells the sound the entry holds, whichever boss
+    // filled it last.
+    if (BossVoiceEntry(entry)) bossVoiceFiles[entry] = file;
 }
 
 void PlaySe(int32_t id) {

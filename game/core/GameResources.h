@@ -44,14 +44,15 @@ extern VelaSound::SoundHandle voiceHandles[kVoiceCount];
 void PlaySe(int32_t id);
 // Replaces a voice entry's sound with the file's, loaded as start-up loads voices (a boss putting its
 // own voices into the entries left to it). Entries outside the table are ignored.
-void LoadVoice(int32_t entry, const char* file);
-
 // The voice entries start-up leaves to the bosses (21 and 87-115) hold whatever the live boss loaded;
-// the boss names each file here as it loads it, so its voices are found by file name like the others.
-// Entries outside those are ignored; null clears an entry's name.
-void SetBossVoiceFile(int32_t entry, const char* file);
-// The file the boss loaded into `entry`, or null.
+// LoadVoice names each such entry by its file, so a boss's voices are found by file name like the
+// others (the stage-services table plays sounds by file name).
+void LoadVoice(int32_t entry, const char* file);
+// The file a boss loaded into `entry` (21 or 87-115), or null.
 const char* BossVoiceFile(int32_t entry);
+// The file a voice entry holds: start-up's, else the boss's; null for none or an entry outside the
+// table.
+const char* VoiceFile(int32_t entry);
 
 // Boot: the sprite table as kSpriteCount empty slots, the font table as kFontCount empty entries.
 void CreateResourceTables();

@@ -111,14 +111,14 @@ void CastFriction(cPlayer& p, float share) {
 
 // The staff swing and the great swing: the arc of the staff, then the blow, on her side.
 void Swing(cPlayer& p, int32_t k, int32_t arcEffect, int32_t shotKind) {
-    CastFriction(p, 0.5f);
+    CastFriction(p, cPlayer::kSwingBrakeShare);
     const bool right = p.anim == kPoseSwing;
     const bool left = p.anim == kPoseSwing + 1;
-    if (k == 12) {
+    if (k == cPlayer::kSwingArcFrame) {
         if (right) Effect(p.lastX - 9.0f, p.lastY - 80.0f, arcEffect, 1600, 0);
         if (left) Effect(p.lastX + 9.0f, p.lastY - 80.0f, arcEffect, -1600, 32768);
     }
-    if (k == 16) {
+    if (k == cPlayer::kSwingBlowFrame) {
         if (right) Shot(p.lastX - 9.0f, p.lastY - 20.0f, shotKind, shotKind, 0, 0);
         if (left) Shot(p.lastX + 9.0f, p.lastY - 20.0f, shotKind, shotKind, 0, 0);
     }
@@ -429,7 +429,7 @@ void StartCast(cPlayer& p) {
     switch (p.magic) {
         case magic::kNone:
         case magic::kHighSpeed:
-            Timers(p, 24, 22);
+            Timers(p, cPlayer::kSwingCast, cPlayer::kSwingLock);
             Se("SE/tueswing.wav");
             p.PlayVoice(kVoiceAttack);
             Face(p, kPoseSwing);
@@ -555,7 +555,7 @@ void StartCast(cPlayer& p) {
             Timers(p, 80, 65);
             break;
         case magic::kGreatSwing:
-            Timers(p, 24, 22);
+            Timers(p, cPlayer::kSwingCast, cPlayer::kSwingLock);
             Se("SE/stardust.wav");
             Se("SE/tueswing.wav");
             p.PlayVoice(kVoiceAttack);

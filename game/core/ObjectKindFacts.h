@@ -1,8 +1,9 @@
 // What a stage-object or boss class says about itself, once, in a constant record beside the class
 // (`static constexpr ObjectKindFacts kFacts`): the factory kinds it serves, the stage objects' sheets
-// it draws from and the kinds it can make in play (shots, summons, drops). The factory's rows
-// (ObjectKindTable, filled from game/app) and the sheets a stage's start decodes (StageSheets) read
-// these records and keep no list of their own.
+// it draws from, the kinds it can make in play (shots, summons, drops), the sheets the factory loads
+// as it makes one, where a boss stands, and the class's own adjustments as one is placed. The
+// factory's rows (ObjectKindTable, filled from game/app), the factory itself (cObjectManager) and the
+// sheets a stage's start decodes (StageSheets) read these records and keep no list of their own.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,32 @@
 #include "game/core/ObjectKinds.h"
 #include "game/core/SpriteSlots.h"
 
+class cEnemyObjectBase;
+
 // The factory kinds first..last; the default covers none.
 struct KindRange {
     int32_t first = 0;
     int32_t last = -1;
+};
+
+// A sheet the factory loads afresh into its sprite slot as it makes a kind (releasing what the slot
+// held first).
+struct SheetFile {
+    int32_t slot = 0;
+    const char* file = "";
+};
+
+// What the factory was asked to make, as it places a new object: the kind, the object-file point and
+// the four parameters. A class's adjustment may move the point and overwrite p1; the factory then
+// places the object at the point and takes p1 as its direction where the class set none.
+struct KindPlacement {
+    int32_t kind = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    int32_t p1 = 0;
+    float p2 = 0.0f;
+    int32_t p3 = 0;
+    int32_t p4 = 0;
 };
 
 namespace KindFlag {
@@ -34,6 +57,14 @@ struct ObjectKindFacts {
     SpriteSlots::Set sheets = 0;          // the stage objects' sheets it draws from
     std::span<const int32_t> makes = {};  // the kinds it can make in play, besides what kKillable adds
     uint8_t flags = 0;
+    // The sheets loaded as one is made, before it is constructed: a boss's portraits, which it and its
+    // talks draw from, and the credits' pictures.
+    std::span<const SheetFile> loads = {};
+    // Bosses: how far above its object-file point the boss stands.
+    int32_t lift = 0;
+    // The class's own adjustments between construction and placement: moving the point, setting the
+    // direction or a field from a parameter, overwriting p1. None: placed as asked.
+    void (*adjust)(cEnemyObjectBase& o, KindPlacement& at) = nullptr;
 
     constexpr bool Serves(int32_t kind) const {
         for (const KindRange& r : kinds) {

@@ -212,3 +212,14 @@ void StageServices::Reset() {
 }
 
 void InstallShop(const ShopHooks& hooks) { shopHooks = hooks; }
+
+void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
+          uint32_t color, int32_t angle) {
+    StageQuad q;
+    q.slot = slot;
+    q.src = {sx, sy, sw, sh};
+    q.dst = {dx, dy, dw, dh};
+    q.color = color;
+    q.angle = angle;
+    stageServices.queueQuad(q);
+}

@@ -120,6 +120,11 @@ struct StageServices {
 
 extern StageServices stageServices;
 
+// One quad of sprite slot `slot` through the table: the sheet's rectangle (sx, sy, sw, sh) over the
+// screen's (dx, dy, dw, dh), tinted by `color` and turned by `angle` (16-bit; 0 = not turned).
+void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
+          uint32_t color = 0xFFFFFFFF, int32_t angle = 0);
+
 // The shop lives above stage play; the program installs its operations here as it starts, and the
 // shop entries of the table call them (all three are set, or none is).
 struct ShopHooks {

@@ -33,12 +33,12 @@ int32_t Level(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(v
 
 uint32_t White(int32_t alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu; }
 
-void Quad(float x, float y, float w, float h, const SpriteRect& src, int32_t alpha) {
+void WipeQuad(float x, float y, float w, float h, const SpriteRect& src, int32_t alpha) {
     const SpriteRect dst{x, y, w, h};
     VelaSprite::DrawSquare(WipeSprite(), &dst, kDepth, &src, White(alpha), 1);
 }
 
-void FullScreen(const SpriteRect& src, int32_t alpha) { Quad(0, 0, kScreenW, kScreenH, src, alpha); }
+void FullScreen(const SpriteRect& src, int32_t alpha) { WipeQuad(0, 0, kScreenW, kScreenH, src, alpha); }
 
 void Count() {
     if (wipeCounter < INT32_MAX) ++wipeCounter;
@@ -52,7 +52,7 @@ void PictureFade(const SpriteRect& picture, const SpriteRect& closing) {
     Count();
     const int64_t t = wipeCounter;
     wipeAlpha = Level(10 * t);
-    Quad(wipeOffsetX, wipeOffsetY, kScreenW, kScreenH, picture, wipeAlpha);
+    WipeQuad(wipeOffsetX, wipeOffsetY, kScreenW, kScreenH, picture, wipeAlpha);
     FullScreen(closing, Level(10 * t - 250));
 }
 
@@ -61,10 +61,10 @@ void Stripes() {
     const int64_t t = wipeCounter;
     for (int64_t k = 0; k <= 41; ++k) {
         if (t >= k - 1 && t < k + 19) {
-            Quad(static_cast<float>(21 * k - 11 - t), 0, static_cast<float>(2 * (t - k + 1)), kScreenH,
-                 kStripeCell, 255);
+            WipeQuad(static_cast<float>(21 * k - 11 - t), 0, static_cast<float>(2 * (t - k + 1)), kScreenH,
+                     kStripeCell, 255);
         } else if (t >= k + 19) {
-            Quad(static_cast<float>(20 * k - 20), 0, 20, kScreenH, kStripeCell, 255);
+            WipeQuad(static_cast<float>(20 * k - 20), 0, 20, kScreenH, kStripeCell, 255);
         }
     }
 }
@@ -77,8 +77,8 @@ void Grow() {
     }
     wipeCounter = 1;
     const float s = wipeOffsetX += 1.0f;
-    Quad(0, 0, 16 * s, 12 * s, SpriteRect{400, 0, 8 * s, 6 * s}, 255);
-    if (s >= 40.0f) Quad(0, 0, 36 * (s - 40), kScreenH, kBlackCell, 255);
+    WipeQuad(0, 0, 16 * s, 12 * s, SpriteRect{400, 0, 8 * s, 6 * s}, 255);
+    if (s >= 40.0f) WipeQuad(0, 0, 36 * (s - 40), kScreenH, kBlackCell, 255);
 }
 
 }  // namespace

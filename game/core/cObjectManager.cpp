@@ -1,6 +1,5 @@
 #include "game/core/cObjectManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -9,7 +8,6 @@
 #include "game/core/ObjectKindTable.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/PlayRecord.h"
-#include "game/core/SpriteSlots.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEffectObjectBase.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -29,128 +27,16 @@ constexpr int32_t kSlotCapacity = 600;
 constexpr int32_t kFirstMagic = 1;
 constexpr int32_t kLastMagic = 26;
 
-// A size grown by an object-file number: summed wide and held in the int range, where the plain sum
-// overflowed for numbers near the range's ends.
-int32_t Grown(int32_t size, int32_t by) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{size} + by, INT32_MIN, INT32_MAX));
-}
-
 // Reloading a slot releases what it held first, so nothing stays referenced by nobody.
 void ReloadSlot(int32_t slot, const char* file) {
     releaseSprite(slot);
     loadSpriteById(file, slot, kSlotCapacity);
 }
 
-struct BossSheets {
-    int32_t lift;  // the boss stands this far above the object-file point
-    struct Load {
-        int32_t slot;
-        const char* file;
-    } loads[5];
-    int32_t loadCount;
-};
-
-// Kinds 301-309 in order: the portrait sheets the boss and its talks draw from.
-const BossSheets kBossSheets[] = {
-    {10, {{SpriteSlots::kRival, "img/asuka.png"}}, 1},
-    {12, {{SpriteSlots::kRival, "img/tubaki.png"}}, 1},
-    {16, {{SpriteSlots::kRival, "img/hina.png"}}, 1},
-    {10, {{SpriteSlots::kRival, "img/asuka.png"}}, 1},
-    {12, {{SpriteSlots::kRival, "img/tubaki.png"}}, 1},
-    {12, {{SpriteSlots::kRival, "img/hina.png"}, {SpriteSlots::kFalilina, "img/falilina.png"}}, 2},
-    {12,
-     {{SpriteSlots::kRival, "img/lusha.png"},
-      {SpriteSlots::kFalilina, "img/falilina.png"},
-      {SpriteSlots::kHina, "img/hina.png"}},
-     3},
-    {12, {}, 0},
-    {12,
-     {{SpriteSlots::kRival, "img/falilina.png"},
-      {SpriteSlots::kAsuka, "img/asuka.png"},
-      {SpriteSlots::kTubaki, "img/tubaki.png"},
-      {SpriteSlots::kHina, "img/hina.png"},
-      {SpriteSlots::kLusha, "img/lusha.png"}},
-     5},
-};
-
-// The kind's own adjustments between construction and placement: they may move the point, set
-// dir, set a field from a parameter or overwrite p1.
-// clang-format off
-void Adjust(cEnemyObjectBase* o, int32_t kind, float& x, float& y, int32_t& p1, float p2, int32_t p3, int32_t p4) {
-    switch (kind) {
-        case 11: x += 20.0f; y += 38.0f; break;
-        case 20: o->maxFall = p2; break;
-        case 24: o->angle = ToInt(p2); break;
-        case 26: case 28: case 29: case 30: o->angle = p3; break;
-        case 33: y -= 20.0f; break;
-        case 36:
-            o->maxFall = p2;
-            if (p4 == 1) {
-                o->carriesMagic = 1;
-                o->magicId = 9;
-            }
-            break;
-        case 37: y += 5.0f; break;
-        case 50: o->dir = 1; break;
-        case 51: o->dir = 3; break;
-        case 52: o->dir = 7; break;
-        case 53: o->dir = 9; break;
-        case 54: o->dir = 2; break;
-        case 55: o->dir = 4; break;
-        case 60: o->dir = 5; break;
-        case 56: o->dir = 2; y += 40.0f; break;
-        case 57: o->dir = 4; x -= 40.0f; break;
-        case 58: o->dir = 6; x += 40.0f; break;
-        case 59: o->dir = 8; y -= 40.0f; break;
-        case 61: case 62: case 63: o->dir = kind - 61; break;
-        case 64: case 65: case 66: case 67: o->dir = 2 * (kind - 64) + 2; break;
-        case 68: case 69: case 70: case 71: o->dir = 2 * (kind - 68) + 2; break;
-        case 72: y += 4.0f; break;
-        case 74: y -= 14.0f; o->angle = 16384; break;
-        case 87: case 88: case 89: case 90: o->dir = 2 * (kind - 87) + 2; break;
-        case 91: case 92: case 93: case 94: o->dir = 2 * (kind - 91) + 2; break;
-        case 110: y += 17.0f; break;
-        case 111: y += 17.0f; o->dir = 1; break;
-        case 112: o->dir = 1; break;
-        case 116:
-            o->param4 = 1;
-            o->harmful = 0;
-            o->bounceTop = 0;
-            o->killable = 0;
-            o->carriesMagic = 0;
-            break;
-        case 118:
-            if (p4 >= 4) {
-                o->carriesMagic = 1;
-                o->magicId = 6;
-            }
-            break;
-        case 126: case 127: case 128: p1 = kind - 126; break;
-        case 129: case 137: y -= 10.0f; break;
-        case 136: x += 20.0f; y += 40.0f; o->angle = p3; break;
-        case 200: o->vy = -5.0f; break;
-        case 203: case 204: case 205: o->dir = kind - 203; break;
-        case 214: o->dir = 3; break;
-        case 216: o->dir = 4; break;
-        case 222:
-            gameCamera.x = x;
-            gameCamera.y = y;
-            gameCamera.startX = x;
-            gameCamera.startY = y;
-            gameCamera.startPlaced = 1;
-            break;
-        case 227: ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png"); break;
-        case 230: ReloadSlot(SpriteSlots::kHina, "img/hina.png"); break;
-        case 400: o->active = 1; break;
-        case 409:
-            o->hitRadius = Grown(o->hitRadius, p4);
-            o->halfWidth = Grown(o->halfWidth, p4);
-            o->halfHeight = Grown(o->halfHeight, p4);
-            break;
-        default: break;
-    }
+// The sheets the kind's record has the factory load as it makes one.
+void LoadSheets(const ObjectKindFacts& facts) {
+    for (const SheetFile& sheet : facts.loads) ReloadSlot(sheet.slot, sheet.file);
 }
-// clang-format on
 
 }  // namespace
 
@@ -165,13 +51,13 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
         return;
     }
     if (kind >= ObjectKindTable::kFirstBoss && kind <= ObjectKindTable::kLastBoss) {
-        CreateBoss(x, y, kind);
+        CreateBoss(x, y, kind, *row);
         return;
     }
 
     // An orb names the magic it gives; one outside the magics would index past the magic tables.
     if (kind == ObjectKinds::kMagicGet && (p1 < kFirstMagic || p1 > kLastMagic)) return;
-    if (kind == ObjectKinds::kStaffRoll02) ReloadSlot(SpriteSlots::kStaffRoll, "img/system/exstaffroll.png");
+    LoadSheets(*row->facts);
     cEnemyObjectBase* o;
     if (row->make != nullptr) {
         o = row->make();
@@ -181,10 +67,11 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
         o->kind = kind;
     }
     PlayRecord::CountKind(kind);
-    Adjust(o, kind, x, y, p1, p2, p3, p4);
+    KindPlacement at{kind, x, y, p1, p2, p3, p4};
+    if (row->facts->adjust != nullptr) row->facts->adjust(*o, at);
 
-    o->SetPosition(ToInt(x), ToInt(y));
-    if (o->dir == 0) o->dir = p1;
+    o->SetPosition(ToInt(at.x), ToInt(at.y));
+    if (o->dir == 0) o->dir = at.p1;
     o->remove = 0;
     o->spawnDir = o->dir;
     o->vx = o->spawnSpeed = p2;
@@ -197,18 +84,16 @@ void cObjectManager::CreateObject(float x, float y, int32_t kind, int32_t p1, fl
     AddObject(o);
 }
 
-void cObjectManager::CreateBoss(float x, float y, int32_t kind) {
-    const ObjectKind* row = ObjectKindTable::Find(kind);
-    const BossSheets& sheets = kBossSheets[kind - ObjectKindTable::kFirstBoss];
-    for (int32_t i = 0; i < sheets.loadCount; ++i) ReloadSlot(sheets.loads[i].slot, sheets.loads[i].file);
+void cObjectManager::CreateBoss(float x, float y, int32_t kind, const ObjectKind& row) {
+    LoadSheets(*row.facts);
     stagePlay.bossPresent = 1;
     PlayRecord::CountKind(kind);
-    cBossBase* boss = row->makeBoss != nullptr ? row->makeBoss() : new cBossBase;
+    cBossBase* boss = row.makeBoss != nullptr ? row.makeBoss() : new cBossBase;
     ++madeByKind[static_cast<size_t>(kind)];
     // One boss at a time: a boss still held is released rather than lost.
     delete currentBoss;
     currentBoss = boss;
-    boss->SetPosition(ToInt(x), ToInt(y - static_cast<float>(sheets.lift)));
+    boss->SetPosition(ToInt(x), ToInt(y - static_cast<float>(row.facts->lift)));
     boss->OnCreate();
     boss->LoadVoices();
 }

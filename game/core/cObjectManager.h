@@ -62,7 +62,7 @@ class cObjectManager {
     void DeleteAll();
 
   private:
-    void CreateBoss(float x, float y, int32_t kind);
+    void CreateBoss(float x, float y, int32_t kind, const ObjectKind& row);
 };
 
 extern cObjectManager objectManager;

@@ -195,7 +195,7 @@ void cPlayer::GroundRules(bool iceNow) {
                 if (anim == kPoseWalkLeft || anim == kPoseRunLeft) anim = kPoseStandLeft;
             }
         } else {
-            vx = Decay(vx, friction * 1.2f, friction * 1.2f);
+            vx = Decay(vx, friction * kGroundFrictionShare, friction * kGroundFrictionShare);
         }
     }
     if (vx == 0.0f && !Crouching()) {
@@ -265,7 +265,7 @@ void cPlayer::RunTowards(int side) {
         u += iceAccel;
         if (u >= maxRun) u = maxRun;
     } else {
-        u += u > maxWalk * 0.8f ? runAccel : walkAccel;
+        u += u > maxWalk * kRunQuickShare ? runAccel : walkAccel;
         if (u >= maxRun) u = maxRun;
     }
     vx = s * u;
@@ -276,14 +276,14 @@ void cPlayer::JumpRules() {
     if (actionLock || !Pressed(kButtonJump) || jumpCount > jumpLimit) return;
     if (onLadder) {
         PlaySound(kSoundJump);
-        vy = -6.0f;
+        vy = kJumpSpeed;
         onLadder = 0;
     }
     if (Crouching()) inputLockFrames = 12;
     if (onGround) {
         jumpLimit = magic == kMagicWind ? 15 : jumpHoldFrames;
         PlaySound(kSoundJump);
-        vy = -6.0f;
+        vy = kJumpSpeed;
         if (magic == kMagicWind) SpawnEffect(lastX - 28.0f, lastY, kEffectWindJump, 0, 0);
     }
 }
@@ -335,12 +335,12 @@ void cPlayer::JumpExtension() {
         if (vy > maxFall) vy = maxFall;
         airMinVx = -maxRun;
         airMaxVx = maxRun;
-    } else if (std::fabs(vx) > maxWalk * 1.2f) {
+    } else if (std::fabs(vx) > maxWalk * kAirWalkShare) {
         airMinVx = -maxRun;
         airMaxVx = maxRun;
     } else {
-        airMinVx = -maxWalk * 1.2f;
-        airMaxVx = maxWalk * 1.2f;
+        airMinVx = -maxWalk * kAirWalkShare;
+        airMaxVx = maxWalk * kAirWalkShare;
     }
 }
 
@@ -435,7 +435,7 @@ void cPlayer::UpdateHighSpeed() {
         if (Pressed(kButtonJump) && jumpCount <= jumpLimit) {
             onLadder = 0;
             PlaySound(kSoundJump);
-            vy = -6.0f;
+            vy = kJumpSpeed;
             jumpLimit = jumpHoldFrames / 2;
         }
         if (Held(kButtonJump) && jumpCount <= jumpLimit) {
@@ -919,7 +919,7 @@ void cPlayer::BounceObject(cEnemyObjectBase& o, bool small) {
     if (x < o.x - ohw || x > o.x + ohw) return;
     if (lastY + static_cast<float>(halfHeight) - 15.0f > o.boxTop) return;
     if (!actionLock) jumpCount = 0;
-    vy = -6.0f;
+    vy = kJumpSpeed;
     PlaySound(kSoundStump);
     for (int i = 0; i < 6; ++i) SpawnEffect(lastX, hitBottom, kEffectSparkle, 3, RandomAngle());
     // The small form bounces off without stomping.
@@ -1065,7 +1065,7 @@ void cPlayer::SlopeStick(int32_t limitWhenJumping) {
         if (!Pressed(kButtonJump)) {
             vy = 1.0f - vx;
         } else {
-            vy = -6.0f;
+            vy = kJumpSpeed;
             jumpLimit = limitWhenJumping;
         }
     }
@@ -1073,7 +1073,7 @@ void cPlayer::SlopeStick(int32_t limitWhenJumping) {
         if (!Pressed(kButtonJump)) {
             vy = vx + 1.0f;
         } else {
-            vy = -6.0f;
+            vy = kJumpSpeed;
             jumpLimit = limitWhenJumping;
         }
     }
@@ -1173,7 +1173,7 @@ void cPlayer::BounceObjectRolling(cEnemyObjectBase& o) {
     if (x < o.x - ohw || x > o.x + ohw) return;
     if (vy < 0.0f || lastY + static_cast<float>(halfHeight) - vy > o.boxTop) return;
     jumpCount = 0;
-    vy = -6.0f;
+    vy = kJumpSpeed;
     PlaySound(kSoundStump);
     if (o.stompable) {
         o.stomped = 1;

@@ -46,6 +46,42 @@ class cPlayer {
     // Damage that kills whatever the hearts left (falling out of the stage, being crushed).
     static constexpr int32_t kFatalDamage = 20;
 
+    // Her tuning on plain ground with no magic worn, in pixels per frame and frames; the fields below
+    // start from these, and what foresees her (the route tools' players) reads them here.
+    static constexpr float kWalkAccel = 0.3f;  // gained a frame walking, and running up to a quick walk
+    static constexpr float kRunAccel = 0.4f;   // gained a frame running beyond a quick walk
+    static constexpr float kMaxWalk = 3.5f;
+    static constexpr float kMaxRun = 6.0f;
+    static constexpr float kRunQuickShare = 0.8f;  // a quick walk: this share of kMaxWalk
+    static constexpr float kAirAccel = 0.25f;
+    // A jump taken no faster than this share of kMaxWalk holds her to it across in the air (else to
+    // kMaxRun).
+    static constexpr float kAirWalkShare = 1.2f;
+    static constexpr float kJumpSpeed = -6.0f;   // vy as a jump starts (and as she bounces off a stomp)
+    static constexpr float kJumpImpulse = 1.5f;  // upward speed added a frame while the jump is held
+    static constexpr float kMaxRise = 8.0f;
+    static constexpr int32_t kJumpHoldFrames = 16;  // frames a ground jump may be held to grow
+    static constexpr float kGravity = 0.5f;
+    static constexpr float kApexGravity = 0.2f;  // while |vy| is within kGravityThreshold
+    static constexpr float kGravityThreshold = 0.5f;
+    static constexpr float kMaxFall = 9.0f;
+    static constexpr float kFriction = 0.25f;
+    // With no direction held on the ground (not ice) she slows by this share of the friction a frame.
+    static constexpr float kGroundFrictionShare = 1.2f;
+    // The staff's swing (no magic held, and the great swing): the blow comes kSwingBlowFrame frames
+    // after the press (the arc at kSwingArcFrame); she is held for kSwingLock frames and cannot cast
+    // again before the kSwingCast frames of the cast have run out. Meanwhile she slows by this share of
+    // her acceleration a frame (the run's on the ground, the walk's in the air).
+    static constexpr int32_t kSwingArcFrame = 12;
+    static constexpr int32_t kSwingBlowFrame = 16;
+    static constexpr int32_t kSwingLock = 22;
+    static constexpr int32_t kSwingCast = 24;
+    static constexpr float kSwingBrakeShare = 0.5f;
+    // Her body: the hit box's half sizes and the radius harmful objects are tested against.
+    static constexpr int32_t kHalfWidth = 12;
+    static constexpr int32_t kHalfHeight = 30;
+    static constexpr int32_t kHurtRadius = 9;
+
     float x = 700.0f;  // working position during the player's frame
     float y = 2800.0f;
     float lastX = 700.0f;  // position at the end of the last frame
@@ -57,36 +93,36 @@ class cPlayer {
     int32_t maxLife = 0;     // heart frames the HUD draws beyond the third
     int32_t lives = 0;       // 0-999; saved in the slot file
     int32_t money = 0;       // 0-9999; saved in the slot file
-    float walkAccel = 0.3f;  // this frame's; Collide resets it to the base, ice lowers it
-    float walkAccelBase = 0.3f;
-    float maxWalk = 3.5f;
-    float runAccel = 0.4f;
-    float runAccelBase = 0.4f;
-    float maxRun = 6.0f;
+    float walkAccel = kWalkAccel;  // this frame's; Collide resets it to the base, ice lowers it
+    float walkAccelBase = kWalkAccel;
+    float maxWalk = kMaxWalk;
+    float runAccel = kRunAccel;
+    float runAccelBase = kRunAccel;
+    float maxRun = kMaxRun;
     float vx = 0.0f;
     float vy = 0.0f;
     float rollMaxSpeed = 9.0f;  // the ball (magic 8)
     float rollAccel = 0.1f;
     int32_t rollAngle = 0;  // drawing angle of the ball, within +-65536
-    float airAccel = 0.25f;
-    float airMinVx = -3.5f;  // speed limits in the air; a jump sets them
-    float airMaxVx = 3.5f;
+    float airAccel = kAirAccel;
+    float airMinVx = -kMaxWalk;  // speed limits in the air; a jump sets them
+    float airMaxVx = kMaxWalk;
     float iceAccel = 0.08f;
     uint8_t onIce = 0;         // standing on an icy surface this frame
-    float jumpImpulse = 1.5f;  // upward speed added per frame while the jump is held
-    float maxRise = 8.0f;
-    float gravityThreshold = 0.5f;  // below this |vy| the apex gravity applies
-    float friction = 0.25f;
-    float frictionBase = 0.25f;
+    float jumpImpulse = kJumpImpulse;  // upward speed added per frame while the jump is held
+    float maxRise = kMaxRise;
+    float gravityThreshold = kGravityThreshold;  // below this |vy| the apex gravity applies
+    float friction = kFriction;
+    float frictionBase = kFriction;
     float iceFriction = 0.04f;
-    float gravity = 0.5f;
-    float apexGravity = 0.2f;
+    float gravity = kGravity;
+    float apexGravity = kApexGravity;
     float floatGravity = 0.2f;  // while magic 2 is worn
-    float maxFall = 9.0f;
+    float maxFall = kMaxFall;
     int32_t jumpCount = 0;  // frames the jump has been extended
     int32_t jumpLimit = 8;  // frames the current jump may be extended
     int32_t ladderJumpLimit = 13;
-    int32_t jumpHoldFrames = 16;
+    int32_t jumpHoldFrames = kJumpHoldFrames;
     int32_t animFrame = 0;  // frame counter of the current pose
     int32_t anim = 0;       // current pose
     int32_t prevAnim = 0;   // pose at the end of the last update
@@ -126,13 +162,13 @@ class cPlayer {
     float hitLeft = 688.0f;
     float hitRight = 712.0f;
     float hitBottom = 2830.0f;
-    int32_t halfWidth = 12;  // half sizes of the current hit box
-    int32_t halfHeight = 30;
-    int32_t normalHalfWidth = 12;
-    int32_t normalHalfHeight = 30;
+    int32_t halfWidth = kHalfWidth;  // half sizes of the current hit box
+    int32_t halfHeight = kHalfHeight;
+    int32_t normalHalfWidth = kHalfWidth;
+    int32_t normalHalfHeight = kHalfHeight;
     int32_t smallHalfWidth = 9;
     int32_t smallHalfHeight = 13;
-    int32_t hurtRadius = 9;  // radius in circle tests against harmful objects
+    int32_t hurtRadius = kHurtRadius;  // radius in circle tests against harmful objects
     int32_t smallHurtRadius = 4;
 
     // Places her: position and last position, and the hit box around them.

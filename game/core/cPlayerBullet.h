@@ -40,6 +40,9 @@ class cPlayerBullet {
     static constexpr int32_t kExplosion = 54;
     static constexpr int32_t kSnowball = 55;
 
+    // Frames the staff's blow (and the great swing's) lasts.
+    static constexpr int32_t kSwingBlowLife = 15;
+
     // Crawling directions (crawlDir).
     static constexpr int32_t kCrawlFall = 0;
     static constexpr int32_t kCrawlDown = 2;

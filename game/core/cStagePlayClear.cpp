@@ -52,16 +52,6 @@ constexpr int32_t kCellCount = 15;
 constexpr int32_t kBonusOneMagic[kCellCount] = {1, 2, 4, 6, 2, 3, 2, 7, 2, 4, 6, 3, 2, 7, 1};
 constexpr int32_t kBonusTwoMagics[kCellCount] = {2, 8, 3, 4, 3, 7, 4, 2, 5, 6, 3, 4, 3, 7, 2};
 
-void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
-          uint32_t color = 0xFFFFFFFF) {
-    StageQuad q;
-    q.slot = slot;
-    q.src = {sx, sy, sw, sh};
-    q.dst = {dx, dy, dw, dh};
-    q.color = color;
-    stageServices.queueQuad(q);
-}
-
 // A quad placed in the map, drawn where the camera sees it.
 void MapQuad(int32_t slot, float sx, float sy, float sw, float sh, float x, float y, float w, float h) {
     Quad(slot, sx, sy, sw, sh, x - gameCamera.x, y - gameCamera.y, w, h);

@@ -12,19 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-
-void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
-          uint32_t color = kWhite, int32_t angle = 0) {
-    StageQuad q;
-    q.slot = slot;
-    q.src = {sx, sy, sw, sh};
-    q.dst = {dx, dy, dw, dh};
-    q.color = color;
-    q.angle = angle;
-    stageServices.queueQuad(q);
-}
-
 bool Pressed(uint16_t button) { return (pressedButtons & button) != 0; }
 void Se(const char* file) { stageServices.playSe(file); }
 

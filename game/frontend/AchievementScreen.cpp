@@ -19,14 +19,6 @@ constexpr int32_t kFont = 0;
 constexpr int32_t kPerPage = 8;
 constexpr int32_t kPerColumn = 4;
 
-void Quad(int32_t slot, float dx, float dy, float w, float h, float sx, float sy) {
-    StageQuad q;
-    q.slot = slot;
-    q.dst = {dx, dy, w, h};
-    q.src = {sx, sy, w, h};
-    stageServices.queueQuad(q);
-}
-
 void Move() { stageServices.playSe("SE/submenuopen.wav"); }
 
 }  // namespace
@@ -93,9 +85,9 @@ size_t FormatPlayTime(int32_t seconds, char* out, size_t size) {
 
 void DrawAchievements() {
     AchievementScreen& a = achievementScreen;
-    Quad(SpriteSlots::kCollection, 72, 16, 636, 530, 0, 0);
+    Quad(SpriteSlots::kCollection, 0, 0, 636, 530, 72, 16, 636, 530);
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
-    Quad(SpriteSlots::kCollection, titleScreen.subScreenSlide, 69, 35, 57, 767, 0);
+    Quad(SpriteSlots::kCollection, 767, 0, 35, 57, titleScreen.subScreenSlide, 69, 35, 57);
 
     // A cursor or page written from elsewhere draws, and looks up, within the screen.
     const int32_t cursor = a.cursor >= 0 && a.cursor < kPerPage ? a.cursor : 0;
@@ -103,8 +95,8 @@ void DrawAchievements() {
         a.page >= 0 && a.page <= a.lastPage && a.page * kPerPage < kAchievementEntries ? a.page : 0;
     a.cursorX = cursor < kPerColumn ? 148 : 424;
     a.cursorY = 123 + 76 * (cursor % kPerColumn);
-    Quad(SpriteSlots::kCollection, static_cast<float>(a.cursorX), static_cast<float>(a.cursorY), 232, 44, 636,
-         129);
+    Quad(SpriteSlots::kCollection, 636, 129, 232, 44, static_cast<float>(a.cursorX),
+         static_cast<float>(a.cursorY), 232, 44);
 
     for (int32_t j = 0; j < kPerPage; ++j) {
         const int32_t c = j / kPerColumn;
@@ -113,12 +105,12 @@ void DrawAchievements() {
         const int32_t s = achievementStates[page * kPerPage + j];
         // A state no writer sets (only a hand-edited save holds one) has no icon or badge on the sheet.
         if (s < kAchievementSecret || s > kAchievementAchieved) continue;
-        Quad(SpriteSlots::kCollection, static_cast<float>(127 + 276 * c + 191 * odd),
-             static_cast<float>(104 + 76 * r), 82, 82, static_cast<float>(800 - 82 * s), 173);
-        Quad(SpriteSlots::kCollection, static_cast<float>(210 + 276 * c - 23 * odd),
-             static_cast<float>(127 + 76 * r), 131, 36, 636, static_cast<float>(36 * s));
+        Quad(SpriteSlots::kCollection, static_cast<float>(800 - 82 * s), 173, 82, 82,
+             static_cast<float>(127 + 276 * c + 191 * odd), static_cast<float>(104 + 76 * r), 82, 82);
+        Quad(SpriteSlots::kCollection, 636, static_cast<float>(36 * s), 131, 36,
+             static_cast<float>(210 + 276 * c - 23 * odd), static_cast<float>(127 + 76 * r), 131, 36);
     }
-    Quad(SpriteSlots::kCollection, 615, 84, 19, 21, static_cast<float>(655 + 19 * page), 108);
+    Quad(SpriteSlots::kCollection, static_cast<float>(655 + 19 * page), 108, 19, 21, 615, 84, 19, 21);
 
     a.textX = 140;
     a.textY = 435;
@@ -131,6 +123,6 @@ void DrawAchievements() {
     for (size_t i = 0; i < length; ++i) {
         const char ch = time[i];
         const float sx = ch >= '0' && ch <= '9' ? static_cast<float>(800 + 10 * (ch - '0')) : 930.0f;
-        Quad(kTitlePicture, static_cast<float>(540 + 13 * i), 515, 10, 17, sx, 569);
+        Quad(kTitlePicture, sx, 569, 10, 17, static_cast<float>(540 + 13 * i), 515, 10, 17);
     }
 }

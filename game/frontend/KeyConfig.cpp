@@ -212,14 +212,6 @@ void BindKey(uint8_t key) {
     k.ignoreKey = 1;
 }
 
-void Quad(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
-    StageQuad q;
-    q.slot = SpriteSlots::kConfig;
-    q.src = {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w), static_cast<float>(h)};
-    q.dst = {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(w), static_cast<float>(h)};
-    stageServices.queueQuad(q);
-}
-
 }  // namespace
 
 const char* GetKeyName(int32_t code) {
@@ -372,9 +364,10 @@ void DrawKeyConfig() {
     KeyConfig& k = keyConfig;
     // Its own panel: the options' one carries the option names, not the action labels.
     constexpr ConfigSheet::Cell panel = ConfigSheet::kKeyConfigPanel;
-    Quad(panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft, ConfigSheet::kPanelTop);
+    Quad(SpriteSlots::kConfig, panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft,
+         ConfigSheet::kPanelTop, panel.w, panel.h);
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
-    Quad(842, 0, 29, 57, static_cast<int32_t>(titleScreen.subScreenSlide), 69);
+    Quad(SpriteSlots::kConfig, 842, 0, 29, 57, static_cast<int32_t>(titleScreen.subScreenSlide), 69, 29, 57);
     k.listAlpha = k.mode == 1 ? 20 : 255;
     const uint32_t color = (static_cast<uint32_t>(k.listAlpha) << 24) | 0x00FFFFFFu;
     const int32_t rows = k.assigning ? k.step : kActions;
@@ -399,14 +392,14 @@ void DrawKeyConfig() {
     }
     if (k.assigning) {
         const int32_t row = k.step >= 0 && k.step < kActions ? k.step : 0;
-        Quad(603, 38, 151, 24, k.rowPos[row].rowX, k.rowPos[row].rowY + 10);
+        Quad(SpriteSlots::kConfig, 603, 38, 151, 24, k.rowPos[row].rowX, k.rowPos[row].rowY + 10, 151, 24);
     } else {
-        Quad(603, 38, 151, 24, 178, 125 + 72 * k.menuRow);
+        Quad(SpriteSlots::kConfig, 603, 38, 151, 24, 178, 125 + 72 * k.menuRow, 151, 24);
     }
     if (k.mode == 1) {
-        Quad(603, 85, 416, 190, 199, 191);
-        Quad(603, 38, 151, 24, 246 + 170 * k.step, 327);
+        Quad(SpriteSlots::kConfig, 603, 85, 416, 190, 199, 191, 416, 190);
+        Quad(SpriteSlots::kConfig, 603, 38, 151, 24, 246 + 170 * k.step, 327, 151, 24);
     } else if (k.mode == 2) {
-        Quad(603, 275, 416, 190, 199, 191);
+        Quad(SpriteSlots::kConfig, 603, 275, 416, 190, 199, 191, 416, 190);
     }
 }

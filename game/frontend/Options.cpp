@@ -43,18 +43,11 @@ void SetVoiceVolume(const char* file, float volume) {
     }
 }
 
-void Quad(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy) {
-    StageQuad q;
-    q.slot = SpriteSlots::kConfig;
-    q.src = {static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w), static_cast<float>(h)};
-    q.dst = {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(w), static_cast<float>(h)};
-    stageServices.queueQuad(q);
-}
-
 void Volume(int32_t value, int32_t y) {
     const int32_t v = std::clamp(value, 0, 999);
     const int32_t digits[3] = {v / 100, v / 10 % 10, v % 10};
-    for (int32_t i = 0; i < 3; ++i) Quad(603 + 14 * digits[i], 62, 14, 23, 495 + 16 * i, y);
+    for (int32_t i = 0; i < 3; ++i)
+        Quad(SpriteSlots::kConfig, 603 + 14 * digits[i], 62, 14, 23, 495 + 16 * i, y, 14, 23);
 }
 
 void Close() {
@@ -138,20 +131,21 @@ void UpdateOptions() {
 
 void DrawOptions() {
     constexpr ConfigSheet::Cell panel = ConfigSheet::kOptionsPanel;
-    Quad(panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft, ConfigSheet::kPanelTop);
+    Quad(SpriteSlots::kConfig, panel.x, panel.y, panel.w, panel.h, ConfigSheet::kPanelLeft,
+         ConfigSheet::kPanelTop, panel.w, panel.h);
     Volume(gameData.bgmVolume, 143);
     Volume(gameData.seVolume, 196);
     Volume(gameData.voiceVolume, 250);
     if (gameData.textureSmoothing) {
-        Quad(787, 0, 55, 26, 500, 355);
+        Quad(SpriteSlots::kConfig, 787, 0, 55, 26, 500, 355, 55, 26);
     } else {
-        Quad(787, 26, 55, 26, 500, 355);
+        Quad(SpriteSlots::kConfig, 787, 26, 55, 26, 500, 355, 55, 26);
     }
     if (optionsCursor >= 0 && optionsCursor < kItemBack) {
-        Quad(603, 0, 184, 38, 203, 135 + 54 * optionsCursor);
+        Quad(SpriteSlots::kConfig, 603, 0, 184, 38, 203, 135 + 54 * optionsCursor, 184, 38);
     } else {
-        Quad(603, 0, 184, 38, 203, 424);
+        Quad(SpriteSlots::kConfig, 603, 0, 184, 38, 203, 424, 184, 38);
     }
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
-    Quad(842, 0, 29, 57, static_cast<int32_t>(titleScreen.subScreenSlide), 69);
+    Quad(SpriteSlots::kConfig, 842, 0, 29, 57, static_cast<int32_t>(titleScreen.subScreenSlide), 69, 29, 57);
 }

@@ -39,16 +39,6 @@ constexpr int32_t kTracks[cArchiveRoom::kMusicEntries] = {9,  21, 1,  2,  3,  4,
 
 bool Achieved(int32_t entry) { return achievementStates[entry] == kAchievementAchieved; }
 
-void Quad(float dx, float dy, float w, float h, float sx, float sy, int32_t slot = SpriteSlots::kSpecial,
-          uint32_t color = 0xFFFFFFFFu) {
-    StageQuad q;
-    q.slot = slot;
-    q.dst = {dx, dy, w, h};
-    q.src = {sx, sy, w, h};
-    q.color = color;
-    stageServices.queueQuad(q);
-}
-
 void MoveSound() { stageServices.playSe("SE/submenuopen.wav"); }
 
 }  // namespace
@@ -254,9 +244,9 @@ int32_t cArchiveRoom::TrackOfEntry(int32_t entry) {
 
 void cArchiveRoom::Draw() {
     if (subScreen == kMenu) {
-        Quad(70, 11, 603, 485, 0, 0);
+        Quad(SpriteSlots::kSpecial, 0, 0, 603, 485, 70, 11, 603, 485);
         static constexpr float kRowY[3] = {141, 310, 420};
-        Quad(311, kRowY[std::clamp(menuCursor, 0, 2)], 187, 49, 0, 485);
+        Quad(SpriteSlots::kSpecial, 0, 485, 187, 49, 311, kRowY[std::clamp(menuCursor, 0, 2)], 187, 49);
     }
     if (titleScreen.subScreenSlide < 20.0f) titleScreen.subScreenSlide += 2.0f;
     // The arrow's cell is a row shorter than its place on screen.
@@ -270,7 +260,7 @@ void cArchiveRoom::Draw() {
 }
 
 void cArchiveRoom::DrawMusicRoom() {
-    Quad(70, 12, 651, 546, 603, 0);
+    Quad(SpriteSlots::kSpecial, 603, 0, 651, 546, 70, 12, 651, 546);
     if (++animCounter >= 30) animCounter = 0;
     const int32_t c = std::clamp(musicCursor, 0, kMusicMax);
     float x = 100, y = 0;
@@ -283,23 +273,26 @@ void cArchiveRoom::DrawMusicRoom() {
         x = 390;
         y = static_cast<float>(136 + 25 * (c - 15));
     }
-    Quad(x, y, 100, 20, 1905, static_cast<float>(20 * (14 + animCounter / 6)));
-    Quad(116, 130, 290, 410, 603, 546);
-    Quad(406, 130, 290, 410, gameData.highestWorld <= 7 ? 893.0f : 1183.0f, 546);
+    Quad(SpriteSlots::kSpecial, 1905, static_cast<float>(20 * (14 + animCounter / 6)), 100, 20, x, y, 100,
+         20);
+    Quad(SpriteSlots::kSpecial, 603, 546, 290, 410, 116, 130, 290, 410);
+    Quad(SpriteSlots::kSpecial, gameData.highestWorld <= 7 ? 893.0f : 1183.0f, 546, 290, 410, 406, 130, 290,
+         410);
 }
 
 void cArchiveRoom::DrawGalleryCover(int32_t cell) {
-    Quad(static_cast<float>(109 + 120 * (cell % 5)), static_cast<float>(143 + 95 * (cell / 5)), 102, 77, 1905,
-         203);
+    Quad(SpriteSlots::kSpecial, 1905, 203, 102, 77, static_cast<float>(109 + 120 * (cell % 5)),
+         static_cast<float>(143 + 95 * (cell / 5)), 102, 77);
 }
 
 void cArchiveRoom::DrawGallery() {
-    Quad(70, 12, 651, 546, 1254, 0);
+    Quad(SpriteSlots::kSpecial, 1254, 0, 651, 546, 70, 12, 651, 546);
     for (int32_t cell = 0; cell < kCells; ++cell) {
         for (int32_t i = CoverCount(cell); i > 0; --i) DrawGalleryCover(cell);
     }
     const int32_t g = std::clamp(galleryCursor, 0, kGalleryMax);
-    Quad(static_cast<float>(92 + 120 * (g % 5)), static_cast<float>(127 + 95 * (g / 5)), 134, 109, 1905, 94);
+    Quad(SpriteSlots::kSpecial, 1905, 94, 134, 109, static_cast<float>(92 + 120 * (g % 5)),
+         static_cast<float>(127 + 95 * (g / 5)), 134, 109);
     if (pictureShown) {
         pictureAlpha = std::min(pictureAlpha + 8, 255);
         if (pictureAlpha >= 205 && (pressedButtons & (kButtonMagic | kButtonJump))) {
@@ -309,5 +302,6 @@ void cArchiveRoom::DrawGallery() {
     } else {
         pictureAlpha = std::max(pictureAlpha - 16, 0);
     }
-    Quad(0, 0, 800, 600, 0, 0, kPictureSlot, (static_cast<uint32_t>(pictureAlpha) << 24) | 0xFFFFFFu);
+    Quad(kPictureSlot, 0, 0, 800, 600, 0, 0, 800, 600,
+         (static_cast<uint32_t>(pictureAlpha) << 24) | 0xFFFFFFu);
 }

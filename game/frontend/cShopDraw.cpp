@@ -16,24 +16,6 @@ constexpr int32_t kMessageFont = 0;  // "font.lfd"
 constexpr float kDepth = 32767.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-void Quad(int32_t slot, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
-          uint32_t color = kWhite, int32_t angle = 0) {
-    StageQuad q;
-    q.slot = slot;
-    q.src = {sx, sy, sw, sh};
-    q.dst = {dx, dy, dw, dh};
-    q.color = color;
-    q.angle = angle;
-    stageServices.queueQuad(q);
-}
-
-// The same size on screen as in the sheet.
-void Quad(int32_t slot, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
-          uint32_t color = kWhite, int32_t angle = 0) {
-    const auto f = [](int32_t v) { return static_cast<float>(v); };
-    Quad(slot, f(sx), f(sy), f(w), f(h), f(dx), f(dy), f(w), f(h), color, angle);
-}
-
 void Number(int32_t value, int32_t x, int32_t y) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
@@ -51,32 +33,32 @@ void cShop::Draw() {
          (static_cast<uint32_t>(fadeAlpha) << 24) | 0x00FFFFFFu);
 
     if (clock >= 0) topPanelY = std::min(0, topPanelY + 7);
-    Quad(s, 0, 600, 800, 307, 0, topPanelY);
+    Quad(s, 0, 600, 800, 307, 0, topPanelY, 800, 307);
 
     if (clock >= 48) itemPanelY = std::min(0, itemPanelY + 15);
-    Quad(s, 800, 0, 383, 404, 100, itemPanelY);
+    Quad(s, 800, 0, 383, 404, 100, itemPanelY, 383, 404);
 
     if (clock >= 40) clerkX = std::max(455, clerkX - 9);
     const int32_t face = std::clamp(clerkFace, 0, 2);
     if (SecondClerk()) {
-        Quad(s, 341 * face, 907, 341, 508, clerkX, 80);
+        Quad(s, 341 * face, 907, 341, 508, clerkX, 80, 341, 508);
     } else {
         static constexpr int32_t kFaceX[3] = {1183, 1481, 1183};
         static constexpr int32_t kFaceY[3] = {0, 0, 508};
-        Quad(s, kFaceX[face], kFaceY[face], 298, 508, clerkX, 80);
+        Quad(s, kFaceX[face], kFaceY[face], 298, 508, clerkX, 80, 298, 508);
     }
 
     if (clock >= 5) backgroundY = std::max(0, backgroundY - 20);
-    Quad(s, 0, 0, 800, 600, 0, backgroundY);
+    Quad(s, 0, 0, 800, 600, 0, backgroundY, 800, 600);
 
     if (clock >= 25) {
         signAngle = std::max(0, signAngle - 300);
         signX = std::max(480, signX - 8);
     }
-    Quad(s, 800, 404, 328, 125, signX, -12, kWhite, signAngle);
+    Quad(s, 800, 404, 328, 125, signX, -12, 328, 125, kWhite, signAngle);
 
     if (clock >= 75) windowY = std::max(379, windowY - 11);
-    Quad(kTalkSlot, 0, 217, 745, 217, 28, windowY);
+    Quad(kTalkSlot, 0, 217, 745, 217, 28, windowY, 745, 217);
 
     if (state != 2) return;
     listX = 155;
@@ -88,11 +70,11 @@ void cShop::Draw() {
     }
     Number(player.money, listX + 248, 360);
     if (cursor >= 0 && cursor < kSlots) {
-        Quad(s, 800, 529, 283, 19, 140, 118 + 50 * cursor);
+        Quad(s, 800, 529, 283, 19, 140, 118 + 50 * cursor, 283, 19);
     } else if (cursor == kLeaveRow) {
-        Quad(s, 800, 548, 183, 19, 260, 318);
+        Quad(s, 800, 548, 183, 19, 260, 318, 183, 19);
     }
-    Quad(s, 800, 567, 150, 28, 278, 313);
+    Quad(s, 800, 567, 150, 28, 278, 313, 150, 28);
     Quad(kTalkSlot, 745.0f, SecondClerk() ? 248.0f : 186.0f, 124.0f, 31.0f, 38.0f, 383.0f, 122.0f, 31.0f);
 
     // A reaction gives way to the description again 91 frames after it was shown.

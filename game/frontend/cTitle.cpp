@@ -75,7 +75,7 @@ CFontSprite2D* Font() {
 
 uint32_t White(int32_t alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0xFFFFFFu; }
 
-void Quad(int32_t slot, SpriteRect dst, SpriteRect src, uint32_t color) {
+void TitleQuad(int32_t slot, SpriteRect dst, SpriteRect src, uint32_t color) {
     VelaSprite::DrawSquare(Sprite(slot), &dst, kDepth, &src, color, 1);
 }
 
@@ -242,7 +242,7 @@ void cTitle::Draw() {
     VelaFontSprite::Begin(Font(), 0);
     VelaSprite::Begin(Sprite(kWipeSpriteSlot));
 
-    Quad(SpriteSlots::kTitle, {0, 0, 800, 600}, {0, 0, 800, 600}, White(255));
+    TitleQuad(SpriteSlots::kTitle, {0, 0, 800, 600}, {0, 0, 800, 600}, White(255));
     auto& s = titleServices;
     if (!SubScreenOpen()) {
         DrawBackground();
@@ -277,21 +277,21 @@ void cTitle::DrawBackground() {
     if (frameCounter < 160) logoAlpha = std::min(logoAlpha + 2, 235);
     const SpriteRect logoDst{10, 39, 800, 186};
     const SpriteRect logoSrc{0, 761, 800, 186};
-    Quad(SpriteSlots::kTitle, logoDst, logoSrc, White(logoAlpha));
+    TitleQuad(SpriteSlots::kTitle, logoDst, logoSrc, White(logoAlpha));
     if (frameCounter < 80) ++glowAlpha;
     if (frameCounter > 80) --glowAlpha;
     glowAlpha = std::clamp(glowAlpha, 0, 80);
     // The glow pulses on a 241-frame cycle: the counter starts over while the menu shows.
     if (frameCounter > 240) frameCounter = 0;
-    Quad(SpriteSlots::kTitleGlow, logoDst, logoSrc, White(glowAlpha));
+    TitleQuad(SpriteSlots::kTitleGlow, logoDst, logoSrc, White(glowAlpha));
 }
 
 void cTitle::DrawMenu() {
     if (drawCounter >= 30) drawCounter = 0;
     const ItemPlace& p = kItems[std::clamp(menuCursor, 0, kItemQuit)];
-    Quad(SpriteSlots::kTitle, {p.barX, p.barY, 187, 20},
-         {521, static_cast<float>((30 + drawCounter / 6) * 20), 187, 20}, White(255));
-    Quad(SpriteSlots::kTitle, {121, 298, 521, 161}, {0, 600, 521, 161}, White(255));
+    TitleQuad(SpriteSlots::kTitle, {p.barX, p.barY, 187, 20},
+              {521, static_cast<float>((30 + drawCounter / 6) * 20), 187, 20}, White(255));
+    TitleQuad(SpriteSlots::kTitle, {121, 298, 521, 161}, {0, 600, 521, 161}, White(255));
     // The cursor sparks move only while the menu shows.
     for (cEffectObjectBase* e : objectManager.effects) {
         if (e->active) e->Update();

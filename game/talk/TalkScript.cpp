@@ -1,17 +1,17 @@
 #include "game/talk/TalkScript.h"
 
-#include "engine/core/VelaSound.h"
 #include "game/core/Bgm.h"
 #include "game/core/GameResources.h"
 #include "game/core/PlayRecord.h"
+#include "game/core/StageServices.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/AsukaTalks.h"
 #include "game/talk/EndingTalks.h"
 #include "game/talk/EventTalks.h"
-#include "game/talk/HinaTalks.h"
 #include "game/talk/Hina02Talks.h"
-#include "game/talk/LushaTalks.h"
+#include "game/talk/HinaTalks.h"
 #include "game/talk/HitujiTalks.h"
+#include "game/talk/LushaTalks.h"
 #include "game/talk/TubakiTalks.h"
 #include "platform/win/TextCodec.h"
 
@@ -84,12 +84,14 @@ void TalkMusicOnce(int32_t track) {
     if (bgmId != track) PlayBgm(track, &bgmId);
 }
 
+// Through the table, by the file the entry holds, as the objects and bosses play theirs.
 void TalkSe(int32_t entry) {
-    if (entry >= 0 && entry < kSeCount) VelaSound::Play(seHandles[entry], 0);
+    if (entry < 0 || entry >= kSeCount || kSeFiles[entry] == nullptr) return;
+    stageServices.playSe(kSeFiles[entry]);
 }
 
 void TalkVoice(int32_t entry) {
-    if (entry >= 0 && entry < kVoiceCount) VelaSound::Play(voiceHandles[entry], 0);
+    if (const char* file = VoiceFile(entry)) stageServices.playVoice(file);
 }
 
 void TalkPicture(int32_t id) { LoadEventImage(id); }

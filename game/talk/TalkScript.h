@@ -58,7 +58,8 @@ void TalkFace(cTalkSystem& t, int32_t slot, int32_t expression);
 // music N: PlayBgm's steps on the current-track variable. Once: nothing when the track is current.
 void TalkMusic(int32_t track);
 void TalkMusicOnce(int32_t track);
-// sound: a sound-effect or voice entry of the resource tables, layer 0.
+// sound: a sound-effect or voice entry of the resource tables, played through the stage-services
+// table by the file the entry holds.
 void TalkSe(int32_t entry);
 void TalkVoice(int32_t entry);
 // picture, picture2, show, hide, show2, hide2 on the event pictures.

@@ -1,5 +1,7 @@
 nuriha_test(NAME layering_tests LABEL structure
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LayeringTest.cpp)
+nuriha_test(NAME stage_services_rule_tests LABEL structure
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageServicesRuleTest.cpp)
 
 # The libraries' unity batches (NURIHA_UNITY): no two files of a batch define one file-local name,
 # and no file leaves a macro a later file of its batch uses. A clash that compiles would otherwise

@@ -542,3 +542,5 @@ void EnemyBullet::DrawBolt() {
                 angle);
     Fade(alpha, frame, 620, 20);
 }
+
+void EnemyBullet::Adjust(cEnemyObjectBase& o, KindPlacement& /*at*/) { o.active = 1; }

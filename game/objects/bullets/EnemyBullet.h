@@ -13,7 +13,11 @@ class EnemyBullet : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBullet;
 
-    static constexpr ObjectKindFacts kFacts{.name = "EnemyBullet", .kinds = {{kKind, kKind}}};
+    // Active from the frame it is made.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "EnemyBullet", .kinds = {{kKind, kKind}}, .adjust = &Adjust};
 
     static constexpr int32_t kLastPattern = 35;
 

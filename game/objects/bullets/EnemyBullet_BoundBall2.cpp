@@ -1,6 +1,19 @@
 #include "game/objects/bullets/EnemyBullet_BoundBall2.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/objects/ShotHelpers.h"
+
+namespace {
+
+// A size grown by an object-file number: summed wide and held in the int range, where the plain sum
+// overflowed for numbers near the range's ends.
+int32_t Grown(int32_t size, int32_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{size} + by, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 EnemyBullet_BoundBall2::EnemyBullet_BoundBall2() {
     kind = kKind;
@@ -22,4 +35,10 @@ void EnemyBullet_BoundBall2::Act() { HitMapOnly(); }
 
 void EnemyBullet_BoundBall2::DrawSprite() {
     ShotHelpers::DrawBall(*this, alpha, 35, 390, 93, 92, 92, 52, 280, 300);
+}
+
+void EnemyBullet_BoundBall2::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    o.hitRadius = Grown(o.hitRadius, at.p4);
+    o.halfWidth = Grown(o.halfWidth, at.p4);
+    o.halfHeight = Grown(o.halfHeight, at.p4);
 }

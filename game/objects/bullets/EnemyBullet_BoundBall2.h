@@ -9,7 +9,11 @@ class EnemyBullet_BoundBall2 : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kEnemyBulletBoundBall2;
 
-    static constexpr ObjectKindFacts kFacts{.name = "EnemyBullet_BoundBall2", .kinds = {{kKind, kKind}}};
+    // p4 grows its hit circle and box.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "EnemyBullet_BoundBall2", .kinds = {{kKind, kKind}}, .adjust = &Adjust};
 
     int32_t alpha = 255;
 

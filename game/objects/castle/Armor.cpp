@@ -82,3 +82,12 @@ void Armor::DrawSprite() {
     ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 95.0f * cell, row, 95.0f, 129.0f,
                              left ? x - 68.0f : x - 28.0f, y - 83.0f);
 }
+
+void Armor::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    if (at.kind != kStatueKind) return;
+    o.param4 = 1;
+    o.harmful = 0;
+    o.bounceTop = 0;
+    o.killable = 0;
+    o.carriesMagic = 0;
+}

@@ -62,3 +62,5 @@ void BeltConvear::DrawSprite() {
     sy = dir == kLeftEnd ? 110.0f : (dir == kMiddle ? 150.0f : 190.0f);
     ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, sy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }
+
+void BeltConvear::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.p1 = at.kind - kKind; }

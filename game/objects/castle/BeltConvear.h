@@ -11,8 +11,13 @@ class BeltConvear : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 126;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "BeltConvear", .kinds = {{kKind, 128}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
+    // Its piece by the kind it is made as (126-128: the left end, the middle, the right end), in p1.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "BeltConvear",
+                                            .kinds = {{kKind, 128}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kLeftEnd = 0;
     static constexpr int32_t kMiddle = 1;

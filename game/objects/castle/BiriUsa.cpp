@@ -54,3 +54,9 @@ void BiriUsa::DrawSprite() {
     ShotHelpers::QueueTurned(SpriteSlots::kAddEffect, 861.0f, 60.0f, 98.0f, 98.0f, x - 49.0f, y - 49.0f,
                              98.0f, 98.0f, 0xFFFFFFFFu, spin);
 }
+
+void BiriUsa::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    at.x += 20.0f;
+    at.y += 40.0f;
+    o.angle = at.p3;
+}

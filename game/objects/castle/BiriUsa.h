@@ -11,10 +11,14 @@ class BiriUsa : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 136;
 
+    // Placed 20 right of and 40 below its object-file point; p3 is its angle.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "BiriUsa",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     static constexpr float kThrowSpeed = 15.0f;
 

@@ -64,3 +64,10 @@ void Meidosan::DrawSprite() {
         ObjectHelpers::QueueCell(SpriteSlots::kShiroEnemy, 0.0f, 840.0f, 137.0f, 80.0f, x - 68.0f, y - 50.0f);
     }
 }
+
+void Meidosan::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    if (at.p4 >= 4) {
+        o.carriesMagic = 1;
+        o.magicId = 6;
+    }
+}

@@ -13,11 +13,15 @@ class Meidosan : public cEnemyObjectBase {
     static constexpr int32_t kKind = ObjectKinds::kMeidosan;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kTogeBall, ObjectKinds::kEnemyBulletWind};
+    // p4 4 or more has her carry the broom magic (6).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "Meidosan",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kShiroEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     Meidosan();
     void Move() override;

@@ -67,3 +67,5 @@ void Prairiedog_BIG::DrawSprite() {
     }
     ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, 230.0f, 50.0f, 55.0f, x - 25.0f, y - 23.0f);
 }
+
+void Prairiedog_BIG::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.y -= 10.0f; }

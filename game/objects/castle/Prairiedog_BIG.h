@@ -12,11 +12,15 @@ class Prairiedog_BIG : public cEnemyObjectBase {
     static constexpr int32_t kKind = 129;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    // Placed 10 above its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "Prairiedog_BIG",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     Prairiedog_BIG();
     void Move() override;

@@ -40,3 +40,5 @@ void TeatimeUsagi::DrawSprite() {
     const float sx = dir == kSipping ? 665.0f + 58.0f * static_cast<float>(animFrame / 12) : 665.0f;
     ObjectHelpers::QueueCell(SpriteSlots::kCommonEnemy, sx, 49.0f, 58.0f, 60.0f, x - 29.0f, y - 30.0f);
 }
+
+void TeatimeUsagi::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.y -= 10.0f; }

@@ -11,11 +11,15 @@ class TeatimeUsagi : public cEnemyObjectBase {
     static constexpr int32_t kKind = 137;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    // Placed 10 above its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "TeatimeUsagi",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     TeatimeUsagi();
     void Move() override;

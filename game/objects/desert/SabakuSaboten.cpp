@@ -124,3 +124,5 @@ void SabakuSaboten::DrawSprite() {
             break;
     }
 }
+
+void SabakuSaboten::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.dir = 2 * (at.kind - kKind) + 2; }

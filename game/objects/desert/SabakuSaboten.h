@@ -14,11 +14,15 @@ class SabakuSaboten : public cEnemyObjectBase {
     static constexpr int32_t kKind = 87;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    // Its direction by the kind it is made as (87-90: 2, 4, 6, 8).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "SabakuSaboten",
                                             .kinds = {{kKind, 90}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kSabakuEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kShortest = 40;
     static constexpr int32_t kLongest = 240;

@@ -58,3 +58,5 @@ void ArrowGirl::DrawSprite() {
     }
     ObjectHelpers::QueueCell(FieldEnemySheet::kCommonEnemies, sx, kRow, 60.0f, 80.0f, x - 30.0f, y - 40.0f);
 }
+
+void ArrowGirl::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.y -= 20.0f; }

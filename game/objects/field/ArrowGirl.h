@@ -11,11 +11,15 @@ class ArrowGirl : public cEnemyObjectBase {
     static constexpr int32_t kKind = 33;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kEnemyBullet};
+    // Placed 20 above its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "ArrowGirl",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     ArrowGirl();
     static constexpr int32_t kWaiting = 0;

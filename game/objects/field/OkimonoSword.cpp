@@ -85,3 +85,8 @@ void OkimonoSword::DrawSprite() {
     ShotHelpers::QueueTurned(FieldEnemySheet::kCommonEnemies, sx, 40.0f, 103.0f, 19.0f, x - 51.0f, y - 10.0f,
                              103.0f, 19.0f, 0xFFFFFFFF, angle);
 }
+
+void OkimonoSword::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    at.y -= 14.0f;
+    o.angle = 16384;
+}

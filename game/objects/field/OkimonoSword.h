@@ -11,10 +11,14 @@ class OkimonoSword : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kOkimonoSword;
 
+    // Placed 14 above its object-file point, standing upright.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "OkimonoSword",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     OkimonoSword();
     void Move() override;

@@ -51,3 +51,11 @@ void Patainu::DrawSprite() {
         PatainuDraw::DrawFlap(*this, 27.0f);
     }
 }
+
+void Patainu::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    o.maxFall = at.p2;
+    if (at.p4 == 1) {
+        o.carriesMagic = 1;
+        o.magicId = 9;
+    }
+}

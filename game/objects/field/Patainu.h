@@ -10,11 +10,16 @@ class Patainu : public cEnemyObjectBase {
     static constexpr int32_t kKind = 36;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kMiniTekkyuu};
+    // p2 is the top speed of its swing (maxFall, which the swing turns at); p4 1 has it carry the
+    // light magic (9).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "Patainu",
                                             .kinds = {{kKind, kKind}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kDropEvery = 140;  // frames between iron balls
 

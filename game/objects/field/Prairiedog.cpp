@@ -44,3 +44,5 @@ void Prairiedog::DrawSprite() {
     }
     ObjectHelpers::QueueCell(FieldEnemySheet::kCommonEnemies, sx, 230.0f, 40.0f, 40.0f, x - 20.0f, y - 25.0f);
 }
+
+void Prairiedog::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.y += 5.0f; }

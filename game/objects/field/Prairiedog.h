@@ -10,11 +10,15 @@ class Prairiedog : public cEnemyObjectBase {
     static constexpr int32_t kKind = 35;
 
     static constexpr int32_t kMakes[] = {ObjectKinds::kMiniTekkyuu};
+    // Placed 5 below its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "Prairiedog",
                                             .kinds = {{37, 37}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
                                             .makes = kMakes,
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     Prairiedog();
     static constexpr int32_t kFactoryKind = 37;

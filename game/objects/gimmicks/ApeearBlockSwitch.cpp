@@ -50,3 +50,5 @@ void ApeearBlockSwitch::Press() {
 }
 
 void ApeearBlockSwitch::DrawSprite() { SwitchGlow::Draw(*this, 0.0f, 46.0f, pressed != 0, glowAlpha, glowRising); }
+
+void ApeearBlockSwitch::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.angle = at.p3; }

@@ -40,3 +40,5 @@ void Bane::DrawSprite() {
     const float cx = look == kBouncing ? static_cast<float>(animFrame / 4) * 40.0f + base : base;
     ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cx, 120.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }
+
+void Bane::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.dir = at.kind - kKind; }

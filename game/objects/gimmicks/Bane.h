@@ -9,8 +9,13 @@ class Bane : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 61;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Bane", .kinds = {{kKind, 63}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // Its direction by the kind it is made as (61-63: 0-2); 0 takes p1.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Bane",
+                                            .kinds = {{kKind, 63}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kBouncing = 10;  // look while it bounces
 

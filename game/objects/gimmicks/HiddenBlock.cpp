@@ -21,3 +21,5 @@ void HiddenBlock::DrawSprite() {
     ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, 80.0f, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f,
                              colour);
 }
+
+void HiddenBlock::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.angle = at.p3; }

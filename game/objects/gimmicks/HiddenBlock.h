@@ -9,7 +9,11 @@ class HiddenBlock : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 29;
 
-    static constexpr ObjectKindFacts kFacts{.name = "HiddenBlock", .kinds = {{kKind, kKind}}};
+    // p3 is its angle.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "HiddenBlock", .kinds = {{kKind, kKind}}, .adjust = &Adjust};
 
     HiddenBlock();
     void DrawSprite() override;

@@ -46,3 +46,5 @@ void HiddenBlockSwitch::Press() {
 void HiddenBlockSwitch::DrawSprite() {
     SwitchGlow::Draw(*this, 92.0f, 138.0f, param4 != 0, glowAlpha, glowRising);
 }
+
+void HiddenBlockSwitch::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.angle = at.p3; }

@@ -10,9 +10,13 @@ class HiddenBlockSwitch : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 28;
 
+    // p3 is its angle.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "HiddenBlockSwitch",
                                             .kinds = {{kKind, kKind}},
-                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     int32_t glowAlpha = 100;
     uint8_t glowRising = 0;

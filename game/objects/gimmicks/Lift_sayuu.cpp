@@ -25,3 +25,5 @@ void Lift_sayuu::Act() { standing = GimmickHelpers::StandingOnTop(*this) ? 1 : 0
 void Lift_sayuu::DrawSprite() {
     ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 0.0f, 0.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
 }
+
+void Lift_sayuu::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.maxFall = at.p2; }

@@ -9,8 +9,13 @@ class Lift_sayuu : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 20;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Lift_sayuu", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // p2 is the top speed of its swing (maxFall, which the swing turns at).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Lift_sayuu",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr float kSwingStep = 0.1f;
 

@@ -1,5 +1,6 @@
 #include "game/objects/gimmicks/LineLift.h"
 
+#include "game/core/FloatConvert.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/StageServices.h"
 #include "game/core/cPlayer.h"
@@ -151,3 +152,5 @@ void LineLift::Act() {
 void LineLift::DrawSprite() {
     ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, 0.0f, 80.0f, 120.0f, 40.0f, x - 60.0f, y - 20.0f);
 }
+
+void LineLift::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.angle = FloatConvert::ToInt(at.p2); }

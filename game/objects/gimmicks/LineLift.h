@@ -13,8 +13,13 @@ class LineLift : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 23;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "LineLift", .kinds = {{24, 24}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // p2 is its starting direction (an angle).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "LineLift",
+                                            .kinds = {{24, 24}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kWaiting = 0;
     static constexpr int32_t kDown = 2;

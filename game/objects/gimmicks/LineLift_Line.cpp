@@ -26,3 +26,10 @@ void LineLift_Line::DrawSprite() {
     }
     ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, cx, cy, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }
+
+void LineLift_Line::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    static constexpr int32_t kCodes[] = {1, 3, 7, 9, 2, 4};
+    const KindRange& pieces = kFacts.kinds[1];
+    if (at.kind >= pieces.first && at.kind <= pieces.last) o.dir = kCodes[at.kind - pieces.first];
+    if (at.kind == kFacts.kinds[2].first) o.dir = 5;
+}

@@ -10,7 +10,12 @@ class LineLift_Line : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 50;
 
-    static constexpr ObjectKindFacts kFacts{.name = "LineLift_Line", .kinds = {{25, 25}, {50, 55}, {60, 60}}};
+    // Its keypad code by the kind it is made as: 50-55 the corners 1, 3, 7, 9 and 2, 4; 60 the
+    // code 5; 25 takes p1.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "LineLift_Line", .kinds = {{25, 25}, {50, 55}, {60, 60}}, .adjust = &Adjust};
 
     LineLift_Line();
     void DrawSprite() override;

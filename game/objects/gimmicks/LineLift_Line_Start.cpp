@@ -22,3 +22,16 @@ void LineLift_Line_Start::DrawSprite() {
     }
     ObjectHelpers::QueueCell(SpriteSlots::kCommonMapChips, cx, 240.0f, 40.0f, 40.0f, x - 20.0f, y - 20.0f);
 }
+
+void LineLift_Line_Start::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    static constexpr int32_t kFirst = kFacts.kinds[0].first;
+    static constexpr struct {
+        int32_t dir;
+        float dx, dy;
+    } kStarts[] = {{2, 0.0f, 40.0f}, {4, -40.0f, 0.0f}, {6, 40.0f, 0.0f}, {8, 0.0f, -40.0f}};
+    if (at.kind < kFirst || at.kind >= kFirst + 4) return;
+    const auto& s = kStarts[at.kind - kFirst];
+    o.dir = s.dir;
+    at.x += s.dx;
+    at.y += s.dy;
+}

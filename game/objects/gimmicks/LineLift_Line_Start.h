@@ -9,7 +9,11 @@ class LineLift_Line_Start : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 51;
 
-    static constexpr ObjectKindFacts kFacts{.name = "LineLift_Line_Start", .kinds = {{56, 59}}};
+    // Its direction by the kind it is made as (56-59: 2, 4, 6, 8), placed 40 along it.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "LineLift_Line_Start", .kinds = {{56, 59}}, .adjust = &Adjust};
 
     LineLift_Line_Start();
     void DrawSprite() override;

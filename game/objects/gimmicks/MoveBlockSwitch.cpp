@@ -47,3 +47,7 @@ void MoveBlockSwitch::Act() {
 }
 
 void MoveBlockSwitch::DrawSprite() { SwitchGlow::Draw(*this, 184.0f, 230.0f, pressed != 0, glowAlpha, glowRising); }
+
+void MoveBlockSwitch::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    if (at.kind == ObjectKinds::kMoveBlockSwitch) o.angle = at.p3;
+}

@@ -13,9 +13,13 @@ class MoveBlockSwitch : public cEnemyObjectBase {
 
     // Made as 30 and 31, the object then carries kKind (28): the kind crawling shots and the heroine's
     // shots meet as a wall is the factory's (ObjectKinds::kMoveBlockSwitch).
+    // Made as 30, p3 is its angle; made as 31 it keeps none.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "MoveBlockSwitch",
                                             .kinds = {{ObjectKinds::kMoveBlockSwitch, 31}},
-                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kMovingTile = 28;
 

@@ -7,8 +7,13 @@
 
 class Toge_Death : public Toge_Normal {
   public:
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Toge_Death", .kinds = {{68, 71}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // Its direction by the kind it is made as (68-71: 2, 4, 6, 8).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Toge_Death",
+                                            .kinds = {{68, 71}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     Toge_Death();
     void Act() override;

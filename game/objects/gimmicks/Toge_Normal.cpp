@@ -61,3 +61,5 @@ void Toge_Normal::DrawSprite() {
     static constexpr float kCells[4][2] = {{434.0f, 0.0f}, {474.0f, 0.0f}, {474.0f, 108.0f}, {434.0f, 108.0f}};
     DrawSpike(kCells);
 }
+
+void Toge_Normal::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.dir = 2 * (at.kind - kKind) + 2; }

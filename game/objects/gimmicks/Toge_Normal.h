@@ -9,8 +9,13 @@ class Toge_Normal : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 64;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Toge_Normal", .kinds = {{kKind, 67}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // Its direction by the kind it is made as (64-67: 2, 4, 6, 8).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Toge_Normal",
+                                            .kinds = {{kKind, 67}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     Toge_Normal();
     void Act() override;

@@ -70,3 +70,5 @@ void Baanaa::DrawSprite() {
     }
     ObjectHelpers::QueueCell(SpriteSlots::kCommonObj, cx, 164.0f, 29.0f, 94.0f, x - 14.0f, y - 57.0f);
 }
+
+void Baanaa::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) { at.y += 4.0f; }

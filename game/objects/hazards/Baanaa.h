@@ -10,8 +10,13 @@ class Baanaa : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 72;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Baanaa", .kinds = {{kKind, kKind}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+    // Placed 4 below its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Baanaa",
+                                            .kinds = {{kKind, kKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kAlways = 0;
     static constexpr int32_t kResting = 1;

@@ -100,3 +100,5 @@ void Nobitoge::DrawSprite() {
     ShotHelpers::QueueTurned(SpriteSlots::kCommonEnemy, 664.0f - len, 70.0f, len, 40.0f, left, top, len,
                              40.0f, ShotHelpers::White(255), turn);
 }
+
+void Nobitoge::Adjust(cEnemyObjectBase& o, KindPlacement& at) { o.dir = 2 * (at.kind - kKind) + 2; }

@@ -11,8 +11,13 @@ class Nobitoge : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 91;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Nobitoge", .kinds = {{kKind, 94}}, .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy)};
+    // Its direction by the kind it is made as (91-94: 2, 4, 6, 8).
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Nobitoge",
+                                            .kinds = {{kKind, 94}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonEnemy),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kShortest = 40;
     static constexpr int32_t kLongest = 240;

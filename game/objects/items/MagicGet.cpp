@@ -46,3 +46,5 @@ void MagicGet::DrawSprite() {
     QueueCellScaled(SpriteSlots::kMagic, static_cast<float>(id % 10 * 86), static_cast<float>(id / 10 * 86),
                     86.0f, 86.0f, x - 32.0f, y - 32.0f, 64.0f, 64.0f);
 }
+
+void MagicGet::Adjust(cEnemyObjectBase& o, KindPlacement& /*at*/) { o.vy = -5.0f; }

@@ -12,7 +12,10 @@ class MagicGet : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = ObjectKinds::kMagicGet;
 
-    static constexpr ObjectKindFacts kFacts{.name = "MagicGet", .kinds = {{kKind, kKind}}};
+    // Every orb starts with a hop upward.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "MagicGet", .kinds = {{kKind, kKind}}, .adjust = &Adjust};
 
     static constexpr int32_t kFirstMagic = 1;
     static constexpr int32_t kLastMagic = 26;

@@ -9,7 +9,10 @@ class PlayerMuteki : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 227;
 
-    static constexpr ObjectKindFacts kFacts{.name = "PlayerMuteki", .kinds = {{kKind, kKind}}};
+    // The credits' sheet, loaded afresh for the staff-roll area.
+    static constexpr SheetFile kSheets[] = {{SpriteSlots::kStaffRoll, "img/system/exstaffroll.png"}};
+    static constexpr ObjectKindFacts kFacts{
+        .name = "PlayerMuteki", .kinds = {{kKind, kKind}}, .loads = kSheets};
 
     PlayerMuteki();
     void DrawSprite() override;

@@ -12,7 +12,7 @@ void AoUsagi::Move() { MoveFallOnly(); }
 void AoUsagi::Act() {
     HitMap();
     TurnAtLedge();
-    if (frame % 50 == 0 && std::fabs(player.lastX - x) < 120.0f) vx = -vx;
+    if (frame % kTurnPeriod == 0 && std::fabs(player.lastX - x) < kTurnReach) vx = -vx;
 }
 
 void AoUsagi::DrawSprite() { WalkCycle::Draw(*this, 160.0f); }

@@ -7,6 +7,10 @@
 
 class AoUsagi : public cEnemyObjectBase {
   public:
+    // Every kTurnPeriod frames it turns about while the heroine is less than kTurnReach across from it.
+    static constexpr int32_t kTurnPeriod = 50;
+    static constexpr float kTurnReach = 120.0f;
+
     static constexpr ObjectKindFacts kFacts{.name = "AoUsagi",
                                             .kinds = {{ObjectKinds::kAoUsagi, ObjectKinds::kAoUsagi}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),

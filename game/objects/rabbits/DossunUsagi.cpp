@@ -58,3 +58,8 @@ void DossunUsagi::Act() {
 void DossunUsagi::DrawSprite() {
     ObjectHelpers::QueueCell(WalkCycle::kRabbitSheet, 768.0f, 288.0f, 82.0f, 82.0f, x - 41.0f, y - 41.0f);
 }
+
+void DossunUsagi::Adjust(cEnemyObjectBase& /*o*/, KindPlacement& at) {
+    at.x += 20.0f;
+    at.y += 38.0f;
+}

@@ -8,10 +8,14 @@
 
 class DossunUsagi : public cEnemyObjectBase {
   public:
+    // Placed 20 right of and 38 below its object-file point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "DossunUsagi",
                                             .kinds = {{11, 11}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
-                                            .flags = KindFlag::kKillable};
+                                            .flags = KindFlag::kKillable,
+                                            .adjust = &Adjust};
 
     DossunUsagi();
     void Move() override;

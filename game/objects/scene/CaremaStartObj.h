@@ -9,7 +9,11 @@ class CaremaStartObj : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 222;
 
-    static constexpr ObjectKindFacts kFacts{.name = "CaremaStartObj", .kinds = {{kKind, kKind}}};
+    // The camera starts at its point.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{
+        .name = "CaremaStartObj", .kinds = {{kKind, kKind}}, .adjust = &Adjust};
 
     CaremaStartObj();
 };

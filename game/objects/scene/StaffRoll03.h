@@ -9,8 +9,10 @@ class StaffRoll03 : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 230;
 
+    // Hina's sheet, loaded afresh as it is made.
+    static constexpr SheetFile kSheets[] = {{SpriteSlots::kHina, "img/hina.png"}};
     static constexpr ObjectKindFacts kFacts{
-        .name = "StaffRoll03", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable};
+        .name = "StaffRoll03", .kinds = {{kKind, kKind}}, .flags = KindFlag::kKillable, .loads = kSheets};
 
     StaffRoll03();
     void Move() override;

@@ -61,3 +61,14 @@ void Tatehuda::DrawSprite() {
     QueueCell(SpriteSlots::kCommonObj, sx, sy, 38.0f, 56.0f, x - 19.0f, y - 35.0f);
     DrawBalloon(HintTexts::Hint(param3));
 }
+
+void Tatehuda::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    int32_t look = 0;
+    for (const KindRange& r : kFacts.kinds) {
+        if (at.kind >= r.first && at.kind <= r.last) {
+            o.dir = look + at.kind - r.first;
+            return;
+        }
+        look += r.last - r.first + 1;
+    }
+}

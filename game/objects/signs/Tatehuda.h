@@ -10,9 +10,14 @@ class Tatehuda : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 203;
 
+    // Its look is the place of the kind it is made as among the kinds it serves: 203-205 the signs
+    // 0-2, 214 the sign 3, 216 the sign 4.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
     static constexpr ObjectKindFacts kFacts{.name = "Tatehuda",
                                             .kinds = {{203, 205}, {214, 214}, {216, 216}},
-                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj)};
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kCommonObj),
+                                            .adjust = &Adjust};
 
     static constexpr float kNearDistance = 50.0f;
     static constexpr int32_t kFullFrame = 30;

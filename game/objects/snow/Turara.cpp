@@ -50,3 +50,8 @@ void Turara::DrawSprite() {
     ObjectHelpers::QueueCell(SpriteSlots::kYukiEnemy, dir == 0 ? 70.0f : 101.0f, 126.0f, 31.0f, 58.0f,
                              x - 15.0f, y - 29.0f);
 }
+
+void Turara::Adjust(cEnemyObjectBase& o, KindPlacement& at) {
+    at.y += 17.0f;
+    if (at.kind == kFallingKind) o.dir = 1;
+}

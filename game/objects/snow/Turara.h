@@ -10,9 +10,15 @@
 class Turara : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 110;
+    static constexpr int32_t kFallingKind = 111;  // made with dir 1
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Turara", .kinds = {{kKind, 111}}, .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy)};
+    // Placed 17 below its object-file point; made as 111 it has direction 1.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Turara",
+                                            .kinds = {{kKind, kFallingKind}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kIceMagic = 3;
     static constexpr int32_t kTrembleFrames = 50;

@@ -104,3 +104,5 @@ void Yukidama::DrawSprite() {
     ShotHelpers::QueueTurned(SpriteSlots::kYukiEnemy, 0.0f, 126.0f, 70.0f, 70.0f, x - 35.0f, y - 35.0f, 70.0f,
                              70.0f, ShotHelpers::White(255), spin);
 }
+
+void Yukidama::Adjust(cEnemyObjectBase& o, KindPlacement& /*at*/) { o.dir = 1; }

@@ -12,8 +12,13 @@ class Yukidama : public cEnemyObjectBase {
   public:
     static constexpr int32_t kKind = 110;
 
-    static constexpr ObjectKindFacts kFacts{
-        .name = "Yukidama", .kinds = {{112, 112}}, .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy)};
+    // Its dir is 1, never p1: it has no direction.
+    static void Adjust(cEnemyObjectBase& o, KindPlacement& at);
+
+    static constexpr ObjectKindFacts kFacts{.name = "Yukidama",
+                                            .kinds = {{112, 112}},
+                                            .sheets = SpriteSlots::Of(SpriteSlots::kYukiEnemy),
+                                            .adjust = &Adjust};
 
     static constexpr int32_t kTrailShot = 55;
 

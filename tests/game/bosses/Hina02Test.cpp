@@ -402,7 +402,10 @@ TEST_F(Hina02Patterns, TheSpearFallsWhereSheStoodAndThePatternEndsAt191) {
     boss_->x = 560.0f;
     const std::vector<std::string> made = RunPattern(Boss_Hina02::kPhase1, 1, 191);
     EXPECT_EQ(magic_, 13);
-    const std::vector<std::string> expected = {"120: 413(0,16,16384,0) at 700,-100", "120: SE/freeze.wav"};
+    // Her chant and her cast are heard through the table, by the files her fight loaded.
+    const std::vector<std::string> expected = {"80: voice/h2_eishou03.wav",
+                                               "120: 413(0,16,16384,0) at 700,-100",
+                                               "120: voice/h2_magic03.wav", "120: SE/freeze.wav"};
     EXPECT_EQ(made, expected);
     EXPECT_EQ(boss_->pattern, 0) << "ended on frame 191";
     EXPECT_EQ(boss_->frame, 0);
@@ -421,15 +424,16 @@ TEST_F(Hina02Patterns, TheAngelsAreSummonedBothSidesInOrder) {
         by = static_cast<int>(boss_->y);
     });
     EXPECT_EQ(magic_, 4);
-    ASSERT_EQ(made.size(), 7u);
-    EXPECT_EQ(made[6], "140: SE/enemyshoukan.wav");
+    ASSERT_EQ(made.size(), 8u);
+    EXPECT_EQ(made[0], "20: voice/h2_eishou01.wav");
+    EXPECT_EQ(made[7], "140: SE/enemyshoukan.wav");
     auto at = [](int x, int y) { return " at " + std::to_string(x) + "," + std::to_string(y); };
-    EXPECT_EQ(made[0], "140: 152(0,3,32768,0)" + at(bx + 100, by - 200));
-    EXPECT_EQ(made[1], "140: 152(0,3,32768,0)" + at(bx + 200, by - 200));
-    EXPECT_EQ(made[2], "140: 150(0,1,32768,1)" + at(bx + 300, by - 160));
-    EXPECT_EQ(made[3], "140: 152(0,3,0,0)" + at(bx - 100, by - 200));
-    EXPECT_EQ(made[4], "140: 152(0,3,0,0)" + at(bx - 200, by - 200));
-    EXPECT_EQ(made[5], "140: 150(0,1,0,1)" + at(bx - 300, by - 160));
+    EXPECT_EQ(made[1], "140: 152(0,3,32768,0)" + at(bx + 100, by - 200));
+    EXPECT_EQ(made[2], "140: 152(0,3,32768,0)" + at(bx + 200, by - 200));
+    EXPECT_EQ(made[3], "140: 150(0,1,32768,1)" + at(bx + 300, by - 160));
+    EXPECT_EQ(made[4], "140: 152(0,3,0,0)" + at(bx - 100, by - 200));
+    EXPECT_EQ(made[5], "140: 152(0,3,0,0)" + at(bx - 200, by - 200));
+    EXPECT_EQ(made[6], "140: 150(0,1,0,1)" + at(bx - 300, by - 160));
     EXPECT_EQ(bx, 500) << "she turns without moving";
 }
 

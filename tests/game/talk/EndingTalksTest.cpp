@@ -2,14 +2,17 @@
 // MAGIC, showing exactly the lines its table writes; the normal ending's setup (music stopped with its
 // track id kept, the staff-roll sheet reloaded), the white flash's wait for an alpha of 248 in both
 // endings, line 167's one frame, waits on the second picture that leave MAGIC working, the tracks
-// each talk starts and on which line, and the voice through which the darkness speaks.
+// each talk starts and on which line, the voice through which the darkness speaks, and the heroine's
+// line heard through the stage-services table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Hina02.h"
 #include "game/core/Bgm.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/EndingTalks.h"
@@ -239,6 +242,15 @@ TEST_F(EndingTalks, EachTalkStartsItsTracksOnTheirLines) {
         ASSERT_TRUE(ReadThrough(c.script, 40000));
         EXPECT_EQ(started, c.tracks);
     }
+}
+
+// Her one spoken line before the fight is the voice the dark Hina's fight loaded first; a test that
+// swaps the table's voice entry hears it once.
+TEST_F(EndingTalks, TheHeroinesLineBeforeTheFightIsHeardThroughTheTable) {
+    Boss_Hina02 boss;
+    boss.LoadVoices();
+    ASSERT_TRUE(ReadThrough(&TalkHina02Before, 20000));
+    EXPECT_EQ(std::count(sounds_.begin(), sounds_.end(), "voice/nr_serihu01.wav"), 1);
 }
 
 TEST_F(EndingTalks, TheDarknessSpeaksWithoutAPlateUntilHinasPictureReturns) {

@@ -2,13 +2,15 @@
 // end with its speakers, expressions and colours, every text of its table shown; the waits that hold a
 // line until a picture has faded in or out (the arrival's empty frame at line 10, the epilogue's first
 // line only at full alpha); the third slot's character changing between Hina and Falilina in the
-// middle talk, each change restarting the portrait's fade; and the music each talk starts, on its line.
+// middle talk, each change restarting the portrait's fade; the music each talk starts, on its line;
+// and the voices two of them play, heard through the stage-services table.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Lusha.h"
 #include "game/core/Bgm.h"
 #include "game/core/cEventImages.h"
 #include "game/talk/LushaTalks.h"
@@ -237,6 +239,34 @@ TEST_F(LushaTalks, EachTalkStartsItsMusicOnItsLine) {
         Read(c.script);
         EXPECT_EQ(started, c.expected);
         EXPECT_EQ(bgmId, c.after);
+    }
+}
+
+// The voices the talks play are the fight's own, loaded into its voice entries; a test that swaps the
+// table's voice entry hears each once, on its line.
+TEST_F(LushaTalks, TheirVoicesAreHeardThroughTheTable) {
+    Boss_Lusha boss;
+    boss.LoadVoices();
+    struct VoiceCase {
+        const char* name;
+        void (*script)(cTalkSystem&);
+        const char* voice;
+    };
+    const VoiceCase cases[] = {
+        {"TalkLushaBefore", &TalkLushaBefore, "voice/h2_serihu01.wav"},
+        {"TalkLushaAfter", &TalkLushaAfter, "voice/f_ed01.wav"},
+    };
+    for (const VoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        talkSystem = cTalkSystem{};
+        eventImages = cEventImages{};
+        sounds_.clear();
+        Read(c.script);
+        std::vector<std::string> voices;
+        for (const std::string& s : sounds_) {
+            if (s.rfind("voice/", 0) == 0) voices.push_back(s);
+        }
+        EXPECT_EQ(voices, std::vector<std::string>{c.voice});
     }
 }
 
