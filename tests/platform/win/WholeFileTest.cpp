@@ -66,8 +66,12 @@ TEST_P(WholeFile, TakesOnlyARegularFileWithinTheLimit) {
     const auto [result, contents, error] = read.get();
     EXPECT_EQ(result, stand.result);
     EXPECT_EQ(contents, stand.result == WholeFileResult::kRead ? stand.contents : std::string());
-    if (result == WholeFileResult::kMissing) EXPECT_EQ(error, ENOENT);
-    if (result == WholeFileResult::kError) EXPECT_NE(error, 0);
+    if (result == WholeFileResult::kMissing) {
+        EXPECT_EQ(error, ENOENT);
+    }
+    if (result == WholeFileResult::kError) {
+        EXPECT_NE(error, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
