@@ -92,7 +92,7 @@ TEST_P(AreaFileBounds, TheAreaLoadsWithoutItAndOneLineTellsWhy) {
     fs::create_directories("data/stage");
     const std::string hostile = h.mapFile ? map : objects;
     ASSERT_NO_FATAL_FAILURE(h.place(hostile));
-    if (!h.mapFile) dir_.Write(objects.substr(2), "1 1 100 0 0 0 0\n");  // a coin
+    // The area's other file, a good one: a coin, or a row of chips.
     dir_.Write((h.mapFile ? objects : map).substr(2), h.mapFile ? "2 2 100 0 0 0 0\n" : "1 1 1\n");
 
     testing::internal::CaptureStderr();
@@ -104,7 +104,7 @@ TEST_P(AreaFileBounds, TheAreaLoadsWithoutItAndOneLineTellsWhy) {
     // The object file, when it is the good one, still placed its coin.
     ASSERT_EQ(objectManager.objects.size(), h.mapFile ? 1u : 0u);
     if (h.mapFile) {
-      EXPECT_EQ(objectManager.objects[0]->kind, 100);
+        EXPECT_EQ(objectManager.objects[0]->kind, 100);
     }
     EXPECT_EQ(Occurrences(err, "area file not read: " + hostile + ": " + h.reason +
                                    "; the area goes on without it\n"),

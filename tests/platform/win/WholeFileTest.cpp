@@ -67,10 +67,10 @@ TEST_P(WholeFile, TakesOnlyARegularFileWithinTheLimit) {
     EXPECT_EQ(result, stand.result);
     EXPECT_EQ(contents, stand.result == WholeFileResult::kRead ? stand.contents : std::string());
     if (result == WholeFileResult::kMissing) {
-      EXPECT_EQ(error, ENOENT);
+        EXPECT_EQ(error, ENOENT);
     }
     if (result == WholeFileResult::kError) {
-      EXPECT_NE(error, 0);
+        EXPECT_NE(error, 0);
     }
 }
 
