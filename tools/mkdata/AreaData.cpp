@@ -74,6 +74,7 @@ constexpr int32_t kPinkRabbit = 4;
 constexpr int32_t kElectricRabbit = 9;
 constexpr int32_t kHeavyRabbit = 11;
 constexpr int32_t kSign = 203;  // p1 the look, p3 the text
+constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint; shown once the world's hint secret is bought
 constexpr int32_t kArrow = 206;
 constexpr int32_t kArrowRight = 6;
 constexpr int32_t kItemBlock = 207;
@@ -256,9 +257,9 @@ void BreezyHillWind(std::string& out) {
 }
 
 // Stage 1-4 area 1: snowfall.
-void LakeSnow(std::string& out) {
+void LakeSnow(std::string& out, const DemoArea& area) {
     out += "\n# snowfall (p3 frames between flakes)\n";
-    ObjectLine(out, 2, 2, kSnowMaker, 0, kDemoSnowFrames);
+    ObjectLine(out, 2, GroundRow(area) - kDemoSnowMakerRise, kSnowMaker, 0, kDemoSnowFrames);
 }
 
 // Stage 1-5 area 2: the desert enemies.
@@ -284,8 +285,9 @@ void LakeSnowEnemies(std::string& out, const DemoArea& area) {
     SpeedLine(out, kDemoSnowChildColumn, floor, kSnowChild, -1.0f, 0, 1);
     ObjectLine(out, kDemoSnowMonsterColumn, floor, kSnowMonster);
     out += "\n# an icicle that only hangs and one that falls\n";
-    ObjectLine(out, kDemoHangingIcicleColumn, kDemoIcicleRow, kHangingIcicle);
-    ObjectLine(out, kDemoFallingIcicleColumn, kDemoIcicleRow, kFallingIcicle);
+    const int32_t icicles = GroundRow(area) - kDemoIcicleRise;
+    ObjectLine(out, kDemoHangingIcicleColumn, icicles, kHangingIcicle);
+    ObjectLine(out, kDemoFallingIcicleColumn, icicles, kFallingIcicle);
     out += "\n# a snowball on the flat floor\n";
     ObjectLine(out, kDemoSnowballColumn, floor, kSnowball);
 }
@@ -389,6 +391,18 @@ void SignsAndBlocks(std::string& out, const DemoArea& area) {
     ObjectLine(out, kDemoDoorColumn - 3, floor, kArrow, kArrowRight);
 }
 
+// Stages 1-2 and 1-3, area 1: moon-shard hints by the gap whose platform holds the shard, shown once
+// world 1's hint secret is bought in its map shop: in 1-2 just past the wide gap, under the shard
+// (something precious up there, and good in the last map), in 1-3 before the gap (a shard in this map).
+void WorldOneMoonHints(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    if (stage.world != 1 || area.number != 1 || (stage.stage != 2 && stage.stage != 3)) return;
+    const int32_t gap = GapColumn(area);
+    const bool breezyHill = stage.stage == 2;
+    out += "\n# the moon-shard hint (p3 the hint)\n";
+    ObjectLine(out, breezyHill ? gap + area.gapCells + 1 : gap - 2, GroundRow(area) - 1, kMoonSign, 0,
+               breezyHill ? kDemoShardPreciousHint : kDemoShardHereHint);
+}
+
 // A rabbit of each of several habits walking the floor from `first` on, and a heavy rabbit hanging
 // under two item blocks (one empty), which are the ceiling it rises back to.
 void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitPlaces& at) {
@@ -456,10 +470,14 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
 // ---------------------------------------------------------------------------------------------
 // Bosses.
 
-// Stage 1-6, areas 5 and 6: Asuka waits in the first arena, her rematch in the second.
+// Asuka waits in her arena at the end of world 1, her rematch in world 4's. Her first arena, like the
+// other bosses', holds two hearts on the floor at the door the heroine comes in at, taken as she lands, so
+// that she meets the long fight with her full three and not at one heart.
 void AsukaArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     if (area.boss == kBossAsuka) {
+        out += "\n# hearts by the door, to be taken before the fight\n";
+        for (int32_t column : kDemoAsukaHeartColumns) ObjectLine(out, column, floor, kHeart);
         out += "\n# Asuka\n";
         ObjectLine(out, kDemoAsukaColumn, floor, kBossAsuka);
     }
@@ -540,10 +558,9 @@ void WizardRuins(std::string& out, const DemoArea& area) {
 
 // Stage 1-4, area 1: jumping rabbits crossing the lake high up, flying left (p3 the direction).
 void LakeFlyers(std::string& out, const DemoArea& area) {
-    (void)area;
     out += "\n# jumping rabbits flying left over the lake\n";
     for (const DemoCaster& r : kDemoFlyers)
-        ShotLine(out, r.column, kDemoFlyerRow, r.kind, 0, r.speed, 32768, 0);
+        ShotLine(out, r.column, GroundRow(area) - kDemoFlyerRise, r.kind, 0, r.speed, 32768, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -679,11 +696,11 @@ void PastTheHall(std::string& out, const DemoArea& area) {
     SpeedLine(out, kDemoBatColumn, kDemoBatRow, kBat, kDemoBatSpeed);
 }
 
-// What every stage has: the moon shard over the first area's gap (unless the world's plan places it), and
+// What every stage has: the moon shard over the first area's gap (unless the stage has none), and
 // in an auto-scrolling area a camera start where the view begins, so that the view holds her from the
 // area's first frame.
 void CommonScene(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (!stage.castShard && stage.stage != kDemoWorldSelectStage && area.number == 1 && !area.arena) {
+    if (!stage.noShard && stage.stage != kDemoWorldSelectStage && area.number == 1 && !area.arena) {
         out += "\n# the moon shard, over the platform across the gap\n";
         ObjectLine(out, GapColumn(area) + area.gapCells, GroundRow(area) - 4, kMoonShard);
     }
@@ -925,6 +942,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeFlyers(out, area);
     // Rabbits, signs, item blocks and arrows.
     if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
+    WorldOneMoonHints(out, stage, area);
     if (stage.world == 1 && stage.stage == 1 && area.number == 2) {
         RabbitRow(out, GroundRow(area) - 1, 0, kDemoMeadowRabbits);
     }
@@ -938,7 +956,7 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     // Hazards and field gimmicks.
     if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsHazards(out, area);
     if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out);
+    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out, area);
     if (area.pitColumn > 0) RuinsQuicksand(out, area);
     // Desert and snow enemies.
     if (stage.world == 1 && stage.stage == 5 && area.number == 2) DesertRoom(out, area);

@@ -112,6 +112,9 @@ int32_t DemoGoalArea(const DemoStage& stage);
 // door.
 constexpr int32_t kDemoSignColumn = 5;
 constexpr int32_t kDemoSignText = 14;
+// Moon-shard hint texts of world 1's hint signs: something precious above, and a shard in this map.
+constexpr int32_t kDemoShardPreciousHint = 14;
+constexpr int32_t kDemoShardHereHint = 0;
 // The blocks stand clear of the hill (where her head would meet them) and of the scripted runs' jump
 // over the gap.
 constexpr int32_t kDemoCoinBlockColumn = 16;
@@ -169,6 +172,8 @@ constexpr int32_t kDemoSideDoorColumn = 4;
 constexpr int32_t kDemoTalkColumn = 6;
 // Where each boss waits in its arena (on the floor, on the right, so that she is walked in from the left).
 constexpr int32_t kDemoAsukaColumn = 22;
+// The hearts on the floor of Asuka's first arena, where the heroine comes out of its door.
+constexpr std::array<int32_t, 2> kDemoAsukaHeartColumns = {3, 4};
 constexpr int32_t kDemoAsuka02Column = 24;
 // The dark Hina stands at the right of her arena, Falilina 120 pixels to her left; the heroine comes
 // out of the hall's door further left, in the view the fight's first talk sets. Falilina's arena
@@ -236,13 +241,15 @@ constexpr int32_t kDemoSpikeBallRow = 15;
 // Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
 constexpr float kDemoWindPush = 0.1f;
 constexpr int32_t kDemoWindFrames = 600;
-// Stage 1-4 area 1: a snowflake every this many frames. Stage 1-5 area 1: the quicksand's sinking speed.
+// Stage 1-4 area 1: a snowflake every this many frames, from a maker high over the ground. Stage 1-5
+// area 1: the quicksand's sinking speed.
 constexpr int32_t kDemoSnowFrames = 8;
+constexpr int32_t kDemoSnowMakerRise = 12;
 constexpr float kDemoQuicksandSinking = 0.5f;
 
 // Casters: a kind at a column, moving at a speed. Stage 1-5, area 1: wizards on the floor (red, blue,
 // yellow, pink, purple, light blue), spaced well apart; stage 1-4, area 1: a red, a blue and a green
-// jumping rabbit flying left along row kDemoFlyerRow.
+// jumping rabbit flying left kDemoFlyerRise rows over the ground.
 struct DemoCaster {
     int32_t kind;
     int32_t column;
@@ -251,7 +258,7 @@ struct DemoCaster {
 constexpr std::array<DemoCaster, 6> kDemoWizards = {
     {{40, 12, -0.5f}, {41, 20, -0.5f}, {42, 36, 0.5f}, {43, 44, -0.5f}, {44, 50, 0.5f}, {46, 56, -0.5f}}};
 constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
-constexpr int32_t kDemoFlyerRow = 6;
+constexpr int32_t kDemoFlyerRise = 8;
 
 // Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
 // (the ruins' desert-like room before the mid-boss's hall): a sand monster spitting sideways on the
@@ -274,7 +281,7 @@ constexpr int32_t kDemoSnowChildColumn = 27;
 constexpr int32_t kDemoSnowMonsterColumn = 31;
 constexpr int32_t kDemoHangingIcicleColumn = 40;
 constexpr int32_t kDemoFallingIcicleColumn = 44;
-constexpr int32_t kDemoIcicleRow = 9;
+constexpr int32_t kDemoIcicleRise = 5;  // rows over the ground
 constexpr int32_t kDemoSnowballColumn = 50;
 // Castle enemies and fixtures. Stage 1-6, area 1 (the tower's hall; cells as the object file counts
 // them): a ladder from the floor up to a ledge of thin platforms, a chain ladder from that ledge to a

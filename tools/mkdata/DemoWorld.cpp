@@ -21,8 +21,9 @@ namespace mkdata {
 // goal stays in area 1. Stage 4 has the world's secret goal in a room off its first area. Stage 6 ends
 // in Asuka's arena (area 4), entered from area 2, which also has the door into the staff roll (area 3);
 // its area 1 is wide enough for the castle's hall of enemies and fixtures between the start and the road
-// door. Stage 1's caption mixes full-width and ASCII characters, so the map shows both halves of its
-// font.
+// door. Stage 4's lake is tall: the mid-boss the meeting with Asuka lets out leaves its door low on its
+// floor, into the secret goal's room. Stage 1's caption mixes full-width and ASCII characters, so the
+// map shows both halves of its font.
 namespace {
 
 std::vector<DemoStage> WorldOneStages() {
@@ -48,14 +49,15 @@ std::vector<DemoStage> WorldOneStages() {
         {1,
          4,
          "月夜の湖",
-         {{1, 0, 38, 70, 16, 0, 0.0f, 1},  //
+         {{1, 0, 38, 70, kDemoLakeHeight, 0, 0.0f, 1},  //
           {2, 11, 38, 24, 48, 49152, 1.0f, 1},
-          // The secret goal's room, entered from the platform over the first area's gap.
+          // The secret goal's room, entered from the platform over the first area's gap, and by the door
+          // the meeting's mid-boss leaves.
           {.number = 3,
            .backgroundId = 0,
            .bgmId = 38,
            .width = 30,
-           .height = 16,
+           .height = kDemoLakeRoomHeight,
            .chipsetId = 1,
            .side = true,
            .from = 1,

@@ -22,6 +22,12 @@ constexpr int32_t kDemoMidBossHall = 3;
 constexpr int32_t kDemoMidBossHallWidth = 24;
 constexpr int32_t kDemoMidBossHallHeight = 20;
 constexpr int32_t kDemoPastHallHeight = 21;
+// Stage 1-4: the meeting with Asuka by the start of its first area (the lake) lets out the rabbit
+// mid-boss, whose defeat leaves its door at map point (520, 1060) into area 3 (the secret goal's room),
+// letting her out at cell (2, 19): the lake's floor top lies at y 1080 (the door's foot), and the room is
+// tall enough that she comes out over its floor.
+constexpr int32_t kDemoLakeHeight = 30;
+constexpr int32_t kDemoLakeRoomHeight = 23;
 // Stage 1-6 area 1 (the tower): its width in cells, room for the castle's hall on its floor.
 constexpr int32_t kDemoCastleWidth = 64;
 // Where a scene of the road lies: a world, a stage and an area of it.
@@ -102,8 +108,9 @@ struct DemoStage {
     std::vector<DemoArea> areas;
     DemoCast cast = nullptr;
     DemoShape shape = nullptr;
-    // The moon shard stands over the first area's gap unless the world's plan places it.
-    bool castShard = false;
+    // The moon shard stands over the first area's gap, unless the stage has none: one whose end records
+    // no shard (the moon arrival's talk, Falilina's results) holds none, lest a shard be taken for nothing.
+    bool noShard = false;
     // No goal: the stage ends otherwise (the moon arrival's talk, the world-select doors).
     bool noGoal = false;
 };

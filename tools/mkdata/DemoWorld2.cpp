@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -66,8 +67,19 @@ constexpr int32_t kShardHereHint = 0;
 // Where the hearts hang in Tubaki's arena: on the floor at the door she comes out of, where she
 // takes them as she lands (from then on the boss's approach and talk hold her until the fight).
 constexpr int32_t kTempleHeartColumns[] = {3, 4};
-// The chip the move switch sets moving.
+// The chip the move switch sets moving, and how many rows over the ground its blocks lie.
 constexpr int32_t kMovingChip = 28;
+constexpr int32_t kMovingChipRise = 11;
+
+// 2-3: the meeting with Tubaki by the start of its first area lets out the boxing mid-boss, whose defeat
+// leaves its door at map point (600, 660) into area 4, letting her out at cell (1, 17). The first area's
+// floor top lies at y 680 (the door's foot); area 4, a room off the road that only that door enters, is
+// one row taller so that she comes out over its floor, and its own door leads on to area 2.
+constexpr int32_t kCometFieldHeight = 20;
+constexpr int32_t kPastBoxerArea = 4;
+constexpr int32_t kPastBoxerHeight = 21;
+constexpr int32_t kDoor = 220;  // p1 the area, p3 and p4 the cell she comes out at
+constexpr int32_t kOneUp = 101;
 
 // The rail loop of 2-2: its lower left corner, its side in cells and the lift's speed (a divisor of
 // the 40-pixel cell, so that the lift meets every piece exactly).
@@ -158,7 +170,21 @@ void CometFieldLifts(std::string& out, const DemoArea& area) {
     SpeedLine(out, 20, floor - 1, kMoveSwitch, 0.5f);
     ShotLine(out, 46, floor - 1, kMoveSwitchToo, 16384 * 3, 0.5f, 0, 0);
     out += "\n# a small iron ball dropping from the sky\n";
-    ObjectLine(out, 40, 2, kIronBall);
+    ObjectLine(out, 40, GroundRow(area) - 12, kIronBall);
+}
+
+// 2-3 area 4, past the boxer: a heart and an extra life for beating her, and the door on to area 2.
+void PastTheBoxer(std::string& out, const DemoStage& stage, const DemoArea& area) {
+    const int32_t floor = FloorRow(area);
+    out += "\n# a heart and an extra life\n";
+    ObjectLine(out, 8, floor, kHeart);
+    ObjectLine(out, 10, floor, kOneUp);
+    for (const DemoArea& next : stage.areas) {
+        if (next.number != 2) continue;
+        const CellPoint start = DemoDoorExit(next);
+        out += "\n# the door on to area 2 (column and row where she comes out there)\n";
+        ObjectLine(out, area.width - 8, floor, kDoor, next.number, start.x, start.y);
+    }
 }
 
 // 2-3 area 2: the white wizard's rain, a flying dog bobbing, a big prairie dog, deadly spikes high
@@ -241,6 +267,9 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
         case 32:
             CometFieldRain(out, area);
             break;
+        case 30 + kPastBoxerArea:
+            PastTheBoxer(out, stage, area);
+            break;
         case 41:
             NightBridge(out, area);
             break;
@@ -268,7 +297,15 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 // 2-3 area 1: three blocks of the moving chip high in the sky, for the switches to set drifting.
 void Shape(const DemoStage& stage, const DemoArea& area, std::vector<int32_t>& tiles) {
     if (stage.stage != 3 || area.number != 1) return;
-    for (int32_t c = 24; c < 27; ++c) tiles[static_cast<size_t>(3) * area.width + c] = kMovingChip;
+    const auto row = static_cast<size_t>(GroundRow(area) - kMovingChipRise);
+    for (int32_t c = 24; c < 27; ++c) tiles[row * static_cast<size_t>(area.width) + c] = kMovingChip;
+}
+
+DemoArea PastTheBoxerRoom() {
+    DemoArea a = RoadArea(kPastBoxerArea, kBack, kMusic, 30, kPastBoxerHeight);
+    a.side = true;
+    a.from = -1;  // no road door leads in: the boxer's does
+    return a;
 }
 
 }  // namespace
@@ -290,7 +327,8 @@ std::vector<DemoStage> WorldTwoStages() {
         {.world = 2,
          .stage = 3,
          .caption = "ほうき星の原",
-         .areas = {RoadArea(1, kBack, kMusic, 60), RoadArea(2, kBack, kMusic, 50)},
+         .areas = {RoadArea(1, kBack, kMusic, 60, kCometFieldHeight), RoadArea(2, kBack, kMusic, 50),
+                   PastTheBoxerRoom()},
          .cast = &Cast,
          .shape = &Shape},
         {.world = 2,

@@ -21,7 +21,6 @@ constexpr int32_t kBeltLeftEnd = 126;
 constexpr int32_t kBeltMiddle = 127;
 constexpr int32_t kBeltRightEnd = 128;
 constexpr int32_t kCoin = 100;
-constexpr int32_t kMoonShard = 212;
 constexpr int32_t kSign = 216;      // p3 the text
 constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
 constexpr int32_t kMaidBoss = 256;
@@ -40,8 +39,9 @@ constexpr int32_t kFirstShop = 17;
 constexpr int32_t kShopStages = 5;
 
 // The moon tower (stage 7, area 1): a stair of thin platforms zigzags up its middle from the platform
-// over the gap, each step three rows over the last and overlapping it by a cell, to a landing at the top
-// where the moon shard waits.
+// over the gap, each step three rows over the last and overlapping it by a cell, to a landing at the top.
+// The tower holds no moon shard: its stage ends in the arrival on the moon, which records none, so a
+// shard there would be taken for nothing.
 constexpr int32_t kTowerStage = 7;
 constexpr int32_t kStepRise = 3;
 constexpr int32_t kStepLeft = 9;    // the left steps' first column
@@ -139,7 +139,7 @@ void ThroneWay(std::string& out, const DemoArea& area) {
     ShotLine(out, 33, floor - 1, kKnight, 0, -0.5f, 0, 0);
 }
 
-// 6-7 area 1: the moon tower's stair, a sign by its foot and the moon shard on its top landing.
+// 6-7 area 1: the moon tower's stair, a sign by its foot and coins up to its top landing.
 int32_t StepColumn(int32_t step) { return step % 2 == 1 ? kStepLeft : kStepRight; }
 
 void TowerStair(const DemoStage& stage, const DemoArea& area, std::vector<int32_t>& tiles) {
@@ -159,16 +159,13 @@ int32_t TopStepRow(const DemoArea& area) {
 
 void Tower(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
-    out += "\n# a sign by the stair's foot, and the moon-shard hint: look up\n";
+    out += "\n# a sign by the stair's foot\n";
     ObjectLine(out, kSignColumn, floor, kSign, 0, 43);
-    ObjectLine(out, kMoonSignColumn + 2, floor, kMoonSign, 0, 1);
-    out +=
-        "\n# coins up the stair, and the moon shard on its top step (the stair zigzags from the gap's "
-        "platform)\n";
+    out += "\n# coins up the stair and on its top step (the stair zigzags from the gap's platform)\n";
     const int32_t top = TopStepRow(area);
     // An object stands on a platform from the row above it.
     for (int32_t row = top + 3 * kStepRise; row > top; row -= kStepRise) ObjectLine(out, 14, row - 1, kCoin);
-    ObjectLine(out, StepColumn((GroundRow(area) - 3 - top) / kStepRise) + 3, top - 1, kMoonShard);
+    ObjectLine(out, StepColumn((GroundRow(area) - 3 - top) / kStepRise) + 3, top - 1, kCoin);
 }
 
 // 6-6's throne hall: two hearts and the thunder's orb by the wall behind where the talks leave her
@@ -241,7 +238,7 @@ std::vector<DemoStage> WorldSixStages() {
          .areas = {RoadArea(1, kBack, kMusic, 30, 60), RoadArea(2, kBack, kMusic, 40)},
          .cast = &Cast,
          .shape = &TowerStair,
-         .castShard = true,
+         .noShard = true,
          .noGoal = true},
     };
 }

@@ -59,8 +59,7 @@ constexpr int32_t kWhiteGirl = 155;
 constexpr int32_t kRedGirl = 156;
 constexpr int32_t kYellowGirl = 157;
 constexpr int32_t kBlackGirl = 158;
-constexpr int32_t kSign = 216;      // p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kSign = 216;  // p3 the text
 constexpr int32_t kWhiteWizard = 257;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
@@ -75,7 +74,6 @@ constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 3;
 
 constexpr int32_t kSignColumn = 14;
-constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 201;  // the second clerk's stock
 constexpr int32_t kShopStages = 4;
 
@@ -93,16 +91,14 @@ void MoonSea(std::string& out) {
     Flyer(out, 50, 7, kBlackAngel, kLeftward);
 }
 
-// 7-2: the quiet plain. A medal maker keeps a fire orb lying on the floor, a sign says so, and the
-// moon-shard hint stands past it.
+// 7-2: the quiet plain. A medal maker keeps a fire orb lying on the floor, and a sign says so. No
+// moon-shard hint: only a world's bought hint secret shows one, and that is sold in worlds 1-6 alone.
 void QuietPlain(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign about the medal maker beside it\n";
     ObjectLine(out, kSignColumn, floor, kSign, 0, 30);
     out += "\n# the medal maker (p1 the magic of its orbs)\n";
     ObjectLine(out, kSignColumn + 2, floor, kMedalMaker, kFireMagic);
-    out += "\n# the moon-shard hint (p3 the hint)\n";
-    ObjectLine(out, kMoonSignColumn + 3, floor, kMoonSign, 0, 14);
     out += "\n# angel rabbits crossing the plain\n";
     Flyer(out, 45, 5, kBlueAngel, kLeftward);
     Flyer(out, 65, 4, kOrangeAngel, kLeftward);

@@ -21,8 +21,7 @@ constexpr int32_t kKnight = 115;
 constexpr int32_t kGhost = 117;
 constexpr int32_t kBlackAngel = 151;
 constexpr int32_t kBlackGirl = 158;
-constexpr int32_t kSign = 216;      // p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kSign = 216;  // p3 the text
 constexpr int32_t kSkull = 259;
 constexpr int32_t kDarkLusha = 424;
 constexpr int32_t kLeftward = 32768;
@@ -37,7 +36,6 @@ constexpr int32_t kHallArea = 2;
 constexpr int32_t kPastHallArea = 7;
 
 constexpr int32_t kSignColumn = 14;
-constexpr int32_t kMoonSignColumn = 16;
 constexpr int32_t kFirstShop = 205;  // the second clerk's stock
 constexpr int32_t kShopStages = 3;
 
@@ -53,10 +51,9 @@ void DreamStart(std::string& out, const DemoArea& area) {
     ShotLine(out, 44, floor, kElectricRabbit, 0, 0.5f, 0, 0);
 }
 
-// 8-2: the wavering stair. The moon-shard hint, a red and a black jumping rabbit.
-void WaveringStair(std::string& out, const DemoArea& area) {
-    out += "\n# the moon-shard hint (p3 the hint)\n";
-    ObjectLine(out, kMoonSignColumn, FloorRow(area), kMoonSign, 0, 36);
+// 8-2: the wavering stair, a red and a black jumping rabbit. No moon-shard hint: only a world's bought
+// hint secret shows one, and that is sold in worlds 1-6 alone.
+void WaveringStair(std::string& out) {
     out += "\n# a red and a black jumping rabbit flying left (p2 their speed, p3 their heading)\n";
     ShotLine(out, 40, 5, kRedFlyer, 0, 1.0f, kLeftward, 0);
     ShotLine(out, 55, 3, kBlackFlyer, 0, 1.0f, kLeftward, 0);
@@ -124,7 +121,7 @@ void FalilinaHearts(std::string& out, const DemoArea& area) {
 void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
     ShopByTheStart(out, stage, area, kFirstShop, kShopStages);
     if (IsStageArea(stage, area, 1, 1)) DreamStart(out, area);
-    if (IsStageArea(stage, area, 2, 1)) WaveringStair(out, area);
+    if (IsStageArea(stage, area, 2, 1)) WaveringStair(out);
     if (IsStageArea(stage, area, 3, 1)) Garden(out, area);
     if (IsStageArea(stage, area, 3, kHallArea)) SkullHall(out, area);
     if (IsStageArea(stage, area, 3, kPastHallArea)) PastTheHall(out);
@@ -174,7 +171,9 @@ std::vector<DemoStage> WorldEightStages() {
          .stage = 7,
          .caption = "夢の果て",
          .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, 309)},
-         .cast = &Cast},
+         .cast = &Cast,
+         // Falilina's results end the stage, and they record no moon shard.
+         .noShard = true},
     };
     for (DemoStage& s : stages) {
         for (DemoArea& a : s.areas) a.chipsetId = kChips;

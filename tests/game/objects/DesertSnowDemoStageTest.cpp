@@ -29,6 +29,7 @@
 #include "tests/support/DemoStageProgram.h"
 #include "tests/support/StageHarness.h"
 #include "tools/mkdata/AreaData.h"
+#include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -76,8 +77,12 @@ class DesertSnowDemoStage : public testsupport::DemoStageProgram {
 
 // Stage 1-5's last room: floor top at row 13's bottom.
 constexpr float kDesertFloor = 40.0f * 13.0f;
-// Stage 1-4, area 1.
-constexpr float kLakeFloor = 40.0f * 13.0f;
+// Stage 1-4, area 1 (the lake, taller than the desert room): its floor top, and the row of cells that
+// stand on its floor.
+float LakeFloor() {
+    return 40.0f * static_cast<float>(mkdata::GroundRow(mkdata::FindDemoStage(1, 4)->areas[0]) - 1);
+}
+int32_t LakeRow() { return mkdata::FloorRow(mkdata::FindDemoStage(1, 4)->areas[0]); }
 
 TEST_F(DesertSnowDemoStage, SandMonsterShotTakesAHeartAndSheStompsIt) {
     testsupport::StageHarness fresh;
@@ -133,10 +138,10 @@ TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagicAndStandsOnTheBlo
     ASSERT_NO_FATAL_FAILURE(Enter(4));
     // The meeting by the start, the snow child, the snow monster and the flyers keep out of it.
     Clear({kTalkEvent, kEnemyShot, Yukinko::kKind, YukiKaijuu::kKind, 140, 142, 143});
-    cEnemyObjectBase* snowman = Find(Yukidaruma::kKind, Cell(mkdata::kDemoSnowmanColumn), Cell(13));
+    cEnemyObjectBase* snowman = Find(Yukidaruma::kKind, Cell(mkdata::kDemoSnowmanColumn), Cell(LakeRow()));
     ASSERT_NE(snowman, nullptr);
     // The ice orb on the way.
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(Cell(mkdata::kDemoIceOrbColumn - 2), kLakeFloor));
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(Cell(mkdata::kDemoIceOrbColumn - 2), LakeFloor()));
     ASSERT_TRUE(StepUntil(kButtonRight | kButtonDash, 200, [] { return player.magic == magic::kIce; }));
     for (int i = 0; i < 10; ++i) Step();
     // It walks toward her; she casts when it comes near.
@@ -172,7 +177,7 @@ TEST_F(DesertSnowDemoStage, SheFreezesTheSnowmanWithTheIceMagicAndStandsOnTheBlo
     Step();  // in the air
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
     EXPECT_EQ(player.hitBottom, ice->boxTop) << "standing on the ice, not on the floor";
-    EXPECT_LT(player.hitBottom, kLakeFloor);
+    EXPECT_LT(player.hitBottom, LakeFloor());
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_EQ(player.hitBottom, ice->boxTop) << "and stays there";
 }
@@ -181,9 +186,9 @@ TEST_F(DesertSnowDemoStage, SheRidesTheSnowballAndPushesIt) {
     testsupport::StageHarness fresh;
     ASSERT_NO_FATAL_FAILURE(Enter(4));
     Clear({kTalkEvent, kEnemyShot, Yukidaruma::kKind, Yukinko::kKind, YukiKaijuu::kKind, 140, 142, 143});
-    auto* ball = Find<Yukidama>(Yukidama::kKind, Cell(mkdata::kDemoSnowballColumn), Cell(13));
+    auto* ball = Find<Yukidama>(Yukidama::kKind, Cell(mkdata::kDemoSnowballColumn), Cell(LakeRow()));
     ASSERT_NE(ball, nullptr);
-    ASSERT_EQ(ball->boxBottom, kLakeFloor) << "on the flat floor";
+    ASSERT_EQ(ball->boxBottom, LakeFloor()) << "on the flat floor";
 
     // The ride: she lands on its top right of its centre; it rolls right, toward under her feet, and
     // she stays on it as it goes.
@@ -203,7 +208,7 @@ TEST_F(DesertSnowDemoStage, SheRidesTheSnowballAndPushesIt) {
 
     // The push: from the floor left of it she walks into it, and it rolls on ahead of her.
     ball->vx = 0.0f;
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(ball->x - 80.0f, kLakeFloor, 20));
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(ball->x - 80.0f, LakeFloor(), 20));
     const float restX = ball->x;
     for (int i = 0; i < 90; ++i) Step(kButtonRight | kButtonDash);
     EXPECT_GT(ball->x, restX + 20.0f) << "pushed along";

@@ -1,6 +1,6 @@
 // The demo's later worlds: each mid-boss's hall meets the door its defeat leaves (its foot on the hall's
 // floor, the cell it lets her out at over the floor of the area it leads to), and the moon tower of stage
-// 6-7 climbed headless through the program's frame, step by step up its stair to the moon shard on top.
+// 6-7 climbed headless through the program's frame, step by step up its stair to the coin on its top.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kMoonShard = 212;
+constexpr int32_t kCoin = 100;
 constexpr int32_t kThinPlatformFirst = 200;
 constexpr int32_t kThinPlatformLast = 204;
 
@@ -112,7 +112,7 @@ class MoonTower : public testsupport::DemoStageProgram {
     }
 };
 
-TEST_F(MoonTower, HerStraightJumpsClimbTheStairFromTheGapPlatformToTheShard) {
+TEST_F(MoonTower, HerStraightJumpsClimbTheStairFromTheGapPlatformToTheTop) {
     ASSERT_NO_FATAL_FAILURE(EnterTower());
     const mkdata::DemoArea& a = Climb();
     const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(Tower(), a);
@@ -138,18 +138,23 @@ TEST_F(MoonTower, HerStraightJumpsClimbTheStairFromTheGapPlatformToTheShard) {
         ASSERT_TRUE(JumpUp()) << "up to step " << i;
         EXPECT_EQ(player.hitBottom, 40.0f * static_cast<float>(rows[i] - 1)) << "on step " << i;
     }
-    // The shard lies on the top step: she walks along it until it is taken.
+    // A coin lies on the top step: she walks along it until it is taken.
+    const float topY = 40.0f * static_cast<float>(rows.back() - 1);
+    auto coinOnTop = [&] {
+        for (cEnemyObjectBase* o : objectManager.objects) {
+            if (o->kind == kCoin && !o->remove && o->y < topY && o->y > topY - 40.0f) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(coinOnTop()) << "a coin on the top step";
     bool taken = false;
     for (int dir = 0; dir < 2 && !taken; ++dir) {
         for (int i = 0; i < 200 && !taken && !HasFatalFailure(); ++i) {
             Step(dir == 0 ? kButtonLeft : kButtonRight);
-            taken = true;
-            for (cEnemyObjectBase* o : objectManager.objects) {
-                if (o->kind == kMoonShard && !o->remove) taken = false;
-            }
+            taken = !coinOnTop();
         }
     }
-    EXPECT_TRUE(taken) << "the moon shard on the top step";
+    EXPECT_TRUE(taken) << "the coin on the top step";
 }
 
 }  // namespace
