@@ -650,6 +650,13 @@ void Coin(Picture& p, double cx, double cy) {
 
 void Balloon(Picture& p);
 
+// The shop's jars: bright colours round the hue circle.
+uint32_t JarColour(int k) {
+    const int h = (k * 47) % 360;
+    auto wave = [&](int shift) { return 140 + static_cast<int>(100 * std::cos((h + shift) * 3.14159265 / 180)); };
+    return Rgb(wave(0), wave(120), wave(240), 230);
+}
+
 Picture MainSheet(const Picture& base, const PictureText& label, const PictureText& digits,
                   const PictureText& big) {
     Picture p = base;
@@ -1239,7 +1246,7 @@ Picture ShopSheet(const Picture& base, const PictureText& label, const PictureTe
         p.Fill(0, sy, 800, 8, Rgb(150, 100, 60));
         for (int j = 0; j < 14; ++j) {
             const int jx = 30 + 56 * j + (shelf * 17) % 30;
-            InkedEllipse(p, jx, sy - 22, 16, 20, MagicColour(1 + (j + shelf * 5) % 20, 230));
+            InkedEllipse(p, jx, sy - 22, 16, 20, JarColour(1 + (j + shelf * 5) % 20));
         }
     }
     // The item board.

@@ -589,7 +589,7 @@ void Aura(const Canvas& cv, int k, int) {
 }
 
 // The shine over the HUD's magic icon: rays turning slowly around it (slot 34), clear in the middle
-// so the icon's letter stays readable. Its long rays also cover three of the bubble's cells, which
+// so the icon's symbol stays readable. Its long rays also cover three of the bubble's cells, which
 // no code starts.
 void Shine(const Canvas& cv, int, int) {
     const double cx = cv.Cx(), cy = cv.Cy();
