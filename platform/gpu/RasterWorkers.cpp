@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
+
+#include "platform/win/Process.h"
 
 namespace plat::gpu::raster {
 
@@ -23,13 +24,17 @@ int RasterWorkers::DefaultThreads() {
         const long n = std::strtol(forced, &end, 10);
         if (end != forced && *end == '\0' && n >= 1) return static_cast<int>(std::min(n, 64L));
     }
-    const unsigned machine = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(machine, 1u, 16u));
+    // The workers run on the processors the process started with, so there are no more of them than
+    // those (a program started on one processor draws on one thread); the machine's count would put
+    // several on each under `taskset`.
+    const size_t starting = plat::win::StartingProcessors().size();
+    return static_cast<int>(std::clamp<size_t>(starting, 1, 16));
 }
 
 void RasterWorkers::Start() {
     workers_.reserve(static_cast<size_t>(threads_ - 1));
-    // plat::win::Thread widens the worker's affinity: the main thread is pinned to one processor.
+    // plat::win::Thread widens the worker's affinity to the processors the process started with: the
+    // main thread is pinned to one of them.
     for (int i = 1; i < threads_; ++i) workers_.emplace_back([this] { Loop(); });
 }
 

@@ -28,7 +28,7 @@ class RasterWorkers {
     void Run(int bands, Job job, void* context);
 
     // The thread count a device draws with: NURIHA_RENDER_THREADS when it holds a number from 1
-    // on, else the processors of the machine (at most 16).
+    // on, else the processors the process started with (at most 16).
     static int DefaultThreads();
 
   private:

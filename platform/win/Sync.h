@@ -3,6 +3,7 @@
 // its events) without linking any of the program's code.
 #pragma once
 
+#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -138,18 +139,26 @@ class Thread {
 public:
     Thread() = default;
     // The main thread is pinned to one processor; a worker started from it would inherit that, so it
-    // widens its affinity to every processor the process may use first.
+    // widens its affinity to the processors the process started with. The pin leaves them in the
+    // process's default thread attributes (Process.h), which this reads because the music library
+    // links none of the program's code; threads pthread_create starts with no attributes already get
+    // them, but a sanitizer's thread start may pass attributes of its own.
     explicit Thread(std::function<void()> fn)
         : t_([f = std::move(fn)] {
               WidenAffinity();
               f();
           }) {}
     static void WidenAffinity() {
-        cpu_set_t all;
-        CPU_ZERO(&all);
-        long n = sysconf(_SC_NPROCESSORS_CONF);
-        for (long i = 0; i < n && i < CPU_SETSIZE; ++i) CPU_SET(static_cast<int>(i), &all);
-        sched_setaffinity(0, sizeof all, &all);
+        pthread_attr_t defaults;
+        if (pthread_getattr_default_np(&defaults) != 0) return;
+        cpu_set_t starting;
+        CPU_ZERO(&starting);
+        const bool read = pthread_attr_getaffinity_np(&defaults, sizeof starting, &starting) == 0;
+        pthread_attr_destroy(&defaults);
+        // With no set there (no thread was pinned) the attributes report every processor; the
+        // thread keeps what it inherited, which is then the process's own.
+        if (read && CPU_COUNT(&starting) > 0 && CPU_COUNT(&starting) < CPU_SETSIZE)
+            sched_setaffinity(0, sizeof starting, &starting);
     }
     Thread(Thread&&) = default;
     Thread& operator=(Thread&&) = default;
