@@ -13,7 +13,7 @@
 #include "game/core/cPlayer.h"
 #include "game/talk/TalkEvent.h"
 #include "game/talk/TalkScript.h"
-#include "tests/playthrough/RouteFiles.h"
+#include "tools/gamehost/RouteFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -38,7 +38,8 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
         "end-saves end\n"
         "same-on-real-clock 300\n"
         "plain-build-only\n"
-        "ends-at map 7\n";
+        "ends-at map 7\n"
+        "arena-wait 602\n";
     Segment s;
     std::string error;
     ASSERT_TRUE(ReadSegment(text, &s, &error)) << error;
@@ -68,12 +69,14 @@ TEST(RouteSegmentFile, ReadsEveryLineKindIntoItsCheck) {
     EXPECT_TRUE(s.plainBuildOnly);
     EXPECT_EQ(s.endScene, kWorldMapScene);
     EXPECT_EQ(s.endWorld, 7);
+    EXPECT_EQ(s.arenaWait, 602);
     ASSERT_TRUE(ReadSegment("frames 5\nends-at title\n", &s, &error)) << error;
     EXPECT_EQ(s.endScene, kTitleScene);
     ASSERT_TRUE(ReadSegment("frames 5\n", &s, &error)) << error;
     EXPECT_EQ(s.endScene, -1) << "a segment that says nothing may end anywhere";
     EXPECT_FALSE(s.plainBuildOnly);
     EXPECT_EQ(s.realClockFrames, 0u);
+    EXPECT_EQ(s.arenaWait, 0) << "a segment recorded without a search waited nowhere";
     EXPECT_TRUE(s.checks.empty());
 }
 
@@ -101,6 +104,9 @@ TEST(RouteSegmentFile, RefusesWhatItCannotCheck) {
         "frames 10\nends-at map 9\n",
         "frames 10\nends-at title 1\n",
         "frames 10\nends-at stage\n",
+        "frames 10\narena-wait\n",
+        "frames 10\narena-wait -7\n",
+        "frames 10\narena-wait 7 7\n",
         "frames 10\ncleard 1-1 1\n",     // unknown
     };
     for (const char* text : bad) {
@@ -147,6 +153,49 @@ TEST(RouteSegmentFile, ChecksLookAtTheSavesAsTheGameKeepsThem) {
         EXPECT_EQ(SaveValue(c.check, data, achievements), c.value)
             << static_cast<int>(c.check.field) << " " << c.check.world << "-" << c.check.stage << " " << c.check.index;
     }
+}
+
+// What a replay and the recorder's refresh hold a run against: each expectation that fails is named once.
+TEST(RouteSegmentFile, UnmetNamesEachExpectationARunFails) {
+    testsupport::TempFolder data;
+    data.Write("data/stage/1_2_1Enemy.dat", "3 13 300 0 0 0 0\n5 5 200 1 0 0 0\n");
+    data.Write("data/stage/1_3_1Enemy.dat", "");
+    cGameData saves;
+    int32_t achievements[kAchievementCount] = {};
+    saves.stageCleared[cGameData::StageIndex(1, 2)] = 1;
+    RouteRecord met;
+    met.kinds = {{300, 1}, {200, 2}};
+    met.talks = {"TalkMoonTower"};
+    met.endScene = kWorldMapScene;
+    met.endWorld = 1;
+    struct Case {
+        const char* lines;
+        std::vector<std::string> unmet;  // each unmet line's start
+    };
+    const Case cases[] = {
+        {"cleared 1-2 1\ncleared-count 1\nmet-area 1-2-1\ntalked TalkMoonTower\nends-at map 1\n", {}},
+        {"cleared 1-2 0\n", {"cleared 1-2 0"}},
+        {"cleared 1-2 1\nshard-count 3\nsecret 1-2 1\n", {"shard-count 3", "secret 1-2 1"}},
+        {"met-area 1-3-1\n", {"met-area 1-3-1: its object file lists no object"}},
+        {"talked TalkEventMoon\n", {"talked TalkEventMoon"}},
+        {"ends-at title\n", {"ends-at"}},
+        {"ends-at map 7\n", {"ends-at map 7"}},
+    };
+    for (const Case& c : cases) {
+        Segment segment;
+        std::string error;
+        ASSERT_TRUE(ReadSegment(std::string("frames 10\n") + c.lines, &segment, &error)) << error;
+        const std::vector<std::string> unmet = Unmet(segment, saves, achievements, met, data.Path());
+        ASSERT_EQ(unmet.size(), c.unmet.size()) << c.lines;
+        for (size_t i = 0; i < unmet.size(); ++i) EXPECT_EQ(unmet[i].rfind(c.unmet[i], 0), 0u) << unmet[i];
+    }
+    // A kind the area's file lists that the run never made (or counted none of).
+    met.kinds = {{300, 1}, {200, 0}};
+    Segment segment;
+    std::string error;
+    ASSERT_TRUE(ReadSegment("frames 10\nmet-area 1-2-1\n", &segment, &error)) << error;
+    EXPECT_EQ(Unmet(segment, saves, achievements, met, data.Path()),
+              std::vector<std::string>{"met-area 1-2-1: kind 200 never constructed"});
 }
 
 TEST(RouteRecordFile, RecordsAddUpAndBadLinesAreRefused) {

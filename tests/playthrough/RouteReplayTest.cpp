@@ -24,7 +24,7 @@
 #include "game/core/AreaFiles.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/cGameData.h"
-#include "tests/playthrough/RouteFiles.h"
+#include "tools/gamehost/RouteFiles.h"
 #include "tools/gamehost/PlayCoverage.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SharedDemoData.h"
@@ -140,26 +140,9 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     for (int32_t& a : achievementStates) a = 0;
     gameData.LoadSlot();
     gameData.LoadGlobal();
-    for (const SaveCheck& check : segment.checks) {
-        EXPECT_EQ(SaveValue(check, gameData, achievementStates), check.value) << check.text;
-    }
-    for (const AreaPlace& p : segment.metAreas) {
-        const fs::path file =
-            testsupport::SharedDemoData() / AreaFiles::ObjectFileName(p.world, p.stage, p.area);
-        const std::set<int32_t> kinds = KindsOfObjectFile(file);
-        EXPECT_FALSE(kinds.empty()) << file << " lists no object";
-        for (int32_t k : kinds) {
-            EXPECT_GT(met.kinds[k], 0u)
-                << "kind " << k << " of area " << p.world << "-" << p.stage << "-" << p.area;
-        }
-    }
-    for (const std::string& talk : segment.talked) EXPECT_TRUE(met.talks.contains(talk)) << talk;
-    if (segment.endScene >= 0) {
-        EXPECT_EQ(met.endScene, segment.endScene) << "the scene of the run's last frame";
-        if (segment.endScene == kWorldMapScene) {
-            EXPECT_EQ(met.endWorld, segment.endWorld) << "the map's world";
-        }
-    }
+    // The recorder's refresh holds a replay against the same list before it keeps its saves.
+    for (const std::string& unmet : Unmet(segment, gameData, achievementStates, met, testsupport::SharedDemoData()))
+        ADD_FAILURE() << unmet;
     if (!segment.endSaves.empty()) {
         const std::vector<fs::path> expected = FilesOf(options.segment / segment.endSaves);
         EXPECT_FALSE(expected.empty()) << options.segment / segment.endSaves;

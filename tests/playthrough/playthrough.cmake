@@ -1,19 +1,17 @@
 # The routes' play-throughs: every segment folder tests/playthrough/<route>/<segment>/ that holds a
 # segment.txt is replayed by the real program as its own test, playthrough_<route>_<segment>
-# (RouteFiles.h tells what a segment holds). Each leaves its play record, last frame and ending saves
-# in the build's tests/playthrough/records/; the coverage test then reads the records of all segments.
-add_library(route_files STATIC ${CMAKE_CURRENT_LIST_DIR}/RouteFiles.cpp)
-target_include_directories(route_files PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(route_files PUBLIC gamehost game_app)
+# (tools/gamehost/RouteFiles.h tells what a segment holds; the recorder reads the same files). Each
+# leaves its play record, last frame and ending saves in the build's tests/playthrough/records/; the
+# coverage test then reads the records of all segments.
 
 nuriha_test(NAME route_files_tests LABEL playthrough
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RouteFilesTest.cpp
-  LIBS route_files game_app)
+  LIBS gamehost game_app)
 
 # The driver: a GoogleTest program of its own main, which takes the segment from its command line.
 add_executable(route_replay_tests ${CMAKE_CURRENT_LIST_DIR}/RouteReplayTest.cpp)
 nuriha_test_program(route_replay_tests)
-target_link_libraries(route_replay_tests PRIVATE route_files test_support game_app GTest::gtest)
+target_link_libraries(route_replay_tests PRIVATE gamehost test_support game_app GTest::gtest)
 add_dependencies(route_replay_tests nuriha Kantrel)
 
 set(NURIHA_ROUTE_RECORDS ${CMAKE_BINARY_DIR}/tests/playthrough/records)

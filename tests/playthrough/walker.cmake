@@ -6,3 +6,9 @@
 nuriha_test(NAME route_walker_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RoutePlayerWorldsTest.cpp
   LIBS gamehost test_support game_app)
+
+# The recorder's check (a kept segment is what it still makes) and refresh (a segment's kept keys from
+# new start saves, its saves written only when its expectations hold), on two short segments.
+nuriha_test(NAME route_recorder_tests LABEL playthrough DEMO_DATA
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RouteRecorderTest.cpp
+  LIBS gamehost test_support game_app)

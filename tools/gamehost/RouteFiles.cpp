@@ -1,4 +1,4 @@
-#include "tests/playthrough/RouteFiles.h"
+#include "tools/gamehost/RouteFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +116,10 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error) {
             } else {
                 return fail("takes title, or map and a world 1-8");
             }
+        } else if (key == "arena-wait") {
+            if (words.size() != 2 || !ReadNumber(words[1], &n) || n < 0 || n > 1000000)
+                return fail("takes a frame count");
+            segment->arenaWait = static_cast<int32_t>(n);
         } else if (key == "end-saves") {
             if (words.size() != 2) return fail("takes a folder");
             segment->endSaves = words[1];
@@ -147,6 +151,39 @@ int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* 
         case SaveField::kAchievement: return achievements[check.index];
     }
     return -1;
+}
+
+std::vector<std::string> Unmet(const Segment& segment, const cGameData& data, const int32_t* achievements,
+                               const gamehost::RouteRecord& met, const fs::path& dataFolder) {
+    std::vector<std::string> unmet;
+    for (const SaveCheck& check : segment.checks) {
+        const int32_t value = SaveValue(check, data, achievements);
+        if (value != check.value) unmet.push_back(check.text + ": the saves hold " + std::to_string(value));
+    }
+    for (const AreaPlace& p : segment.metAreas) {
+        const std::string area =
+            std::to_string(p.world) + "-" + std::to_string(p.stage) + "-" + std::to_string(p.area);
+        const std::set<int32_t> kinds = KindsOfObjectFile(dataFolder / AreaFiles::ObjectFileName(p.world, p.stage, p.area));
+        if (kinds.empty()) unmet.push_back("met-area " + area + ": its object file lists no object");
+        for (const int32_t k : kinds) {
+            const auto count = met.kinds.find(k);
+            if (count == met.kinds.end() || count->second == 0)
+                unmet.push_back("met-area " + area + ": kind " + std::to_string(k) + " never constructed");
+        }
+    }
+    for (const std::string& talk : segment.talked) {
+        if (!met.talks.contains(talk)) unmet.push_back("talked " + talk + ": it showed no line");
+    }
+    if (segment.endScene >= 0) {
+        if (met.endScene != segment.endScene) {
+            unmet.push_back("ends-at: the last frame's scene is " + std::to_string(met.endScene) + ", not " +
+                            std::to_string(segment.endScene));
+        } else if (segment.endScene == kWorldMapScene && met.endWorld != segment.endWorld) {
+            unmet.push_back("ends-at map " + std::to_string(segment.endWorld) + ": the map shows world " +
+                            std::to_string(met.endWorld));
+        }
+    }
+    return unmet;
 }
 
 std::set<int32_t> KindsOfObjectFile(const fs::path& file) {

@@ -21,6 +21,9 @@
 //                         one segment without it)
 //   ends-at title         the run's last frame is the title's (the normal ending's way back)
 //   ends-at map W         the run's last frame is the world map's, showing world W
+//   arena-wait N          the recorder's walker stood N frames in the boss's arena before it handed the
+//                         fight over (the wait a search kept); the replay does not read it, a re-record
+//                         (recordroute --check) waits as long
 #pragma once
 
 #include <cstdint>
@@ -65,6 +68,7 @@ struct Segment {
     // Where the run must end: a scene (-1: anywhere) and, on the world map, its world.
     int32_t endScene = -1;
     int32_t endWorld = 0;
+    int32_t arenaWait = 0;
 };
 
 // The scenes a segment may end in.
@@ -77,6 +81,13 @@ bool ReadSegment(std::string_view text, Segment* segment, std::string* error);
 
 // The value a check looks at, in the game data and achievement states as the saves were read into them.
 int32_t SaveValue(const SaveCheck& check, const cGameData& data, const int32_t* achievements);
+
+// The expectations a run does not meet, one line each (none: every one holds): its saves as the game
+// read them into `data` and `achievements`, what it met as its play record `met` lists, the kinds of
+// each area as the object files of the data set in `dataFolder` list them. The end-saves and
+// same-on-real-clock lines are not looked at here (they compare whole runs).
+std::vector<std::string> Unmet(const Segment& segment, const cGameData& data, const int32_t* achievements,
+                               const gamehost::RouteRecord& met, const std::filesystem::path& dataFolder);
 
 // What replays met and what a whole game offers (the walker's tools list the same).
 using gamehost::AddRecord;
