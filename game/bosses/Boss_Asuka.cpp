@@ -27,38 +27,16 @@ cStandardBoss::Params AsukaParams() {
 Boss_Asuka::Boss_Asuka() : cAsukaBoss(AsukaParams()) { turnAtWall = 1; }
 
 void Boss_Asuka::RunPhase(int32_t phase) {
-    switch (pattern) {
-        case 0: Idle(phase); break;
-        case 1:
-            if (phase == 1) {
-                SpellVolley();
-            } else {
-                Jump("voice/a_jump01a.wav");
-            }
-            break;
-        case 2:
-            if (phase == 1) {
-                Jump("voice/a_jump02.wav");
-            } else {
-                JumpingBouncer();
-            }
-            break;
-        case 3:
-            if (phase == 1) {
-                FanShot();
-            } else {
-                AimedShots(phase);
-            }
-            break;
-        case 4:
-            if (phase == 1) {
-                AimedShots(phase);
-            } else {
-                BouncingBalls();
-            }
-            break;
-        case 5: ChargeDash(phase); break;
-        default: EndPattern(); break;
+    switch (MoveOf(phase, pattern)) {
+        case Move::kIdle: Idle(phase); break;
+        case Move::kSpellVolley: SpellVolley(); break;
+        case Move::kJump: Jump(phase == 1 ? "voice/a_jump02.wav" : "voice/a_jump01a.wav"); break;
+        case Move::kFanShot: FanShot(); break;
+        case Move::kAimedShots: AimedShots(phase); break;
+        case Move::kChargeDash: ChargeDash(phase); break;
+        case Move::kJumpingBouncer: JumpingBouncer(); break;
+        case Move::kBouncingBalls: BouncingBalls(); break;
+        case Move::kNone: EndPattern(); break;
     }
 }
 

@@ -3,6 +3,7 @@
 // phase 2 from five after 120; the spell volley of phase 1 runs straight into its jump.
 #pragma once
 
+#include "game/bosses/BossMoves.h"
 #include "game/bosses/cAsukaBoss.h"
 #include "game/core/ObjectKindFacts.h"
 
@@ -23,6 +24,28 @@ class Boss_Asuka : public cAsukaBoss {
 
     static constexpr int32_t kPatterns = 5;
     static constexpr int32_t kIdleFrames[2] = {100, 120};
+
+    // Her patterns by name (BossMoves.h): phase 1's are the spell volley, the jump, the fan, the aimed
+    // shots and the dash; phase 2's the jump, the jumping bouncer, the aimed shots, the bouncing balls
+    // and the dash.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kSpellVolley,
+        kJump,
+        kFanShot,
+        kAimedShots,
+        kChargeDash,
+        kJumpingBouncer,
+        kBouncingBalls,
+    };
+    static constexpr Move kMoves[2][kPatterns + 1] = {
+        {Move::kIdle, Move::kSpellVolley, Move::kJump, Move::kFanShot, Move::kAimedShots, Move::kChargeDash},
+        {Move::kIdle, Move::kJump, Move::kJumpingBouncer, Move::kAimedShots, Move::kBouncingBalls, Move::kChargeDash},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The move under way: kNone outside her phases.
+    Move CurrentMove() const { return MoveOf(FightPhase(), pattern); }
 
     Boss_Asuka();
 

@@ -52,18 +52,16 @@ void Boss_Asuka02::RunPhase(int32_t phase) {
         Idle(phase);
         return;
     }
-    switch (phase * 10 + pattern) {
-        case 11: LobbedShots(); break;
-        case 12: HighJump(); break;
-        case 13: ChargeDash(1); break;
-        case 21: BouncingBall(); break;
-        case 22: RingAndPair(); break;
-        case 23: JumpingBall(); break;
-        case 24: ChargeDash(2); break;
-        case 31: LeapAndIce(); break;
-        case 32: ChargeDash(3); break;
-        case 33: AimedVolley(); break;
-        case 34: Crossfire(); break;
+    switch (MoveOf(phase, pattern)) {
+        case Move::kLobbedShots: LobbedShots(); break;
+        case Move::kHighJump: HighJump(); break;
+        case Move::kChargeDash: ChargeDash(phase); break;
+        case Move::kBouncingBall: BouncingBall(); break;
+        case Move::kRingAndPair: RingAndPair(); break;
+        case Move::kJumpingBall: JumpingBall(); break;
+        case Move::kLeapAndIce: LeapAndIce(); break;
+        case Move::kAimedVolley: AimedVolley(); break;
+        case Move::kCrossfire: Crossfire(); break;
         default: EndPattern(); break;
     }
 }

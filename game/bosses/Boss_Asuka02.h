@@ -4,6 +4,7 @@
 // Her talk after the fight runs over the event pictures.
 #pragma once
 
+#include "game/bosses/BossMoves.h"
 #include "game/bosses/cAsukaBoss.h"
 #include "game/core/ObjectKindFacts.h"
 
@@ -24,6 +25,31 @@ class Boss_Asuka02 : public cAsukaBoss {
 
     static constexpr int32_t kPatterns[3] = {3, 4, 4};
     static constexpr int32_t kCrossfireShots = 15;
+
+    // Her patterns by name (BossMoves.h): phase 1's are the lobbed shots, the high jump and the dash;
+    // phase 2's the bouncing ball, the ring and pair of wheels, the jumping ball and the dash; phase 3's
+    // the leap with the ice, the dash, the aimed volley and the crossfire.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kLobbedShots,
+        kHighJump,
+        kChargeDash,
+        kBouncingBall,
+        kRingAndPair,
+        kJumpingBall,
+        kLeapAndIce,
+        kAimedVolley,
+        kCrossfire,
+    };
+    static constexpr Move kMoves[3][5] = {
+        {Move::kIdle, Move::kLobbedShots, Move::kHighJump, Move::kChargeDash, Move::kNone},
+        {Move::kIdle, Move::kBouncingBall, Move::kRingAndPair, Move::kJumpingBall, Move::kChargeDash},
+        {Move::kIdle, Move::kLeapAndIce, Move::kChargeDash, Move::kAimedVolley, Move::kCrossfire},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The move under way: kNone outside her phases.
+    Move CurrentMove() const { return MoveOf(FightPhase(), pattern); }
 
     Boss_Asuka02();
 

@@ -150,25 +150,25 @@ void Boss_Hina02::UpdatePattern() {
         Idle(phase);
         return;
     }
-    switch (phase * 10 + pattern) {
-        case 11: Spear(); break;
-        case 12: Laser(); break;
-        case 13: DarkShots(); break;
-        case 14: DoubleShots(); break;
-        case 21: FourCorners(); break;
-        case 22: AngelSummons(); break;
-        case 23: TwinSpears(); break;
-        case 24: OrangeSummons(); break;
-        case 31: Pillars(); break;
-        case 32: ChainMakers(); break;
-        case 33: Rain(); break;
-        case 34: FivePairs(); break;
-        case 35: Volleys(); break;
-        case 41: Scatter(); break;
-        case 42: PillarChase(); break;
-        case 43: Spiral(); break;
-        case 44: LaserAgain(); break;
-        case 45: Chain(); break;
+    switch (MoveOf(phase, pattern)) {
+        case Move::kSpear: Spear(); break;
+        case Move::kLaser: Laser(); break;
+        case Move::kDarkShots: DarkShots(); break;
+        case Move::kDoubleShots: DoubleShots(); break;
+        case Move::kFourCorners: FourCorners(); break;
+        case Move::kAngelSummons: AngelSummons(); break;
+        case Move::kTwinSpears: TwinSpears(); break;
+        case Move::kOrangeSummons: OrangeSummons(); break;
+        case Move::kPillars: Pillars(); break;
+        case Move::kChainMakers: ChainMakers(); break;
+        case Move::kRain: Rain(); break;
+        case Move::kFivePairs: FivePairs(); break;
+        case Move::kVolleys: Volleys(); break;
+        case Move::kScatter: Scatter(); break;
+        case Move::kPillarChase: PillarChase(); break;
+        case Move::kSpiral: Spiral(); break;
+        case Move::kLaserAgain: LaserAgain(); break;
+        case Move::kChain: Chain(); break;
         default: End(0); break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossMoves.h"
 #include "game/core/ObjectKindFacts.h"
 #include "game/core/SpriteSlots.h"
 #include "game/core/cBossBase.h"
@@ -83,6 +84,45 @@ class Boss_Hina02 : public cBossBase {
 
     // The slot save of the decision (the game data's own; tests count it).
     static void (*saveSlot)();
+
+    // Her patterns by name (BossMoves.h): phase 1's are the spear, the laser, the dark shots and the
+    // double shots; phase 2's the four corners, the angels, the twin spears and the orange summons; phase
+    // 3's the pillars, the chain makers, the rain, the five pairs and the volleys; phase 4's the scatter,
+    // the pillar chase, the spiral, the laser again and the chain.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kSpear,
+        kLaser,
+        kDarkShots,
+        kDoubleShots,
+        kFourCorners,
+        kAngelSummons,
+        kTwinSpears,
+        kOrangeSummons,
+        kPillars,
+        kChainMakers,
+        kRain,
+        kFivePairs,
+        kVolleys,
+        kScatter,
+        kPillarChase,
+        kSpiral,
+        kLaserAgain,
+        kChain,
+    };
+    static constexpr Move kMoves[4][6] = {
+        {Move::kIdle, Move::kSpear, Move::kLaser, Move::kDarkShots, Move::kDoubleShots, Move::kNone},
+        {Move::kIdle, Move::kFourCorners, Move::kAngelSummons, Move::kTwinSpears, Move::kOrangeSummons, Move::kNone},
+        {Move::kIdle, Move::kPillars, Move::kChainMakers, Move::kRain, Move::kFivePairs, Move::kVolleys},
+        {Move::kIdle, Move::kScatter, Move::kPillarChase, Move::kSpiral, Move::kLaserAgain, Move::kChain},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The phase (1-4) she fights in, 0 in her other states; the move under way (kNone outside them).
+    int32_t FightPhase() const {
+        return state >= kPhase1 && state <= kPhase4 && (state - kPhase1) % 2 == 0 ? (state - kPhase1) / 2 + 1 : 0;
+    }
+    Move CurrentMove() const { return MoveOf(FightPhase(), pattern); }
 
     Boss_Hina02();
 

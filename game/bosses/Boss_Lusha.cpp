@@ -595,9 +595,9 @@ void Boss_Lusha::Idle(int32_t phase) {
 
 void Boss_Lusha::Phase1() {
     const int32_t f = frame;
-    switch (pattern) {
-        case 0: Idle(1); break;
-        case 1:  // pillars from both sides
+    switch (MoveOf(1, pattern)) {
+        case Move::kIdle: Idle(1); break;
+        case Move::kPillars:  // pillars from both sides
             if (f == 1) Carry(16);
             if (f == 30) Turn();
             if (f == 70) {
@@ -614,7 +614,7 @@ void Boss_Lusha::Phase1() {
             }
             if (f > 280) EndPattern();
             break;
-        case 2:  // a ring of chains
+        case Move::kChainRing:  // a ring of chains
             if (f == 1) {
                 Carry(13);
                 Voice("voice/l_eishou02.wav");
@@ -626,8 +626,8 @@ void Boss_Lusha::Phase1() {
             }
             if (f > 240) EndPattern();
             break;
-        case 3: CounterStance(1); break;
-        case 4: Counter(); break;
+        case Move::kCounterStance: CounterStance(1); break;
+        case Move::kCounter: Counter(); break;
         default: EndPattern(); break;
     }
 }
@@ -693,9 +693,9 @@ void Boss_Lusha::Phase2() {
     const int32_t f = frame;
     const float cx = gameCamera.x;
     const float cy = gameCamera.y;
-    switch (pattern) {
-        case 0: Idle(2); break;
-        case 1:  // shots rising from below the screen
+    switch (MoveOf(2, pattern)) {
+        case Move::kIdle: Idle(2); break;
+        case Move::kRisingShots:  // shots rising from below the screen
             if (f == 1) Carry(1);
             if (f == 30) Turn();
             if (f == 70) {
@@ -716,7 +716,7 @@ void Boss_Lusha::Phase2() {
             }
             if (f > 280) EndPattern();
             break;
-        case 2:  // pillars from left and right in turn
+        case Move::kPillarsInTurn:  // pillars from left and right in turn
             if (f == 1) Carry(3);
             if (f == 30) {
                 Voice("voice/l_eishou03.wav");
@@ -740,7 +740,7 @@ void Boss_Lusha::Phase2() {
             }
             if (f > 330) EndPattern();
             break;
-        case 3:  // three black rabbits summoned
+        case Move::kSummonedRabbits:  // three black rabbits summoned
             if (f == 1) Carry(4);
             if (f == 30) Turn();
             if (f == 60) {
@@ -809,9 +809,9 @@ void Boss_Lusha::Capture() {
 
 void Boss_Lusha::Phase4() {
     const int32_t f = frame;
-    switch (pattern) {
-        case 0: Idle(4); break;
-        case 1:  // two crystals below her
+    switch (MoveOf(4, pattern)) {
+        case Move::kIdle: Idle(4); break;
+        case Move::kTwoCrystals:  // two crystals below her
             if (f < 30) {
                 if (Px() < x - 30.0f) {
                     anim = 2;
@@ -830,7 +830,7 @@ void Boss_Lusha::Phase4() {
             }
             if (f >= 200) EndPattern();
             break;
-        case 2:  // a ring of shots closing on the heroine
+        case Move::kClosingRing:  // a ring of shots closing on the heroine
             if (f == 30) {
                 Turn();
                 Voice("voice/l_eishou02.wav");
@@ -851,7 +851,7 @@ void Boss_Lusha::Phase4() {
             }
             if (f >= 320) EndPattern();
             break;
-        case 3:  // chains aimed at her
+        case Move::kAimedChains:  // chains aimed at her
             if (f == 30) {
                 Turn();
                 Voice("voice/l_eishou01b.wav");
@@ -875,13 +875,13 @@ void Boss_Lusha::Phase4() {
 }
 
 void Boss_Lusha::Phase5() {
-    switch (pattern) {
-        case 0: Idle(5); break;
-        case 1: Gale(); break;
-        case 2: Lances(); break;
-        case 3: Sweep(); break;
-        case 4: CounterStance(5); break;
-        case 5: Spiral(); break;
+    switch (MoveOf(5, pattern)) {
+        case Move::kIdle: Idle(5); break;
+        case Move::kGale: Gale(); break;
+        case Move::kLances: Lances(); break;
+        case Move::kSweep: Sweep(); break;
+        case Move::kCounterStance: CounterStance(5); break;
+        case Move::kSpiral: Spiral(); break;
         default: EndPattern(); break;
     }
 }

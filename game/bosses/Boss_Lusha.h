@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "game/bosses/BossMoves.h"
 #include "game/bosses/BossPoseTable.h"
 #include "game/core/ObjectKindFacts.h"
 #include "game/core/ObjectKinds.h"
@@ -103,6 +104,46 @@ class Boss_Lusha : public cBossBase {
     int32_t fadeAlpha = 0;      // the scenes' white fade
     int32_t circleAngle = 0;
     int32_t orbCount = 0;
+
+    // Her patterns by name (BossMoves.h), pattern 0 of each phase her idle drift (phase 6: the pause
+    // between two crescents): phase 1's are the pillars from both sides, the ring of chains, the
+    // counter stance and the counter it turns into; phase 2's the shots rising from below, the pillars
+    // in turn and the summoned rabbits; phase 3's the capture; phase 4's the two crystals, the closing
+    // ring and the aimed chains; phase 5's the gale, the lances, the sweep, the counter stance and the
+    // spiral it turns into; phase 6's the crescent that bursts from her and the one that bursts away
+    // from the heroine.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kPillars,
+        kChainRing,
+        kCounterStance,
+        kCounter,
+        kRisingShots,
+        kPillarsInTurn,
+        kSummonedRabbits,
+        kCapture,
+        kTwoCrystals,
+        kClosingRing,
+        kAimedChains,
+        kGale,
+        kLances,
+        kSweep,
+        kSpiral,
+        kCrescent,
+        kCrescentAway,
+    };
+    static constexpr Move kMoves[6][6] = {
+        {Move::kIdle, Move::kPillars, Move::kChainRing, Move::kCounterStance, Move::kCounter, Move::kNone},
+        {Move::kIdle, Move::kRisingShots, Move::kPillarsInTurn, Move::kSummonedRabbits, Move::kNone, Move::kNone},
+        {Move::kIdle, Move::kCapture, Move::kNone, Move::kNone, Move::kNone, Move::kNone},
+        {Move::kIdle, Move::kTwoCrystals, Move::kClosingRing, Move::kAimedChains, Move::kNone, Move::kNone},
+        {Move::kIdle, Move::kGale, Move::kLances, Move::kSweep, Move::kCounterStance, Move::kSpiral},
+        {Move::kIdle, Move::kCrescent, Move::kCrescentAway, Move::kNone, Move::kNone, Move::kNone},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The move under way: kNone outside her phases.
+    Move CurrentMove() const { return MoveOf(PhaseOf(state), pattern); }
 
     Boss_Lusha();
 

@@ -47,19 +47,22 @@ void Boss_Tubaki::RunPhase(int32_t phase) {
 }
 
 void Boss_Tubaki::UpdatePattern(int32_t phase) {
-    switch (phase * 10 + pattern) {
-        case 11: FireBursts(); break;
-        case 12: Armour(); break;
-        case 13: ThrownRabbits(); break;
-        case 14: DrillRows(1); break;
-        case 15: Bats(30, 40); break;
-        case 16: SlowShot(1); break;
-        case 21: FireRings(); break;
-        case 22: DrillRows(2); break;
-        case 23: Stars(); break;
-        case 24: Bats(20, 50); break;
-        case 25: SlowShot(2); break;
-        case 26: RabbitVolley(); break;
+    switch (MoveOf(phase, pattern)) {
+        case Move::kFireBursts: FireBursts(); break;
+        case Move::kArmour: Armour(); break;
+        case Move::kThrownRabbits: ThrownRabbits(); break;
+        case Move::kDrillRows: DrillRows(phase); break;
+        case Move::kBats:
+            if (phase == 1) {
+                Bats(30, 40);
+            } else {
+                Bats(20, 50);
+            }
+            break;
+        case Move::kSlowShot: SlowShot(phase); break;
+        case Move::kFireRings: FireRings(); break;
+        case Move::kStars: Stars(); break;
+        case Move::kRabbitVolley: RabbitVolley(); break;
         default: EndPattern(); break;
     }
 }

@@ -3,6 +3,7 @@
 // ends; her summons have no cap.
 #pragma once
 
+#include "game/bosses/BossMoves.h"
 #include "game/bosses/cTubakiBoss.h"
 #include "game/core/ObjectKindFacts.h"
 
@@ -26,6 +27,32 @@ class Boss_Tubaki : public cTubakiBoss {
     static constexpr int32_t kPatterns = 6;
     static constexpr int32_t kRedraws = 2;
     static constexpr int32_t kIdleFrames = 80;
+
+    // Her patterns by name (BossMoves.h): phase 1's are the fire bursts, the armour, the thrown
+    // rabbits, the drill rows, the bats and the slow shot; phase 2's the fire rings, the drill rows, the
+    // stars, the bats, the slow shot and the rabbit volley.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kFireBursts,
+        kArmour,
+        kThrownRabbits,
+        kDrillRows,
+        kBats,
+        kSlowShot,
+        kFireRings,
+        kStars,
+        kRabbitVolley,
+    };
+    static constexpr Move kMoves[2][kPatterns + 1] = {
+        {Move::kIdle, Move::kFireBursts, Move::kArmour, Move::kThrownRabbits, Move::kDrillRows, Move::kBats,
+         Move::kSlowShot},
+        {Move::kIdle, Move::kFireRings, Move::kDrillRows, Move::kStars, Move::kBats, Move::kSlowShot,
+         Move::kRabbitVolley},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The move under way: kNone outside her phases.
+    Move CurrentMove() const { return MoveOf(FightPhase(), pattern); }
 
     Boss_Tubaki();
 

@@ -53,22 +53,19 @@ void Boss_Tubaki02::RunPhase(int32_t phase) {
 }
 
 void Boss_Tubaki02::UpdatePattern(int32_t phase) {
-    switch (phase * 10 + pattern) {
-        case 11: Fan(); break;
-        case 12: Thunder(); break;
-        case 13: Sparks(); break;
-        case 14: IceSweep(); break;
-        case 15: OutMoveShot(1); break;
-        case 21: RabbitVolley(2); break;
-        case 22: GhostRabbits(); break;
-        case 23: MaidsAndSword(); break;
-        case 24: Bats(); break;
-        case 25: OutMoveShot(2); break;
-        case 31: CrossShots(); break;
-        case 32: Stars(); break;
-        case 33: Ring(); break;
-        case 34: RabbitVolley(3); break;
-        case 35: OutMoveShot(3); break;
+    switch (MoveOf(phase, pattern)) {
+        case Move::kFan: Fan(); break;
+        case Move::kThunder: Thunder(); break;
+        case Move::kSparks: Sparks(); break;
+        case Move::kIceSweep: IceSweep(); break;
+        case Move::kOutMoveShot: OutMoveShot(phase); break;
+        case Move::kRabbitVolley: RabbitVolley(phase); break;
+        case Move::kGhostRabbits: GhostRabbits(); break;
+        case Move::kMaidsAndSword: MaidsAndSword(); break;
+        case Move::kBats: Bats(); break;
+        case Move::kCrossShots: CrossShots(); break;
+        case Move::kStars: Stars(); break;
+        case Move::kRing: Ring(); break;
         default: EndPattern(); break;
     }
 }

@@ -4,6 +4,7 @@
 // her talk after the fight runs over an event picture.
 #pragma once
 
+#include "game/bosses/BossMoves.h"
 #include "game/bosses/cTubakiBoss.h"
 #include "game/core/ObjectKindFacts.h"
 
@@ -38,6 +39,36 @@ class Boss_Tubaki02 : public cTubakiBoss {
     static constexpr int32_t kRedraws = 3;
     static constexpr int32_t kIdleFrames = 80;
     static constexpr int32_t kRingShots = 30;
+
+    // Her patterns by name (BossMoves.h): phase 1's are the fan, the thunder, the sparks, the ice
+    // sweep and the out-moving shot; phase 2's the rabbit volley, the ghost rabbits, the maids and their
+    // sword, the bats and the out-moving shot; phase 3's the cross shots, the stars, the ring, the rabbit
+    // volley and the out-moving shot.
+    enum class Move : uint8_t {
+        kNone,
+        kIdle,
+        kFan,
+        kThunder,
+        kSparks,
+        kIceSweep,
+        kOutMoveShot,
+        kRabbitVolley,
+        kGhostRabbits,
+        kMaidsAndSword,
+        kBats,
+        kCrossShots,
+        kStars,
+        kRing,
+    };
+    static constexpr Move kMoves[3][kPatterns + 1] = {
+        {Move::kIdle, Move::kFan, Move::kThunder, Move::kSparks, Move::kIceSweep, Move::kOutMoveShot},
+        {Move::kIdle, Move::kRabbitVolley, Move::kGhostRabbits, Move::kMaidsAndSword, Move::kBats,
+         Move::kOutMoveShot},
+        {Move::kIdle, Move::kCrossShots, Move::kStars, Move::kRing, Move::kRabbitVolley, Move::kOutMoveShot},
+    };
+    static constexpr Move MoveOf(int32_t phase, int32_t pattern) { return MoveIn(kMoves, phase, pattern, Move::kNone); }
+    // The move under way: kNone outside her phases.
+    Move CurrentMove() const { return MoveOf(FightPhase(), pattern); }
 
     Boss_Tubaki02();
 

@@ -61,7 +61,7 @@ void cStandardBoss::Update() {
         if (hp > g) hp = g;
         if (fill > 1 && frame == 1) PlayVoice(params_.hurtVoice);
         if (frame > kFillFrames) {
-            pattern = 0;
+            pattern = kIdlePattern;
             frame = 0;
             ++state;
         }

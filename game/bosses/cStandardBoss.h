@@ -36,6 +36,8 @@ class cStandardBoss : public cBossBase {
     static constexpr int32_t kApproach = 0;
     static constexpr int32_t kTalk = 1;
     static constexpr int32_t kFirstFill = 2;
+    // The pattern each phase starts in and comes back to, in which the boss chooses its next.
+    static constexpr int32_t kIdlePattern = 0;
     int32_t DefeatedState() const { return 2 * params_.phases + 2; }
     int32_t AfterTalkState() const {
         return params_.afterTalkState > DefeatedState() ? params_.afterTalkState : DefeatedState() + 1;

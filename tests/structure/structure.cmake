@@ -12,3 +12,7 @@ if(NURIHA_UNITY AND Python3_Interpreter_FOUND)
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-clashes.py ${CMAKE_BINARY_DIR})
   set_tests_properties(unity_batches PROPERTIES LABELS structure)
 endif()
+
+# The test tools' players name every kind they meet by the game's own names, never as a number.
+nuriha_test(NAME tool_kinds_tests LABEL structure
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ToolKindsTest.cpp)

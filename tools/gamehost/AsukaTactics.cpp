@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/bosses/cStandardBoss.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
@@ -40,64 +41,86 @@ void AsukaTactics::See() {
     if (boss.hitWall != 0) atWall_ = true;
 }
 
+namespace {
+
+using FirstMove = Boss_Asuka::Move;
+using RematchMove = Boss_Asuka02::Move;
+
+// The move under way, by the boss's own names; kNone for another boss.
+FirstMove MoveOfFirst(const cBossBase& boss) {
+    const auto* asuka = dynamic_cast<const Boss_Asuka*>(&boss);
+    return asuka != nullptr ? asuka->CurrentMove() : FirstMove::kNone;
+}
+
+RematchMove MoveOfRematch(const cBossBase& boss) {
+    const auto* asuka = dynamic_cast<const Boss_Asuka02*>(&boss);
+    return asuka != nullptr ? asuka->CurrentMove() : RematchMove::kNone;
+}
+
+int32_t FightPhaseOf(const cBossBase& boss) {
+    const auto* standard = dynamic_cast<const cStandardBoss*>(&boss);
+    return standard != nullptr ? standard->FightPhase() : 0;
+}
+
+}  // namespace
+
 bool AsukaTactics::Risky(const cBossBase& boss, int32_t kind, bool dashAtWall) {
-    const bool phase = boss.state >= 3 && boss.state % 2 == 1;
-    if (kind == kAsuka && boss.state == 5 && boss.pattern == 0 && boss.frame >= 50) return true;
+    if (kind == kAsuka && FightPhaseOf(boss) == 2 && MoveOfFirst(boss) == FirstMove::kIdle && boss.frame >= 50)
+        return true;
     if (kind == kAsuka02) {
         if (BodyHurts(boss, kind)) return boss.frame < 50 || !dashAtWall;
-        const int32_t p = boss.state * 10 + boss.pattern;
-        if (p == 51 || p == 53) return boss.frame <= 85;
-        if (p == 52) return boss.frame <= 64;
+        const RematchMove move = MoveOfRematch(boss);
+        if (move == RematchMove::kBouncingBall || move == RematchMove::kJumpingBall) return boss.frame <= 85;
+        if (move == RematchMove::kRingAndPair) return boss.frame <= 64;
         // The volley's pairs leave at frames 100 and 120, 200 and 220, 280 and 300.
         const int32_t f = boss.frame;
-        if (p == 73) return (f >= 80 && f <= 140) || (f >= 180 && f <= 240) || f >= 260;
-        return p == 32 || p == 71;
+        if (move == RematchMove::kAimedVolley) return (f >= 80 && f <= 140) || (f >= 180 && f <= 240) || f >= 260;
+        return move == RematchMove::kHighJump || move == RematchMove::kLeapAndIce;
     }
-    return phase && boss.pattern != 0;
+    // Any other pattern than the idle walk of a phase.
+    return FightPhaseOf(boss) > 0 && boss.pattern != cStandardBoss::kIdlePattern;
 }
 
 bool AsukaTactics::BodyHurts(const cBossBase& boss, int32_t kind) {
     if (kind == kAsuka) {
-        if ((boss.state == 3 || boss.state == 5) && boss.pattern == 5) return true;
-        return boss.state == 5 && boss.pattern == 0 && boss.frame >= 40;
+        const FirstMove move = MoveOfFirst(boss);
+        if (move == FirstMove::kChargeDash) return true;
+        return FightPhaseOf(boss) == 2 && move == FirstMove::kIdle && boss.frame >= 40;
     }
-    if (kind == kAsuka02) {
-        return (boss.state == 3 && boss.pattern == 3) || (boss.state == 5 && boss.pattern == 4) ||
-               (boss.state == 7 && boss.pattern == 2);
-    }
+    if (kind == kAsuka02) return MoveOfRematch(boss) == RematchMove::kChargeDash;
     return false;
 }
 
 int AsukaTactics::FramesToLeap(const cBossBase& boss, int32_t kind) {
-    if (kind == kAsuka && (boss.state == 3 || boss.state == 5) && boss.pattern == 5) {
+    if (kind == kAsuka && MoveOfFirst(boss) == FirstMove::kChargeDash) {
         if (boss.frame <= 130) return 130 - boss.frame;
-        if (boss.state == 5 && boss.frame <= 250) return 250 - boss.frame;
+        if (FightPhaseOf(boss) == 2 && boss.frame <= 250) return 250 - boss.frame;
     }
     // The rematch's high jump in the first phase and the leap before the ice in the last, at frame 20.
-    const bool leap = (boss.state == 3 && boss.pattern == 2) || (boss.state == 7 && boss.pattern == 1);
-    if (kind == kAsuka02 && leap && boss.frame <= 20) return 20 - boss.frame;
+    const RematchMove move = kind == kAsuka02 ? MoveOfRematch(boss) : RematchMove::kNone;
+    if ((move == RematchMove::kHighJump || move == RematchMove::kLeapAndIce) && boss.frame <= 20)
+        return 20 - boss.frame;
     return -1;
 }
 
 int AsukaTactics::FramesToCharge(const cBossBase& boss, int32_t kind) {
-    if (kind == kAsuka && (boss.state == 3 || boss.state == 5) && boss.pattern == 5 && boss.frame < 50) {
-        return 50 - boss.frame;
-    }
+    if (kind == kAsuka && MoveOfFirst(boss) == FirstMove::kChargeDash && boss.frame < 50) return 50 - boss.frame;
     if (kind == kAsuka02 && BodyHurts(boss, kind) && boss.frame < 50) return 50 - boss.frame;
     return -1;
 }
 
 bool AsukaTactics::RematchSpeed(const cBossBase& boss, float* vx) {
-    if (boss.state != 3 && boss.state != 5 && boss.state != 7) return false;
+    if (FightPhaseOf(boss) == 0) return false;
     *vx = 0.0f;
-    if (boss.pattern == 0 && boss.frame >= 30) *vx = boss.vx;
-    if (BodyHurts(boss, kAsuka02) && boss.frame >= 50) *vx = boss.vx;
-    if (boss.state == 5 && boss.pattern == 1 && (boss.frame < 100 || boss.onGround == 0)) *vx = boss.vx;
+    const RematchMove move = MoveOfRematch(boss);
+    if (move == RematchMove::kIdle && boss.frame >= 30) *vx = boss.vx;
+    if (move == RematchMove::kChargeDash && boss.frame >= 50) *vx = boss.vx;
+    if (move == RematchMove::kBouncingBall && (boss.frame < 100 || boss.onGround == 0)) *vx = boss.vx;
     return true;
 }
 
 bool AsukaTactics::TakeHearts(const cBossBase& boss, uint16_t* buttons) {
-    if (boss.state >= 3) return false;
+    if (boss.state > cStandardBoss::kFirstFill) return false;
     const cEnemyObjectBase* heart = nullptr;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
 #include "tools/gamehost/FightPlayer.h"
 
 class cBossBase;
@@ -17,8 +19,8 @@ namespace gamehost {
 
 class AsukaTactics {
   public:
-    static constexpr int32_t kAsuka = 301;
-    static constexpr int32_t kAsuka02 = 304;
+    static constexpr int32_t kAsuka = Boss_Asuka::kKind;
+    static constexpr int32_t kAsuka02 = Boss_Asuka02::kKind;
 
     // `boss` is the boss of the arena, of kind `kind`.
     AsukaTactics(const cBossBase* boss, int32_t kind) : boss_(boss), kind_(kind) {}

@@ -84,7 +84,7 @@ bool DarkHinaTactics::SpiralGap(const Spiral& s, float* x) {
 LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt) {
     const Boss_Hina02& boss = *boss_;
     std::vector<Spiral>& spirals = spirals_;
-    if (boss.state == Boss_Hina02::kPhase4 && boss.pattern == 3) {
+    if (boss.CurrentMove() == Boss_Hina02::Move::kSpiral) {
         if (boss.frame > 150 && boss.frame % 86 == 0) {
             spirals.push_back({boss.frame, boss.x, boss.y - 250.0f, boss.aimAngle - 2268});
         }
@@ -116,18 +116,16 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         }
     }
     constexpr int32_t kFacingLeft = 9;
-    constexpr int32_t kPhase3 = 9;
     constexpr float kLaserSpeed = 16.0f;
-    const int32_t phase = boss.state;
-    const int32_t pattern = boss.pattern;
+    using Move = Boss_Hina02::Move;
+    const Move move = boss.CurrentMove();
     const int32_t frame = boss.frame;
-    const bool p1 = phase == Boss_Hina02::kPhase1;
-    const bool p4 = phase == Boss_Hina02::kPhase4;
+    const bool p1 = boss.FightPhase() == 1;
     // The side behind her: +1 right of her when she faces left.
     const float back = boss.anim == kFacingLeft ? 1.0f : -1.0f;
     const bool behind = (player.lastX - boss.x) * back > 10.0f;
     LateFightPlayer::Aim aim = bolt;
-    if ((p1 && pattern == 2) || (p4 && pattern == 4)) {
+    if (move == Move::kLaser || move == Move::kLaserAgain) {
         const int32_t fleeEnd = p1 ? 90 : 100;
         const int32_t first = p1 ? 135 : 120;
         const int32_t last = p1 ? 170 : 180;
@@ -147,7 +145,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         }
         return aim;
     }
-    if (p1 && pattern == 3) {
+    if (move == Move::kDarkShots) {
         // Close on her while she flees; then behind her, just beyond the shots' birthplace 100
         // pixels behind her (they go forward from there), casting from there; unless she cannot
         // get past it before the first is born (frame 146): then well before her, where the low
@@ -166,7 +164,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         }
         return aim;
     }
-    if ((p1 && pattern == 1) || (phase == Boss_Hina02::kPhase1 + 2 && pattern == 3)) {
+    if (move == Move::kSpear || move == Move::kTwinSpears) {
         // Her spears come down on the place she took at frame 100 (phase 2: 150 pixels to either
         // side of it) and burst into shots along the floor both ways: away from there by then.
         if (frame >= 95) {
@@ -180,7 +178,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         }
         return aim;
     }
-    if (phase == kPhase3 && ((pattern == 2 && frame >= 150 && frame < 200) || (pattern == 5 && frame >= 110 && frame < 200))) {
+    if ((move == Move::kChainMakers && frame >= 150 && frame < 200) || (move == Move::kVolleys && frame >= 110 && frame < 200)) {
         // Shots aimed at her from above (the chain makers at frame 170, the volleys of frames
         // 120-170): she keeps running one way, so that each comes down where she was.
         aim = LateFightPlayer::Aim{};
@@ -190,7 +188,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         aim.goX = std::clamp(aim.goX, 60.0f, 1220.0f);
         return aim;
     }
-    if (p4 && pattern == 5 && frame >= 100) {
+    if (move == Move::kChain && frame >= 100) {
         // Her chain maker (frame 150) hunts her, laying shots where it passes that stay 130 frames:
         // its first run comes along the floor from her. The heroine waits close to her, runs at
         // the maker and leaps it, landing past her where no chain lies; then keeps away from it.
@@ -218,7 +216,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         aim.goX = std::clamp(aim.goX, 100.0f, 1180.0f);
         return aim;
     }
-    if ((p1 && pattern == 4) || (phase == kPhase3 && pattern == 4)) {
+    if (move == Move::kDoubleShots || move == Move::kFivePairs) {
         // Phase 1's waves (speeds 3, 7, 15 from frames 70, 110, 160) reach a place 656 pixels off
         // as two, the last two together; phase 3's (speed 4 every 40 frames, then 15) come apart.
         const float off = p1 ? 656.0f : 300.0f;

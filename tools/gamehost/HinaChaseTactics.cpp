@@ -4,6 +4,7 @@
 
 #include "game/bosses/Boss_Hina.h"
 #include "game/core/MagicCasts.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
@@ -16,7 +17,7 @@ namespace gamehost::hinachase {
 namespace {
 
 // The chase's mid-bosses are the kinds from the cactus up to Hina's last.
-constexpr int32_t kFirstChaseMidBoss = 252;
+constexpr int32_t kFirstChaseMidBoss = ObjectKinds::kChuubosuSaboten;
 // Room she keeps behind her before the cactus: with less she crosses it rather than backs off.
 constexpr float kCactusRoom = 110.0f;
 

@@ -6,6 +6,8 @@
 
 #include "game/core/GameInput.h"
 #include "game/core/MagicCasts.h"
+#include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cGameCamera.h"
@@ -14,6 +16,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tools/gamehost/GameKinds.h"
 
 namespace gamehost {
 
@@ -44,13 +47,11 @@ constexpr int kJumpDelays[] = {0, 4, 8, 12, 16, 22, 28, 34, 40};
 constexpr int kShortDelays = 5;
 constexpr int kJumpHang = 50;
 // Enemy shots and what bosses release: kinds from here on.
-constexpr int32_t kFirstShotKind = 400;
-constexpr int32_t kFirstMidBoss = 250;
-constexpr int32_t kLastMidBoss = 259;
+constexpr int32_t kFirstShotKind = ObjectKindTable::kFirstShot;
 // The shots the great swing sweeps away within its reach, from the frame its blow comes to the end
 // of the blow, ahead of her at head height.
-constexpr int32_t kSweptShot = 400;
-constexpr int32_t kSweptSlowShot = 420;
+constexpr int32_t kSweptShot = ObjectKinds::kEnemyBullet;
+constexpr int32_t kSweptSlowShot = ObjectKinds::kEnemyBulletLushaSlowBullet;
 constexpr float kSweepReach = 92.0f;  // within the 100 pixels the blow sweeps, with room for the forecast
 constexpr int kBlowDelay = 16;
 constexpr int kBlowFrames = 15;
@@ -71,7 +72,7 @@ void LateFightPlayer::ReadThreats() {
     std::unordered_map<uint64_t, Seen> now;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         // Mid-bosses hurt by their own box, whatever their harmful flag says.
-        const bool body = o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss;
+        const bool body = IsMidBoss(o->kind);
         const bool feared = std::find(feared_.begin(), feared_.end(), o->kind) != feared_.end();
         if ((o->harmful == 0 && !body && !feared) || o->remove != 0) continue;
         Threat t{};

@@ -37,16 +37,13 @@ constexpr float kCaptureDrift = 90.0f;
 constexpr float kCaptureSide = 40.0f;
 
 // Her counter stances: phase 1's pattern 3 and phase 5's pattern 4; a blow then brings the counter.
-bool CounterStance(const Boss_Lusha& boss) {
-    const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
-    return (phase == 1 && boss.pattern == 3) || (phase == 5 && boss.pattern == 4);
-}
+bool CounterStance(const Boss_Lusha& boss) { return boss.CurrentMove() == Boss_Lusha::Move::kCounterStance; }
 
 // Her crystals rain slow spirals of shots on the arena until the great swing breaks them (within 90
 // pixels of its blow). One that hangs over the floor within a jump is broken from a jump's swing while
 // she herself is out of reach or blows the heroine away when struck: phase 5's idle and gale, and phase
 // 6 until her shots are released.
-constexpr int32_t kCrystal = 417;
+constexpr int32_t kCrystal = ObjectKinds::kEnemyBulletLushaCrystal;
 constexpr float kHeadUp = 20.0f;
 constexpr float kCrystalLow = 50.0f;  // aimed under its middle: its reach is wide
 constexpr float kCrystalJump = 200.0f;
@@ -75,8 +72,10 @@ const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
     const int32_t phase = Boss_Lusha::PhaseOf(boss.state);
     // In the last phase her crystals stand low, where the climb to her begins: broken before it, while
     // her released shots are not about.
-    const bool quiet = (phase == 5 && (boss.pattern == 0 || boss.pattern == 1)) ||
-                       (phase == 6 && (boss.pattern == 0 || boss.frame < kBeforeRelease));
+    using Move = Boss_Lusha::Move;
+    const Move move = boss.CurrentMove();
+    const bool quiet = (phase == 5 && (move == Move::kIdle || move == Move::kGale)) ||
+                       (phase == 6 && (move == Move::kIdle || boss.frame < kBeforeRelease));
     if (!quiet || player.magic != Boss_Lusha::kOrbMagic) return nullptr;
     const float near = phase == 6 && UpTheLadder() ? kCrystalOnLedge : kCrystalNear;
     for (const cEnemyObjectBase* o : objectManager.objects) {
@@ -89,18 +88,16 @@ const cEnemyObjectBase* CrystalToBreak(const Boss_Lusha& boss) {
 
 // Phase 5's lances: she stands beside the heroine from frame 70 (and 250) and throws three lances
 // from where she stands along the heroine's height, the last at frame 170 (and 340).
-constexpr int kLancePattern = 2;
 constexpr float kLanceRoom = 300.0f;
 
 bool LancesComing(const Boss_Lusha& boss) {
-    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kLancePattern) return false;
+    if (boss.CurrentMove() != Boss_Lusha::Move::kLances) return false;
     return (boss.frame >= 60 && boss.frame <= 180) || (boss.frame >= 240 && boss.frame <= 350);
 }
 
 // Phase 4's chained aim: from frame 100 on, every 40th frame, a chain maker flies from her at the
 // heroine at 14 pixels a frame and leaves a still shot (20 pixels round) every 3rd frame for 130
 // frames.
-constexpr int kChainPattern = 3;
 constexpr int kChainFirst = 101;
 constexpr int kChainLast = 310;
 constexpr int kChainEvery = 40;
@@ -112,7 +109,7 @@ constexpr float kChainLength = 1400.0f;
 // The chain maker's way: straight, a still shot every 3rd frame.
 constexpr int32_t kChainMakerDense = 3;
 // The black jumping rabbit of her summons.
-constexpr int32_t kSummonedRabbit = 145;
+constexpr int32_t kSummonedRabbit = ObjectKinds::kTobiusaKuro;
 
 // The still shots a chain maker on its way will leave, every 3rd of its frames along its heading.
 void ForeseeTrail(const cEnemyObjectBase& maker, std::vector<LateFightPlayer::Foreseen>* places) {
@@ -135,7 +132,7 @@ void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPla
             ForeseeTrail(*o, places);
         }
     }
-    if (Boss_Lusha::PhaseOf(boss.state) != 4 || boss.pattern != kChainPattern) return;
+    if (boss.CurrentMove() != Boss_Lusha::Move::kAimedChains) return;
     const float dx = player.lastX - boss.x;
     const float dy = player.lastY - boss.y;
     const float d = std::hypot(dx, dy);
@@ -163,12 +160,14 @@ constexpr float kFixedY = 180.0f;
 constexpr int kGaleFrom = 296;
 constexpr int kGaleTo = 342;
 constexpr int kRelease = 340;
-constexpr int32_t kSlowShot = 420;
+constexpr int32_t kSlowShot = ObjectKinds::kEnemyBulletLushaSlowBullet;
 constexpr float kSlowReach = 20.0f + 9.0f + 6.0f;
 constexpr int kSlowSeen = 12;  // frames after the release before its speed shows
 
 void ForeseeReleasedShots(const Boss_Lusha& boss, std::vector<LateFightPlayer::Foreseen>* places) {
-    if (Boss_Lusha::PhaseOf(boss.state) != 6 || boss.pattern == 0 || boss.frame >= kRelease) return;
+    if (Boss_Lusha::PhaseOf(boss.state) != 6 || boss.CurrentMove() == Boss_Lusha::Move::kIdle ||
+        boss.frame >= kRelease)
+        return;
     const int k0 = kRelease - boss.frame;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind != kSlowShot || o->param4 != 0 || o->remove != 0) continue;
@@ -182,7 +181,6 @@ void ForeseeReleasedShots(const Boss_Lusha& boss, std::vector<LateFightPlayer::F
 // row of shots leaves 120 pixels to each side of her, 80 pixels over and under her, across the arena at
 // 12 pixels a frame (the right one leftward, the left one rightward). Each row is foreseen in slices of
 // its run near the heroine.
-constexpr int kSweepPattern = 3;
 constexpr float kSweepX = 420.0f;
 constexpr float kSweepTop = 80.0f;
 constexpr float kSweepRow = 80.0f;
@@ -193,7 +191,7 @@ constexpr int kSweepSlice = 6;
 constexpr float kSweepNear = 320.0f;
 
 void ForeseeSweep(const Boss_Lusha& boss, int horizon, std::vector<LateFightPlayer::Foreseen>* places) {
-    if (Boss_Lusha::PhaseOf(boss.state) != 5 || boss.pattern != kSweepPattern) return;
+    if (boss.CurrentMove() != Boss_Lusha::Move::kSweep) return;
     const float bottom = static_cast<float>(mapBase.height) - kSweepTop;
     for (int k = 1; k <= horizon; ++k) {
         const int f = boss.frame + k;
@@ -302,12 +300,16 @@ constexpr int kFramesAJump = 60;
 constexpr int32_t kPatternFrames = 400;
 constexpr int32_t kPauseFrames = 120;  // pattern 0, between a pattern 2 and the next pattern 1
 
+// Her last phase's pattern by name, whatever state she is in.
+Boss_Lusha::Move LastPhaseMove(const Boss_Lusha& boss) { return Boss_Lusha::MoveOf(6, boss.pattern); }
+
 int FramesToGale(const Boss_Lusha& boss) {
     const int32_t f = boss.frame;
-    if (boss.pattern == 0) return std::max(0, kPauseFrames - f) + kGaleFrom;
+    const Boss_Lusha::Move move = LastPhaseMove(boss);
+    if (move == Boss_Lusha::Move::kIdle) return std::max(0, kPauseFrames - f) + kGaleFrom;
     if (f <= kGaleTo) return std::max(0, kGaleFrom - f);
     const int32_t rest = kPatternFrames - f;
-    return boss.pattern == 1 ? rest + kGaleFrom : rest + kPauseFrames + kGaleFrom;
+    return move == Boss_Lusha::Move::kCrescent ? rest + kGaleFrom : rest + kPauseFrames + kGaleFrom;
 }
 
 // Frames before her gale from which a crystal is no longer gone after off the top ledge: two jumps up
@@ -388,7 +390,7 @@ bool ClearSlowShots(const Boss_Lusha& boss, bool onTop, LateFightPlayer::Aim* ai
     const int from = onTop ? static_cast<int>((player.lastY - kHeadUp + kSwingSweeps + kLaidFrom - kFixedY) / kLaidStep) + 1
                            : kLastLaid;
     const int to = onTop ? kGaleFrom - kGaleLead - kSwingHold : kGaleFrom;
-    if (boss.pattern == 0 || boss.frame < from || boss.frame >= to) return false;
+    if (LastPhaseMove(boss) == Boss_Lusha::Move::kIdle || boss.frame < from || boss.frame >= to) return false;
     if (player.onGround == 0 || player.magic != Boss_Lusha::kOrbMagic) return false;
     float nearest = kFar;
     float side = 0.0f;
@@ -526,12 +528,13 @@ void Aim(const Boss_Lusha& boss, LateFightPlayer::Aim* aim, std::vector<LateFigh
         // Up there, the plans that keep her on the ledge come first. A jump that is still in the air
         // when her gale starts is lifted away by it, high over the arena: none from before it to its end.
         const Ledge& l = ledges[static_cast<size_t>(top)];
-        aim->noJump = boss.pattern != 0 && boss.frame >= kGaleFrom - kFramesAJump && boss.frame <= kGaleTo;
+        const bool pause = LastPhaseMove(boss) == Boss_Lusha::Move::kIdle;
+        aim->noJump = !pause && boss.frame >= kGaleFrom - kFramesAJump && boss.frame <= kGaleTo;
         aim->climb = true;
         aim->goY = l.top - kHalfHeight;
         aim->move = true;
         // Under her point before the gale, not beside it: there it only presses her down.
-        const bool gale = boss.pattern != 0 && boss.frame >= kGaleFrom - kGaleLead && boss.frame <= kGaleTo;
+        const bool gale = !pause && boss.frame >= kGaleFrom - kGaleLead && boss.frame <= kGaleTo;
         const bool there = std::fabs(boss.x - kFixedX) < 20.0f && std::fabs(boss.y - kFixedY) < 20.0f;
         if (gale || !there) {
             aim->goX = kFixedX;

@@ -8,6 +8,7 @@
 #include "game/core/ObjectKindTable.h"
 #include "game/core/WorldTables.h"
 #include "game/core/cStageBase.h"
+#include "game/objects/goals/ShopIriguti.h"
 #include "game/talk/TalkScript.h"
 
 namespace gamehost {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kShopEntrance = 213;  // an entrance's p3 is its shop
+constexpr int32_t kShopEntrance = ShopIriguti::kKind;  // an entrance's p3 is its shop
 
 // Each object file of the data set with the area its name gives, and its lines.
 template <typename Each>
@@ -52,7 +53,7 @@ bool AddRecord(std::string_view text, RouteRecord* record, std::string* error) {
         if (key == "kind") {
             int32_t kind = 0;
             uint64_t n = 0;
-            ok = (in >> kind >> n) && !(in >> rest) && kind >= 1 && kind <= ObjectKindTable::kLastKind;
+            ok = (in >> kind >> n) && !(in >> rest) && kind > 0 && kind <= ObjectKindTable::kLastKind;
             if (ok) record->kinds[kind] += n;
         } else if (key == "talk") {
             std::string name;

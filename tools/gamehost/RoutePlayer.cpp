@@ -8,6 +8,8 @@
 #include <deque>
 
 #include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/GameInput.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/Scene.h"
@@ -22,15 +24,23 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/cWorldMap.h"
+#include "game/objects/castle/Armor.h"
+#include "game/objects/desert/SabakuArijigoku.h"
+#include "game/objects/desert/SabakuSaboten.h"
+#include "game/objects/gimmicks/Toge_Normal.h"
+#include "game/objects/goals/SecretStar.h"
+#include "game/objects/goals/StageClear.h"
 #include "game/objects/hazards/Nobitoge.h"
 #include "game/objects/midbosses/ChuubosuPanchi.h"
 #include "game/objects/midbosses/ChuubosuSiroma.h"
+#include "game/objects/rabbits/DossunUsagi.h"
 #include "game/objects/snow/YukiKaijuu.h"
 #include "game/bosses/Boss_Hina02.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
+#include "tools/gamehost/GameKinds.h"
 #include "tools/gamehost/HeroineMotion.h"
 #include "tools/gamehost/HinaChaseTactics.h"
 #include "tools/gamehost/LateFightPlayer.h"
@@ -51,24 +61,11 @@ constexpr int32_t kStageScene = 5;
 // The title's start item is decided on this frame of the title, as a person waits out its fade-in.
 constexpr int kTitleDecide = 45;
 
-constexpr int32_t kGoalKind = 210;
-constexpr int32_t kDoorKind = 220;
-constexpr int32_t kShardKind = 212;
-constexpr int32_t kHeavyRabbitKind = 11;
-constexpr int32_t kSpikeKind = 64;
-constexpr int32_t kArmorKind = 115;
-constexpr int32_t kAntlionKind = 86;
-constexpr int32_t kFirstCactusKind = 87;  // 87-90: the arm grows down, left, right, up
-constexpr int32_t kLastCactusKind = 90;
 // The shard is taken when her centre comes this near its own; the walk aims well inside.
 constexpr float kShardReach = 60.0f;
-constexpr int32_t kFirstMidBoss = 250;
-constexpr int32_t kLastMidBoss = 259;
 constexpr int32_t kAsukaStage = 6;
-constexpr int32_t kTubakiKind = 302;
 constexpr int32_t kTubakiStage = 6;
 constexpr int32_t kAsukaRematchStage = 7;
-constexpr int32_t kTubakiRematchKind = 305;
 constexpr int32_t kTubakiRematchStage = 7;
 // The chase after Hina runs through 3-7's second area.
 constexpr int32_t kChaseWorld = 3;
@@ -166,21 +163,10 @@ std::vector<Box> ThornBoxes(const cEnemyObjectBase& o, int frames) {
 // and her rows of drills (TubakiTactics), and the hearts by the door taken before the fight begins.
 void TellOfTubaki(const cBossBase* boss, std::unique_ptr<FightPlayer>* fight,
                   std::unique_ptr<TubakiTactics>* tactics) {
-    auto told = std::make_unique<TubakiTactics>(boss, kTubakiKind);
+    auto told = std::make_unique<TubakiTactics>(boss, Boss_Tubaki::kKind);
     const TubakiTactics* t = told.get();
     auto keys = std::make_unique<FightPlayer>(boss, [t](float* x, float* y) { return t->Target(x, y); });
-    keys->SetOverride([boss](uint16_t, uint16_t* b) {
-        if (boss->state >= 3) return false;
-        const cEnemyObjectBase* heart = nullptr;
-        for (const cEnemyObjectBase* o : objectManager.objects) {
-            if (o->kind != ObjectKinds::kLifeItem || o->remove) continue;
-            if (heart == nullptr || std::fabs(o->x - player.lastX) < std::fabs(heart->x - player.lastX))
-                heart = o;
-        }
-        if (heart == nullptr) return false;
-        *b = heart->x < player.lastX ? kButtonLeft : kButtonRight;
-        return true;
-    });
+    keys->SetOverride([boss](uint16_t, uint16_t* b) { return AsukaTactics::TakeHearts(*boss, b); });
     t->Teach(*keys);
     *fight = std::move(keys);
     *tactics = std::move(told);
@@ -233,7 +219,7 @@ bool PassedBy(const cEnemyObjectBase& midBoss) {
 
 const cEnemyObjectBase* LivingMidBoss() {
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind >= kFirstMidBoss && o->kind <= kLastMidBoss && !o->remove && o->hp > 0.0f) return o;
+        if (IsMidBoss(o->kind) && !o->remove && o->hp > 0.0f) return o;
     }
     return nullptr;
 }
@@ -572,8 +558,8 @@ uint16_t RoutePlayer::Fight() {
             // Tubaki's rematch waits in 5-7's arena: told as her arena's fight test tells it, the hearts
             // first and kept away while a pattern runs, then her own patterns.
             if (areaInfo.world == 5 && areaInfo.stage == kTubakiRematchStage) {
-                tubaki_ = std::make_unique<TubakiTactics>(boss, kTubakiRematchKind);
-                asuka_ = std::make_unique<AsukaTactics>(boss, kTubakiRematchKind);
+                tubaki_ = std::make_unique<TubakiTactics>(boss, Boss_Tubaki02::kKind);
+                asuka_ = std::make_unique<AsukaTactics>(boss, Boss_Tubaki02::kKind);
                 fight_ = TubakiFightPlayer(boss, *tubaki_, *asuka_);
             }
         } else {
@@ -780,7 +766,7 @@ bool RoutePlayer::PitAhead() const {
 bool RoutePlayer::FindShard() {
     if (!takeShards_ || areaInfo.secretStarTaken != 0 || ShardSkipped()) return false;
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        if (o->remove || o->kind != kShardKind) continue;
+        if (o->remove || o->kind != SecretStar::kKind) continue;
         targetX_ = o->x;
         // Her centre level with its own: standing on the platform beneath it brings her that near.
         targetY_ = o->y;
@@ -811,7 +797,7 @@ void RoutePlayer::FindTarget() {
     float doorX = -1.0f, doorY = 0.0f;
     for (const cEnemyObjectBase* o : objectManager.objects) {
         if (o->remove) continue;
-        if (o->kind == kGoalKind) {
+        if (o->kind == StageClear::kKind) {
             // The goal takes her in the band just past its pole.
             targetX_ = o->x + 55.0f;
             targetY_ = o->y + 40.0f;
@@ -820,7 +806,7 @@ void RoutePlayer::FindTarget() {
         }
         // The road's door is the area's rightmost: the side rooms' doors stand by the start or over the
         // gap.
-        if (o->kind == kDoorKind && o->x > doorX) {
+        if (o->kind == ObjectKinds::kNormalDoor && o->x > doorX) {
             doorX = o->x;
             doorY = o->y;
         }
@@ -856,18 +842,18 @@ void RoutePlayer::ReadThreats() {
         }
         if (o->onGround) t.ground = o->y;
         seen[o->serial] = t;
-        if (o->kind >= Nobitoge::kKind && o->kind <= Nobitoge::kKind + 3) {
+        if (Nobitoge::kFacts.Serves(o->kind)) {
             threats_.push_back(
                 {o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, ThornBoxes<Box>(*o, kHorizon), false});
             continue;
         }
-        if (o->kind == kHeavyRabbitKind && o->harmful && o->hp > 0.0f) {
+        if (DossunUsagi::kFacts.Serves(o->kind) && o->harmful && o->hp > 0.0f) {
             // Its drop comes without warning and its rest at the top is long: forecast by its habits,
             // not by how it moved.
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, HeavyRabbitBoxes(*o), true});
             continue;
         }
-        if (o->kind == kSpikeKind && o->harmful) {
+        if (o->kind == Toge_Normal::kKind && o->harmful) {
             // Spikes hurt on touching her body's box, a little above their top as well: where her centre
             // may not go is their box grown by her half size.
             const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
@@ -876,7 +862,7 @@ void RoutePlayer::ReadThreats() {
                 {o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::vector<Box>(kHorizon, box), false});
             continue;
         }
-        if (o->kind >= kFirstCactusKind && o->kind <= kLastCactusKind && (o->dir == 2 || o->dir == 8) &&
+        if (SabakuSaboten::kFacts.Serves(o->kind) && (o->dir == 2 || o->dir == 8) &&
             o->harmful && o->hp > 0.0f) {
             // An arm growing up or down reaches far into a jump over it without warning and draws back:
             // forecast by its rhythm. A sideways arm is jumped over as it is; forecast at its longest,
@@ -884,7 +870,7 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, CactusBoxes(*o), false});
             continue;
         }
-        if (o->kind == kAntlionKind && o->harmful && o->hp > 0.0f) {
+        if (o->kind == SabakuArijigoku::kKind && o->harmful && o->hp > 0.0f) {
             // Its box stays in the sand where it lay while its body rises out of it; one blow fells it.
             const Box box{o->boxLeft - kHalfWidth, o->boxTop - 4.0f - kHalfHeight, o->boxRight + kHalfWidth,
                           o->boxBottom + 4.0f + kHalfHeight};
@@ -894,7 +880,7 @@ void RoutePlayer::ReadThreats() {
                                 0.0f, radius, true, std::vector<Box>(kHorizon, box), false});
             continue;
         }
-        if (o->kind == kArmorKind && o->param4 == 0 && o->hp >= 1.0f) {
+        if (o->kind == Armor::kKind && o->param4 == 0 && o->hp >= 1.0f) {
             // Its body and its blade hurt by hand, not by the harm the others carry.
             std::vector<Box> body, sword;
             ArmorBoxes(*o, &body, &sword);
@@ -902,7 +888,7 @@ void RoutePlayer::ReadThreats() {
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, 0.0f, false, std::move(sword), false});
             continue;
         }
-        if (o->kind == kShardKind && ShardSkipped()) {
+        if (o->kind == SecretStar::kKind && ShardSkipped()) {
             // A shard she leaves is kept as far from as a harmful thing: come near, it is taken. Its
             // reach is round, as a harmful thing's is taken to be.
             threats_.push_back({o, o->x, o->y, 0.0f, 0.0f, kShardReach + 1.0f, false, {}});
@@ -942,7 +928,9 @@ void RoutePlayer::ReadThreats() {
 
 std::vector<RoutePlayer::Box> RoutePlayer::CactusBoxes(const cEnemyObjectBase& o) const {
     enum { kResting, kGrowing, kDrawingBack };
-    constexpr int32_t kShortest = 40, kLongest = 240, kStep = 2, kRest = 60, kMove = 180;
+    // Its arm's length runs between the cactus's own shortest and longest.
+    constexpr int32_t kShortest = SabakuSaboten::kShortest, kLongest = SabakuSaboten::kLongest;
+    constexpr int32_t kStep = 2, kRest = 60, kMove = 180;
     const int32_t dir = o.dir;
     const bool upright = dir == 2 || dir == 8;
     int32_t phase = o.param3, frame = o.frame;

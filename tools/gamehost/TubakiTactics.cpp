@@ -16,25 +16,34 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/Koumori.h"
+#include "game/objects/bossparts/Tubaki_Armor.h"
 #include "game/objects/bullets/EnemyBullet.h"
+#include "game/objects/rabbits/AoUsagi.h"
+#include "game/objects/rabbits/BigBallUsagi.h"
+#include "game/objects/rabbits/KiUsagi.h"
+#include "game/objects/rabbits/KuroUsagi.h"
+#include "game/objects/rabbits/MidoriUsagi.h"
+#include "game/objects/rabbits/NormalUsagi.h"
+#include "game/objects/rabbits/PinkUsagi.h"
 #include "tools/gamehost/AsukaTactics.h"
 
 namespace gamehost {
 
 namespace {
 
-constexpr int32_t kFirstFight = 302;
-// The kinds she throws that walk (the plain and the black rabbit) and that hop (the pink one).
-constexpr int32_t kWalkingRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 3;  // as it calls itself once made
+constexpr int32_t kFirstFight = Boss_Tubaki::kKind;
+// The kinds she throws that walk (the plain and the black rabbit) and that hop (the pink one), as they
+// call themselves once made.
+constexpr int32_t kWalkingRabbit = NormalUsagi::kKind;
+constexpr int32_t kBlackRabbit = KuroUsagi::kKind;
+constexpr int32_t kPinkRabbit = PinkUsagi::kKind;
 // The rematch's rabbits as they call themselves once made: the yellow one that stops to give off
 // sparks when she comes near, the blue one that turns about when she is near, the green one that takes
 // five blows, and the big ball.
-constexpr int32_t kYellowRabbit = 4;
-constexpr int32_t kBlueRabbit = 7;
-constexpr int32_t kGreenRabbit = 9;
-constexpr int32_t kBigBallRabbit = 10;  // the big ball that lands and rolls on
+constexpr int32_t kYellowRabbit = KiUsagi::kKind;
+constexpr int32_t kBlueRabbit = AoUsagi::kKind;
+constexpr int32_t kGreenRabbit = MidoriUsagi::kKind;
+constexpr int32_t kBigBallRabbit = BigBallUsagi::kKind;  // the big ball that lands and rolls on
 // The yellow rabbit walks for this many frames before it may stop, within this distance of her; it
 // gives off sparks where it stopped for this long.
 constexpr int32_t kYellowCalm = 80;
@@ -42,8 +51,8 @@ constexpr float kYellowNear = 90.0f;
 constexpr int32_t kYellowSparks = 180;
 constexpr int32_t kYellowSparking = 1;
 // The blue rabbit turns about every this many frames while she is this near.
-constexpr int32_t kBlueTurnEvery = 50;
-constexpr float kBlueNear = 120.0f;
+constexpr int32_t kBlueTurnEvery = AoUsagi::kTurnPeriod;
+constexpr float kBlueNear = AoUsagi::kTurnReach;
 // The maids' sword that thrusts (with its magic or without): it aims for this many frames, turning this
 // far a frame, then thrusts at this speed for this many frames.
 constexpr int32_t kSwordThrusts = 2;
@@ -60,7 +69,7 @@ constexpr int32_t kGhostWave = 1;
 constexpr int32_t kGhostRound = 2;
 constexpr int32_t kGhostWaveStep = 800;
 // The armour as it calls itself once made.
-constexpr int32_t kArmour = 115;
+constexpr int32_t kArmour = Tubaki_Armor::kKind;
 // What pulls the small enemies down each frame, and the pink rabbit's hop.
 constexpr float kEnemyGravity = 0.3f;
 constexpr float kPinkHop = 6.55f;
@@ -178,11 +187,9 @@ constexpr int32_t kCrawlerPattern = 14;
 constexpr int32_t kCrawlerDefaultLife = 330;
 // Its look makes its contact radius this, before it first moves.
 constexpr int32_t kCrawlerRadius = 12;
-// The rematch's maids: in this pattern, at this frame, two come this far either side of her, hurting
+// The rematch's maids: at this frame of their pattern two come this far either side of her, hurting
 // within this radius of their centre and falling about this far in the frames they are foreseen for;
 // their sword comes this far above her, hurting within about this distance.
-constexpr int32_t kMaidState = 5;
-constexpr int32_t kMaidPattern = 3;
 constexpr int kMaidFrame = 100;
 constexpr float kMaidOffset = 80.0f;
 constexpr float kMaidRadius = 20.0f;
@@ -199,14 +206,14 @@ constexpr float kHeroHalfWidth = 12.0f;
 // `first` + `step` * k either side of the boss.
 // Before frame `steer` she steers to the heroine's height.
 struct DrillRow {
-    int32_t state, pattern;
+    int32_t phase;  // of the first fight, whose drill rows these are
     int after, every, last;
     float first, step;
     int steer;
 };
 constexpr DrillRow kDrillRows[] = {
-    {3, 4, 120, 6, 360, 50.0f, 30.0f, 111},
-    {5, 2, 80, 5, 280, 50.0f, 40.0f, 70},
+    {1, 120, 6, 360, 50.0f, 30.0f, 111},
+    {2, 80, 5, 280, 50.0f, 40.0f, 70},
 };
 constexpr float kSteerSpeed = 3.0f;
 
@@ -355,13 +362,30 @@ bool TubakiTactics::CrawlPath(const cEnemyObjectBase& o, std::vector<std::pair<f
     return true;
 }
 
+int32_t TubakiTactics::Phase() const {
+    const auto* boss = dynamic_cast<const cStandardBoss*>(boss_);
+    return boss != nullptr ? boss->FightPhase() : 0;
+}
+
+Boss_Tubaki::Move TubakiTactics::FirstMove() const {
+    const auto* boss = kind_ == kFirstFight ? dynamic_cast<const Boss_Tubaki*>(boss_) : nullptr;
+    return boss != nullptr ? boss->CurrentMove() : Boss_Tubaki::Move::kNone;
+}
+
+Boss_Tubaki02::Move TubakiTactics::RematchMove() const {
+    const auto* boss = kind_ != kFirstFight ? dynamic_cast<const Boss_Tubaki02*>(boss_) : nullptr;
+    return boss != nullptr ? boss->CurrentMove() : Boss_Tubaki02::Move::kNone;
+}
+
 bool TubakiTactics::Risky() const {
-    const int32_t lastPhase = kind_ == kFirstFight ? 5 : 7;
-    const bool phase = boss_->state >= 3 && boss_->state <= lastPhase && boss_->state % 2 == 1;
-    if (!phase || boss_->pattern == 0) return false;
-    if (boss_->pattern > 6) return true;
+    const int32_t phase = Phase();
+    if (phase == 0 || boss_->pattern == cStandardBoss::kIdlePattern) return false;
+    // A pattern her phase does not have ends at once; taken as harmful meanwhile.
+    const bool known = kind_ == kFirstFight ? FirstMove() != Boss_Tubaki::Move::kNone
+                                            : RematchMove() != Boss_Tubaki02::Move::kNone;
+    if (!known) return true;
     // Until a pattern lets out its first shot, drill or rabbit she may be struck at as in the idle walk.
-    const int phaseIndex = (boss_->state - 3) / 2;
+    const int phaseIndex = phase - 1;
     const int first = kind_ == kFirstFight ? kFirstHarm[phaseIndex][boss_->pattern - 1]
                                            : kRematchFirstHarm[phaseIndex][boss_->pattern - 1];
     if (kind_ != kFirstFight && boss_->frame > kRematchLastHarm[phaseIndex][boss_->pattern - 1] + kHarmTail)
@@ -419,7 +443,7 @@ void TubakiTactics::Foresee(std::vector<FightPlayer::Foreseen>* out) const {
     ForeseeMaids(out);
     if (kind_ != kFirstFight) return;
     for (const DrillRow& row : kDrillRows) {
-        if (boss_->state != row.state || boss_->pattern != row.pattern) continue;
+        if (FirstMove() != Boss_Tubaki::Move::kDrillRows || Phase() != row.phase) continue;
         const int now = boss_->frame;
         // Until the row starts she rises or sinks 3 pixels a frame to the heroine's height.
         float y = boss_->y;
@@ -458,7 +482,7 @@ float TubakiTactics::Reach(const cEnemyObjectBase& o) {
 }
 
 void TubakiTactics::ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const {
-    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 4) return;
+    if (RematchMove() != Boss_Tubaki02::Move::kIceSweep) return;
     // The row runs in from the map edge behind her: the boss turns to her side at frame 100.
     const bool fromLeft = boss_->frame >= kIceTurn ? boss_->anim == kIceFacingRight : player.lastX > boss_->x;
     const float width = static_cast<float>(mapBase.width);
@@ -481,7 +505,7 @@ void TubakiTactics::ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const {
 }
 
 void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const {
-    if (kind_ == kFirstFight || boss_->state != 3 || boss_->pattern != 2) return;
+    if (RematchMove() != Boss_Tubaki02::Move::kThunder) return;
     const int now = boss_->frame;
     const float height = static_cast<float>(mapBase.height);
     // The bolts still falling as well as those to come.
@@ -504,7 +528,7 @@ void TubakiTactics::ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) cons
 }
 
 void TubakiTactics::ForeseeMaids(std::vector<FightPlayer::Foreseen>* out) const {
-    if (kind_ == kFirstFight || boss_->state != kMaidState || boss_->pattern != kMaidPattern) return;
+    if (RematchMove() != Boss_Tubaki02::Move::kMaidsAndSword) return;
     const int from = kMaidFrame - boss_->frame;
     if (from < 1) return;
     // She rises or sinks a pixel a frame until they come; they come level with her and fall.
@@ -530,12 +554,15 @@ void TubakiTactics::ForeseeBats(std::vector<FightPlayer::Foreseen>* out) const {
     if (kind_ == kFirstFight) {
         const Boss_Tubaki& b = static_cast<const Boss_Tubaki&>(*boss_);
         offset = b.batOffset;
-        if (boss_->state == 3 && boss_->pattern == 5) every = 30, after = 60;
-        if (boss_->state == 5 && boss_->pattern == 4) every = 20, after = 50;
+        // The first phase's bats come every 30 frames after 60, the second's every 20 after 50.
+        if (FirstMove() == Boss_Tubaki::Move::kBats) {
+            every = Phase() == 1 ? 30 : 20;
+            after = Phase() == 1 ? 60 : 50;
+        }
     } else {
         const Boss_Tubaki02& b = static_cast<const Boss_Tubaki02&>(*boss_);
         offset = b.batOffset;
-        if (boss_->state == 5 && boss_->pattern == 4) every = 17, after = 50;
+        if (RematchMove() == Boss_Tubaki02::Move::kBats) every = 17, after = 50;
     }
     if (every == 0) return;
     const int now = boss_->frame;

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "tools/gamehost/FightPlayer.h"
 
 class cBossBase;
@@ -67,6 +69,12 @@ class TubakiTactics {
 
   private:
     struct Crawl;
+
+    // The phase she fights in (0: none) and the move under way by her own names (kNone for the other
+    // fight's boss or outside her phases).
+    int32_t Phase() const;
+    Boss_Tubaki::Move FirstMove() const;
+    Boss_Tubaki02::Move RematchMove() const;
 
     // Where the spikes of the rematch's ice row break out.
     void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;

@@ -51,6 +51,7 @@
 #include "platform/input/Input.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/gamehost/DevelopmentSaves.h"
+#include "tools/gamehost/GameKinds.h"
 #include "tools/gamehost/PlayCoverage.h"
 #include "tools/gamehost/ProgramHost.h"
 #include "tools/gamehost/RoutePlayer.h"
@@ -260,7 +261,7 @@ int main(int argc, char** argv) {
             }
             if (std::getenv("TRYWALK_MIDBOSS") != nullptr) {
                 for (const cEnemyObjectBase* o : objectManager.objects) {
-                    if (o->kind >= 250 && o->kind <= 259 && !o->remove)
+                    if (gamehost::IsMidBoss(o->kind) && !o->remove)
                         std::fprintf(stderr,
                                      "mid-boss %d at frame %d: (%.0f, %.0f) v(%.1f, %.1f) pattern %d frame %d "
                                      "hp %.0f box %.0f-%.0f %.0f-%.0f; she at (%.0f, %.0f), keys %x\n",

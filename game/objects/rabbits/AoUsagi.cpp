@@ -5,7 +5,7 @@
 #include "game/core/cPlayer.h"
 #include "game/objects/rabbits/WalkCycle.h"
 
-AoUsagi::AoUsagi() { WalkCycle::MakeSmallRabbit(*this, 7); }
+AoUsagi::AoUsagi() { WalkCycle::MakeSmallRabbit(*this, kKind); }
 
 void AoUsagi::Move() { MoveFallOnly(); }
 

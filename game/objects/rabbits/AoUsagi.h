@@ -7,7 +7,10 @@
 
 class AoUsagi : public cEnemyObjectBase {
   public:
-    // Every kTurnPeriod frames it turns about while the heroine is less than kTurnReach across from it.
+    // The kind its objects carry once made; the factory makes it as ObjectKinds::kAoUsagi.
+    static constexpr int32_t kKind = 7;
+
+    // It turns about every kTurnPeriod frames while the heroine is within kTurnReach across.
     static constexpr int32_t kTurnPeriod = 50;
     static constexpr float kTurnReach = 120.0f;
 

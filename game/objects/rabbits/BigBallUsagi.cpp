@@ -10,7 +10,7 @@ constexpr int32_t kRollingMagic = 8;
 }  // namespace
 
 BigBallUsagi::BigBallUsagi() {
-    kind = 10;
+    kind = kKind;
     hp = 10.0f;
     coins = 10.0f;
     hitRadius = 25;

@@ -7,6 +7,7 @@
 
 class BigBallUsagi : public cEnemyObjectBase {
   public:
+    static constexpr int32_t kKind = ObjectKinds::kBigBallUsagi;
     static constexpr ObjectKindFacts kFacts{
         .name = "BigBallUsagi",
         .kinds = {{ObjectKinds::kBigBallUsagi, ObjectKinds::kBigBallUsagi}},

@@ -16,7 +16,7 @@ constexpr float kRow = 256.0f;
 
 }  // namespace
 
-KiUsagi::KiUsagi() { WalkCycle::MakeSmallRabbit(*this, 4); }
+KiUsagi::KiUsagi() { WalkCycle::MakeSmallRabbit(*this, kKind); }
 
 void KiUsagi::Move() {
     if (dir == kWalking) {

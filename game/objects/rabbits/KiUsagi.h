@@ -8,6 +8,9 @@
 
 class KiUsagi : public cEnemyObjectBase {
   public:
+    // The kind its objects carry once made; the factory makes it as ObjectKinds::kKiUsagi.
+    static constexpr int32_t kKind = 4;
+
     static constexpr ObjectKindFacts kFacts{.name = "KiUsagi",
                                             .kinds = {{ObjectKinds::kKiUsagi, ObjectKinds::kKiUsagi}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),

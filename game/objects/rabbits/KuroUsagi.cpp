@@ -2,7 +2,7 @@
 
 #include "game/objects/rabbits/WalkCycle.h"
 
-KuroUsagi::KuroUsagi() { WalkCycle::MakeSmallRabbit(*this, 2); }
+KuroUsagi::KuroUsagi() { WalkCycle::MakeSmallRabbit(*this, kKind); }
 
 void KuroUsagi::Move() {
     MoveFall();

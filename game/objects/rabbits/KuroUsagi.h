@@ -6,6 +6,9 @@
 
 class KuroUsagi : public cEnemyObjectBase {
   public:
+    // The kind its objects carry once made; the factory makes it as ObjectKinds::kKuroUsagi.
+    static constexpr int32_t kKind = 2;
+
     static constexpr ObjectKindFacts kFacts{.name = "KuroUsagi",
                                             .kinds = {{ObjectKinds::kKuroUsagi, ObjectKinds::kKuroUsagi}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),

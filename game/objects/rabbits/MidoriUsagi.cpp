@@ -3,7 +3,7 @@
 #include "game/objects/rabbits/WalkCycle.h"
 
 MidoriUsagi::MidoriUsagi() {
-    WalkCycle::MakeSmallRabbit(*this, 9);
+    WalkCycle::MakeSmallRabbit(*this, kKind);
     hp = 5.0f;
     coins = 5.0f;
 }

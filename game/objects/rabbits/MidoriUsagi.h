@@ -6,6 +6,9 @@
 
 class MidoriUsagi : public cEnemyObjectBase {
   public:
+    // The kind its objects carry once made; the factory makes it as ObjectKinds::kMidoriUsagi.
+    static constexpr int32_t kKind = 9;
+
     static constexpr ObjectKindFacts kFacts{.name = "MidoriUsagi",
                                             .kinds = {{ObjectKinds::kMidoriUsagi, ObjectKinds::kMidoriUsagi}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),

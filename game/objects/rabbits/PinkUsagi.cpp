@@ -2,7 +2,7 @@
 
 #include "game/objects/rabbits/WalkCycle.h"
 
-PinkUsagi::PinkUsagi() { WalkCycle::MakeSmallRabbit(*this, 3); }
+PinkUsagi::PinkUsagi() { WalkCycle::MakeSmallRabbit(*this, kKind); }
 
 void PinkUsagi::Move() { MoveHop(6.55f); }
 

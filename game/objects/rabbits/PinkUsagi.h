@@ -6,6 +6,9 @@
 
 class PinkUsagi : public cEnemyObjectBase {
   public:
+    // The kind its objects carry once made; the factory makes it as ObjectKinds::kPinkUsagi.
+    static constexpr int32_t kKind = 3;
+
     static constexpr ObjectKindFacts kFacts{.name = "PinkUsagi",
                                             .kinds = {{ObjectKinds::kPinkUsagi, ObjectKinds::kPinkUsagi}},
                                             .sheets = SpriteSlots::Of(SpriteSlots::kUsagi),
