@@ -181,13 +181,7 @@ const Pose* CarryPoseOf(int32_t anim) {
 
 void Queue(int32_t slot, float sx, float sy, float sw, float sh, float w, float h, float dx, float dy,
            uint32_t color, int32_t angle) {
-    StageQuad q;
-    q.slot = slot;
-    q.src = {sx, sy, sw, sh};
-    q.dst = {dx, dy, w, h};
-    q.color = color;
-    q.angle = angle;
-    stageServices.queueQuad(q);
+    Quad(slot, sx, sy, sw, sh, dx, dy, w, h, color, angle);
 }
 
 }  // namespace
