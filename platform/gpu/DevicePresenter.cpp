@@ -82,9 +82,12 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     // server without a window manager that is the desktop's, while the window stayed as it was: a
     // picture made for the whole surface was shown enlarged with its right and bottom cut off. The
     // picture goes to the part of the surface the window really shows, from its top-left corner.
+    // Only a surface of another size than the picture's can be one SDL took from the desktop, so the
+    // display is asked only then: its round trip stays off every frame of the windowed game.
     int32_t areaW = screen->w, areaH = screen->h;
     int32_t realW = 0, realH = 0;
-    if (SizeQuery()(window, &realW, &realH)) {
+    const bool surfaceIsPicture = screen->w == image.width && screen->h == image.height;
+    if (!surfaceIsPicture && SizeQuery()(window, &realW, &realH)) {
         areaW = std::min(areaW, realW);
         areaH = std::min(areaH, realH);
     }

@@ -1,13 +1,12 @@
 #include "platform/win/Profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "platform/win/AtomicFile.h"
+#include "platform/win/WholeFile.h"
 
 namespace plat::win {
 namespace {
@@ -36,13 +35,8 @@ bool SameName(std::string_view a, std::string_view b) {
 // waited for a writer (the key map's FIFO stopped the program before its first frame), so it is opened
 // without waiting and looked at first.
 bool ReadFile(const char* path, std::string* out) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     char buf[4096];
     while (out->size() < kMaxProfileBytes) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

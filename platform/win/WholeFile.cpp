@@ -32,27 +32,41 @@ WholeFileResult RefuseWholeFile(WholeFileResult result, int err, std::string* co
 
 }  // namespace
 
+int OpenRegularFile(const std::string& path, WholeFileResult* result, int* error, unsigned long long* size) {
+    auto refuse = [&](WholeFileResult why, int err, int fd) {
+        if (fd >= 0) ::close(fd);
+        if (result) *result = why;
+        if (error) *error = err;
+        return -1;
+    };
+    // O_NONBLOCK: opening a FIFO for reading waits for a writer, and none may ever come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        return refuse(err == ENOENT ? WholeFileResult::kMissing : WholeFileResult::kError, err, -1);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(WholeFileResult::kError, errno, fd);
+    if (S_ISDIR(st.st_mode)) return refuse(WholeFileResult::kFolder, 0, fd);
+    if (!S_ISREG(st.st_mode)) return refuse(WholeFileResult::kNotRegular, 0, fd);
+    if (result) *result = WholeFileResult::kRead;
+    if (error) *error = 0;
+    if (size) *size = st.st_size > 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+    return fd;
+}
+
 WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string* contents, int* error) {
     contents->clear();
     if (error) *error = 0;
-    // O_NONBLOCK: opening a FIFO for reading waits for a writer, and none may ever come.
-    WholeFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) {
-        const int err = errno;
-        const bool missing = err == ENOENT;
-        return RefuseWholeFile(missing ? WholeFileResult::kMissing : WholeFileResult::kError, err, contents,
-                               error);
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return RefuseWholeFile(WholeFileResult::kError, errno, contents, error);
-    if (S_ISDIR(st.st_mode)) return RefuseWholeFile(WholeFileResult::kFolder, 0, contents, error);
-    if (!S_ISREG(st.st_mode)) return RefuseWholeFile(WholeFileResult::kNotRegular, 0, contents, error);
-    if (st.st_size > 0 && static_cast<unsigned long long>(st.st_size) > limit) {
-        return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
-    }
+    WholeFileResult opened = WholeFileResult::kRead;
+    int openError = 0;
+    unsigned long long size = 0;
+    WholeFileDescriptor fd(OpenRegularFile(path, &opened, &openError, &size));
+    if (fd.get() < 0) return RefuseWholeFile(opened, openError, contents, error);
+    if (size > limit) return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
     // The size is only a hint: the file may grow while it is read, so the reading stops one byte past
     // the limit whatever the size said.
-    contents->reserve(static_cast<size_t>(st.st_size));
+    contents->reserve(static_cast<size_t>(size));
     char block[65536];
     for (;;) {
         const size_t room = limit + 1 - contents->size();

@@ -18,6 +18,13 @@ enum class WholeFileResult {
     kError,       // it could not be opened or read (no permission, a link to itself, an I/O error)
 };
 
+// Opens `path` for reading without waiting (a FIFO would otherwise block until a writer came) and
+// only when it is a regular file: the descriptor, or -1 with `result` (optional) telling why
+// (kMissing, kFolder, kNotRegular, kError) and `error` (optional) the system's error number; `size`
+// (optional) gets the size the file had as it was opened.
+int OpenRegularFile(const std::string& path, WholeFileResult* result = nullptr, int* error = nullptr,
+                    unsigned long long* size = nullptr);
+
 // Reads the regular file at `path` (spelled as the disk spells it) into `contents` when it holds at
 // most `limit` bytes; `contents` is empty on any other result, and `error` (optional) then holds the
 // system's error number for kMissing and kError. The file is opened without waiting (a FIFO would

@@ -27,11 +27,15 @@
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/StageData.h"
+#include "tests/tools/mkdata/PlacedObjects.h"
 
 namespace {
 
 using mkdata::DemoArea;
 using mkdata::DemoStage;
+using placedobjects::AreaOf;
+using placedobjects::ObjectsOf;
+using placedobjects::Placed;
 
 constexpr int32_t kGoal = 210;
 constexpr int32_t kSecretGoal = 211;
@@ -43,35 +47,8 @@ constexpr int32_t kTalkEvent = 270;
 constexpr int32_t kPlayerStart = 300;
 constexpr int32_t kMoonArrivalTalk = 10;
 
-// One line of an object file: cells counted from 1.
-struct Placed {
-    int32_t x = 0, y = 0, kind = 0, p1 = 0;
-    float p2 = 0.0f;
-    int32_t p3 = 0, p4 = 0;
-};
-
-std::vector<Placed> ObjectsOf(const DemoStage& stage, const DemoArea& area) {
-    std::vector<Placed> out;
-    std::istringstream in(mkdata::EncodeAreaObjects(stage, area));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line[0] == '\r') continue;
-        std::istringstream fields(line);
-        Placed p;
-        if (fields >> p.x >> p.y >> p.kind >> p.p1 >> p.p2 >> p.p3 >> p.p4) out.push_back(p);
-    }
-    return out;
-}
-
 std::string Where(const DemoStage& s, int32_t area) {
     return std::to_string(s.world) + "-" + std::to_string(s.stage) + " area " + std::to_string(area);
-}
-
-const DemoArea* AreaOf(const DemoStage& s, int32_t number) {
-    for (const DemoArea& a : s.areas) {
-        if (a.number == number) return &a;
-    }
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -20,11 +20,15 @@
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/DemoWorld.h"
+#include "tests/tools/mkdata/PlacedObjects.h"
 
 namespace {
 
 using mkdata::DemoArea;
 using mkdata::DemoStage;
+using placedobjects::AreaOf;
+using placedobjects::ObjectsOf;
+using placedobjects::Placed;
 
 constexpr int32_t kGoal = 210;
 constexpr int32_t kSecretGoal = 211;
@@ -33,36 +37,10 @@ constexpr int32_t kShopEntrance = 213;  // p3 the shop
 constexpr int32_t kMoonSign = 215;
 constexpr int32_t kHintSecret = 22;  // the shop's item that sets the current world's hint secret
 
-struct Placed {
-    int32_t x = 0, y = 0, kind = 0, p1 = 0;
-    float p2 = 0.0f;
-    int32_t p3 = 0, p4 = 0;
-};
-
-std::vector<Placed> ObjectsOf(const DemoStage& stage, const DemoArea& area) {
-    std::vector<Placed> out;
-    std::istringstream in(mkdata::EncodeAreaObjects(stage, area));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        Placed p;
-        if (fields >> p.x >> p.y >> p.kind >> p.p1 >> p.p2 >> p.p3 >> p.p4) out.push_back(p);
-    }
-    return out;
-}
-
 int32_t CountKind(const DemoStage& stage, const DemoArea& area, int32_t kind) {
     int32_t n = 0;
     for (const Placed& o : ObjectsOf(stage, area)) n += o.kind == kind;
     return n;
-}
-
-const DemoArea* AreaOf(const DemoStage& stage, int32_t number) {
-    for (const DemoArea& a : stage.areas) {
-        if (a.number == number) return &a;
-    }
-    return nullptr;
 }
 
 std::string Name(int32_t world, int32_t stage) { return std::to_string(world) + "-" + std::to_string(stage); }
