@@ -165,6 +165,11 @@ bool PlayWalker(const fs::path& data, const RouteSegment& segment, const Play& p
         plat::input::ClearScript();
         int settle = 0;
         bool wasHurt = false;
+        // RECORDROUTE_FIGHT_MISSES=1: a search gives a play up only at a miss in a boss's fight; the
+        // walk's misses before it (the same in every play: the waits come after them) are passed over,
+        // so that the fight's winning share is measured even where the kept walk misses on its way.
+        const bool fightMissesOnly = std::getenv("RECORDROUTE_FIGHT_MISSES") != nullptr;
+        int passedMisses = 0;
         // RECORDROUTE_TRACE=N: where she is every N frames (1000 by default).
         const char* traceText = std::getenv("RECORDROUTE_TRACE");
         const int trace = traceText != nullptr && std::atoi(traceText) > 0 ? std::atoi(traceText) : 1000;
@@ -173,7 +178,10 @@ bool PlayWalker(const fs::path& data, const RouteSegment& segment, const Play& p
             if (!host.Step()) break;
             ++frames;
             if (walker.Done()) ++settle;
-            if (play.stopAtMiss && walker.Misses() > 0) {
+            if (fightMissesOnly && walker.Misses() > passedMisses && !stagePlay.bossPresent) {
+                passedMisses = walker.Misses();
+            }
+            if (play.stopAtMiss && walker.Misses() > passedMisses) {
                 // Where the boss was when she missed, so that a search shows which of her patterns win.
                 char note[160];
                 if (stagePlay.bossPresent && currentBoss != nullptr) {
@@ -216,7 +224,7 @@ bool PlayWalker(const fs::path& data, const RouteSegment& segment, const Play& p
         }
         // As the program's orderly exit after its last frame: the settings and totals are saved.
         gameData.SaveGlobal();
-        ok = walker.Done() && !(play.stopAtMiss && walker.Misses() > 0);
+        ok = walker.Done() && !(play.stopAtMiss && walker.Misses() > passedMisses);
         if (!ok && !play.stopAtMiss) {
             std::fprintf(stderr, "recordroute: %s: not done after %d frames (scene %d, %d-%d area %d)\n",
                          segment.name.c_str(), frames, sceneId, areaInfo.world, areaInfo.stage, areaInfo.area);
