@@ -106,9 +106,9 @@ const std::vector<RouteSegment>& RouteSegments() {
         {"route1", "17-world6-ending", "16-world6-castle", {{6, 6}}, 60000, true, false, {{6, 6}}},
         // From route 1's saves before 6-6: 6-6 with its moon shard (every shard of worlds 1-6 then
         // taken), the dark Hina's fall, the moon tower's talk and the stage's clear; the moon tower (6-7)
-        // and the arrival on the moon, which opens the world map on world 7. The walker does not climb
-        // the tower's stair: its shard (none of the 39) is left.
-        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true, false, {{6, 7}}},
+        // and the arrival on the moon, which opens the world map on world 7. The tower holds no moon
+        // shard (the arrival records none), so its stair is left unclimbed.
+        {"route2", "01-moon-tower", "route1/16-world6-castle", {{6, 6}, {6, 7}}, 60000, true},
         // World 7 from the saves the moon arrival left (the map on world 7's first cell), each moon
         // shard taken: the moon's sea, the quiet plain and the crater's rim, whose hall the white wizard
         // holds until her own falling shots fell her; their shops gone into.
