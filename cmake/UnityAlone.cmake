@@ -72,6 +72,7 @@ set(NURIHA_UNITY_ALONE_gamehost
 )
 set(NURIHA_UNITY_ALONE_mkdatalib
   tools/mkdata/CastleArt.cpp                   # Halo
+  tools/mkdata/DemoWorld1.cpp                  # Cast, kHeart, kSign, kMoonSign (AreaData.cpp)
   tools/mkdata/DemoWorld2.cpp                  # Shape, kHeart, kRailLift, kRailStartRight, kSign
   tools/mkdata/DemoWorld3.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
   tools/mkdata/DemoWorld4.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign

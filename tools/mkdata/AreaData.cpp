@@ -142,280 +142,16 @@ std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suf
            suffix;
 }
 
-// Stage 1-3: wall crawlers on the floor and round the lowest ladder platform, and a wind. Shots are
-// placed within 1400 pixels of the view's start (further ones would leave at once) and live long.
-void CrawlerWoods(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a crawler dropped right of the hill: along the floor, over the hill, on to the start\n";
-    ShotLine(out, kDemoCrawlerColumn, kDemoCrawlerRow, kEnemyShot, kCrawlerPattern, kDemoCrawlerSpeed,
-             kLeftHand, 3000);
-    out += "\n# a wind from the hill toward the start\n";
-    ShotLine(out, kDemoWindColumn, floor, kWindShot, 0, kDemoWindSpeed, kLeftward, 0);
-    out += "\n# two crawlers round the lowest ladder platform, one each way\n";
-    ShotLine(out, 3, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 6000);
-    ShotLine(out, 5, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.0f, kLeftHand, 6000);
-    out += "\n# one more on the floor past the gap, running right\n";
-    ShotLine(out, 26, floor - 2, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 4000);
-}
-
-// Stage 1-2, area 2 (the view scrolls right): a slow field in her way, sparks and orbs flying at her,
-// a rolling and a bouncing ball.
-void ScrollShots(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a slow field standing in her way\n";
-    ShotLine(out, 14, floor - 1, kSlowField, 0, 0.0f, 0, 0);
-    out += "\n# sparks and orbs flying left at her\n";
-    ShotLine(out, 24, floor - 1, kEnemyShot, kSparkPattern, 1.5f, kLeftward, 0);
-    ShotLine(out, 29, floor - 3, kEnemyShot, kSparkPattern, 1.0f, kLeftward, 0);
-    ShotLine(out, 30, floor, kEnemyShot, kOrbPattern, 1.2f, kLeftward, 900);
-    out += "\n# a ball rolling left along the ground and one bouncing left\n";
-    ShotLine(out, 27, floor, kRollingBall, 0, -1.5f, 0, 0);
-    ShotLine(out, 22, floor - 3, kBouncingBall, 1, 1.0f, 0, 0);
-}
-
-// Stage 1-2, area 1 (the breezy hill): a swinging lift across the wide gap, its top level with the
-// floor; a falling lift before the gap; a rail lift on a closed loop beyond it, waiting at the
-// loop's lower left corner: right, up at the lower right corner, left at the upper right, down at
-// the upper left, and right again at the start.
-void BreezyHillLifts(std::string& out) {
-    out += "\n# a swinging lift across the gap (p2 its top speed)\n";
-    SpeedLine(out, kDemoSwingLiftColumn, kDemoSwingLiftRow, kSwingLift, kDemoSwingLiftSpeed);
-    out += "\n# a falling lift\n";
-    ObjectLine(out, kDemoFallLiftColumn, kDemoFallLiftRow, kFallLift);
-    out += "\n# a rail lift on a closed loop (p2 its speed), its start and the four corners\n";
-    const int32_t left = kDemoRailLiftColumn;
-    const int32_t right = left + kDemoRailLoopCells;
-    const int32_t bottom = kDemoRailLiftRow;
-    const int32_t top = bottom - kDemoRailLoopCells;
-    SpeedLine(out, left, bottom, kRailLift, static_cast<float>(kDemoRailSpeed));
-    ObjectLine(out, left - 1, bottom, kRailStartRight);
-    ObjectLine(out, right, bottom, kRailUpperLeft);
-    ObjectLine(out, right, top, kRailLowerLeft);
-    ObjectLine(out, left, top, kRailLowerRight);
-}
-
-// Stage 1-3 (the tall woods): crumbling blocks fill the gap, spikes and a strong spring stand on the
-// floor beyond it; the spring throws her up toward the ladder of platforms on the right.
-void WoodsSpringAndSpikes(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    const int32_t gap = GapColumn(area);
-    out += "\n# crumbling blocks in the gap\n";
-    for (int32_t c = gap; c < gap + area.gapCells; ++c) ObjectLine(out, c, floor + 1, kCrumblingFloor);
-    out += "\n# spikes on the floor\n";
-    ObjectLine(out, kDemoSpikeColumn, floor, kFloorSpikes);
-    out += "\n# a strong spring\n";
-    ObjectLine(out, kDemoSpringColumn, floor, kStrongSpring);
-}
-
-// Stage 1-5, area 1 (the ruins): blocks for the tools that break them, beside the orbs that give the
-// tools; an appear switch with a ledge of appear blocks; a hidden-block switch before a wall of two
-// hidden blocks (low enough to jump); a block to carry; an invisible block over the gap's platform.
-void RuinsBlocks(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the ball orb and two rock blocks\n";
-    ObjectLine(out, kDemoBallOrbColumn, floor, kMagicOrb, kMagicBall);
-    ObjectLine(out, kDemoRockColumn, floor, kRockBlock);
-    ObjectLine(out, kDemoRockColumn, floor - 1, kRockBlock);
-    out += "\n# the fire orb and two cells of ivy (p3 the picture)\n";
-    ObjectLine(out, kDemoFireOrbColumn, floor, kMagicOrb, kMagicFire);
-    ObjectLine(out, kDemoIvyColumn, floor, kIvy, 0, 0);
-    ObjectLine(out, kDemoIvyColumn, floor - 1, kIvy, 0, 1);
-    out += "\n# an appear switch (p3 its frames) and a ledge of appear blocks\n";
-    ObjectLine(out, kDemoAppearSwitchColumn, floor - 1, kAppearSwitch, 0, 600);
-    for (int32_t c = kDemoAppearSwitchColumn + 1; c <= kDemoAppearSwitchColumn + 3; ++c) {
-        ObjectLine(out, c, floor - 3, kAppearBlock);
-    }
-    out += "\n# a hidden-block switch (p3 its frames) and a wall of hidden blocks\n";
-    ObjectLine(out, kDemoHiddenSwitchColumn, floor - 1, kHiddenSwitch, 0, 600);
-    ObjectLine(out, kDemoHiddenWallColumn, floor, kHiddenBlock);
-    ObjectLine(out, kDemoHiddenWallColumn, floor - 1, kHiddenBlock);
-    out += "\n# a block to carry\n";
-    ObjectLine(out, kDemoCarriedBlockColumn, floor, kCarriedBlock);
-    out += "\n# an invisible block over the gap\n";
-    ObjectLine(out, kDemoInvisibleBlockColumn, kDemoInvisibleBlockRow, kInvisibleBlock);
-}
-
-// Stage 1-3 (the tall woods): a burner that burns by turns, wall spikes of both speeds hanging under
-// the right-hand ladder platform, a spawner of rabbits on that platform, a spike ball flying left.
-void WoodsHazards(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a burner burning by turns (p1 1)\n";
-    ObjectLine(out, kDemoBurnerColumn, floor, kBurner, 1);
-    out += "\n# wall spikes growing down, slow and fast (p4)\n";
-    ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
-    ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
-    out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
-    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kDemoSpawnerChild);
-    out += "\n# a weak spike ball flying left for ever\n";
-    SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
-}
-
-// Stage 1-2 area 1 (the breezy hill): a gentle wind to the right for a while.
-void BreezyHillWind(std::string& out) {
-    out += "\n# a gentle wind (p2 the push, p4 its frames)\n";
-    SpeedLine(out, 2, 2, kFieldWind, kDemoWindPush, 0, kDemoWindFrames);
-}
-
-// Stage 1-4 area 1: snowfall.
-void LakeSnow(std::string& out, const DemoArea& area) {
-    out += "\n# snowfall (p3 frames between flakes)\n";
-    ObjectLine(out, 2, GroundRow(area) - kDemoSnowMakerRise, kSnowMaker, 0, kDemoSnowFrames);
-}
-
-// Stage 1-5 area 2: the desert enemies.
-void DesertRoom(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a sand monster spitting sideways (p4 0)\n";
-    ObjectLine(out, kDemoSandMonsterColumn, floor, kSandMonster);
-    out += "\n# an antlion in the floor\n";
-    ObjectLine(out, kDemoAntlionColumn, floor, kAntlion);
-    out += "\n# a cactus hanging from above, its arm growing down\n";
-    ObjectLine(out, kDemoCactusColumn, kDemoCactusRow, kCactusDown);
-    out += "\n# a desert bird high up (p2 its top speed)\n";
-    SpeedLine(out, kDemoDesertBirdColumn, kDemoDesertBirdRow, kDesertBird, kDemoDesertBirdSpeed);
-}
-
-// Stage 1-4 area 1: the snow enemies, an ice orb, icicles and the snowball.
-void LakeSnowEnemies(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# an ice orb\n";
-    ObjectLine(out, kDemoIceOrbColumn, floor, kMagicOrb, kMagicIce);
-    out += "\n# a snowman walking left (p2), a snow child throwing rings (p4 1), a snow monster\n";
-    SpeedLine(out, kDemoSnowmanColumn, floor, kSnowman, -0.5f);
-    SpeedLine(out, kDemoSnowChildColumn, floor, kSnowChild, -1.0f, 0, 1);
-    ObjectLine(out, kDemoSnowMonsterColumn, floor, kSnowMonster);
-    out += "\n# an icicle that only hangs and one that falls\n";
-    const int32_t icicles = GroundRow(area) - kDemoIcicleRise;
-    ObjectLine(out, kDemoHangingIcicleColumn, icicles, kHangingIcicle);
-    ObjectLine(out, kDemoFallingIcicleColumn, icicles, kFallingIcicle);
-    out += "\n# a snowball on the flat floor\n";
-    ObjectLine(out, kDemoSnowballColumn, floor, kSnowball);
-}
-
-// Stage 1-5 area 1: quicksand fills the pit in the floor.
-void RuinsQuicksand(std::string& out, const DemoArea& area) {
+// An area's quicksand pit (1-5's ruins and 3-2's first area): quicksand fills the three open floor cells.
+void Quicksand(std::string& out, const DemoArea& area) {
     out += "\n# quicksand (p2 its sinking speed)\n";
     for (int32_t c = area.pitColumn; c < area.pitColumn + 3; ++c) {
         SpeedLine(out, c, GroundRow(area), kQuicksand, kDemoQuicksandSinking);
     }
 }
 
-// The first stage's first area is a tour of what a stage holds: a shop, coins on the way, a checkpoint,
-// an extra life, a heart to jump for and a door into the second area, which holds the goal.
-void FirstAreaTour(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;  // the row of cells standing on the ground
-    out += "\n# a shop past the hill by the start (p3 is the shop)\n";
-    ObjectLine(out, kDemoShopColumn, floor, kShopEntrance, 0, kDemoShopId);
-    out += "\n# coins on the way\n";
-    for (int32_t c = 12; c < 15; ++c) ObjectLine(out, c, floor, kCoin);
-    out += "\n# a checkpoint\n";
-    ObjectLine(out, kDemoCheckpointColumn, floor, kCheckpoint);
-    out += "\n# an extra life\n";
-    ObjectLine(out, 17, floor, kOneUp);
-    out += "\n# a heart, three cells up\n";
-    ObjectLine(out, kDemoHeartColumn, floor - 3, kHeart);
-    out += "\n# the door to area 2 (column and row where she comes out there)\n";
-    ObjectLine(out, kDemoDoorColumn, floor, kDoor, 2, kDemoDoorTargetColumn, kDemoDoorTargetRow);
-}
-
-// The second stage's first area lays out the magics as orbs on the ground, three cells apart: she
-// takes one, walks on and takes the next, and the first moves into her stock.
-void MagicOrbRow(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# magic orbs: p1 is the magic\n";
-    for (size_t i = 0; i < kDemoOrbMagics.size(); ++i) {
-        ObjectLine(out, DemoOrbColumn(i), floor, kMagicOrb, kDemoOrbMagics[i]);
-    }
-}
-
-// Stage 1-2, area 2: the scroll change keeps the view on its way right; the stop past the map's edge
-// halts it only with the goal in view.
-void ScrollTriggers(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a scroll change that keeps the view heading right (p4 3)\n";
-    ObjectLine(out, kDemoScrollChangeColumn, floor - 4, kScrollChange, 0, 0, kScrollRight);
-    out += "\n# a camera stop the view reaches with the goal in view\n";
-    ObjectLine(out, kDemoCameraStopColumn, floor - 4, kCameraStop);
-}
-
-// Stage 1-4, area 1: darkness round her, and the light orb just ahead of the start.
-void DarkArea(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the darkness\n";
-    ObjectLine(out, 2, floor, kDarkness);
-    out += "\n# the light orb\n";
-    ObjectLine(out, kDemoLightOrbColumn, floor, kMagicOrb, kDemoLightMagic);
-}
-
-// Stage 1-6, area 2: the door into the staff-roll area.
-void StaffRollDoor(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the door to the staff roll (area 3)\n";
-    ObjectLine(out, kDemoStaffRollDoorColumn, floor, kDoor, kDemoStaffRollArea, kDemoStaffRollTargetColumn,
-               floor - 1);
-}
-
-// Stage 1-6, area 3: the staff roll.
-void StaffRoll(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# she cannot be hurt here\n";
-    ObjectLine(out, 2, floor, kInvincibility);
-    out += "\n# the invisible target and the walker\n";
-    ObjectLine(out, 16, floor - 1, kInvisibleTarget);
-    ObjectLine(out, 26, floor, kWalker);
-    out += "\n# the results, in view from the start\n";
-    ObjectLine(out, kDemoResultsColumn, floor - 6, kResults);
-    out += "\n# the credit pictures: p4 the picture, p2 the drift\n";
-    for (int32_t i = 0; i < kCreditPictures; ++i) {
-        // The signposts (their box at the foot of the post) stand on the floor, the cards hang high.
-        const bool signpost = i == 1 || i == 4 || i == 8;
-        const int32_t row = i == 0 ? kDemoFirstCreditRow : (signpost ? floor : floor - 9);
-        const float drift = i == 0 ? 0.0f : kDemoCreditDrift;
-        ShotLine(out, kDemoFirstCreditColumn + 5 * i, row, kCreditPicture, 0, drift, 0, i);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
-// Rabbits, signs, item blocks and arrows.
-
-// Stage 1-1, area 1: a hint sign by the start, two item blocks two rows up, to be bumped from the
-// floor (a coin, a fire orb), and an arrow toward the door.
-void SignsAndBlocks(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a hint sign by the start (p3: the text)\n";
-    ObjectLine(out, kDemoSignColumn, floor, kSign, 0, kDemoSignText);
-    out += "\n# item blocks (p3: the content; above 10 the orb of magic p3 - 10)\n";
-    ObjectLine(out, kDemoCoinBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockCoin);
-    ObjectLine(out, kDemoOrbBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockFireOrb);
-    out += "\n# an arrow toward the door\n";
-    ObjectLine(out, kDemoDoorColumn - 3, floor, kArrow, kArrowRight);
-}
-
-// Stages 1-2 and 1-3, area 1: moon-shard hints by the gap whose platform holds the shard, shown once
-// world 1's hint secret is bought in its map shop: in 1-2 just past the wide gap, under the shard
-// (something precious up there, and good in the last map), in 1-3 before the gap (a shard in this map).
-void WorldOneMoonHints(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (stage.world != 1 || area.number != 1 || (stage.stage != 2 && stage.stage != 3)) return;
-    const int32_t gap = GapColumn(area);
-    const bool breezyHill = stage.stage == 2;
-    out += "\n# the moon-shard hint (p3 the hint)\n";
-    ObjectLine(out, breezyHill ? gap + area.gapCells + 1 : gap - 2, GroundRow(area) - 1, kMoonSign, 0,
-               breezyHill ? kDemoShardPreciousHint : kDemoShardHereHint);
-}
-
-// A rabbit of each of several habits walking the floor from `first` on, and a heavy rabbit hanging
-// under two item blocks (one empty), which are the ceiling it rises back to.
-void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitPlaces& at) {
-    out += "\n# rabbits: p2 the walking speed\n";
-    ShotLine(out, first + at.plain, floor, kNormalRabbit, 0, -1.0f, 0, 0);
-    ShotLine(out, first + at.black, floor, kBlackRabbit, 0, 1.0f, 0, 0);
-    ShotLine(out, first + at.pink, floor, kPinkRabbit, 0, -1.0f, 0, 0);
-    ShotLine(out, first + at.electric, floor, kElectricRabbit, 0, 0.5f, 0, 0);
-    out += "\n# the heavy rabbit (placed 20 right and 38 down of its cell) under two blocks\n";
-    ObjectLine(out, first + at.heavy, floor - 5, kHeavyRabbit);
-    ObjectLine(out, first + at.heavy, floor - 7, kItemBlock, 0, kBlockCoin);
-    ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
-}
+// The road.
 
 // The road through every stage: a door from each road area into the next one, doors into the side rooms,
 // and the talks. An arena has no door of its own: the boss's clear (or Lusha's epilogue door) leads on.
@@ -427,11 +163,7 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
         }
     }
     if (area.arena || area.side) return;
-    // Stage 1-1's first area has its tour door; the mid-boss's defeat leaves the hall's door on.
-    const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
-    const bool midBossHall =
-        stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall;
-    if (tourDoor || midBossHall) return;
+    if (area.ownDoor) return;
     bool past = false;
     bool roadDone = false;
     for (size_t i = 0; i < stage.areas.size(); ++i) {
@@ -549,20 +281,6 @@ void HitujiArena(std::string& out, const DemoArea& area) {
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
-// Stage 1-5, area 1: wizards of several colours walking its floor (p2 the speed), each with its spell.
-void WizardRuins(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# wizards: fire, ice, thunder, the bouncing ball, the sniper, the slow field\n";
-    for (const DemoCaster& w : kDemoWizards) ShotLine(out, w.column, floor, w.kind, 0, w.speed, 0, 0);
-}
-
-// Stage 1-4, area 1: jumping rabbits crossing the lake high up, flying left (p3 the direction).
-void LakeFlyers(std::string& out, const DemoArea& area) {
-    out += "\n# jumping rabbits flying left over the lake\n";
-    for (const DemoCaster& r : kDemoFlyers)
-        ShotLine(out, r.column, GroundRow(area) - kDemoFlyerRise, r.kind, 0, r.speed, 32768, 0);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
 
@@ -611,20 +329,6 @@ void CastleHall(std::string& out, const DemoArea& area) {
     ShotLine(out, kDemoUpperLedgeTo - 1, kDemoUpperLedgeRow - 1, kMaid, 0, 0.0f, 0, 1);
 }
 
-// Stage 1-6 area 2: a sheep pen letting out walking sheep butlers (p1 their state, p2 their speed, p3
-// the interval, p4 the first frame).
-void SheepPen(std::string& out, const DemoArea& area) {
-    out += "\n# a sheep pen\n";
-    ShotLine(out, kDemoPenColumn, GroundRow(area) - 1, kSheepPen, 0, kDemoSheepSpeed, kDemoPenInterval,
-             kDemoPenStart);
-}
-
-// Stage 1-4 area 2 (the upward scroll): angels on the way up.
-void LakeAngels(std::string& out) {
-    out += "\n# angel rabbits and angel girls (p2 the speed, p3 the direction)\n";
-    for (const DemoAngel& a : kDemoAngels) ShotLine(out, a.column, a.row, a.kind, 0, a.speed, a.direction, 0);
-}
-
 // The castle's ledges and the electric ball's ceiling.
 void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     auto set = [&](int32_t c, int32_t r, int32_t v) {
@@ -649,52 +353,11 @@ constexpr int32_t kDwarf = 78;
 constexpr int32_t kBoxingRabbit = 79;
 constexpr int32_t kSnake = 81;
 
-// Stage 1-2, area 3: the meadow of the field enemies.
-void FieldMeadow(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# an archer facing left (p2 her facing), reacting within 350 pixels (p4 0)\n";
-    ShotLine(out, kDemoArcherColumn, kDemoArcherRow, kArcher, 0, -1.0f, 0, 0);
-    out += "\n# a broom hamster carrying its magic (p1 1), flying left (p2)\n";
-    ShotLine(out, kDemoHamsterColumn, kDemoHamsterRow, kBroomHamster, 1, -1.0f, 0, 0);
-    out += "\n# a prairie dog: hidden for p3 frames, spitting its ball up at p2\n";
-    ShotLine(out, kDemoPrairieDogColumn, floor, kPrairieDog, 0, 7.0f, 90, 0);
-    out += "\n# a dwarf on the gap's platform\n";
-    ShotLine(out, kDemoPlatformDwarfColumn, GroundRow(area) - 4, kDwarf, 0, -1.0f, 0, 0);
-    out += "\n# a flying dog swinging (p2 its top speed, p3 its wait) and dropping iron balls (p4 3)\n";
-    ShotLine(out, kDemoDogColumn, kDemoDogRow, kFlyingDog, 0, 2.0f, 30, 3);
-    out += "\n# a big bird flying left high up, releasing diving birds\n";
-    ShotLine(out, kDemoBigBirdColumn, kDemoBigBirdRow, kBigBird, 0, -1.0f, 0, 0);
-    out += "\n# an ornamental sword in the air that flies at her (p2 its speed), carrying its magic (p4 1)\n";
-    ShotLine(out, kDemoSwordColumn, kDemoSwordRow, kOrnamentSword, 0, 3.0f, 0, 1);
-    out += "\n# a dwarf and a snake on the floor\n";
-    ShotLine(out, kDemoDwarfColumn, floor, kDwarf, 0, -1.0f, 0, 0);
-    ShotLine(out, kDemoSnakeColumn, floor, kSnake, 0, -1.0f, 0, 0);
-    out += "\n# a boxing rabbit facing left (p2 its facing)\n";
-    ShotLine(out, kDemoBoxerColumn, floor, kBoxingRabbit, 0, -1.0f, 0, 0);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Mid-bosses.
 
 constexpr int32_t kBat = 408;
 constexpr int32_t kCrystal = 417;
-
-// Stage 1-5's hall: the mid-boss on the floor.
-void MidBossHall(std::string& out, const DemoArea& area) {
-    out += "\n# the boxing mid-boss; its defeat leaves the door to the next area\n";
-    ObjectLine(out, kDemoMidBossColumn, GroundRow(area) - 1, kDemoMidBossKind);
-}
-
-// The room past the hall: the great-staff orb, the crystal it breaks, a bat.
-void PastTheHall(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the great staff\n";
-    ObjectLine(out, kDemoGreatStaffColumn, floor, kMagicOrb, kDemoGreatStaffMagic);
-    out += "\n# a crystal turret (p4 0: harmless shots), broken only by the great swing\n";
-    ObjectLine(out, kDemoCrystalColumn, floor, kCrystal);
-    out += "\n# a bat high up (p2 its top speed), flying at where she was when it woke\n";
-    SpeedLine(out, kDemoBatColumn, kDemoBatRow, kBat, kDemoBatSpeed);
-}
 
 // What every stage has: the moon shard over the first area's gap (unless the stage has none), and
 // in an auto-scrolling area a camera start where the view begins, so that the view holds her from the
@@ -927,62 +590,20 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     out += "\n# coins over the gap\n";
     const int32_t gap = GapColumn(area);
     for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
-    if (stage.world == 1 && stage.stage == 1 && area.number == 1) FirstAreaTour(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollTriggers(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) DarkArea(out, area);
-    if (stage.world == 1 && stage.stage == kDemoStaffRollStage) {
-        if (area.number == kDemoStaffRollArea - 1) StaffRollDoor(out, area);
-        if (area.number == kDemoStaffRollArea) StaffRoll(out, area);
-    }
-    // Wizards and jumping rabbits.
-    if (stage.world == 1 && stage.stage == 5 && area.number == 1) WizardRuins(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeFlyers(out, area);
-    // Rabbits, signs, item blocks and arrows.
-    if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
-    WorldOneMoonHints(out, stage, area);
-    if (stage.world == 1 && stage.stage == 1 && area.number == 2) {
-        RabbitRow(out, GroundRow(area) - 1, 0, kDemoMeadowRabbits);
-    }
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) {
-        RabbitRow(out, GroundRow(area) - 1, kDemoBreezeRabbitsFrom, kDemoMeadowRabbits);
-    }
-    // Gimmicks.
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillLifts(out);
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsSpringAndSpikes(out, area);
-    if (stage.world == 1 && stage.stage == 5 && area.number == 1) RuinsBlocks(out, area);
-    // Hazards and field gimmicks.
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsHazards(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out, area);
-    if (area.pitColumn > 0) RuinsQuicksand(out, area);
-    // Desert and snow enemies.
-    if (stage.world == 1 && stage.stage == 5 && area.number == 2) DesertRoom(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnowEnemies(out, area);
-    // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
+    // World 1's plan was laid before the pieces every world shares, and its files keep that order (the
+    // game makes an area's objects in file order, and the recorded routes rely on it).
+    if (stage.cast != nullptr && stage.castFirst) stage.cast(stage, area, out);
+    if (area.pitColumn > 0) Quicksand(out, area);
     if (area.castle) CastleHall(out, area);
-    if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
-    // Field enemies.
-    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea)
-        FieldMeadow(out, area);
     // Bosses.
     AsukaArenas(out, area);
     EndingArenas(out, area);
     LushaArenas(out, stage, area);
     TubakiArenas(out, area);
     HinaChase(out, area);
-    // Mid-bosses.
-    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall)
-        MidBossHall(out, area);
-    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall + 1) {
-        PastTheHall(out, area);
-    }
     HitujiArena(out, area);
     CommonScene(out, stage, area);
-    if (stage.cast != nullptr) stage.cast(stage, area, out);
+    if (stage.cast != nullptr && !stage.castFirst) stage.cast(stage, area, out);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
