@@ -4,6 +4,30 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina.h"
+#include "game/bosses/Boss_Hina02.h"
+#include "game/bosses/Boss_Hituji.h"
+#include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/castle/Armor.h"
+#include "game/objects/castle/BeltConvear.h"
+#include "game/objects/castle/BiriUsa.h"
+#include "game/objects/castle/Hasigo.h"
+#include "game/objects/castle/HasigoChain.h"
+#include "game/objects/castle/Shanderia.h"
+#include "game/objects/castle/WallHand.h"
+#include "game/objects/goals/SecretStar.h"
+#include "game/objects/goals/StageClear.h"
+#include "game/objects/goals/StageClear_Secret.h"
+#include "game/objects/scene/CaremaStartObj.h"
+#include "game/objects/sheep/Hituji_Start.h"
+#include "game/talk/TalkEvent.h"
 #include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/Families.h"
 
@@ -26,114 +50,21 @@ constexpr int32_t kPlatformRight = 102;
 constexpr int32_t kThinPlatform = 200;  // 200-203; 204 is icy
 constexpr int32_t kIcyThinPlatform = 204;
 
-// Object kinds.
-constexpr int32_t kCoin = 100;
-constexpr int32_t kOneUp = 101;
-constexpr int32_t kHeart = 102;
-constexpr int32_t kMagicOrb = 200;  // p1 = the magic
-constexpr int32_t kCheckpoint = 209;
-constexpr int32_t kGoal = 210;
-constexpr int32_t kSecretGoal = 211;
-constexpr int32_t kMoonShard = 212;
-constexpr int32_t kShopEntrance = 213;  // p3 = the shop
-constexpr int32_t kDoor = 220;
-constexpr int32_t kCameraStart = 222;
-constexpr int32_t kCameraStop = 223;
+// The object kinds every world's areas share, by the game's own names.
+constexpr int32_t kPlayerStart = ObjectKindTable::kPlayerStart;
+constexpr int32_t kCoin = ObjectKinds::kOkane;
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;
+constexpr int32_t kGoal = StageClear::kKind;
+constexpr int32_t kSecretGoal = StageClear_Secret::kKind;
+constexpr int32_t kMoonShard = SecretStar::kKind;
+constexpr int32_t kDoor = ObjectKinds::kNormalDoor;  // p1 the area, p3 and p4 the cell she comes out at
+constexpr int32_t kCameraStart = CaremaStartObj::kKind;
+constexpr int32_t kTalkEvent = TalkEvent::kKind;      // p1 the event type
+constexpr int32_t kQuicksand = ObjectKinds::kRyuusa;  // p2 the sinking speed
+constexpr int32_t kSheepPen = Hituji_Start::kKind;    // the sheep butler's pens
+
+// An auto-scroll angle (65536 to the turn): up.
 constexpr int32_t kScrollUp = 49152;
-constexpr int32_t kScrollChange = 224;  // p4 the new direction
-constexpr int32_t kDarkness = 225;
-constexpr int32_t kResults = 226;
-constexpr int32_t kInvincibility = 227;
-constexpr int32_t kCreditPicture = 228;  // p4 the picture, p2 its drift
-constexpr int32_t kInvisibleTarget = 229;
-constexpr int32_t kWalker = 230;
-constexpr int32_t kCreditPictures = 19;
-constexpr int32_t kScrollRight = 3;
-constexpr int32_t kTalkEvent = 270;  // p1 = the event type
-constexpr int32_t kPlayerStart = 300;
-constexpr int32_t kBossAsuka = 301;
-constexpr int32_t kBossLusha = 307;
-constexpr int32_t kBossAsuka02 = 304;
-constexpr int32_t kBossHina02 = 306;
-constexpr int32_t kBossFalilina = 309;
-constexpr int32_t kBossTubaki = 302;
-constexpr int32_t kBossTubaki02 = 305;
-constexpr int32_t kBossHina = 303;
-constexpr int32_t kBossHituji = 308;
-constexpr int32_t kHitujiPen = 161;
-// The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kWindShot = 401;
-constexpr int32_t kSlowField = 403;
-constexpr int32_t kRollingBall = 404;
-constexpr int32_t kBouncingBall = 405;
-// Rabbits, signs, item blocks and arrows.
-constexpr int32_t kNormalRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kElectricRabbit = 9;
-constexpr int32_t kHeavyRabbit = 11;
-constexpr int32_t kSign = 203;  // p1 the look, p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint; shown once the world's hint secret is bought
-constexpr int32_t kArrow = 206;
-constexpr int32_t kArrowRight = 6;
-constexpr int32_t kItemBlock = 207;
-constexpr int32_t kBlockCoin = 0;
-constexpr int32_t kBlockEmpty = 7;
-constexpr int32_t kBlockFireOrb = 11;
-
-// Gimmicks: lifts, rails, switches, blocks, springs and spikes.
-constexpr int32_t kSwingLift = 20;  // p2 the top speed
-constexpr int32_t kFallLift = 21;
-constexpr int32_t kRailLift = 24;      // p2 the rail speed
-constexpr int32_t kAppearSwitch = 26;  // p3 the frames it adds
-constexpr int32_t kAppearBlock = 27;
-constexpr int32_t kHiddenSwitch = 28;  // p3 the frames it adds
-constexpr int32_t kHiddenBlock = 29;
-constexpr int32_t kCrumblingFloor = 32;
-constexpr int32_t kRailLowerLeft = 50;  // the corner pieces by their keypad codes 1, 3, 7, 9
-constexpr int32_t kRailLowerRight = 51;
-constexpr int32_t kRailUpperLeft = 52;
-constexpr int32_t kRailUpperRight = 53;
-constexpr int32_t kRailStartRight = 58;  // placed one cell left of where it lies
-constexpr int32_t kStrongSpring = 63;
-constexpr int32_t kFloorSpikes = 64;
-constexpr int32_t kRockBlock = 121;
-constexpr int32_t kIvy = 124;  // p3 the picture
-constexpr int32_t kCarriedBlock = 130;
-constexpr int32_t kInvisibleBlock = 134;
-constexpr int32_t kMagicBall = 8;
-// Hazards and field gimmicks.
-constexpr int32_t kBurner = 72;          // p1 the mode (1 by turns)
-constexpr int32_t kWallSpikesDown = 91;  // p4 the speed (0 slow, 1 fast)
-constexpr int32_t kQuicksand = 95;       // p2 the sinking speed
-constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
-constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
-constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
-constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
-constexpr int32_t kMagicFire = 1;
-
-// Desert and snow enemies.
-constexpr int32_t kSandMonster = 83;  // p4 0 spits sideways, 1 aimed
-constexpr int32_t kAntlion = 86;
-constexpr int32_t kCactusDown = 87;    // 87-90: the arm grows down, left, right, up
-constexpr int32_t kDesertBird = 82;    // p2 its top speed
-constexpr int32_t kSnowman = 98;       // p2 its walk, p4 0 walks and stands by turns
-constexpr int32_t kSnowChild = 105;    // p2 its top speed, p4 1 throws rings
-constexpr int32_t kSnowMonster = 107;  // p4 0 throws sideways
-constexpr int32_t kHangingIcicle = 110;
-constexpr int32_t kFallingIcicle = 111;
-constexpr int32_t kSnowball = 112;
-constexpr int32_t kMagicIce = 3;
-
-// Shot patterns and directions (16-bit angles).
-// The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
-constexpr int32_t kCrawlerPattern = 14;
-constexpr int32_t kSparkPattern = 1;  // straight, 440 frames
-constexpr int32_t kOrbPattern = 4;    // straight, p4 frames
-constexpr int32_t kRightHand = 0;
-constexpr int32_t kLeftHand = 1;
-constexpr int32_t kLeftward = 32768;
 
 const FamilyRegistration kAreaDataFamily{"area", &BuildAreaData};
 
@@ -207,24 +138,24 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
 // that she meets the long fight with her full three and not at one heart.
 void AsukaArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossAsuka) {
+    if (area.boss == Boss_Asuka::kKind) {
         out += "\n# hearts by the door, to be taken before the fight\n";
         for (int32_t column : kDemoAsukaHeartColumns) ObjectLine(out, column, floor, kHeart);
         out += "\n# Asuka\n";
-        ObjectLine(out, kDemoAsukaColumn, floor, kBossAsuka);
+        ObjectLine(out, kDemoAsukaColumn, floor, Boss_Asuka::kKind);
     }
-    if (area.boss == kBossAsuka02) {
+    if (area.boss == Boss_Asuka02::kKind) {
         out += "\n# Asuka's rematch\n";
-        ObjectLine(out, kDemoAsuka02Column, floor, kBossAsuka02);
+        ObjectLine(out, kDemoAsuka02Column, floor, Boss_Asuka02::kKind);
     }
 }
 
 // Stage 1-6, areas 12 and 13: Lusha floats high over her arena; the road her door leads to ends in a
 // goal a few cells past the door's target.
 void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.boss == kBossLusha) {
+    if (area.boss == Boss_Lusha::kKind) {
         out += "\n# Lusha, floating over the middle of her arena\n";
-        ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, kBossLusha);
+        ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, Boss_Lusha::kKind);
     }
     if (IsPlace(stage, area, kDemoLushaRoadPlace)) {
         out += "\n# the goal of Lusha's road\n";
@@ -235,45 +166,45 @@ void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area)
 // Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
 void TubakiArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossTubaki) {
+    if (area.boss == Boss_Tubaki::kKind) {
         out += "\n# Tubaki\n";
-        ObjectLine(out, kDemoTubakiColumn, floor, kBossTubaki);
+        ObjectLine(out, kDemoTubakiColumn, floor, Boss_Tubaki::kKind);
     }
-    if (area.boss == kBossTubaki02) {
+    if (area.boss == Boss_Tubaki02::kKind) {
         out += "\n# Tubaki's rematch\n";
-        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, kBossTubaki02);
+        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, Boss_Tubaki02::kKind);
     }
 }
 
 // Stage 1-6, area kDemoHinaChase: Hina waits on the floor near the start.
 void HinaChase(std::string& out, const DemoArea& area) {
-    if (area.boss != kBossHina) return;
+    if (area.boss != Boss_Hina::kKind) return;
     out += "\n# Hina, who leads the chase\n";
-    ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, kBossHina);
+    ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, Boss_Hina::kKind);
 }
 
 // Stage 1-6, areas 10 and 11: the dark Hina, then Falilina with her dark copies.
 void EndingArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossHina02) {
+    if (area.boss == Boss_Hina02::kKind) {
         out += "\n# the dark Hina (Falilina stands by her)\n";
-        ObjectLine(out, kDemoHina02Column, floor, kBossHina02);
+        ObjectLine(out, kDemoHina02Column, floor, Boss_Hina02::kKind);
     }
-    if (area.boss == kBossFalilina) {
+    if (area.boss == Boss_Falilina::kKind) {
         out += "\n# Falilina, who releases the dark copies\n";
-        ObjectLine(out, kDemoFalilinaColumn, floor, kBossFalilina);
+        ObjectLine(out, kDemoFalilinaColumn, floor, Boss_Falilina::kKind);
     }
 }
 
 // Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
 void HitujiArena(std::string& out, const DemoArea& area) {
-    if (area.boss != kBossHituji) return;
+    if (area.boss != Boss_Hituji::kKind) return;
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# the sheep butler\n";
-    ObjectLine(out, kDemoHitujiColumn, floor, kBossHituji);
+    ObjectLine(out, kDemoHitujiColumn, floor, Boss_Hituji::kKind);
     out += "\n# his sheep pens (p1 the sheep's state, p2 their speed, p3 the interval, p4 the first frame)\n";
     for (const DemoHitujiPen& pen : kDemoHitujiPens) {
-        ShotLine(out, pen.column, floor, kHitujiPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
+        ShotLine(out, pen.column, floor, kSheepPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
                  kDemoHitujiPenStart);
     }
 }
@@ -284,19 +215,20 @@ void HitujiArena(std::string& out, const DemoArea& area) {
 // ---------------------------------------------------------------------------------------------
 // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
 
-constexpr int32_t kKnight = 115;
-constexpr int32_t kStatue = 116;
-constexpr int32_t kGhost = 117;
-constexpr int32_t kMaid = 118;
-constexpr int32_t kWallHand = 119;
-constexpr int32_t kLadder = 120;
-constexpr int32_t kChainLadder = 122;
-constexpr int32_t kChandelier = 123;
-constexpr int32_t kBeltLeftEnd = 126;
-constexpr int32_t kBeltMiddle = 127;
-constexpr int32_t kBeltRightEnd = 128;
-constexpr int32_t kElectricBall = 136;
-constexpr int32_t kSheepPen = 161;
+constexpr int32_t kKnight = Armor::kKind;
+constexpr int32_t kStatue = Armor::kStatueKind;
+constexpr int32_t kGhost = ObjectKinds::kGorstUsagi;
+constexpr int32_t kMaid = ObjectKinds::kMeidosan;
+constexpr int32_t kWallHand = WallHand::kKind;
+constexpr int32_t kLadder = Hasigo::kKind;
+// The chain ladder and the chandelier carry other kinds once made; the factory's are their records' first.
+constexpr int32_t kChainLadder = HasigoChain::kFacts.kinds[0].first;
+constexpr int32_t kChandelier = Shanderia::kFacts.kinds[0].first;
+// The belt's pieces in a row: left end, middle, right end.
+constexpr int32_t kBeltLeftEnd = BeltConvear::kKind;
+constexpr int32_t kBeltMiddle = BeltConvear::kKind + 1;
+constexpr int32_t kBeltRightEnd = BeltConvear::kKind + 2;
+constexpr int32_t kElectricBall = BiriUsa::kKind;
 constexpr int32_t kDown = 16384;
 
 // Stage 1-6 area 1: the castle's hall.
@@ -343,21 +275,8 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
 
 // Field enemies.
 
-constexpr int32_t kArcher = 33;
-constexpr int32_t kBroomHamster = 35;
-constexpr int32_t kFlyingDog = 36;
-constexpr int32_t kPrairieDog = 37;
-constexpr int32_t kOrnamentSword = 74;
-constexpr int32_t kBigBird = 76;
-constexpr int32_t kDwarf = 78;
-constexpr int32_t kBoxingRabbit = 79;
-constexpr int32_t kSnake = 81;
-
 // ---------------------------------------------------------------------------------------------
 // Mid-bosses.
-
-constexpr int32_t kBat = 408;
-constexpr int32_t kCrystal = 417;
 
 // What every stage has: the moon shard over the first area's gap (unless the stage has none), and
 // in an auto-scrolling area a camera start where the view begins, so that the view holds her from the
@@ -419,7 +338,7 @@ int32_t DemoHinaChaseGroundTop(float x) {
     struct Knot {
         float x, top;
     };
-    constexpr Knot kKnots[] = {{0.0f, 1000.0f}, {600.0f, 1000.0f}, {2560.0f, 811.0f}, {2840.0f, 560.0f},
+    constexpr Knot kKnots[] = {{0.0f, 1000.0f},   {600.0f, 1000.0f}, {2560.0f, 811.0f}, {2840.0f, 560.0f},
                                {4040.0f, 560.0f}, {4280.0f, 760.0f}, {7400.0f, 908.0f}};
     float top = kKnots[std::size(kKnots) - 1].top;
     for (size_t i = 0; i + 1 < std::size(kKnots); ++i) {
@@ -506,7 +425,7 @@ std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& a) {
 
     if (a.arena) {
         // A boss's arena: the floor between its walls; the chase's ground climbs and falls.
-        if (a.boss == kBossHina) HinaChaseTiles(a, tiles);
+        if (a.boss == Boss_Hina::kKind) HinaChaseTiles(a, tiles);
         if (stage.shape != nullptr) stage.shape(stage, a, tiles);
         return tiles;
     }
@@ -562,7 +481,7 @@ CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1};
 
 CellPoint DemoDoorExit(const DemoArea& area) {
     // The dark Hina's fight opens with a fixed view: the heroine comes out inside it.
-    if (area.boss == kBossHina02) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
+    if (area.boss == Boss_Hina02::kKind) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
     return {3, GroundRow(area) - 2};
 }
 
@@ -609,7 +528,8 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
         out += "\n# the goal\n";
         // A view that rises or sinks by itself stays where it stands sideways and holds her within the
         // screen's width: the goal's band has to lie inside it, not in the last cells past its edge.
-        const bool upright = area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
+        const bool upright =
+            area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
         if (DemoRisingArea(area)) {
             // At the top of the climb: standing at its foot, the view rising on through the clear
             // would leave her behind and knock her out before the clear's pose ends.

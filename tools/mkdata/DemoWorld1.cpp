@@ -3,126 +3,149 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ObjectKinds.h"
+#include "game/objects/desert/SabakuArijigoku.h"
+#include "game/objects/desert/SabakuKaijuu.h"
+#include "game/objects/desert/SabakuSaboten.h"
+#include "game/objects/desert/SabakuTori.h"
+#include "game/objects/field/ArrowGirl.h"
+#include "game/objects/field/Hebisan.h"
+#include "game/objects/field/HoukiHamu.h"
+#include "game/objects/field/Kobitosan.h"
+#include "game/objects/field/Patainu.h"
+#include "game/objects/field/Prairiedog.h"
+#include "game/objects/field/PunchUsagi.h"
+#include "game/objects/field/StraightBird_Big.h"
+#include "game/objects/gimmicks/ApeearBlock.h"
+#include "game/objects/gimmicks/ApeearBlockSwitch.h"
+#include "game/objects/gimmicks/Bane.h"
+#include "game/objects/gimmicks/BrakeBlock.h"
+#include "game/objects/gimmicks/CareerBlock.h"
+#include "game/objects/gimmicks/FallLift.h"
+#include "game/objects/gimmicks/HiddenBlock.h"
+#include "game/objects/gimmicks/HiddenBlockSwitch.h"
+#include "game/objects/gimmicks/KakusiBlock.h"
+#include "game/objects/gimmicks/Lift_sayuu.h"
+#include "game/objects/gimmicks/LineLift.h"
+#include "game/objects/gimmicks/LineLift_Line.h"
+#include "game/objects/gimmicks/LineLift_Line_Start.h"
+#include "game/objects/gimmicks/Toge_Normal.h"
+#include "game/objects/gimmicks/TouchBrakeBlock.h"
+#include "game/objects/gimmicks/Tuta_Fire.h"
+#include "game/objects/goals/ChuukanPoint.h"
+#include "game/objects/goals/ShopIriguti.h"
+#include "game/objects/hazards/Baanaa.h"
+#include "game/objects/hazards/EnemyMakeObject.h"
+#include "game/objects/hazards/Nobitoge.h"
+#include "game/objects/hazards/SnowDrop.h"
+#include "game/objects/items/ItemBlock.h"
+#include "game/objects/items/PlayerMuteki.h"
+#include "game/objects/rabbits/DossunUsagi.h"
+#include "game/objects/scene/CaremaScrollChange.h"
+#include "game/objects/scene/CaremaStopObj.h"
+#include "game/objects/scene/Kurayami.h"
+#include "game/objects/scene/StaffRoll01.h"
+#include "game/objects/scene/StaffRoll03.h"
+#include "game/objects/scene/StaffRollEnd.h"
+#include "game/objects/sheep/Hituji_Start.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
+#include "game/objects/signs/Yajirusi.h"
+#include "game/objects/snow/Turara.h"
+#include "game/objects/snow/YukiKaijuu.h"
+#include "game/objects/snow/Yukidama.h"
+#include "game/objects/snow/Yukidaruma.h"
+#include "game/objects/snow/Yukinko.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
 namespace {
 
-// Tile values (the game's chip table): the area's sheet below 50, the common sheet from 50 on.
-constexpr int32_t kGroundLeftEdge = 1;
-constexpr int32_t kGround = 2;
-constexpr int32_t kGroundRightEdge = 3;
-constexpr int32_t kSlopeUpRight = 4;
-constexpr int32_t kSlopeUpLeft = 5;
-constexpr int32_t kEarth = 7;
-constexpr int32_t kWall = 8;
-constexpr int32_t kScenery = 22;  // drawn, blocks nothing
-constexpr int32_t kIce = 56;      // icy and solid, with 57
-constexpr int32_t kPlatformLeft = 100;
-constexpr int32_t kPlatform = 101;
-constexpr int32_t kPlatformRight = 102;
-constexpr int32_t kThinPlatform = 200;  // 200-203; 204 is icy
-constexpr int32_t kIcyThinPlatform = 204;
-
-// Object kinds.
-constexpr int32_t kCoin = 100;
-constexpr int32_t kOneUp = 101;
-constexpr int32_t kHeart = 102;
-constexpr int32_t kMagicOrb = 200;  // p1 = the magic
-constexpr int32_t kCheckpoint = 209;
-constexpr int32_t kGoal = 210;
-constexpr int32_t kSecretGoal = 211;
-constexpr int32_t kMoonShard = 212;
-constexpr int32_t kShopEntrance = 213;  // p3 = the shop
-constexpr int32_t kDoor = 220;
-constexpr int32_t kCameraStart = 222;
-constexpr int32_t kCameraStop = 223;
-constexpr int32_t kScrollUp = 49152;
-constexpr int32_t kScrollChange = 224;  // p4 the new direction
-constexpr int32_t kDarkness = 225;
-constexpr int32_t kResults = 226;
-constexpr int32_t kInvincibility = 227;
-constexpr int32_t kCreditPicture = 228;  // p4 the picture, p2 its drift
-constexpr int32_t kInvisibleTarget = 229;
-constexpr int32_t kWalker = 230;
+// The object kinds world 1 places, by the game's own names. A class whose objects carry another kind
+// once made (its kKind) is named by the first factory kind of its record.
+constexpr int32_t kCoin = ObjectKinds::kOkane;
+constexpr int32_t kOneUp = ObjectKinds::kOneupItem;
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;
+constexpr int32_t kMagicOrb = ObjectKinds::kMagicGet;  // p1 = the magic
+constexpr int32_t kCheckpoint = ChuukanPoint::kKind;
+constexpr int32_t kShopEntrance = ShopIriguti::kKind;  // p3 = the shop
+constexpr int32_t kDoor = ObjectKinds::kNormalDoor;
+constexpr int32_t kCameraStop = CaremaStopObj::kKind;
+constexpr int32_t kScrollChange = CaremaScrollChange::kKind;  // p4 the new direction
+constexpr int32_t kDarkness = Kurayami::kKind;
+constexpr int32_t kResults = StaffRollEnd::kKind;
+constexpr int32_t kInvincibility = PlayerMuteki::kKind;
+constexpr int32_t kCreditPicture = StaffRoll01::kKind;  // p4 the picture, p2 its drift
+constexpr int32_t kInvisibleTarget = ObjectKinds::kStaffRoll02;
+constexpr int32_t kWalker = StaffRoll03::kKind;
 constexpr int32_t kCreditPictures = 19;
 constexpr int32_t kScrollRight = 3;
-constexpr int32_t kTalkEvent = 270;  // p1 = the event type
-constexpr int32_t kPlayerStart = 300;
-constexpr int32_t kBossAsuka = 301;
-constexpr int32_t kBossLusha = 307;
-constexpr int32_t kBossAsuka02 = 304;
-constexpr int32_t kBossHina02 = 306;
-constexpr int32_t kBossFalilina = 309;
-constexpr int32_t kBossTubaki = 302;
-constexpr int32_t kBossTubaki02 = 305;
-constexpr int32_t kBossHina = 303;
-constexpr int32_t kBossHituji = 308;
-constexpr int32_t kHitujiPen = 161;
 // The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kWindShot = 401;
-constexpr int32_t kSlowField = 403;
-constexpr int32_t kRollingBall = 404;
-constexpr int32_t kBouncingBall = 405;
+constexpr int32_t kEnemyShot = ObjectKinds::kEnemyBullet;
+constexpr int32_t kWindShot = ObjectKinds::kEnemyBulletWind;
+constexpr int32_t kSlowField = ObjectKinds::kEnemyBulletSlow;
+constexpr int32_t kRollingBall = ObjectKinds::kEnemyBulletHanshaBall;
+constexpr int32_t kBouncingBall = ObjectKinds::kEnemyBulletBoundBall;
 // Rabbits, signs, item blocks and arrows.
-constexpr int32_t kNormalRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kElectricRabbit = 9;
-constexpr int32_t kHeavyRabbit = 11;
-constexpr int32_t kSign = 203;  // p1 the look, p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint; shown once the world's hint secret is bought
-constexpr int32_t kArrow = 206;
+constexpr int32_t kNormalRabbit = ObjectKinds::kNormalUsagi;
+constexpr int32_t kBlackRabbit = ObjectKinds::kKuroUsagi;
+constexpr int32_t kPinkRabbit = ObjectKinds::kPinkUsagi;
+constexpr int32_t kElectricRabbit = ObjectKinds::kKiUsagi;
+constexpr int32_t kHeavyRabbit = DossunUsagi::kFacts.kinds[0].first;
+// The hint sign whose look is 0 of the five its kinds give (203-205, 214, 216); p3 its text.
+constexpr int32_t kSignLook0 = Tatehuda::kKind;
+constexpr int32_t kMoonSign =
+    Tatehuda_Moon::kMoonKind;  // p3 the moon-shard hint; shown once the world's hint secret is bought
+constexpr int32_t kArrow = Yajirusi::kKind;
 constexpr int32_t kArrowRight = 6;
-constexpr int32_t kItemBlock = 207;
+constexpr int32_t kItemBlock = ItemBlock::kKind;
 constexpr int32_t kBlockCoin = 0;
 constexpr int32_t kBlockEmpty = 7;
 constexpr int32_t kBlockFireOrb = 11;
 
 // Gimmicks: lifts, rails, switches, blocks, springs and spikes.
-constexpr int32_t kSwingLift = 20;  // p2 the top speed
-constexpr int32_t kFallLift = 21;
-constexpr int32_t kRailLift = 24;      // p2 the rail speed
-constexpr int32_t kAppearSwitch = 26;  // p3 the frames it adds
-constexpr int32_t kAppearBlock = 27;
-constexpr int32_t kHiddenSwitch = 28;  // p3 the frames it adds
-constexpr int32_t kHiddenBlock = 29;
-constexpr int32_t kCrumblingFloor = 32;
-constexpr int32_t kRailLowerLeft = 50;  // the corner pieces by their keypad codes 1, 3, 7, 9
-constexpr int32_t kRailLowerRight = 51;
-constexpr int32_t kRailUpperLeft = 52;
-constexpr int32_t kRailUpperRight = 53;
-constexpr int32_t kRailStartRight = 58;  // placed one cell left of where it lies
-constexpr int32_t kStrongSpring = 63;
-constexpr int32_t kFloorSpikes = 64;
-constexpr int32_t kRockBlock = 121;
-constexpr int32_t kIvy = 124;  // p3 the picture
-constexpr int32_t kCarriedBlock = 130;
-constexpr int32_t kInvisibleBlock = 134;
+constexpr int32_t kSwingLift = Lift_sayuu::kKind;  // p2 the top speed
+constexpr int32_t kFallLift = FallLift::kKind;
+constexpr int32_t kRailLift = LineLift::kFacts.kinds[0].first;  // p2 the rail speed
+constexpr int32_t kAppearSwitch = ApeearBlockSwitch::kKind;     // p3 the frames it adds
+constexpr int32_t kAppearBlock = ApeearBlock::kKind;
+constexpr int32_t kHiddenSwitch = HiddenBlockSwitch::kKind;  // p3 the frames it adds
+constexpr int32_t kHiddenBlock = HiddenBlock::kKind;
+constexpr int32_t kCrumblingFloor = TouchBrakeBlock::kFacts.kinds[0].first;
+constexpr int32_t kRailLowerLeft =
+    LineLift_Line::kFacts.kinds[1].first;  // the corner pieces by their keypad codes 1, 3, 7, 9
+constexpr int32_t kRailLowerRight = LineLift_Line::kFacts.kinds[1].first + 1;
+constexpr int32_t kRailUpperLeft = LineLift_Line::kFacts.kinds[1].first + 2;
+constexpr int32_t kRailStartRight =
+    LineLift_Line_Start::kFacts.kinds[0].first + 2;  // placed one cell left of where it lies
+constexpr int32_t kStrongSpring = Bane::kKind + 2;
+constexpr int32_t kFloorSpikes = Toge_Normal::kKind;
+constexpr int32_t kRockBlock = BrakeBlock::kKind;
+constexpr int32_t kIvy = Tuta_Fire::kKind;  // p3 the picture
+constexpr int32_t kCarriedBlock = CareerBlock::kFacts.kinds[0].first;
+constexpr int32_t kInvisibleBlock = KakusiBlock::kKind;
 constexpr int32_t kMagicBall = 8;
 // Hazards and field gimmicks.
-constexpr int32_t kBurner = 72;          // p1 the mode (1 by turns)
-constexpr int32_t kWallSpikesDown = 91;  // p4 the speed (0 slow, 1 fast)
-constexpr int32_t kQuicksand = 95;       // p2 the sinking speed
-constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
-constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
-constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
-constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
+constexpr int32_t kBurner = Baanaa::kKind;               // p1 the mode (1 by turns)
+constexpr int32_t kWallSpikesDown = Nobitoge::kKind;     // p4 the speed (0 slow, 1 fast)
+constexpr int32_t kSnowMaker = SnowDrop::kKind;          // p3 frames between flakes
+constexpr int32_t kSpawner = EnemyMakeObject::kKind;     // p1 and p2 the children's, p3 their kind
+constexpr int32_t kFieldWind = ObjectKinds::kFieldWind;  // p2 the push, p4 the lifetime
+constexpr int32_t kSpikeBall = ObjectKinds::kTogeBall;   // p1 lifetime, p2 speed, p4 strength
 constexpr int32_t kMagicFire = 1;
 
 // Desert and snow enemies.
-constexpr int32_t kSandMonster = 83;  // p4 0 spits sideways, 1 aimed
-constexpr int32_t kAntlion = 86;
-constexpr int32_t kCactusDown = 87;    // 87-90: the arm grows down, left, right, up
-constexpr int32_t kDesertBird = 82;    // p2 its top speed
-constexpr int32_t kSnowman = 98;       // p2 its walk, p4 0 walks and stands by turns
-constexpr int32_t kSnowChild = 105;    // p2 its top speed, p4 1 throws rings
-constexpr int32_t kSnowMonster = 107;  // p4 0 throws sideways
-constexpr int32_t kHangingIcicle = 110;
-constexpr int32_t kFallingIcicle = 111;
-constexpr int32_t kSnowball = 112;
+constexpr int32_t kSandMonster = SabakuKaijuu::kKind;  // p4 0 spits sideways, 1 aimed
+constexpr int32_t kAntlion = SabakuArijigoku::kKind;
+constexpr int32_t kCactusDown = SabakuSaboten::kKind;  // 87-90: the arm grows down, left, right, up
+constexpr int32_t kDesertBird = SabakuTori::kFacts.kinds[0].first;  // p2 its top speed
+constexpr int32_t kSnowman = Yukidaruma::kKind;  // p2 its walk, p4 0 walks and stands by turns
+constexpr int32_t kSnowChild = Yukinko::kKind;   // p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowMonster = YukiKaijuu::kFacts.kinds[0].first;  // p4 0 throws sideways
+constexpr int32_t kHangingIcicle = Turara::kKind;
+constexpr int32_t kFallingIcicle = Turara::kFallingKind;
+constexpr int32_t kSnowball = Yukidama::kFacts.kinds[0].first;
 constexpr int32_t kMagicIce = 3;
 
 // Shot patterns and directions (16-bit angles).
@@ -134,24 +157,23 @@ constexpr int32_t kRightHand = 0;
 constexpr int32_t kLeftHand = 1;
 constexpr int32_t kLeftward = 32768;
 
-
 // Castle.
-constexpr int32_t kSheepPen = 161;
+constexpr int32_t kSheepPen = Hituji_Start::kKind;
 
 // Field enemies.
-constexpr int32_t kArcher = 33;
-constexpr int32_t kBroomHamster = 35;
-constexpr int32_t kFlyingDog = 36;
-constexpr int32_t kPrairieDog = 37;
-constexpr int32_t kOrnamentSword = 74;
-constexpr int32_t kBigBird = 76;
-constexpr int32_t kDwarf = 78;
-constexpr int32_t kBoxingRabbit = 79;
-constexpr int32_t kSnake = 81;
+constexpr int32_t kArcher = ArrowGirl::kKind;
+constexpr int32_t kBroomHamster = HoukiHamu::kKind;
+constexpr int32_t kFlyingDog = Patainu::kKind;
+constexpr int32_t kPrairieDog = Prairiedog::kFacts.kinds[0].first;
+constexpr int32_t kOrnamentSword = ObjectKinds::kOkimonoSword;
+constexpr int32_t kBigBird = StraightBird_Big::kKind;
+constexpr int32_t kDwarf = Kobitosan::kKind;
+constexpr int32_t kBoxingRabbit = PunchUsagi::kKind;
+constexpr int32_t kSnake = Hebisan::kKind;
 
 // Mid-bosses.
-constexpr int32_t kBat = 408;
-constexpr int32_t kCrystal = 417;
+constexpr int32_t kBat = ObjectKinds::kKoumori;
+constexpr int32_t kCrystal = ObjectKinds::kEnemyBulletLushaCrystal;
 
 // Stage 1-3: wall crawlers on the floor and round the lowest ladder platform, and a wind. Shots are
 // placed within 1400 pixels of the view's start (further ones would leave at once) and live long.
@@ -383,7 +405,7 @@ void StaffRoll(std::string& out, const DemoArea& area) {
 void SignsAndBlocks(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# a hint sign by the start (p3: the text)\n";
-    ObjectLine(out, kDemoSignColumn, floor, kSign, 0, kDemoSignText);
+    ObjectLine(out, kDemoSignColumn, floor, kSignLook0, 0, kDemoSignText);
     out += "\n# item blocks (p3: the content; above 10 the orb of magic p3 - 10)\n";
     ObjectLine(out, kDemoCoinBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockCoin);
     ObjectLine(out, kDemoOrbBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockFireOrb);
@@ -592,7 +614,7 @@ std::vector<DemoStage> WorldOneStages() {
          .stage = 3,
          .caption = "きのこの森",
          .areas = {{1, 10, 1, 40, 32, 0, 0.0f, 1},  //
-                   // A side room off the first area.
+                                                    // A side room off the first area.
                    {2, 0, 1, 24, 16, 0, 0.0f, 1, 3, true}},
          .cast = &Cast,
          .castFirst = true},
@@ -621,8 +643,8 @@ std::vector<DemoStage> WorldOneStages() {
                    {2, 10, 35, 30, 16, 0, 0.0f, 0},
                    // Mid-bosses: the hall of the fight, whose floor lies where the defeat's door stands, and
                    // the room it opens, with the goal.
-                   OwnDoor({kDemoMidBossHall, 10, 35, kDemoMidBossHallWidth, kDemoMidBossHallHeight, 0, 0.0f, 0,
-                            3, false, 0, false, true}),
+                   OwnDoor({kDemoMidBossHall, 10, 35, kDemoMidBossHallWidth, kDemoMidBossHallHeight, 0, 0.0f,
+                            0, 3, false, 0, false, true}),
                    {kDemoMidBossHall + 1, 11, 35, 40, kDemoPastHallHeight, 0, 0.0f, 1}},
          .cast = &Cast,
          .castFirst = true},
