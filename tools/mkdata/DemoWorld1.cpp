@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Asuka.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/desert/SabakuArijigoku.h"
 #include "game/objects/desert/SabakuKaijuu.h"
@@ -671,7 +672,7 @@ std::vector<DemoStage> WorldOneStages() {
                     .chipsetId = 1,
                     .side = false,
                     .arena = true,
-                    .boss = 301}},
+                    .boss = Boss_Asuka::kKind}},
          .cast = &Cast,
          .castFirst = true},
     };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Tubaki.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/casters/KuroMahoutukai.h"
 #include "game/objects/casters/MidoriMahoutukai.h"
@@ -371,7 +372,8 @@ std::vector<DemoStage> WorldTwoStages() {
         {.world = 2,
          .stage = 6,
          .caption = "星の神殿",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoTubakiArena, kBack, kMusic, 32, 16, 302)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoTubakiArena, kBack, kMusic, 32, 16, Boss_Tubaki::kKind)},
          .cast = &Cast,
          .shape = &Shape},
     };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Hina.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/castle/TeatimeUsagi.h"
 #include "game/objects/desert/SabakuArijigoku.h"
@@ -217,7 +218,8 @@ std::vector<DemoStage> WorldThreeStages() {
         {.world = 3,
          .stage = 7,
          .caption = "オアシスの先",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHinaChase, kBack, kMusic, 270, 28, 303)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHinaChase, kBack, kMusic, 270, 28, Boss_Hina::kKind)},
          .cast = &Cast},
     };
 }

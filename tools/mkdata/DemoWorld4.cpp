@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Asuka02.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/hazards/SnowDrop.h"
 #include "game/objects/midbosses/ChuubosuYukinko.h"
@@ -150,7 +151,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 // turns her back, and a wall column there as well would catch her between the two, pushing her into
 // it and down through the floor. The arena's sides stay open, its floor running to the map's edges.
 DemoArea RematchArena() {
-    DemoArea a = ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, 304);
+    DemoArea a = ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, Boss_Asuka02::kKind);
     a.openSides = true;
     return a;
 }

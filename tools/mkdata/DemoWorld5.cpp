@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/casters/Tobiusa_ao.h"
 #include "game/objects/casters/Tobiusa_ki.h"
@@ -222,7 +223,8 @@ std::vector<DemoStage> WorldFiveStages() {
         {.world = 5,
          .stage = 7,
          .caption = "湖上の舞台",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoTubaki02Arena, kBack, kMusic, 36, 16, 305)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoTubaki02Arena, kBack, kMusic, 36, 16, Boss_Tubaki02::kKind)},
          .cast = &Cast},
     };
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Hina02.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/castle/Armor.h"
 #include "game/objects/castle/BeltConvear.h"
@@ -238,7 +239,8 @@ std::vector<DemoStage> WorldSixStages() {
         {.world = 6,
          .stage = 6,
          .caption = "玉座の間",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHina02Arena, kBack, kMusic, 32, 20, 306)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHina02Arena, kBack, kMusic, 32, 20, Boss_Hina02::kKind)},
          .cast = &Cast},
         {.world = 6,
          .stage = 7,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Lusha.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/angels/Tensi_Girl_aka.h"
 #include "game/objects/angels/Tensi_Girl_ki.h"
@@ -229,7 +230,7 @@ std::vector<DemoStage> WorldSevenStages() {
          .caption = "月の宮殿",
          .areas = {RoadArea(1, kBack, kMusic, 50),
                    ArenaArea(kDemoLushaArena, kLushaBack, kMusic, kDemoLushaArenaWidth, kDemoLushaArenaHeight,
-                             307),
+                             Boss_Lusha::kKind),
                    LushaRoad()},
          .cast = &Cast,
          .shape = &Shape},

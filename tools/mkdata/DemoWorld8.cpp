@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hituji.h"
 #include "game/core/ObjectKinds.h"
 #include "game/objects/angels/Tensi_Girl_kuro.h"
 #include "game/objects/angels/Tensi_Kimousa_kuro.h"
@@ -172,12 +174,14 @@ std::vector<DemoStage> WorldEightStages() {
         {.world = 8,
          .stage = 6,
          .caption = "ひつじの牧場",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHitujiArena, kBack, kMusic, 40, 16, 308)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHitujiArena, kBack, kMusic, 40, 16, Boss_Hituji::kKind)},
          .cast = &Cast},
         {.world = 8,
          .stage = 7,
          .caption = "夢の果て",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, 309)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, Boss_Falilina::kKind)},
          .cast = &Cast,
          // Falilina's results end the stage, and they record no moon shard.
          .noShard = true},
