@@ -131,11 +131,13 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
 }
 
 // ---------------------------------------------------------------------------------------------
-// Bosses.
+// Bosses: each waits in the arena its area names (area.boss), the last area of its world's boss stage
+// (kDemoAsukaPlace and the others in DemoWorld.h); the hearts and orbs by their doors are their worlds'
+// own (Asuka's here, the others in their worlds' casts).
 
-// Asuka waits in her arena at the end of world 1, her rematch in world 4's. Her first arena, like the
-// other bosses', holds two hearts on the floor at the door the heroine comes in at, taken as she lands, so
-// that she meets the long fight with her full three and not at one heart.
+// Asuka waits in her arena at the end of world 1 (1-6 area 4), her rematch at the end of world 4 (4-7
+// area 2). Her first arena holds two hearts on the floor at the door the heroine comes in at, taken as she
+// lands, so that she meets the long fight with her full three and not at one heart.
 void AsukaArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     if (area.boss == Boss_Asuka::kKind) {
@@ -150,7 +152,7 @@ void AsukaArenas(std::string& out, const DemoArea& area) {
     }
 }
 
-// Stage 1-6, areas 12 and 13: Lusha floats high over her arena; the road her door leads to ends in a
+// 7-8 areas 2 and 3: Lusha floats high over her arena; the road her epilogue door leads to ends in a
 // goal a few cells past the door's target.
 void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area) {
     if (area.boss == Boss_Lusha::kKind) {
@@ -163,7 +165,8 @@ void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area)
     }
 }
 
-// Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
+// Tubaki waits in her arena at the end of world 2 (2-6 area 2); her rematch floats over the floor of
+// world 5's (5-7 area 2).
 void TubakiArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     if (area.boss == Boss_Tubaki::kKind) {
@@ -176,14 +179,15 @@ void TubakiArenas(std::string& out, const DemoArea& area) {
     }
 }
 
-// Stage 1-6, area kDemoHinaChase: Hina waits on the floor near the start.
+// The chase at the end of world 3 (3-7 area 2): Hina waits on the floor near its start.
 void HinaChase(std::string& out, const DemoArea& area) {
     if (area.boss != Boss_Hina::kKind) return;
     out += "\n# Hina, who leads the chase\n";
     ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, Boss_Hina::kKind);
 }
 
-// Stage 1-6, areas 10 and 11: the dark Hina, then Falilina with her dark copies.
+// The dark Hina at the end of world 6 (6-6 area 2); Falilina with her dark copies in the extra world's
+// last stage (8-7 area 2).
 void EndingArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     if (area.boss == Boss_Hina02::kKind) {
@@ -196,7 +200,7 @@ void EndingArenas(std::string& out, const DemoArea& area) {
     }
 }
 
-// Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
+// The sheep butler's game in the extra world (8-6 area 2), his pens letting out the sheep to be counted.
 void HitujiArena(std::string& out, const DemoArea& area) {
     if (area.boss != Boss_Hituji::kKind) return;
     const int32_t floor = GroundRow(area) - 1;
@@ -231,7 +235,7 @@ constexpr int32_t kBeltRightEnd = BeltConvear::kKind + 2;
 constexpr int32_t kElectricBall = BiriUsa::kKind;
 constexpr int32_t kDown = 16384;
 
-// Stage 1-6 area 1: the castle's hall.
+// The castle's hall, in the area that says it is one (1-6 area 1, the tower).
 void CastleHall(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# a ladder from the floor up through the ledge\n";

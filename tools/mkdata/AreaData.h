@@ -2,14 +2,15 @@
 // area of the demo world (loose files under "data/"), in the game's text formats (see
 // game/core/AreaFiles.h; written here from the format, not from the reader).
 //
-// Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
-// chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
-// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds a shop
-// entrance, coins on the ground, a checkpoint, an extra life, a heart three cells up and a door into
-// area 2; the first area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two
-// item blocks and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
-// rabbits past its orbs. The scene objects (camera triggers, darkness, staff roll) are placed as
-// described below.
+// Every road area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
+// chips that block nothing, walls at both sides, the player's start and coins over the gap; tall areas
+// get a ladder of platforms, a boss's arena only its floor between walls. What every world shares is
+// placed here: the road's doors and the talks, the moon shard over a stage's first gap, the camera start
+// of a view that scrolls by itself, a quicksand pit's sand, the castle's hall, the bosses in their
+// arenas, and the goal in the stage's goal area (none in a boss's stage). What a world's own plan places
+// comes from its module (DemoWorld1.cpp to DemoWorld8.cpp, DemoWorldSelect.cpp) through its stages'
+// cast. The constants below that name world 1's places (stage 1-1's tour, 1-2's orbs, ...) are that
+// plan's, kept here where the tests that check them read them.
 #pragma once
 
 #include <array>
@@ -203,7 +204,7 @@ constexpr int32_t kDemoLushaRow = 33;
 constexpr int32_t kDemoTubakiColumn = 24;
 constexpr int32_t kDemoTubaki02Column = 28;
 constexpr int32_t kDemoTubaki02Lift = 2;
-// The chase after Hina (stage 1-6, area kDemoHinaChase): a long area where the view scrolls on by
+// The chase after Hina (3-7, area kDemoHinaChase): a long area where the view scrolls on by
 // itself once the chase starts. Hina waits on the floor near its start; the ground climbs while the
 // view climbs, falls gently while it sinks, and runs flat to the end, so that it stays on the screen
 // and lies under each place where Hina lands to wait: (3760, 640), (7600, 880) and (10280, 880).

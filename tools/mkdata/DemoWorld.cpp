@@ -44,6 +44,8 @@ DemoArea ArenaArea(int32_t number, int32_t background, int32_t music, int32_t wi
     return a;
 }
 
+// World 1's stages, then each other world's from its own module, then the world-select stage of every
+// world.
 const std::vector<DemoStage>& DemoStages() {
     static const std::vector<DemoStage> stages = [] {
         std::vector<DemoStage> all = WorldOneStages();

@@ -580,8 +580,7 @@ DemoArea OwnDoor(DemoArea a) {
 }
 
 }  // namespace
-// World 1 as the world map lays it out (stages 1 to 6); the other worlds' stages follow in the list,
-// each world from its own module, then the world-select stage of every world. Maps are kept larger than
+// World 1 as the world map lays it out (stages 1 to 6). Maps are kept larger than
 // the 800 x 600 screen (20 x 15 cells) in both directions, so the background mapping never divides by a
 // zero span. Both camera modes occur: stage 2 area 2 scrolls right, stage 4 area 2 scrolls up. Stage 2's
 // area 3 is the field enemies' meadow, on the road after the scrolling run. Stage 2 area 1 has a wide gap
