@@ -72,14 +72,15 @@ set(NURIHA_UNITY_ALONE_gamehost
 )
 set(NURIHA_UNITY_ALONE_mkdatalib
   tools/mkdata/CastleArt.cpp                   # Halo
-  tools/mkdata/DemoWorld2.cpp                  # Shape, kHeart, kRailLift, kRailStartRight, kSign
-  tools/mkdata/DemoWorld3.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
-  tools/mkdata/DemoWorld4.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
-  tools/mkdata/DemoWorld5.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
-  tools/mkdata/DemoWorld6.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
-  tools/mkdata/DemoWorld7.cpp                  # Cast, Shape, kBack, kHeart, kMoonSign, kMusic, kSign, kWhiteWizard
-  tools/mkdata/DemoWorld8.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSign
-  tools/mkdata/DemoWorldSelect.cpp             # Cast, kBack, kMusic, kSign
+  tools/mkdata/DemoWorld1.cpp                  # Cast, kDoor, kHeart, kMoonSign, kSignLook0
+  tools/mkdata/DemoWorld2.cpp                  # Shape, kHeart, kRailLift, kRailStartRight, kSignLook0
+  tools/mkdata/DemoWorld3.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSignLook0
+  tools/mkdata/DemoWorld4.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSignLook0
+  tools/mkdata/DemoWorld5.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSignLook4
+  tools/mkdata/DemoWorld6.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSignLook4
+  tools/mkdata/DemoWorld7.cpp                  # Cast, Shape, kBack, kHeart, kMoonSign, kMusic, kSignLook4, kWhiteWizard
+  tools/mkdata/DemoWorld8.cpp                  # Cast, kBack, kHeart, kMoonSign, kMusic, kSignLook4
+  tools/mkdata/DemoWorldSelect.cpp             # Cast, kBack, kMusic, kSignLook0
   tools/mkdata/DesertSnowArt.cpp               # kIce
   tools/mkdata/GimmickArt.cpp                  # Clear, kInk
   tools/mkdata/MidBossArt.cpp                  # kInk

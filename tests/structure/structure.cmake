@@ -16,3 +16,7 @@ endif()
 # The test tools' players name every kind they meet by the game's own names, never as a number.
 nuriha_test(NAME tool_kinds_tests LABEL structure
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ToolKindsTest.cpp)
+
+# The demo levels place every object and boss by the game's own kind names, never as a number.
+nuriha_test(NAME level_kinds_tests LABEL structure
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LevelKindsTest.cpp)

@@ -4,6 +4,30 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina.h"
+#include "game/bosses/Boss_Hina02.h"
+#include "game/bosses/Boss_Hituji.h"
+#include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/ObjectKindTable.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/castle/Armor.h"
+#include "game/objects/castle/BeltConvear.h"
+#include "game/objects/castle/BiriUsa.h"
+#include "game/objects/castle/Hasigo.h"
+#include "game/objects/castle/HasigoChain.h"
+#include "game/objects/castle/Shanderia.h"
+#include "game/objects/castle/WallHand.h"
+#include "game/objects/goals/SecretStar.h"
+#include "game/objects/goals/StageClear.h"
+#include "game/objects/goals/StageClear_Secret.h"
+#include "game/objects/scene/CaremaStartObj.h"
+#include "game/objects/sheep/Hituji_Start.h"
+#include "game/talk/TalkEvent.h"
 #include "tools/mkdata/AreaLines.h"
 #include "tools/mkdata/Families.h"
 
@@ -26,114 +50,21 @@ constexpr int32_t kPlatformRight = 102;
 constexpr int32_t kThinPlatform = 200;  // 200-203; 204 is icy
 constexpr int32_t kIcyThinPlatform = 204;
 
-// Object kinds.
-constexpr int32_t kCoin = 100;
-constexpr int32_t kOneUp = 101;
-constexpr int32_t kHeart = 102;
-constexpr int32_t kMagicOrb = 200;  // p1 = the magic
-constexpr int32_t kCheckpoint = 209;
-constexpr int32_t kGoal = 210;
-constexpr int32_t kSecretGoal = 211;
-constexpr int32_t kMoonShard = 212;
-constexpr int32_t kShopEntrance = 213;  // p3 = the shop
-constexpr int32_t kDoor = 220;
-constexpr int32_t kCameraStart = 222;
-constexpr int32_t kCameraStop = 223;
+// The object kinds every world's areas share, by the game's own names.
+constexpr int32_t kPlayerStart = ObjectKindTable::kPlayerStart;
+constexpr int32_t kCoin = ObjectKinds::kOkane;
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;
+constexpr int32_t kGoal = StageClear::kKind;
+constexpr int32_t kSecretGoal = StageClear_Secret::kKind;
+constexpr int32_t kMoonShard = SecretStar::kKind;
+constexpr int32_t kDoor = ObjectKinds::kNormalDoor;  // p1 the area, p3 and p4 the cell she comes out at
+constexpr int32_t kCameraStart = CaremaStartObj::kKind;
+constexpr int32_t kTalkEvent = TalkEvent::kKind;      // p1 the event type
+constexpr int32_t kQuicksand = ObjectKinds::kRyuusa;  // p2 the sinking speed
+constexpr int32_t kSheepPen = Hituji_Start::kKind;    // the sheep butler's pens
+
+// An auto-scroll angle (65536 to the turn): up.
 constexpr int32_t kScrollUp = 49152;
-constexpr int32_t kScrollChange = 224;  // p4 the new direction
-constexpr int32_t kDarkness = 225;
-constexpr int32_t kResults = 226;
-constexpr int32_t kInvincibility = 227;
-constexpr int32_t kCreditPicture = 228;  // p4 the picture, p2 its drift
-constexpr int32_t kInvisibleTarget = 229;
-constexpr int32_t kWalker = 230;
-constexpr int32_t kCreditPictures = 19;
-constexpr int32_t kScrollRight = 3;
-constexpr int32_t kTalkEvent = 270;  // p1 = the event type
-constexpr int32_t kPlayerStart = 300;
-constexpr int32_t kBossAsuka = 301;
-constexpr int32_t kBossLusha = 307;
-constexpr int32_t kBossAsuka02 = 304;
-constexpr int32_t kBossHina02 = 306;
-constexpr int32_t kBossFalilina = 309;
-constexpr int32_t kBossTubaki = 302;
-constexpr int32_t kBossTubaki02 = 305;
-constexpr int32_t kBossHina = 303;
-constexpr int32_t kBossHituji = 308;
-constexpr int32_t kHitujiPen = 161;
-// The enemy shot: p1 the pattern, p2 the speed, p3 the direction, p4 as the pattern reads it.
-constexpr int32_t kEnemyShot = 400;
-constexpr int32_t kWindShot = 401;
-constexpr int32_t kSlowField = 403;
-constexpr int32_t kRollingBall = 404;
-constexpr int32_t kBouncingBall = 405;
-// Rabbits, signs, item blocks and arrows.
-constexpr int32_t kNormalRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kElectricRabbit = 9;
-constexpr int32_t kHeavyRabbit = 11;
-constexpr int32_t kSign = 203;  // p1 the look, p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint; shown once the world's hint secret is bought
-constexpr int32_t kArrow = 206;
-constexpr int32_t kArrowRight = 6;
-constexpr int32_t kItemBlock = 207;
-constexpr int32_t kBlockCoin = 0;
-constexpr int32_t kBlockEmpty = 7;
-constexpr int32_t kBlockFireOrb = 11;
-
-// Gimmicks: lifts, rails, switches, blocks, springs and spikes.
-constexpr int32_t kSwingLift = 20;  // p2 the top speed
-constexpr int32_t kFallLift = 21;
-constexpr int32_t kRailLift = 24;      // p2 the rail speed
-constexpr int32_t kAppearSwitch = 26;  // p3 the frames it adds
-constexpr int32_t kAppearBlock = 27;
-constexpr int32_t kHiddenSwitch = 28;  // p3 the frames it adds
-constexpr int32_t kHiddenBlock = 29;
-constexpr int32_t kCrumblingFloor = 32;
-constexpr int32_t kRailLowerLeft = 50;  // the corner pieces by their keypad codes 1, 3, 7, 9
-constexpr int32_t kRailLowerRight = 51;
-constexpr int32_t kRailUpperLeft = 52;
-constexpr int32_t kRailUpperRight = 53;
-constexpr int32_t kRailStartRight = 58;  // placed one cell left of where it lies
-constexpr int32_t kStrongSpring = 63;
-constexpr int32_t kFloorSpikes = 64;
-constexpr int32_t kRockBlock = 121;
-constexpr int32_t kIvy = 124;  // p3 the picture
-constexpr int32_t kCarriedBlock = 130;
-constexpr int32_t kInvisibleBlock = 134;
-constexpr int32_t kMagicBall = 8;
-// Hazards and field gimmicks.
-constexpr int32_t kBurner = 72;          // p1 the mode (1 by turns)
-constexpr int32_t kWallSpikesDown = 91;  // p4 the speed (0 slow, 1 fast)
-constexpr int32_t kQuicksand = 95;       // p2 the sinking speed
-constexpr int32_t kSnowMaker = 113;      // p3 frames between flakes
-constexpr int32_t kSpawner = 133;        // p1 and p2 the children's, p3 their kind
-constexpr int32_t kFieldWind = 135;      // p2 the push, p4 the lifetime
-constexpr int32_t kSpikeBall = 149;      // p1 lifetime, p2 speed, p4 strength
-constexpr int32_t kMagicFire = 1;
-
-// Desert and snow enemies.
-constexpr int32_t kSandMonster = 83;  // p4 0 spits sideways, 1 aimed
-constexpr int32_t kAntlion = 86;
-constexpr int32_t kCactusDown = 87;    // 87-90: the arm grows down, left, right, up
-constexpr int32_t kDesertBird = 82;    // p2 its top speed
-constexpr int32_t kSnowman = 98;       // p2 its walk, p4 0 walks and stands by turns
-constexpr int32_t kSnowChild = 105;    // p2 its top speed, p4 1 throws rings
-constexpr int32_t kSnowMonster = 107;  // p4 0 throws sideways
-constexpr int32_t kHangingIcicle = 110;
-constexpr int32_t kFallingIcicle = 111;
-constexpr int32_t kSnowball = 112;
-constexpr int32_t kMagicIce = 3;
-
-// Shot patterns and directions (16-bit angles).
-// The wall crawler: p3 0 keeps the surface on its right, 1 on its left; p4 is its lifetime.
-constexpr int32_t kCrawlerPattern = 14;
-constexpr int32_t kSparkPattern = 1;  // straight, 440 frames
-constexpr int32_t kOrbPattern = 4;    // straight, p4 frames
-constexpr int32_t kRightHand = 0;
-constexpr int32_t kLeftHand = 1;
-constexpr int32_t kLeftward = 32768;
 
 const FamilyRegistration kAreaDataFamily{"area", &BuildAreaData};
 
@@ -142,280 +73,16 @@ std::string AreaName(int32_t world, int32_t stage, int32_t area, const char* suf
            suffix;
 }
 
-// Stage 1-3: wall crawlers on the floor and round the lowest ladder platform, and a wind. Shots are
-// placed within 1400 pixels of the view's start (further ones would leave at once) and live long.
-void CrawlerWoods(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a crawler dropped right of the hill: along the floor, over the hill, on to the start\n";
-    ShotLine(out, kDemoCrawlerColumn, kDemoCrawlerRow, kEnemyShot, kCrawlerPattern, kDemoCrawlerSpeed,
-             kLeftHand, 3000);
-    out += "\n# a wind from the hill toward the start\n";
-    ShotLine(out, kDemoWindColumn, floor, kWindShot, 0, kDemoWindSpeed, kLeftward, 0);
-    out += "\n# two crawlers round the lowest ladder platform, one each way\n";
-    ShotLine(out, 3, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 6000);
-    ShotLine(out, 5, GroundRow(area) - 6, kEnemyShot, kCrawlerPattern, 1.0f, kLeftHand, 6000);
-    out += "\n# one more on the floor past the gap, running right\n";
-    ShotLine(out, 26, floor - 2, kEnemyShot, kCrawlerPattern, 1.5f, kRightHand, 4000);
-}
-
-// Stage 1-2, area 2 (the view scrolls right): a slow field in her way, sparks and orbs flying at her,
-// a rolling and a bouncing ball.
-void ScrollShots(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a slow field standing in her way\n";
-    ShotLine(out, 14, floor - 1, kSlowField, 0, 0.0f, 0, 0);
-    out += "\n# sparks and orbs flying left at her\n";
-    ShotLine(out, 24, floor - 1, kEnemyShot, kSparkPattern, 1.5f, kLeftward, 0);
-    ShotLine(out, 29, floor - 3, kEnemyShot, kSparkPattern, 1.0f, kLeftward, 0);
-    ShotLine(out, 30, floor, kEnemyShot, kOrbPattern, 1.2f, kLeftward, 900);
-    out += "\n# a ball rolling left along the ground and one bouncing left\n";
-    ShotLine(out, 27, floor, kRollingBall, 0, -1.5f, 0, 0);
-    ShotLine(out, 22, floor - 3, kBouncingBall, 1, 1.0f, 0, 0);
-}
-
-// Stage 1-2, area 1 (the breezy hill): a swinging lift across the wide gap, its top level with the
-// floor; a falling lift before the gap; a rail lift on a closed loop beyond it, waiting at the
-// loop's lower left corner: right, up at the lower right corner, left at the upper right, down at
-// the upper left, and right again at the start.
-void BreezyHillLifts(std::string& out) {
-    out += "\n# a swinging lift across the gap (p2 its top speed)\n";
-    SpeedLine(out, kDemoSwingLiftColumn, kDemoSwingLiftRow, kSwingLift, kDemoSwingLiftSpeed);
-    out += "\n# a falling lift\n";
-    ObjectLine(out, kDemoFallLiftColumn, kDemoFallLiftRow, kFallLift);
-    out += "\n# a rail lift on a closed loop (p2 its speed), its start and the four corners\n";
-    const int32_t left = kDemoRailLiftColumn;
-    const int32_t right = left + kDemoRailLoopCells;
-    const int32_t bottom = kDemoRailLiftRow;
-    const int32_t top = bottom - kDemoRailLoopCells;
-    SpeedLine(out, left, bottom, kRailLift, static_cast<float>(kDemoRailSpeed));
-    ObjectLine(out, left - 1, bottom, kRailStartRight);
-    ObjectLine(out, right, bottom, kRailUpperLeft);
-    ObjectLine(out, right, top, kRailLowerLeft);
-    ObjectLine(out, left, top, kRailLowerRight);
-}
-
-// Stage 1-3 (the tall woods): crumbling blocks fill the gap, spikes and a strong spring stand on the
-// floor beyond it; the spring throws her up toward the ladder of platforms on the right.
-void WoodsSpringAndSpikes(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    const int32_t gap = GapColumn(area);
-    out += "\n# crumbling blocks in the gap\n";
-    for (int32_t c = gap; c < gap + area.gapCells; ++c) ObjectLine(out, c, floor + 1, kCrumblingFloor);
-    out += "\n# spikes on the floor\n";
-    ObjectLine(out, kDemoSpikeColumn, floor, kFloorSpikes);
-    out += "\n# a strong spring\n";
-    ObjectLine(out, kDemoSpringColumn, floor, kStrongSpring);
-}
-
-// Stage 1-5, area 1 (the ruins): blocks for the tools that break them, beside the orbs that give the
-// tools; an appear switch with a ledge of appear blocks; a hidden-block switch before a wall of two
-// hidden blocks (low enough to jump); a block to carry; an invisible block over the gap's platform.
-void RuinsBlocks(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the ball orb and two rock blocks\n";
-    ObjectLine(out, kDemoBallOrbColumn, floor, kMagicOrb, kMagicBall);
-    ObjectLine(out, kDemoRockColumn, floor, kRockBlock);
-    ObjectLine(out, kDemoRockColumn, floor - 1, kRockBlock);
-    out += "\n# the fire orb and two cells of ivy (p3 the picture)\n";
-    ObjectLine(out, kDemoFireOrbColumn, floor, kMagicOrb, kMagicFire);
-    ObjectLine(out, kDemoIvyColumn, floor, kIvy, 0, 0);
-    ObjectLine(out, kDemoIvyColumn, floor - 1, kIvy, 0, 1);
-    out += "\n# an appear switch (p3 its frames) and a ledge of appear blocks\n";
-    ObjectLine(out, kDemoAppearSwitchColumn, floor - 1, kAppearSwitch, 0, 600);
-    for (int32_t c = kDemoAppearSwitchColumn + 1; c <= kDemoAppearSwitchColumn + 3; ++c) {
-        ObjectLine(out, c, floor - 3, kAppearBlock);
-    }
-    out += "\n# a hidden-block switch (p3 its frames) and a wall of hidden blocks\n";
-    ObjectLine(out, kDemoHiddenSwitchColumn, floor - 1, kHiddenSwitch, 0, 600);
-    ObjectLine(out, kDemoHiddenWallColumn, floor, kHiddenBlock);
-    ObjectLine(out, kDemoHiddenWallColumn, floor - 1, kHiddenBlock);
-    out += "\n# a block to carry\n";
-    ObjectLine(out, kDemoCarriedBlockColumn, floor, kCarriedBlock);
-    out += "\n# an invisible block over the gap\n";
-    ObjectLine(out, kDemoInvisibleBlockColumn, kDemoInvisibleBlockRow, kInvisibleBlock);
-}
-
-// Stage 1-3 (the tall woods): a burner that burns by turns, wall spikes of both speeds hanging under
-// the right-hand ladder platform, a spawner of rabbits on that platform, a spike ball flying left.
-void WoodsHazards(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a burner burning by turns (p1 1)\n";
-    ObjectLine(out, kDemoBurnerColumn, floor, kBurner, 1);
-    out += "\n# wall spikes growing down, slow and fast (p4)\n";
-    ObjectLine(out, kDemoSlowWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 0);
-    ObjectLine(out, kDemoFastWallSpikeColumn, kDemoWallSpikeRow, kWallSpikesDown, 0, 0, 1);
-    out += "\n# a spawner of rabbits (p3), throwing them left (p2)\n";
-    SpeedLine(out, kDemoSpawnerColumn, kDemoSpawnerRow, kSpawner, -1.0f, kDemoSpawnerChild);
-    out += "\n# a weak spike ball flying left for ever\n";
-    SpeedLine(out, area.width - 2, kDemoSpikeBallRow, kSpikeBall, -1.0f, 0, 1);
-}
-
-// Stage 1-2 area 1 (the breezy hill): a gentle wind to the right for a while.
-void BreezyHillWind(std::string& out) {
-    out += "\n# a gentle wind (p2 the push, p4 its frames)\n";
-    SpeedLine(out, 2, 2, kFieldWind, kDemoWindPush, 0, kDemoWindFrames);
-}
-
-// Stage 1-4 area 1: snowfall.
-void LakeSnow(std::string& out, const DemoArea& area) {
-    out += "\n# snowfall (p3 frames between flakes)\n";
-    ObjectLine(out, 2, GroundRow(area) - kDemoSnowMakerRise, kSnowMaker, 0, kDemoSnowFrames);
-}
-
-// Stage 1-5 area 2: the desert enemies.
-void DesertRoom(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a sand monster spitting sideways (p4 0)\n";
-    ObjectLine(out, kDemoSandMonsterColumn, floor, kSandMonster);
-    out += "\n# an antlion in the floor\n";
-    ObjectLine(out, kDemoAntlionColumn, floor, kAntlion);
-    out += "\n# a cactus hanging from above, its arm growing down\n";
-    ObjectLine(out, kDemoCactusColumn, kDemoCactusRow, kCactusDown);
-    out += "\n# a desert bird high up (p2 its top speed)\n";
-    SpeedLine(out, kDemoDesertBirdColumn, kDemoDesertBirdRow, kDesertBird, kDemoDesertBirdSpeed);
-}
-
-// Stage 1-4 area 1: the snow enemies, an ice orb, icicles and the snowball.
-void LakeSnowEnemies(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# an ice orb\n";
-    ObjectLine(out, kDemoIceOrbColumn, floor, kMagicOrb, kMagicIce);
-    out += "\n# a snowman walking left (p2), a snow child throwing rings (p4 1), a snow monster\n";
-    SpeedLine(out, kDemoSnowmanColumn, floor, kSnowman, -0.5f);
-    SpeedLine(out, kDemoSnowChildColumn, floor, kSnowChild, -1.0f, 0, 1);
-    ObjectLine(out, kDemoSnowMonsterColumn, floor, kSnowMonster);
-    out += "\n# an icicle that only hangs and one that falls\n";
-    const int32_t icicles = GroundRow(area) - kDemoIcicleRise;
-    ObjectLine(out, kDemoHangingIcicleColumn, icicles, kHangingIcicle);
-    ObjectLine(out, kDemoFallingIcicleColumn, icicles, kFallingIcicle);
-    out += "\n# a snowball on the flat floor\n";
-    ObjectLine(out, kDemoSnowballColumn, floor, kSnowball);
-}
-
-// Stage 1-5 area 1: quicksand fills the pit in the floor.
-void RuinsQuicksand(std::string& out, const DemoArea& area) {
+// An area's quicksand pit (1-5's ruins and 3-2's first area): quicksand fills the three open floor cells.
+void Quicksand(std::string& out, const DemoArea& area) {
     out += "\n# quicksand (p2 its sinking speed)\n";
     for (int32_t c = area.pitColumn; c < area.pitColumn + 3; ++c) {
         SpeedLine(out, c, GroundRow(area), kQuicksand, kDemoQuicksandSinking);
     }
 }
 
-// The first stage's first area is a tour of what a stage holds: a shop, coins on the way, a checkpoint,
-// an extra life, a heart to jump for and a door into the second area, which holds the goal.
-void FirstAreaTour(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;  // the row of cells standing on the ground
-    out += "\n# a shop past the hill by the start (p3 is the shop)\n";
-    ObjectLine(out, kDemoShopColumn, floor, kShopEntrance, 0, kDemoShopId);
-    out += "\n# coins on the way\n";
-    for (int32_t c = 12; c < 15; ++c) ObjectLine(out, c, floor, kCoin);
-    out += "\n# a checkpoint\n";
-    ObjectLine(out, kDemoCheckpointColumn, floor, kCheckpoint);
-    out += "\n# an extra life\n";
-    ObjectLine(out, 17, floor, kOneUp);
-    out += "\n# a heart, three cells up\n";
-    ObjectLine(out, kDemoHeartColumn, floor - 3, kHeart);
-    out += "\n# the door to area 2 (column and row where she comes out there)\n";
-    ObjectLine(out, kDemoDoorColumn, floor, kDoor, 2, kDemoDoorTargetColumn, kDemoDoorTargetRow);
-}
-
-// The second stage's first area lays out the magics as orbs on the ground, three cells apart: she
-// takes one, walks on and takes the next, and the first moves into her stock.
-void MagicOrbRow(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# magic orbs: p1 is the magic\n";
-    for (size_t i = 0; i < kDemoOrbMagics.size(); ++i) {
-        ObjectLine(out, DemoOrbColumn(i), floor, kMagicOrb, kDemoOrbMagics[i]);
-    }
-}
-
-// Stage 1-2, area 2: the scroll change keeps the view on its way right; the stop past the map's edge
-// halts it only with the goal in view.
-void ScrollTriggers(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a scroll change that keeps the view heading right (p4 3)\n";
-    ObjectLine(out, kDemoScrollChangeColumn, floor - 4, kScrollChange, 0, 0, kScrollRight);
-    out += "\n# a camera stop the view reaches with the goal in view\n";
-    ObjectLine(out, kDemoCameraStopColumn, floor - 4, kCameraStop);
-}
-
-// Stage 1-4, area 1: darkness round her, and the light orb just ahead of the start.
-void DarkArea(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the darkness\n";
-    ObjectLine(out, 2, floor, kDarkness);
-    out += "\n# the light orb\n";
-    ObjectLine(out, kDemoLightOrbColumn, floor, kMagicOrb, kDemoLightMagic);
-}
-
-// Stage 1-6, area 2: the door into the staff-roll area.
-void StaffRollDoor(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the door to the staff roll (area 3)\n";
-    ObjectLine(out, kDemoStaffRollDoorColumn, floor, kDoor, kDemoStaffRollArea, kDemoStaffRollTargetColumn,
-               floor - 1);
-}
-
-// Stage 1-6, area 3: the staff roll.
-void StaffRoll(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# she cannot be hurt here\n";
-    ObjectLine(out, 2, floor, kInvincibility);
-    out += "\n# the invisible target and the walker\n";
-    ObjectLine(out, 16, floor - 1, kInvisibleTarget);
-    ObjectLine(out, 26, floor, kWalker);
-    out += "\n# the results, in view from the start\n";
-    ObjectLine(out, kDemoResultsColumn, floor - 6, kResults);
-    out += "\n# the credit pictures: p4 the picture, p2 the drift\n";
-    for (int32_t i = 0; i < kCreditPictures; ++i) {
-        // The signposts (their box at the foot of the post) stand on the floor, the cards hang high.
-        const bool signpost = i == 1 || i == 4 || i == 8;
-        const int32_t row = i == 0 ? kDemoFirstCreditRow : (signpost ? floor : floor - 9);
-        const float drift = i == 0 ? 0.0f : kDemoCreditDrift;
-        ShotLine(out, kDemoFirstCreditColumn + 5 * i, row, kCreditPicture, 0, drift, 0, i);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
-// Rabbits, signs, item blocks and arrows.
-
-// Stage 1-1, area 1: a hint sign by the start, two item blocks two rows up, to be bumped from the
-// floor (a coin, a fire orb), and an arrow toward the door.
-void SignsAndBlocks(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# a hint sign by the start (p3: the text)\n";
-    ObjectLine(out, kDemoSignColumn, floor, kSign, 0, kDemoSignText);
-    out += "\n# item blocks (p3: the content; above 10 the orb of magic p3 - 10)\n";
-    ObjectLine(out, kDemoCoinBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockCoin);
-    ObjectLine(out, kDemoOrbBlockColumn, floor - kDemoBlockHeight, kItemBlock, 0, kBlockFireOrb);
-    out += "\n# an arrow toward the door\n";
-    ObjectLine(out, kDemoDoorColumn - 3, floor, kArrow, kArrowRight);
-}
-
-// Stages 1-2 and 1-3, area 1: moon-shard hints by the gap whose platform holds the shard, shown once
-// world 1's hint secret is bought in its map shop: in 1-2 just past the wide gap, under the shard
-// (something precious up there, and good in the last map), in 1-3 before the gap (a shard in this map).
-void WorldOneMoonHints(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (stage.world != 1 || area.number != 1 || (stage.stage != 2 && stage.stage != 3)) return;
-    const int32_t gap = GapColumn(area);
-    const bool breezyHill = stage.stage == 2;
-    out += "\n# the moon-shard hint (p3 the hint)\n";
-    ObjectLine(out, breezyHill ? gap + area.gapCells + 1 : gap - 2, GroundRow(area) - 1, kMoonSign, 0,
-               breezyHill ? kDemoShardPreciousHint : kDemoShardHereHint);
-}
-
-// A rabbit of each of several habits walking the floor from `first` on, and a heavy rabbit hanging
-// under two item blocks (one empty), which are the ceiling it rises back to.
-void RabbitRow(std::string& out, int32_t floor, int32_t first, const DemoRabbitPlaces& at) {
-    out += "\n# rabbits: p2 the walking speed\n";
-    ShotLine(out, first + at.plain, floor, kNormalRabbit, 0, -1.0f, 0, 0);
-    ShotLine(out, first + at.black, floor, kBlackRabbit, 0, 1.0f, 0, 0);
-    ShotLine(out, first + at.pink, floor, kPinkRabbit, 0, -1.0f, 0, 0);
-    ShotLine(out, first + at.electric, floor, kElectricRabbit, 0, 0.5f, 0, 0);
-    out += "\n# the heavy rabbit (placed 20 right and 38 down of its cell) under two blocks\n";
-    ObjectLine(out, first + at.heavy, floor - 5, kHeavyRabbit);
-    ObjectLine(out, first + at.heavy, floor - 7, kItemBlock, 0, kBlockCoin);
-    ObjectLine(out, first + at.heavy + 1, floor - 7, kItemBlock, 0, kBlockEmpty);
-}
+// The road.
 
 // The road through every stage: a door from each road area into the next one, doors into the side rooms,
 // and the talks. An arena has no door of its own: the boss's clear (or Lusha's epilogue door) leads on.
@@ -427,11 +94,7 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
         }
     }
     if (area.arena || area.side) return;
-    // Stage 1-1's first area has its tour door; the mid-boss's defeat leaves the hall's door on.
-    const bool tourDoor = stage.world == 1 && stage.stage == 1 && area.number == 1;
-    const bool midBossHall =
-        stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall;
-    if (tourDoor || midBossHall) return;
+    if (area.ownDoor) return;
     bool past = false;
     bool roadDone = false;
     for (size_t i = 0; i < stage.areas.size(); ++i) {
@@ -468,31 +131,33 @@ void RoadAndTalks(std::string& out, const DemoStage& stage, const DemoArea& area
 }
 
 // ---------------------------------------------------------------------------------------------
-// Bosses.
+// Bosses: each waits in the arena its area names (area.boss), the last area of its world's boss stage
+// (kDemoAsukaPlace and the others in DemoWorld.h); the hearts and orbs by their doors are their worlds'
+// own (Asuka's here, the others in their worlds' casts).
 
-// Asuka waits in her arena at the end of world 1, her rematch in world 4's. Her first arena, like the
-// other bosses', holds two hearts on the floor at the door the heroine comes in at, taken as she lands, so
-// that she meets the long fight with her full three and not at one heart.
+// Asuka waits in her arena at the end of world 1 (1-6 area 4), her rematch at the end of world 4 (4-7
+// area 2). Her first arena holds two hearts on the floor at the door the heroine comes in at, taken as she
+// lands, so that she meets the long fight with her full three and not at one heart.
 void AsukaArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossAsuka) {
+    if (area.boss == Boss_Asuka::kKind) {
         out += "\n# hearts by the door, to be taken before the fight\n";
         for (int32_t column : kDemoAsukaHeartColumns) ObjectLine(out, column, floor, kHeart);
         out += "\n# Asuka\n";
-        ObjectLine(out, kDemoAsukaColumn, floor, kBossAsuka);
+        ObjectLine(out, kDemoAsukaColumn, floor, Boss_Asuka::kKind);
     }
-    if (area.boss == kBossAsuka02) {
+    if (area.boss == Boss_Asuka02::kKind) {
         out += "\n# Asuka's rematch\n";
-        ObjectLine(out, kDemoAsuka02Column, floor, kBossAsuka02);
+        ObjectLine(out, kDemoAsuka02Column, floor, Boss_Asuka02::kKind);
     }
 }
 
-// Stage 1-6, areas 12 and 13: Lusha floats high over her arena; the road her door leads to ends in a
+// 7-8 areas 2 and 3: Lusha floats high over her arena; the road her epilogue door leads to ends in a
 // goal a few cells past the door's target.
 void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area) {
-    if (area.boss == kBossLusha) {
+    if (area.boss == Boss_Lusha::kKind) {
         out += "\n# Lusha, floating over the middle of her arena\n";
-        ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, kBossLusha);
+        ObjectLine(out, kDemoLushaColumn, kDemoLushaRow, Boss_Lusha::kKind);
     }
     if (IsPlace(stage, area, kDemoLushaRoadPlace)) {
         out += "\n# the goal of Lusha's road\n";
@@ -500,48 +165,50 @@ void LushaArenas(std::string& out, const DemoStage& stage, const DemoArea& area)
     }
 }
 
-// Stage 1-6, areas 7 and 8: Tubaki waits in the first arena, her rematch floats in the second.
+// Tubaki waits in her arena at the end of world 2 (2-6 area 2); her rematch floats over the floor of
+// world 5's (5-7 area 2).
 void TubakiArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossTubaki) {
+    if (area.boss == Boss_Tubaki::kKind) {
         out += "\n# Tubaki\n";
-        ObjectLine(out, kDemoTubakiColumn, floor, kBossTubaki);
+        ObjectLine(out, kDemoTubakiColumn, floor, Boss_Tubaki::kKind);
     }
-    if (area.boss == kBossTubaki02) {
+    if (area.boss == Boss_Tubaki02::kKind) {
         out += "\n# Tubaki's rematch\n";
-        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, kBossTubaki02);
+        ObjectLine(out, kDemoTubaki02Column, floor - kDemoTubaki02Lift, Boss_Tubaki02::kKind);
     }
 }
 
-// Stage 1-6, area kDemoHinaChase: Hina waits on the floor near the start.
+// The chase at the end of world 3 (3-7 area 2): Hina waits on the floor near its start.
 void HinaChase(std::string& out, const DemoArea& area) {
-    if (area.boss != kBossHina) return;
+    if (area.boss != Boss_Hina::kKind) return;
     out += "\n# Hina, who leads the chase\n";
-    ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, kBossHina);
+    ObjectLine(out, kDemoHinaColumn, GroundRow(area) - 1, Boss_Hina::kKind);
 }
 
-// Stage 1-6, areas 10 and 11: the dark Hina, then Falilina with her dark copies.
+// The dark Hina at the end of world 6 (6-6 area 2); Falilina with her dark copies in the extra world's
+// last stage (8-7 area 2).
 void EndingArenas(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
-    if (area.boss == kBossHina02) {
+    if (area.boss == Boss_Hina02::kKind) {
         out += "\n# the dark Hina (Falilina stands by her)\n";
-        ObjectLine(out, kDemoHina02Column, floor, kBossHina02);
+        ObjectLine(out, kDemoHina02Column, floor, Boss_Hina02::kKind);
     }
-    if (area.boss == kBossFalilina) {
+    if (area.boss == Boss_Falilina::kKind) {
         out += "\n# Falilina, who releases the dark copies\n";
-        ObjectLine(out, kDemoFalilinaColumn, floor, kBossFalilina);
+        ObjectLine(out, kDemoFalilinaColumn, floor, Boss_Falilina::kKind);
     }
 }
 
-// Stage 1-6, area 14: the sheep butler's game, his pens letting out the sheep to be counted.
+// The sheep butler's game in the extra world (8-6 area 2), his pens letting out the sheep to be counted.
 void HitujiArena(std::string& out, const DemoArea& area) {
-    if (area.boss != kBossHituji) return;
+    if (area.boss != Boss_Hituji::kKind) return;
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# the sheep butler\n";
-    ObjectLine(out, kDemoHitujiColumn, floor, kBossHituji);
+    ObjectLine(out, kDemoHitujiColumn, floor, Boss_Hituji::kKind);
     out += "\n# his sheep pens (p1 the sheep's state, p2 their speed, p3 the interval, p4 the first frame)\n";
     for (const DemoHitujiPen& pen : kDemoHitujiPens) {
-        ShotLine(out, pen.column, floor, kHitujiPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
+        ShotLine(out, pen.column, floor, kSheepPen, pen.state, kDemoHitujiSheepSpeed, kDemoHitujiPenInterval,
                  kDemoHitujiPenStart);
     }
 }
@@ -549,39 +216,26 @@ void HitujiArena(std::string& out, const DemoArea& area) {
 // ---------------------------------------------------------------------------------------------
 // Wizards and jumping rabbits.
 
-// Stage 1-5, area 1: wizards of several colours walking its floor (p2 the speed), each with its spell.
-void WizardRuins(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# wizards: fire, ice, thunder, the bouncing ball, the sniper, the slow field\n";
-    for (const DemoCaster& w : kDemoWizards) ShotLine(out, w.column, floor, w.kind, 0, w.speed, 0, 0);
-}
-
-// Stage 1-4, area 1: jumping rabbits crossing the lake high up, flying left (p3 the direction).
-void LakeFlyers(std::string& out, const DemoArea& area) {
-    out += "\n# jumping rabbits flying left over the lake\n";
-    for (const DemoCaster& r : kDemoFlyers)
-        ShotLine(out, r.column, GroundRow(area) - kDemoFlyerRise, r.kind, 0, r.speed, 32768, 0);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
 
-constexpr int32_t kKnight = 115;
-constexpr int32_t kStatue = 116;
-constexpr int32_t kGhost = 117;
-constexpr int32_t kMaid = 118;
-constexpr int32_t kWallHand = 119;
-constexpr int32_t kLadder = 120;
-constexpr int32_t kChainLadder = 122;
-constexpr int32_t kChandelier = 123;
-constexpr int32_t kBeltLeftEnd = 126;
-constexpr int32_t kBeltMiddle = 127;
-constexpr int32_t kBeltRightEnd = 128;
-constexpr int32_t kElectricBall = 136;
-constexpr int32_t kSheepPen = 161;
+constexpr int32_t kKnight = Armor::kKind;
+constexpr int32_t kStatue = Armor::kStatueKind;
+constexpr int32_t kGhost = ObjectKinds::kGorstUsagi;
+constexpr int32_t kMaid = ObjectKinds::kMeidosan;
+constexpr int32_t kWallHand = WallHand::kKind;
+constexpr int32_t kLadder = Hasigo::kKind;
+// The chain ladder and the chandelier carry other kinds once made; the factory's are their records' first.
+constexpr int32_t kChainLadder = HasigoChain::kFacts.kinds[0].first;
+constexpr int32_t kChandelier = Shanderia::kFacts.kinds[0].first;
+// The belt's pieces in a row: left end, middle, right end.
+constexpr int32_t kBeltLeftEnd = BeltConvear::kKind;
+constexpr int32_t kBeltMiddle = BeltConvear::kKind + 1;
+constexpr int32_t kBeltRightEnd = BeltConvear::kKind + 2;
+constexpr int32_t kElectricBall = BiriUsa::kKind;
 constexpr int32_t kDown = 16384;
 
-// Stage 1-6 area 1: the castle's hall.
+// The castle's hall, in the area that says it is one (1-6 area 1, the tower).
 void CastleHall(std::string& out, const DemoArea& area) {
     const int32_t floor = GroundRow(area) - 1;
     out += "\n# a ladder from the floor up through the ledge\n";
@@ -611,20 +265,6 @@ void CastleHall(std::string& out, const DemoArea& area) {
     ShotLine(out, kDemoUpperLedgeTo - 1, kDemoUpperLedgeRow - 1, kMaid, 0, 0.0f, 0, 1);
 }
 
-// Stage 1-6 area 2: a sheep pen letting out walking sheep butlers (p1 their state, p2 their speed, p3
-// the interval, p4 the first frame).
-void SheepPen(std::string& out, const DemoArea& area) {
-    out += "\n# a sheep pen\n";
-    ShotLine(out, kDemoPenColumn, GroundRow(area) - 1, kSheepPen, 0, kDemoSheepSpeed, kDemoPenInterval,
-             kDemoPenStart);
-}
-
-// Stage 1-4 area 2 (the upward scroll): angels on the way up.
-void LakeAngels(std::string& out) {
-    out += "\n# angel rabbits and angel girls (p2 the speed, p3 the direction)\n";
-    for (const DemoAngel& a : kDemoAngels) ShotLine(out, a.column, a.row, a.kind, 0, a.speed, a.direction, 0);
-}
-
 // The castle's ledges and the electric ball's ceiling.
 void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
     auto set = [&](int32_t c, int32_t r, int32_t v) {
@@ -639,62 +279,8 @@ void CastleTiles(const DemoArea& a, std::vector<int32_t>& tiles) {
 
 // Field enemies.
 
-constexpr int32_t kArcher = 33;
-constexpr int32_t kBroomHamster = 35;
-constexpr int32_t kFlyingDog = 36;
-constexpr int32_t kPrairieDog = 37;
-constexpr int32_t kOrnamentSword = 74;
-constexpr int32_t kBigBird = 76;
-constexpr int32_t kDwarf = 78;
-constexpr int32_t kBoxingRabbit = 79;
-constexpr int32_t kSnake = 81;
-
-// Stage 1-2, area 3: the meadow of the field enemies.
-void FieldMeadow(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# an archer facing left (p2 her facing), reacting within 350 pixels (p4 0)\n";
-    ShotLine(out, kDemoArcherColumn, kDemoArcherRow, kArcher, 0, -1.0f, 0, 0);
-    out += "\n# a broom hamster carrying its magic (p1 1), flying left (p2)\n";
-    ShotLine(out, kDemoHamsterColumn, kDemoHamsterRow, kBroomHamster, 1, -1.0f, 0, 0);
-    out += "\n# a prairie dog: hidden for p3 frames, spitting its ball up at p2\n";
-    ShotLine(out, kDemoPrairieDogColumn, floor, kPrairieDog, 0, 7.0f, 90, 0);
-    out += "\n# a dwarf on the gap's platform\n";
-    ShotLine(out, kDemoPlatformDwarfColumn, GroundRow(area) - 4, kDwarf, 0, -1.0f, 0, 0);
-    out += "\n# a flying dog swinging (p2 its top speed, p3 its wait) and dropping iron balls (p4 3)\n";
-    ShotLine(out, kDemoDogColumn, kDemoDogRow, kFlyingDog, 0, 2.0f, 30, 3);
-    out += "\n# a big bird flying left high up, releasing diving birds\n";
-    ShotLine(out, kDemoBigBirdColumn, kDemoBigBirdRow, kBigBird, 0, -1.0f, 0, 0);
-    out += "\n# an ornamental sword in the air that flies at her (p2 its speed), carrying its magic (p4 1)\n";
-    ShotLine(out, kDemoSwordColumn, kDemoSwordRow, kOrnamentSword, 0, 3.0f, 0, 1);
-    out += "\n# a dwarf and a snake on the floor\n";
-    ShotLine(out, kDemoDwarfColumn, floor, kDwarf, 0, -1.0f, 0, 0);
-    ShotLine(out, kDemoSnakeColumn, floor, kSnake, 0, -1.0f, 0, 0);
-    out += "\n# a boxing rabbit facing left (p2 its facing)\n";
-    ShotLine(out, kDemoBoxerColumn, floor, kBoxingRabbit, 0, -1.0f, 0, 0);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Mid-bosses.
-
-constexpr int32_t kBat = 408;
-constexpr int32_t kCrystal = 417;
-
-// Stage 1-5's hall: the mid-boss on the floor.
-void MidBossHall(std::string& out, const DemoArea& area) {
-    out += "\n# the boxing mid-boss; its defeat leaves the door to the next area\n";
-    ObjectLine(out, kDemoMidBossColumn, GroundRow(area) - 1, kDemoMidBossKind);
-}
-
-// The room past the hall: the great-staff orb, the crystal it breaks, a bat.
-void PastTheHall(std::string& out, const DemoArea& area) {
-    const int32_t floor = GroundRow(area) - 1;
-    out += "\n# the great staff\n";
-    ObjectLine(out, kDemoGreatStaffColumn, floor, kMagicOrb, kDemoGreatStaffMagic);
-    out += "\n# a crystal turret (p4 0: harmless shots), broken only by the great swing\n";
-    ObjectLine(out, kDemoCrystalColumn, floor, kCrystal);
-    out += "\n# a bat high up (p2 its top speed), flying at where she was when it woke\n";
-    SpeedLine(out, kDemoBatColumn, kDemoBatRow, kBat, kDemoBatSpeed);
-}
 
 // What every stage has: the moon shard over the first area's gap (unless the stage has none), and
 // in an auto-scrolling area a camera start where the view begins, so that the view holds her from the
@@ -756,7 +342,7 @@ int32_t DemoHinaChaseGroundTop(float x) {
     struct Knot {
         float x, top;
     };
-    constexpr Knot kKnots[] = {{0.0f, 1000.0f}, {600.0f, 1000.0f}, {2560.0f, 811.0f}, {2840.0f, 560.0f},
+    constexpr Knot kKnots[] = {{0.0f, 1000.0f},   {600.0f, 1000.0f}, {2560.0f, 811.0f}, {2840.0f, 560.0f},
                                {4040.0f, 560.0f}, {4280.0f, 760.0f}, {7400.0f, 908.0f}};
     float top = kKnots[std::size(kKnots) - 1].top;
     for (size_t i = 0; i + 1 < std::size(kKnots); ++i) {
@@ -843,7 +429,7 @@ std::vector<int32_t> DemoAreaTiles(const DemoStage& stage, const DemoArea& a) {
 
     if (a.arena) {
         // A boss's arena: the floor between its walls; the chase's ground climbs and falls.
-        if (a.boss == kBossHina) HinaChaseTiles(a, tiles);
+        if (a.boss == Boss_Hina::kKind) HinaChaseTiles(a, tiles);
         if (stage.shape != nullptr) stage.shape(stage, a, tiles);
         return tiles;
     }
@@ -899,7 +485,7 @@ CellPoint DemoAreaStart(const DemoArea& area) { return {3, GroundRow(area) - 1};
 
 CellPoint DemoDoorExit(const DemoArea& area) {
     // The dark Hina's fight opens with a fixed view: the heroine comes out inside it.
-    if (area.boss == kBossHina02) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
+    if (area.boss == Boss_Hina02::kKind) return {kDemoHina02EntryColumn, GroundRow(area) - 2};
     return {3, GroundRow(area) - 2};
 }
 
@@ -927,68 +513,27 @@ std::string EncodeAreaObjects(const DemoStage& stage, const DemoArea& area) {
     out += "\n# coins over the gap\n";
     const int32_t gap = GapColumn(area);
     for (int32_t c = gap; c < gap + 3; ++c) ObjectLine(out, c, GroundRow(area) - 5, kCoin);
-    if (stage.world == 1 && stage.stage == 1 && area.number == 1) FirstAreaTour(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) MagicOrbRow(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollShots(out, area);
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) CrawlerWoods(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 2) ScrollTriggers(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) DarkArea(out, area);
-    if (stage.world == 1 && stage.stage == kDemoStaffRollStage) {
-        if (area.number == kDemoStaffRollArea - 1) StaffRollDoor(out, area);
-        if (area.number == kDemoStaffRollArea) StaffRoll(out, area);
-    }
-    // Wizards and jumping rabbits.
-    if (stage.world == 1 && stage.stage == 5 && area.number == 1) WizardRuins(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeFlyers(out, area);
-    // Rabbits, signs, item blocks and arrows.
-    if (stage.world == 1 && stage.stage == 1 && area.number == 1) SignsAndBlocks(out, area);
-    WorldOneMoonHints(out, stage, area);
-    if (stage.world == 1 && stage.stage == 1 && area.number == 2) {
-        RabbitRow(out, GroundRow(area) - 1, 0, kDemoMeadowRabbits);
-    }
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) {
-        RabbitRow(out, GroundRow(area) - 1, kDemoBreezeRabbitsFrom, kDemoMeadowRabbits);
-    }
-    // Gimmicks.
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillLifts(out);
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsSpringAndSpikes(out, area);
-    if (stage.world == 1 && stage.stage == 5 && area.number == 1) RuinsBlocks(out, area);
-    // Hazards and field gimmicks.
-    if (stage.world == 1 && stage.stage == 3 && area.number == 1) WoodsHazards(out, area);
-    if (stage.world == 1 && stage.stage == 2 && area.number == 1) BreezyHillWind(out);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnow(out, area);
-    if (area.pitColumn > 0) RuinsQuicksand(out, area);
-    // Desert and snow enemies.
-    if (stage.world == 1 && stage.stage == 5 && area.number == 2) DesertRoom(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 1) LakeSnowEnemies(out, area);
-    // Castle enemies and fixtures, angels, the sheep butler and the sheep pen.
+    // World 1's plan was laid before the pieces every world shares, and its files keep that order (the
+    // game makes an area's objects in file order, and the recorded routes rely on it).
+    if (stage.cast != nullptr && stage.castFirst) stage.cast(stage, area, out);
+    if (area.pitColumn > 0) Quicksand(out, area);
     if (area.castle) CastleHall(out, area);
-    if (stage.world == 1 && stage.stage == kDemoCastleStage && area.number == 2) SheepPen(out, area);
-    if (stage.world == 1 && stage.stage == 4 && area.number == 2) LakeAngels(out);
-    // Field enemies.
-    if (stage.world == 1 && stage.stage == kDemoFieldStage && area.number == kDemoFieldArea)
-        FieldMeadow(out, area);
     // Bosses.
     AsukaArenas(out, area);
     EndingArenas(out, area);
     LushaArenas(out, stage, area);
     TubakiArenas(out, area);
     HinaChase(out, area);
-    // Mid-bosses.
-    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall)
-        MidBossHall(out, area);
-    if (stage.world == 1 && stage.stage == kDemoMidBossStage && area.number == kDemoMidBossHall + 1) {
-        PastTheHall(out, area);
-    }
     HitujiArena(out, area);
     CommonScene(out, stage, area);
-    if (stage.cast != nullptr) stage.cast(stage, area, out);
+    if (stage.cast != nullptr && !stage.castFirst) stage.cast(stage, area, out);
     RoadAndTalks(out, stage, area);
     if (area.number == DemoGoalArea(stage)) {
         out += "\n# the goal\n";
         // A view that rises or sinks by itself stays where it stands sideways and holds her within the
         // screen's width: the goal's band has to lie inside it, not in the last cells past its edge.
-        const bool upright = area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
+        const bool upright =
+            area.scrollSpeed > 0.0f && (area.scrollAngle == 16384 || area.scrollAngle == 49152);
         if (DemoRisingArea(area)) {
             // At the top of the climb: standing at its foot, the view rising on through the clear
             // would leave her behind and knock her out before the clear's pose ends.

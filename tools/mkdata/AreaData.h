@@ -2,14 +2,15 @@
 // area of the demo world (loose files under "data/"), in the game's text formats (see
 // game/core/AreaFiles.h; written here from the format, not from the reader).
 //
-// Every area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
-// chips that block nothing, walls at both sides and the player's start; tall areas get a ladder of
-// platforms, and the last area of each stage its goal. The first area of stage 1-1 also holds a shop
-// entrance, coins on the ground, a checkpoint, an extra life, a heart three cells up and a door into
-// area 2; the first area of stage 1-2 a row of magic orbs. Stage 1-1 also has a hint sign by the start, two
-// item blocks and an arrow toward the door in area 1 and a row of rabbits in area 2; stage 1-2's first area
-// rabbits past its orbs. The scene objects (camera triggers, darkness, staff roll) are placed as
-// described below.
+// Every road area has a floor with a gap and platforms over it, a slope up and down, icy chips, scenery
+// chips that block nothing, walls at both sides, the player's start and coins over the gap; tall areas
+// get a ladder of platforms, a boss's arena only its floor between walls. What every world shares is
+// placed here: the road's doors and the talks, the moon shard over a stage's first gap, the camera start
+// of a view that scrolls by itself, a quicksand pit's sand, the castle's hall, the bosses in their
+// arenas, and the goal in the stage's goal area (none in a boss's stage). What a world's own plan places
+// comes from its module (DemoWorld1.cpp to DemoWorld8.cpp, DemoWorldSelect.cpp) through its stages'
+// cast. The constants below that name world 1's places (stage 1-1's tour, 1-2's orbs, ...) are that
+// plan's, kept here where the tests that check them read them.
 #pragma once
 
 #include <array>
@@ -18,6 +19,21 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ObjectKinds.h"
+#include "game/objects/angels/Tensi_Girl_aka.h"
+#include "game/objects/angels/Tensi_Girl_ki.h"
+#include "game/objects/angels/Tensi_Girl_kuro.h"
+#include "game/objects/angels/Tensi_Girl_siro.h"
+#include "game/objects/angels/Tensi_Kimousa_kuro.h"
+#include "game/objects/angels/Tensi_Kimousa_red.h"
+#include "game/objects/casters/AkaMahoutukai.h"
+#include "game/objects/casters/AoMahoutukai.h"
+#include "game/objects/casters/KiMahoutukai.h"
+#include "game/objects/casters/MizuiroMahoutukai.h"
+#include "game/objects/casters/MurasakiMahoutukai.h"
+#include "game/objects/casters/PinkMahoutukai.h"
+#include "game/objects/casters/Tobiusa_ao.h"
+#include "game/objects/casters/Tobiusa_midori.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 
@@ -188,7 +204,7 @@ constexpr int32_t kDemoLushaRow = 33;
 constexpr int32_t kDemoTubakiColumn = 24;
 constexpr int32_t kDemoTubaki02Column = 28;
 constexpr int32_t kDemoTubaki02Lift = 2;
-// The chase after Hina (stage 1-6, area kDemoHinaChase): a long area where the view scrolls on by
+// The chase after Hina (3-7, area kDemoHinaChase): a long area where the view scrolls on by
 // itself once the chase starts. Hina waits on the floor near its start; the ground climbs while the
 // view climbs, falls gently while it sinks, and runs flat to the end, so that it stays on the screen
 // and lies under each place where Hina lands to wait: (3760, 640), (7600, 880) and (10280, 880).
@@ -236,7 +252,7 @@ constexpr int32_t kDemoFastWallSpikeColumn = 33;
 constexpr int32_t kDemoWallSpikeRow = 23;
 constexpr int32_t kDemoSpawnerColumn = 36;
 constexpr int32_t kDemoSpawnerRow = 20;
-constexpr int32_t kDemoSpawnerChild = 1;  // the plain rabbit
+constexpr int32_t kDemoSpawnerChild = ObjectKinds::kNormalUsagi;
 constexpr int32_t kDemoSpikeBallRow = 15;
 // Stage 1-2 area 1: a gentle wind to the right (p2) for a while (p4 frames).
 constexpr float kDemoWindPush = 0.1f;
@@ -255,9 +271,15 @@ struct DemoCaster {
     int32_t column;
     float speed;
 };
-constexpr std::array<DemoCaster, 6> kDemoWizards = {
-    {{40, 12, -0.5f}, {41, 20, -0.5f}, {42, 36, 0.5f}, {43, 44, -0.5f}, {44, 50, 0.5f}, {46, 56, -0.5f}}};
-constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{140, 30, 1.0f}, {142, 45, 1.0f}, {143, 60, 1.0f}}};
+constexpr std::array<DemoCaster, 6> kDemoWizards = {{{AkaMahoutukai::kFacts.kinds[0].first, 12, -0.5f},
+                                                     {AoMahoutukai::kFacts.kinds[0].first, 20, -0.5f},
+                                                     {KiMahoutukai::kFacts.kinds[0].first, 36, 0.5f},
+                                                     {PinkMahoutukai::kFacts.kinds[0].first, 44, -0.5f},
+                                                     {MurasakiMahoutukai::kFacts.kinds[0].first, 50, 0.5f},
+                                                     {MizuiroMahoutukai::kFacts.kinds[0].first, 56, -0.5f}}};
+constexpr std::array<DemoCaster, 3> kDemoFlyers = {{{ObjectKinds::kTobiusaRed, 30, 1.0f},
+                                                    {Tobiusa_ao::kFacts.kinds[0].first, 45, 1.0f},
+                                                    {Tobiusa_midori::kFacts.kinds[0].first, 60, 1.0f}}};
 constexpr int32_t kDemoFlyerRise = 8;
 
 // Desert and snow enemies, in cells as the object file counts them (column, row). Stage 1-5, area 2
@@ -327,15 +349,15 @@ struct DemoAngel {
     float speed;
     int32_t direction;
 };
-constexpr std::array<DemoAngel, 9> kDemoAngels = {{{150, 20, 36, 1.0f, 32768},
-                                                   {151, 4, 28, 1.0f, 0},
-                                                   {152, 18, 22, 1.0f, 32768},
-                                                   {153, 12, 14, 1.5f, 0},
-                                                   {154, 20, 8, 1.0f, 32768},
-                                                   {155, 2, 30, 0.5f, 0},
-                                                   {156, 22, 18, 1.0f, 32768},
-                                                   {157, 3, 10, 0.5f, 0},
-                                                   {158, 21, 4, 0.5f, 32768}}};
+constexpr std::array<DemoAngel, 9> kDemoAngels = {{{ObjectKinds::kTensiKimousaSiro, 20, 36, 1.0f, 32768},
+                                                   {Tensi_Kimousa_kuro::kKind, 4, 28, 1.0f, 0},
+                                                   {ObjectKinds::kTensiKimousaAo, 18, 22, 1.0f, 32768},
+                                                   {ObjectKinds::kTensiKimousaOrange, 12, 14, 1.5f, 0},
+                                                   {Tensi_Kimousa_red::kKind, 20, 8, 1.0f, 32768},
+                                                   {Tensi_Girl_siro::kKind, 2, 30, 0.5f, 0},
+                                                   {Tensi_Girl_aka::kKind, 22, 18, 1.0f, 32768},
+                                                   {Tensi_Girl_ki::kKind, 3, 10, 0.5f, 0},
+                                                   {Tensi_Girl_kuro::kKind, 21, 4, 0.5f, 32768}}};
 
 // Field enemies. Stage 1-2, area 3 (the meadow, on the road after the scrolling run): an archer
 // on the floor past the hill facing left, a broom hamster carrying its magic flying left, a prairie dog
@@ -365,7 +387,7 @@ constexpr int32_t kDemoBoxerColumn = 62;
 // the hall: a great-staff orb (magic 26) past the hill, a crystal turret (kind 417, p4 0: harmless
 // shots) on the floor that only the great swing breaks, a bat (kind 408, p2 its top speed) high up on
 // the right, then the goal.
-constexpr int32_t kDemoMidBossKind = 251;
+constexpr int32_t kDemoMidBossKind = ObjectKinds::kChuubosuPanchi;
 constexpr int32_t kDemoMidBossColumn = 16;
 constexpr int32_t kDemoGreatStaffColumn = 11;
 constexpr int32_t kDemoGreatStaffMagic = 26;

@@ -92,6 +92,9 @@ struct DemoArea {
     // by a door on the first area's platform over the gap.
     int32_t from = 0;
     bool secretRoom = false;  // holds the stage's secret goal
+    // The area's own plan places its way on (1-1's tour door, the door the mid-boss's defeat leaves in
+    // 1-5's hall): the road gives it no door.
+    bool ownDoor = false;
 };
 
 struct DemoStage;
@@ -113,6 +116,11 @@ struct DemoStage {
     bool noShard = false;
     // No goal: the stage ends otherwise (the moon arrival's talk, the world-select doors).
     bool noGoal = false;
+    // The cast's lines come first, ahead of what every world shares (the quicksand, the castle's hall, the
+    // bosses, the moon shard, the camera start); otherwise they follow the moon shard and the camera
+    // start. World 1's plan was laid first, and its files keep that order: the game makes an area's
+    // objects in file order, and the recorded routes rely on it.
+    bool castFirst = false;
 };
 
 bool IsPlace(const DemoStage& stage, const DemoArea& area, const DemoPlace& place);

@@ -3,6 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/casters/KuroMahoutukai.h"
+#include "game/objects/casters/MidoriMahoutukai.h"
+#include "game/objects/casters/SiroMahoutukai.h"
+#include "game/objects/castle/Patainu_V.h"
+#include "game/objects/castle/Prairiedog_BIG.h"
+#include "game/objects/gimmicks/Bane.h"
+#include "game/objects/gimmicks/JougeLift.h"
+#include "game/objects/gimmicks/LineLift.h"
+#include "game/objects/gimmicks/LineLift_Line.h"
+#include "game/objects/gimmicks/LineLift_Line_Start.h"
+#include "game/objects/gimmicks/MoveBlockSwitch.h"
+#include "game/objects/gimmicks/OnTimeFallLift.h"
+#include "game/objects/gimmicks/Toge_Death.h"
+#include "game/objects/gimmicks/Toge_Normal.h"
+#include "game/objects/gimmicks/YukkuriFallLift.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 
@@ -13,52 +32,57 @@ constexpr int32_t kBack = 20;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 2;
 
 // Object kinds this world places.
-constexpr int32_t kWallRabbit = 3;      // jumps up the walls it meets
-constexpr int32_t kLedgeHopper = 5;     // hops off the ledges it walks off
-constexpr int32_t kTurningRabbit = 6;   // turns at ledges, and turns about when she comes near
-constexpr int32_t kRibbonRabbit = 7;    // jumps when she jumps
-constexpr int32_t kSturdyRabbit = 8;    // takes five blows
-constexpr int32_t kUpDownLift = 22;     // p2 its top speed (the swing's reach grows with it)
-constexpr int32_t kTimedFallLift = 23;  // sinks while stood on, rises back when left
-constexpr int32_t kRailLift = 24;       // p2 the rail speed
-constexpr int32_t kRailPiece = 25;      // p1 the direction code
-constexpr int32_t kMoveSwitch = 30;     // p1 the way the chips move, p2 their speed
-constexpr int32_t kMoveSwitchToo = 31;
-constexpr int32_t kIceBlock = 34;
-constexpr int32_t kIronBall = 38;
-constexpr int32_t kGreenWizard = 45;
-constexpr int32_t kBlackWizard = 47;
-constexpr int32_t kWhiteWizard = 48;
+constexpr int32_t kWallRabbit = ObjectKinds::kAkaUsagi;        // jumps up the walls it meets
+constexpr int32_t kLedgeHopper = ObjectKinds::kMurasakiUsagi;  // hops off the ledges it walks off
+constexpr int32_t kTurningRabbit =
+    ObjectKinds::kAoUsagi;  // turns at ledges, and turns about when she comes near
+constexpr int32_t kRibbonRabbit = ObjectKinds::kRibonUsagi;   // jumps when she jumps
+constexpr int32_t kSturdyRabbit = ObjectKinds::kMidoriUsagi;  // takes five blows
+constexpr int32_t kUpDownLift = JougeLift::kKind;  // p2 its top speed (the swing's reach grows with it)
+constexpr int32_t kTimedFallLift =
+    OnTimeFallLift::kFacts.kinds[0].first;                      // sinks while stood on, rises back when left
+constexpr int32_t kRailLift = LineLift::kFacts.kinds[0].first;  // p2 the rail speed
+constexpr int32_t kRailPiece = LineLift_Line::kFacts.kinds[0].first;  // p1 the direction code
+constexpr int32_t kMoveSwitch = ObjectKinds::kMoveBlockSwitch;  // p1 the way the chips move, p2 their speed
+constexpr int32_t kMoveSwitchToo = MoveBlockSwitch::kFacts.kinds[0].first + 1;
+constexpr int32_t kIceBlock = ObjectKinds::kChangeIce;
+constexpr int32_t kIronBall = ObjectKinds::kMiniTekkyuu;
+constexpr int32_t kGreenWizard = MidoriMahoutukai::kFacts.kinds[0].first;
+constexpr int32_t kBlackWizard = KuroMahoutukai::kFacts.kinds[0].first;
+constexpr int32_t kWhiteWizard = SiroMahoutukai::kFacts.kinds[0].first;
 // Rail corners (keypad codes 1 3 7 9 for 50-53), straights (54 2, 55 4, 60 5) and the rail starts
 // (56 down, 57 left, 58 right, 59 up), a start placed one cell before where it lies.
-constexpr int32_t kRailCorner9 = 53;
-constexpr int32_t kRailDown = 54;
-constexpr int32_t kRailAcross = 55;
-constexpr int32_t kRailStartDown = 56;
-constexpr int32_t kRailStartLeft = 57;
-constexpr int32_t kRailStartRight = 58;
-constexpr int32_t kRailStartUp = 59;
-constexpr int32_t kRailPlain = 60;
-constexpr int32_t kSpring = 61;
-constexpr int32_t kHighSpring = 62;
-constexpr int32_t kSpikesLeft = 65;  // pointing left, against a wall on their right
-constexpr int32_t kSpikesRight = 66;
-constexpr int32_t kSpikesDown = 67;  // hanging under a ceiling
-constexpr int32_t kDeadlySpikesUp = 68;
-constexpr int32_t kDeadlySpikesLeft = 69;
-constexpr int32_t kDeadlySpikesRight = 70;
-constexpr int32_t kDeadlySpikesDown = 71;
-constexpr int32_t kStraightBird = 75;
-constexpr int32_t kFlyingDogUpDown = 125;  // p2 its top speed
-constexpr int32_t kBigPrairieDog = 129;    // p2 its shots' speed, p3 the frames it hides
-constexpr int32_t kSlowFallLift = 131;
+constexpr int32_t kRailCorner9 = LineLift_Line::kFacts.kinds[1].first + 3;
+constexpr int32_t kRailDown = LineLift_Line::kFacts.kinds[1].first + 4;
+constexpr int32_t kRailAcross = LineLift_Line::kFacts.kinds[1].first + 5;
+constexpr int32_t kRailStartDown = LineLift_Line_Start::kFacts.kinds[0].first;
+constexpr int32_t kRailStartLeft = LineLift_Line_Start::kFacts.kinds[0].first + 1;
+constexpr int32_t kRailStartRight = LineLift_Line_Start::kFacts.kinds[0].first + 2;
+constexpr int32_t kRailStartUp = LineLift_Line_Start::kFacts.kinds[0].first + 3;
+constexpr int32_t kRailPlain = LineLift_Line::kFacts.kinds[2].first;
+constexpr int32_t kSpring = Bane::kKind;
+constexpr int32_t kHighSpring = Bane::kKind + 1;
+constexpr int32_t kSpikesLeft = Toge_Normal::kKind + 1;  // pointing left, against a wall on their right
+constexpr int32_t kSpikesRight = Toge_Normal::kKind + 2;
+constexpr int32_t kSpikesDown = Toge_Normal::kKind + 3;  // hanging under a ceiling
+constexpr int32_t kDeadlySpikesUp = Toge_Death::kFacts.kinds[0].first;
+constexpr int32_t kDeadlySpikesLeft = Toge_Death::kFacts.kinds[0].first + 1;
+constexpr int32_t kDeadlySpikesRight = Toge_Death::kFacts.kinds[0].first + 2;
+constexpr int32_t kDeadlySpikesDown = Toge_Death::kFacts.kinds[0].first + 3;
+constexpr int32_t kStraightBird = ObjectKinds::kStraightBird;
+constexpr int32_t kFlyingDogUpDown = Patainu_V::kKind;     // p2 its top speed
+constexpr int32_t kBigPrairieDog = Prairiedog_BIG::kKind;  // p2 its shots' speed, p3 the frames it hides
+constexpr int32_t kSlowFallLift = YukkuriFallLift::kFacts.kinds[0].first;
+// The map-move markers have a kind record but no class, and the game names their kinds only in that
+// record (game/app's rows), which no header shows.
 constexpr int32_t kMapMoveAcross = 201;
 constexpr int32_t kMapMoveUpDown = 202;
-constexpr int32_t kHeart = 102;
-constexpr int32_t kSignLook1 = 204;  // p3 the text
-constexpr int32_t kSignLook2 = 205;
-constexpr int32_t kSign = 203;
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;
+// The hint signs by their looks (its kinds 203-205, 214 and 216 give looks 0-4); p3 the text.
+constexpr int32_t kSignLook1 = Tatehuda::kKind + 1;
+constexpr int32_t kSignLook2 = Tatehuda::kKind + 2;
+constexpr int32_t kSignLook0 = Tatehuda::kKind;
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;  // p3 the moon-shard hint
 // The sign texts: the shop, the many ways, the shops before the boss; the moon hint: a shard here.
 constexpr int32_t kShopText = 7;
 constexpr int32_t kWaysText = 32;
@@ -78,8 +102,8 @@ constexpr int32_t kMovingChipRise = 11;
 constexpr int32_t kCometFieldHeight = 20;
 constexpr int32_t kPastBoxerArea = 4;
 constexpr int32_t kPastBoxerHeight = 21;
-constexpr int32_t kDoor = 220;  // p1 the area, p3 and p4 the cell she comes out at
-constexpr int32_t kOneUp = 101;
+constexpr int32_t kDoor = ObjectKinds::kNormalDoor;  // p1 the area, p3 and p4 the cell she comes out at
+constexpr int32_t kOneUp = ObjectKinds::kOneupItem;
 
 // The rail loop of 2-2: its lower left corner, its side in cells and the lift's speed (a divisor of
 // the 40-pixel cell, so that the lift meets every piece exactly).
@@ -284,7 +308,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
             break;
         case 61:
             out += "\n# a sign before the temple (p3 the text)\n";
-            ObjectLine(out, 5, FloorRow(area), kSign, 0, kBeforeBossText);
+            ObjectLine(out, 5, FloorRow(area), kSignLook0, 0, kBeforeBossText);
             break;
         case 62:
             TempleHearts(out, area);
@@ -348,7 +372,8 @@ std::vector<DemoStage> WorldTwoStages() {
         {.world = 2,
          .stage = 6,
          .caption = "星の神殿",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoTubakiArena, kBack, kMusic, 32, 16, 302)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoTubakiArena, kBack, kMusic, 32, 16, Boss_Tubaki::kKind)},
          .cast = &Cast,
          .shape = &Shape},
     };

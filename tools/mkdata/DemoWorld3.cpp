@@ -2,6 +2,18 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Hina.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/castle/TeatimeUsagi.h"
+#include "game/objects/desert/SabakuArijigoku.h"
+#include "game/objects/desert/SabakuKaijuu.h"
+#include "game/objects/desert/SabakuSaboten.h"
+#include "game/objects/desert/SabakuTori.h"
+#include "game/objects/gimmicks/BrakeBlock_acs.h"
+#include "game/objects/gimmicks/SwordBrakeObj.h"
+#include "game/objects/hazards/Nobitoge.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
 
@@ -12,27 +24,28 @@ constexpr int32_t kBack = 30;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 3;
 
 // Object kinds this world places.
-constexpr int32_t kDesertBird = 82;   // p2 its top speed
-constexpr int32_t kSandMonster = 83;  // 83-85 the same monster; p4 1 aims its spit
-constexpr int32_t kSandMonsterB = 84;
-constexpr int32_t kSandMonsterC = 85;
-constexpr int32_t kAntlion = 86;
-constexpr int32_t kCactusDown = 87;  // 87-90: its arm grows down, left, right, up
-constexpr int32_t kCactusLeft = 88;
-constexpr int32_t kCactusRight = 89;
-constexpr int32_t kCactusUp = 90;
-constexpr int32_t kGrowingSpikesLeft = 92;  // 92-94: growing spikes pointing left, right, up
-constexpr int32_t kGrowingSpikesRight = 93;
-constexpr int32_t kGrowingSpikesUp = 94;
-constexpr int32_t kSwordBlock = 132;   // broken only by the sword
-constexpr int32_t kTeaRabbit = 137;    // a rabbit at tea, carrying its magic
-constexpr int32_t kAccessBlock = 138;  // broken only by the accessory's shot
-constexpr int32_t kSignLook3 = 214;    // p3 the text
-constexpr int32_t kSign = 203;
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kHeart = 102;     // p1 0: it hangs where it is put
-constexpr int32_t kMagicOrb = 200;  // p1 the magic
-constexpr int32_t kThunder = 16;    // the magic of the bolt from the sky
+constexpr int32_t kDesertBird = SabakuTori::kFacts.kinds[0].first;  // p2 its top speed
+constexpr int32_t kSandMonster = SabakuKaijuu::kKind;  // 83-85 the same monster; p4 1 aims its spit
+constexpr int32_t kSandMonsterB = SabakuKaijuu::kKind + 1;
+constexpr int32_t kSandMonsterC = SabakuKaijuu::kKind + 2;
+constexpr int32_t kAntlion = SabakuArijigoku::kKind;
+constexpr int32_t kCactusDown = SabakuSaboten::kKind;  // 87-90: its arm grows down, left, right, up
+constexpr int32_t kCactusLeft = SabakuSaboten::kKind + 1;
+constexpr int32_t kCactusRight = SabakuSaboten::kKind + 2;
+constexpr int32_t kCactusUp = SabakuSaboten::kKind + 3;
+constexpr int32_t kGrowingSpikesLeft = Nobitoge::kKind + 1;  // 92-94: growing spikes pointing left, right, up
+constexpr int32_t kGrowingSpikesRight = Nobitoge::kKind + 2;
+constexpr int32_t kGrowingSpikesUp = Nobitoge::kKind + 3;
+constexpr int32_t kSwordBlock = SwordBrakeObj::kKind;    // broken only by the sword
+constexpr int32_t kTeaRabbit = TeatimeUsagi::kKind;      // a rabbit at tea, carrying its magic
+constexpr int32_t kAccessBlock = BrakeBlock_acs::kKind;  // broken only by the accessory's shot
+// The hint signs by their looks (its kinds 203-205, 214 and 216 give looks 0-4); p3 the text.
+constexpr int32_t kSignLook3 = Tatehuda::kFacts.kinds[1].first;
+constexpr int32_t kSignLook0 = Tatehuda::kKind;
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;  // p3 the moon-shard hint
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;       // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = ObjectKinds::kMagicGet;    // p1 the magic
+constexpr int32_t kThunder = 16;                         // the magic of the bolt from the sky
 constexpr int32_t kSandText = 10;
 constexpr int32_t kFearText = 26;
 constexpr int32_t kShardAboveHint = 1;
@@ -115,7 +128,9 @@ void StormRuins(std::string& out, const DemoArea& area) {
 void ChaseSupplies(std::string& out) {
     out += "\n# on the chase's way: the thunder's orb (p1 the magic) and hearts\n";
     // An object stands on the ground from the row above its top.
-    auto onGround = [](int32_t column) { return DemoHinaChaseGroundTop(40.0f * static_cast<float>(column) - 20.0f) / 40; };
+    auto onGround = [](int32_t column) {
+        return DemoHinaChaseGroundTop(40.0f * static_cast<float>(column) - 20.0f) / 40;
+    };
     ObjectLine(out, 26, onGround(26), kMagicOrb, kThunder);
     ObjectLine(out, 32, onGround(32), kHeart);
     ObjectLine(out, 38, onGround(38), kHeart);
@@ -148,7 +163,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
             break;
         case 71:
             out += "\n# a sign before the chase (p3 the text)\n";
-            ObjectLine(out, 5, FloorRow(area), kSign, 0, kFearText);
+            ObjectLine(out, 5, FloorRow(area), kSignLook0, 0, kFearText);
             break;
         case 70 + kDemoHinaChase:
             ChaseSupplies(out);
@@ -203,7 +218,8 @@ std::vector<DemoStage> WorldThreeStages() {
         {.world = 3,
          .stage = 7,
          .caption = "オアシスの先",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHinaChase, kBack, kMusic, 270, 28, 303)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHinaChase, kBack, kMusic, 270, 28, Boss_Hina::kKind)},
          .cast = &Cast},
     };
 }

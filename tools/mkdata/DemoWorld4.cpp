@@ -2,6 +2,17 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Asuka02.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/hazards/SnowDrop.h"
+#include "game/objects/midbosses/ChuubosuYukinko.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
+#include "game/objects/snow/Turara.h"
+#include "game/objects/snow/YukiKaijuu.h"
+#include "game/objects/snow/Yukidama.h"
+#include "game/objects/snow/Yukidaruma.h"
+#include "game/objects/snow/Yukinko.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -11,19 +22,19 @@ constexpr int32_t kBack = 40;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 4;
 
 // Object kinds this world places.
-constexpr int32_t kSnowman = 98;  // 98-99 the same snowman; p2 its walk
-constexpr int32_t kSnowmanB = 99;
-constexpr int32_t kSnowChild = 105;  // 105-106 the same child; p2 its top speed, p4 1 throws rings
-constexpr int32_t kSnowChildB = 106;
-constexpr int32_t kSnowMonster = 107;
-constexpr int32_t kHangingIcicle = 110;
-constexpr int32_t kFallingIcicle = 111;
-constexpr int32_t kSnowball = 112;
-constexpr int32_t kSnowMaker = 113;    // p3 frames between flakes
-constexpr int32_t kSnowMidBoss = 255;  // p2 its first drift
-constexpr int32_t kHeart = 102;        // p1 0: it hangs still
-constexpr int32_t kSign = 203;         // p3 the text
-constexpr int32_t kMoonSign = 215;     // p3 the moon-shard hint
+constexpr int32_t kSnowman = Yukidaruma::kKind;  // 98-99 the same snowman; p2 its walk
+constexpr int32_t kSnowmanB = Yukidaruma::kKind + 1;
+constexpr int32_t kSnowChild = Yukinko::kKind;  // 105-106 the same child; p2 its top speed, p4 1 throws rings
+constexpr int32_t kSnowChildB = Yukinko::kKind + 1;
+constexpr int32_t kSnowMonster = YukiKaijuu::kFacts.kinds[0].first;
+constexpr int32_t kHangingIcicle = Turara::kKind;
+constexpr int32_t kFallingIcicle = Turara::kFallingKind;
+constexpr int32_t kSnowball = Yukidama::kFacts.kinds[0].first;
+constexpr int32_t kSnowMaker = SnowDrop::kKind;           // p3 frames between flakes
+constexpr int32_t kSnowMidBoss = ChuubosuYukinko::kKind;  // p2 its first drift
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;        // p1 0: it hangs still
+constexpr int32_t kSignLook0 = Tatehuda::kKind;           // the hint sign of look 0; p3 the text
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;   // p3 the moon-shard hint
 constexpr int32_t kSlipperyText = 34;
 constexpr int32_t kIcicleText = 35;
 constexpr int32_t kShardAboveHint = 1;
@@ -49,7 +60,7 @@ void SnowWoods(std::string& out, const DemoArea& area) {
     out += "\n# snowfall (p3 frames between flakes)\n";
     ObjectLine(out, 2, 2, kSnowMaker, 0, kSnowFrames);
     out += "\n# a sign about the ice (p3 the text) and the moon-shard hint before the gap\n";
-    ObjectLine(out, 5, floor, kSign, 0, kSlipperyText);
+    ObjectLine(out, 5, floor, kSignLook0, 0, kSlipperyText);
     ObjectLine(out, GapColumn(area) - 2, floor, kMoonSign, 0, kShardAboveHint);
     out += "\n# a snowman walking left (p2) and a snow child (p2 its top speed)\n";
     SpeedLine(out, 20, floor, kSnowmanB, -0.5f);
@@ -61,7 +72,7 @@ void IcicleCave(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     const int32_t underPlatform = GroundRow(area) - 7;
     out += "\n# a sign about the icicles (p3 the text)\n";
-    ObjectLine(out, 20, floor, kSign, 0, kIcicleText);
+    ObjectLine(out, 20, floor, kSignLook0, 0, kIcicleText);
     out += "\n# an icicle that only hangs and one that falls, under the platform\n";
     ObjectLine(out, area.width - 5, underPlatform, kHangingIcicle);
     ObjectLine(out, area.width - 6, underPlatform, kFallingIcicle);
@@ -140,7 +151,7 @@ void Cast(const DemoStage& stage, const DemoArea& area, std::string& out) {
 // turns her back, and a wall column there as well would catch her between the two, pushing her into
 // it and down through the floor. The arena's sides stay open, its floor running to the map's edges.
 DemoArea RematchArena() {
-    DemoArea a = ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, 304);
+    DemoArea a = ArenaArea(kDemoAsuka02Arena, kBack, kMusic, 30, 16, Boss_Asuka02::kKind);
     a.openSides = true;
     return a;
 }

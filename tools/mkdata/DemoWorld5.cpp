@@ -2,6 +2,18 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/casters/Tobiusa_ao.h"
+#include "game/objects/casters/Tobiusa_ki.h"
+#include "game/objects/casters/Tobiusa_pink.h"
+#include "game/objects/casters/Tobiusa_siro.h"
+#include "game/objects/field/ArrowGirl.h"
+#include "game/objects/field/Hebisan.h"
+#include "game/objects/field/Kobitosan.h"
+#include "game/objects/midbosses/ChuubosuUsagi3.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -11,25 +23,27 @@ constexpr int32_t kBack = 50;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 5;
 
 // Object kinds this world places.
-constexpr int32_t kRabbit = 1;
-constexpr int32_t kBlackRabbit = 2;
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kBigBallRabbit = 10;  // rolls along carrying the rolling magic; p2 its speed
-constexpr int32_t kArcher = 33;
-constexpr int32_t kDwarf = 78;
-constexpr int32_t kSnake = 81;
-constexpr int32_t kRedFlyer = 140;
-constexpr int32_t kYellowFlyer = 141;
-constexpr int32_t kBlueFlyer = 142;
-constexpr int32_t kPinkFlyer = 144;
-constexpr int32_t kBlackFlyer = 145;
-constexpr int32_t kWhiteFlyer = 146;
-constexpr int32_t kWhiteAngel = 150;
-constexpr int32_t kBlueAngel = 152;
-constexpr int32_t kHeart = 102;
-constexpr int32_t kSign = 216;      // p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kGiantRabbit = 258;
+constexpr int32_t kRabbit = ObjectKinds::kNormalUsagi;
+constexpr int32_t kBlackRabbit = ObjectKinds::kKuroUsagi;
+constexpr int32_t kPinkRabbit = ObjectKinds::kPinkUsagi;
+constexpr int32_t kBigBallRabbit =
+    ObjectKinds::kBigBallUsagi;  // rolls along carrying the rolling magic; p2 its speed
+constexpr int32_t kArcher = ArrowGirl::kKind;
+constexpr int32_t kDwarf = Kobitosan::kKind;
+constexpr int32_t kSnake = Hebisan::kKind;
+constexpr int32_t kRedFlyer = ObjectKinds::kTobiusaRed;
+constexpr int32_t kYellowFlyer = Tobiusa_ki::kFacts.kinds[0].first;
+constexpr int32_t kBlueFlyer = Tobiusa_ao::kFacts.kinds[0].first;
+constexpr int32_t kPinkFlyer = Tobiusa_pink::kFacts.kinds[0].first;
+constexpr int32_t kBlackFlyer = ObjectKinds::kTobiusaKuro;
+constexpr int32_t kWhiteFlyer = Tobiusa_siro::kFacts.kinds[0].first;
+constexpr int32_t kWhiteAngel = ObjectKinds::kTensiKimousaSiro;
+constexpr int32_t kBlueAngel = ObjectKinds::kTensiKimousaAo;
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;
+// The hint sign whose look is 4, the last of the five its kinds give (203-205, 214, 216); p3 its text.
+constexpr int32_t kSignLook4 = Tatehuda::kFacts.kinds[2].first;
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;  // p3 the moon-shard hint
+constexpr int32_t kGiantRabbit = ChuubosuUsagi3::kKind;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
 
@@ -60,7 +74,7 @@ void Flyer(std::string& out, int32_t column, int32_t row, int32_t kind, int32_t 
 void Shore(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign (the rabbits' look)\n";
-    ObjectLine(out, kSignColumn, floor, kSign, 0, 51);
+    ObjectLine(out, kSignColumn, floor, kSignLook4, 0, 51);
     out += "\n# the yellow jumping rabbit, flying left high over the shore\n";
     Flyer(out, 40, 5, kYellowFlyer, kLeftward);
     out += "\n# rabbits walking the shore (p2 their speed)\n";
@@ -209,7 +223,8 @@ std::vector<DemoStage> WorldFiveStages() {
         {.world = 5,
          .stage = 7,
          .caption = "湖上の舞台",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoTubaki02Arena, kBack, kMusic, 36, 16, 305)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoTubaki02Arena, kBack, kMusic, 36, 16, Boss_Tubaki02::kKind)},
          .cast = &Cast},
     };
 }

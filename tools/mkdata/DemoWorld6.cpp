@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Hina02.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/castle/Armor.h"
+#include "game/objects/castle/BeltConvear.h"
+#include "game/objects/castle/Shanderia.h"
+#include "game/objects/midbosses/ChuubosuMeido.h"
+#include "game/objects/signs/Tatehuda.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -12,21 +20,22 @@ constexpr int32_t kBack = 60;  // the world's background set and its chip sheet
 constexpr int32_t kMusic = 6;
 
 // Object kinds this world places.
-constexpr int32_t kKnight = 115;
-constexpr int32_t kStatue = 116;
-constexpr int32_t kGhost = 117;
-constexpr int32_t kMaid = 118;
-constexpr int32_t kChandelier = 123;
-constexpr int32_t kBeltLeftEnd = 126;
-constexpr int32_t kBeltMiddle = 127;
-constexpr int32_t kBeltRightEnd = 128;
-constexpr int32_t kCoin = 100;
-constexpr int32_t kSign = 216;      // p3 the text
-constexpr int32_t kMoonSign = 215;  // p3 the moon-shard hint
-constexpr int32_t kMaidBoss = 256;
-constexpr int32_t kHeart = 102;     // p1 0: it hangs where it is put
-constexpr int32_t kMagicOrb = 200;  // p1 the magic
-constexpr int32_t kThunder = 16;    // the magic of the bolt from the sky
+constexpr int32_t kKnight = Armor::kKind;
+constexpr int32_t kStatue = Armor::kStatueKind;
+constexpr int32_t kGhost = ObjectKinds::kGorstUsagi;
+constexpr int32_t kMaid = ObjectKinds::kMeidosan;
+constexpr int32_t kChandelier = Shanderia::kFacts.kinds[0].first;
+constexpr int32_t kBeltLeftEnd = BeltConvear::kKind;
+constexpr int32_t kBeltMiddle = BeltConvear::kKind + 1;
+constexpr int32_t kBeltRightEnd = BeltConvear::kKind + 2;
+constexpr int32_t kCoin = ObjectKinds::kOkane;
+// The hint sign whose look is 4, the last of the five its kinds give (203-205, 214, 216); p3 its text.
+constexpr int32_t kSignLook4 = Tatehuda::kFacts.kinds[2].first;
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;  // p3 the moon-shard hint
+constexpr int32_t kMaidBoss = ChuubosuMeido::kKind;
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;     // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = ObjectKinds::kMagicGet;  // p1 the magic
+constexpr int32_t kThunder = 16;                       // the magic of the bolt from the sky
 
 // The maid's hall (stage 3, area 2): its defeat leaves a door at (1400, 660) into area 4, letting her out
 // at cell (2, 12) over a 16-row room's floor; the hall's floor top lies at the door's foot, y 680.
@@ -63,7 +72,7 @@ void Belt(std::string& out, int32_t row, int32_t from, int32_t to, float speed) 
 void Gate(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign (the castle's look)\n";
-    ObjectLine(out, kSignColumn, floor, kSign, 0, 26);
+    ObjectLine(out, kSignColumn, floor, kSignLook4, 0, 26);
     out += "\n# two knights' statues (harmless)\n";
     ObjectLine(out, 18, floor, kStatue);
     ObjectLine(out, 40, floor, kStatue);
@@ -160,7 +169,7 @@ int32_t TopStepRow(const DemoArea& area) {
 void Tower(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign by the stair's foot\n";
-    ObjectLine(out, kSignColumn, floor, kSign, 0, 43);
+    ObjectLine(out, kSignColumn, floor, kSignLook4, 0, 43);
     out += "\n# coins up the stair and on its top step (the stair zigzags from the gap's platform)\n";
     const int32_t top = TopStepRow(area);
     // An object stands on a platform from the row above it.
@@ -230,7 +239,8 @@ std::vector<DemoStage> WorldSixStages() {
         {.world = 6,
          .stage = 6,
          .caption = "玉座の間",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHina02Arena, kBack, kMusic, 32, 20, 306)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHina02Arena, kBack, kMusic, 32, 20, Boss_Hina02::kKind)},
          .cast = &Cast},
         {.world = 6,
          .stage = 7,

@@ -3,6 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/Boss_Lusha.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/angels/Tensi_Girl_aka.h"
+#include "game/objects/angels/Tensi_Girl_ki.h"
+#include "game/objects/angels/Tensi_Girl_kuro.h"
+#include "game/objects/angels/Tensi_Girl_siro.h"
+#include "game/objects/angels/Tensi_Kimousa_kuro.h"
+#include "game/objects/angels/Tensi_Kimousa_red.h"
+#include "game/objects/casters/Tobiusa_ki.h"
+#include "game/objects/casters/Tobiusa_midori.h"
+#include "game/objects/casters/Tobiusa_siro.h"
+#include "game/objects/items/Medalmaker.h"
+#include "game/objects/midbosses/ChuubosuSiroma.h"
+#include "game/objects/signs/Tatehuda.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -46,26 +60,27 @@ DemoArea LushaRoad() {
 }
 
 // Object kinds this world places.
-constexpr int32_t kYellowFlyer = 141;
-constexpr int32_t kGreenFlyer = 143;
-constexpr int32_t kWhiteFlyer = 146;
-constexpr int32_t kMedalMaker = 148;  // p1 the magic of its orbs
-constexpr int32_t kWhiteAngel = 150;
-constexpr int32_t kBlackAngel = 151;
-constexpr int32_t kBlueAngel = 152;
-constexpr int32_t kOrangeAngel = 153;
-constexpr int32_t kRedAngel = 154;
-constexpr int32_t kWhiteGirl = 155;
-constexpr int32_t kRedGirl = 156;
-constexpr int32_t kYellowGirl = 157;
-constexpr int32_t kBlackGirl = 158;
-constexpr int32_t kSign = 216;  // p3 the text
-constexpr int32_t kWhiteWizard = 257;
+constexpr int32_t kYellowFlyer = Tobiusa_ki::kFacts.kinds[0].first;
+constexpr int32_t kGreenFlyer = Tobiusa_midori::kFacts.kinds[0].first;
+constexpr int32_t kWhiteFlyer = Tobiusa_siro::kFacts.kinds[0].first;
+constexpr int32_t kMedalMaker = Medalmaker::kKind;  // p1 the magic of its orbs
+constexpr int32_t kWhiteAngel = ObjectKinds::kTensiKimousaSiro;
+constexpr int32_t kBlackAngel = Tensi_Kimousa_kuro::kKind;
+constexpr int32_t kBlueAngel = ObjectKinds::kTensiKimousaAo;
+constexpr int32_t kOrangeAngel = ObjectKinds::kTensiKimousaOrange;
+constexpr int32_t kRedAngel = Tensi_Kimousa_red::kKind;
+constexpr int32_t kWhiteGirl = Tensi_Girl_siro::kKind;
+constexpr int32_t kRedGirl = Tensi_Girl_aka::kKind;
+constexpr int32_t kYellowGirl = Tensi_Girl_ki::kKind;
+constexpr int32_t kBlackGirl = Tensi_Girl_kuro::kKind;
+// The hint sign whose look is 4, the last of the five its kinds give (203-205, 214, 216); p3 its text.
+constexpr int32_t kSignLook4 = Tatehuda::kFacts.kinds[2].first;
+constexpr int32_t kWhiteWizard = ChuubosuSiroma::kKind;
 constexpr int32_t kLeftward = 32768;
 constexpr int32_t kRightward = 0;
 constexpr int32_t kFireMagic = 1;
-constexpr int32_t kHeart = 102;  // p1 0: it hangs where it is put
-constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;     // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = ObjectKinds::kMagicGet;  // p1 the magic
 constexpr int32_t kGreatSwing = 26;
 
 // The white wizard's hall (stage 3, area 2): her defeat leaves a door at (840, 660) into area 3, letting
@@ -96,7 +111,7 @@ void MoonSea(std::string& out) {
 void QuietPlain(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign about the medal maker beside it\n";
-    ObjectLine(out, kSignColumn, floor, kSign, 0, 30);
+    ObjectLine(out, kSignColumn, floor, kSignLook4, 0, 30);
     out += "\n# the medal maker (p1 the magic of its orbs)\n";
     ObjectLine(out, kSignColumn + 2, floor, kMedalMaker, kFireMagic);
     out += "\n# angel rabbits crossing the plain\n";
@@ -215,7 +230,7 @@ std::vector<DemoStage> WorldSevenStages() {
          .caption = "月の宮殿",
          .areas = {RoadArea(1, kBack, kMusic, 50),
                    ArenaArea(kDemoLushaArena, kLushaBack, kMusic, kDemoLushaArenaWidth, kDemoLushaArenaHeight,
-                             307),
+                             Boss_Lusha::kKind),
                    LushaRoad()},
          .cast = &Cast,
          .shape = &Shape},

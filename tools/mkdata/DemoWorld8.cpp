@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hituji.h"
+#include "game/core/ObjectKinds.h"
+#include "game/objects/angels/Tensi_Girl_kuro.h"
+#include "game/objects/angels/Tensi_Kimousa_kuro.h"
+#include "game/objects/castle/Armor.h"
+#include "game/objects/midbosses/ChuubosuKimokuro.h"
+#include "game/objects/signs/Tatehuda.h"
 #include "tools/mkdata/AreaLines.h"
 
 namespace mkdata {
@@ -13,20 +21,21 @@ constexpr int32_t kChips = 18;
 constexpr int32_t kMusic = 42;
 
 // Object kinds this world places.
-constexpr int32_t kPinkRabbit = 4;
-constexpr int32_t kElectricRabbit = 9;
-constexpr int32_t kRedFlyer = 140;
-constexpr int32_t kBlackFlyer = 145;
-constexpr int32_t kKnight = 115;
-constexpr int32_t kGhost = 117;
-constexpr int32_t kBlackAngel = 151;
-constexpr int32_t kBlackGirl = 158;
-constexpr int32_t kSign = 216;  // p3 the text
-constexpr int32_t kSkull = 259;
-constexpr int32_t kDarkLusha = 424;
+constexpr int32_t kPinkRabbit = ObjectKinds::kPinkUsagi;
+constexpr int32_t kElectricRabbit = ObjectKinds::kKiUsagi;
+constexpr int32_t kRedFlyer = ObjectKinds::kTobiusaRed;
+constexpr int32_t kBlackFlyer = ObjectKinds::kTobiusaKuro;
+constexpr int32_t kKnight = Armor::kKind;
+constexpr int32_t kGhost = ObjectKinds::kGorstUsagi;
+constexpr int32_t kBlackAngel = Tensi_Kimousa_kuro::kKind;
+constexpr int32_t kBlackGirl = Tensi_Girl_kuro::kKind;
+// The hint sign whose look is 4, the last of the five its kinds give (203-205, 214, 216); p3 its text.
+constexpr int32_t kSignLook4 = Tatehuda::kFacts.kinds[2].first;
+constexpr int32_t kSkull = ChuubosuKimokuro::kKind;
+constexpr int32_t kDarkLusha = ObjectKinds::kDarkLusha;
 constexpr int32_t kLeftward = 32768;
-constexpr int32_t kHeart = 102;  // p1 0: it hangs where it is put
-constexpr int32_t kMagicOrb = 200;  // p1 the magic
+constexpr int32_t kHeart = ObjectKinds::kLifeItem;     // p1 0: it hangs where it is put
+constexpr int32_t kMagicOrb = ObjectKinds::kMagicGet;  // p1 the magic
 constexpr int32_t kGreatSwing = 26;
 
 // The skull's hall (stage 3, area 2): a 30-row room whose floor top lies at y 1080, the foot of the door
@@ -45,7 +54,7 @@ DemoArea Hall(int32_t number) { return ArenaArea(number, kBack, kMusic, 24, 30, 
 void DreamStart(std::string& out, const DemoArea& area) {
     const int32_t floor = FloorRow(area);
     out += "\n# a sign (the dream's look)\n";
-    ObjectLine(out, kSignColumn, floor, kSign, 0, 52);
+    ObjectLine(out, kSignColumn, floor, kSignLook4, 0, 52);
     out += "\n# a pink rabbit and an electric one (p2 their speed)\n";
     ShotLine(out, 24, floor, kPinkRabbit, 0, -1.0f, 0, 0);
     ShotLine(out, 44, floor, kElectricRabbit, 0, 0.5f, 0, 0);
@@ -165,12 +174,14 @@ std::vector<DemoStage> WorldEightStages() {
         {.world = 8,
          .stage = 6,
          .caption = "ひつじの牧場",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoHitujiArena, kBack, kMusic, 40, 16, 308)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoHitujiArena, kBack, kMusic, 40, 16, Boss_Hituji::kKind)},
          .cast = &Cast},
         {.world = 8,
          .stage = 7,
          .caption = "夢の果て",
-         .areas = {RoadArea(1, kBack, kMusic, 50), ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, 309)},
+         .areas = {RoadArea(1, kBack, kMusic, 50),
+                   ArenaArea(kDemoFalilinaArena, kBack, kMusic, 30, 16, Boss_Falilina::kKind)},
          .cast = &Cast,
          // Falilina's results end the stage, and they record no moon shard.
          .noShard = true},
