@@ -50,9 +50,8 @@ void AsukaTactics::Teach(FightPlayer& keys) {
         // Her own tactic for the knocked-out magics; the hearts still come first.
         keys_ = &keys;
         keys.SetOverride([this](uint16_t last, uint16_t* b) { return Act(last, b); });
-        keys.SetWaitingPlace([this](const FightPlayer::Surroundings& around, float* x) {
-            return CastingPlace(around, x);
-        });
+        keys.SetWaitingPlace(
+            [this](const FightPlayer::Surroundings& around, float* x) { return CastingPlace(around, x); });
     }
     if (kind == kAsuka02) {
         keys.SetBossTurnsAtWalls(false);
@@ -81,7 +80,8 @@ void AsukaTactics::See() {
     if (keys_ == nullptr) return;
     // With a magic worth keeping in either hand she keeps it, swings no staff and stands off at its
     // reach; otherwise she fights with the staff as taught, throwing away what she picks up.
-    const int32_t kept = Worth(player.magic) ? player.magic : Worth(player.stockMagic) ? player.stockMagic : 0;
+    int32_t kept = Worth(player.stockMagic) ? player.stockMagic : 0;
+    if (Worth(player.magic)) kept = player.magic;
     keys_->SetKeptMagic(kept);
     const bool casting = kept != 0 && player.magic == kept;
     keys_->SetSwings(!casting);
@@ -207,8 +207,9 @@ bool AsukaTactics::CastStrikes(int32_t magic, bool faceRight, float x, float y, 
 
 bool AsukaTactics::CastingPlace(const FightPlayer::Surroundings& around, float* x) const {
     const cBossBase& boss = *boss_;
-    // With the staff, or while her body may hurt, she waits well away as the player would.
-    if (!Worth(player.magic) || BodyHurts(boss, kind_) || boss.onGround == 0) return false;
+    // With the staff, or while her body may hurt, she waits well away as the player would; so she does
+    // in the rematch, whose balls and wheels reach wide.
+    if (kind_ != kAsuka || !Worth(player.magic) || BodyHurts(boss, kind_) || boss.onGround == 0) return false;
     const float side = player.lastX < boss.x ? -1.0f : 1.0f;
     const float room = 30.0f;
     *x = boss.x + side * kCastStandOff;
@@ -255,6 +256,10 @@ bool AsukaTactics::Act(uint16_t last, uint16_t* buttons) {
         if (orb == nullptr || std::fabs(o->x - player.lastX) < std::fabs(orb->x - player.lastX)) orb = o;
     }
     if (orb == nullptr || std::fabs(orb->x - player.lastX) < 2.0f) return false;
+    // Not while Asuka may strike, nor beside her as the rematch's lobs are about to leave her.
+    if (Risky(boss, kind_, atWall_)) return false;
+    if (MoveOfRematch(boss) == RematchMove::kLobbedShots && boss.frame >= 40 && std::fabs(orb->x - boss.x) < 150.0f)
+        return false;
     const int dir = orb->x > player.lastX ? 1 : -1;
     if (!keys_->WalkingIsSafe(dir)) return false;
     *buttons = dir > 0 ? kButtonRight : kButtonLeft;

@@ -482,7 +482,8 @@ uint16_t FightPlayer::Fight() {
 }
 
 float FightPlayer::LeastDanger(int firstDir, int switchAt) const {
-    const int jumps[][2] = {{-1, 0}, {switchAt, motion::kJumpHoldFrames}, {switchAt + 8, motion::kJumpHoldFrames}};
+    const int jumps[][2] = {
+        {-1, 0}, {switchAt, motion::kJumpHoldFrames}, {switchAt + 8, motion::kJumpHoldFrames}};
     float least = -1.0f;
     for (int late = -1; late <= kSeek; ++late) {
         for (const auto& j : jumps) {

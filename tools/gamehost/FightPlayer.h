@@ -175,7 +175,8 @@ class FightPlayer {
         int jumpHold = 0;  // frames it is held
         int swingAt = -1;  // the frame MAGIC is pressed; -1 none
         int turnDir = 0;   // the direction tapped for one frame before the swing
-        int switchAt = kSwitchAt;  // the frame dirEarly gives way to dirLate
+        // The frame dirEarly gives way to dirLate.
+        int switchAt = kSwitchAt;
     };
     static constexpr int kSwitchAt = 10;
     // The least danger over the plans that begin with `firstDir` until `switchAt`.
