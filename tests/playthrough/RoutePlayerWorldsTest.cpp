@@ -96,9 +96,10 @@ const StageWalk kWalks[] = {
     // from the road the mid-boss player meets her snowballs in another order than its hall's test and
     // is knocked out three times before it wins.
     {"SilverHill", {4, 6}, {1, 2, 3}, 20000, 3, RoutePlayer::kMidBossPlayer, false, kLong},
-    // Asuka's rematch, fought with the staff alone by the fight player told her patterns as her
-    // arena's fight test tells them. One known miss: coming in from the road she is knocked out once,
-    // at her last hit point, before the fight is won.
+    // Asuka's rematch, fought by the fight player told her patterns as her arena's fight test tells
+    // them (the staff, and the rock or the thunder it knocks out of her). One known miss: with the
+    // staff alone, coming in from the road she was knocked out once, at her last hit point, before the
+    // fight was won.
     {"ThawGate", {4, 7}, {1, 2}, 70000, 1, RoutePlayer::kAsukaTactics, true, kLong},
 
     // World 5, the lake.

@@ -5,6 +5,13 @@
 // fights from the door (the boss tests) and the route's walker hand her fights over with this one
 // setup. Tubaki's fights start the same way (hearts first, kept away while a pattern runs) before her
 // own tactics are taught.
+//
+// In both of Asuka's fights the staff also knocks the magic she carries out of her while she stands
+// and readies a pattern; of those orbs the thunder (her fan of shots, the rematch's leap) and the rock
+// (her bouncing balls, the rematch's lobs) are worth taking: each strikes from afar, three times as hard
+// as the staff. She picks such an orb up where the way to it is clear, keeps it (swapped back in when a
+// worse one pushed it into stock) and casts it whenever its bolt or its lob would meet Asuka and standing
+// through the cast is safe, standing off at its reach meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -56,9 +63,27 @@ class AsukaTactics {
     // near where she stopped; false when none is left or the fight is on.
     static bool TakeHearts(const cBossBase& boss, uint16_t* buttons);
 
+    // The magics worth keeping: cast from afar, each blow three times the staff's.
+    static bool Worth(int32_t magic);
+    // Whether a cast of `magic` now, facing right or left, would strike a boss at (`x`, `y`) moving
+    // sideways `vx` a frame (the thunder's bolt falls 120 pixels ahead of her; the rock is lobbed).
+    static bool CastStrikes(int32_t magic, bool faceRight, float x, float y, float vx);
+
   private:
+    // The frame's own tactic before the planner: the hearts first, then the kept magic.
+    bool Act(uint16_t last, uint16_t* buttons);
+    // Where she waits while Asuka may strike: with a magic to cast, at its reach from her (not while her
+    // body hurts); false: where the player would wait.
+    bool CastingPlace(const FightPlayer::Surroundings& around, float* x) const;
+
     const cBossBase* boss_;
     int32_t kind_;
+    FightPlayer* keys_ = nullptr;
+    // The stand-off the player was taught, given back when she holds no magic to cast.
+    float standOff_ = 0.0f;
+    // The boss's sideways speed as measured over the last frame.
+    float lastBossX_ = 0.0f, bossVx_ = 0.0f;
+    bool seen_ = false;
     // The pattern under way and whether the boss has reached a wall in it.
     int32_t state_ = -1, pattern_ = -1, frame_ = 0;
     bool atWall_ = false;

@@ -38,8 +38,6 @@ constexpr float kCornerRoom = 160.0f;
 constexpr float kHopSpeed = 11.0f;
 // Room kept around a foreseen strike's box.
 constexpr float kForeseenMargin = 6.0f;
-// Plans change direction after this many frames.
-constexpr int kSwitchFrame = 10;
 
 struct Body {
     float x, y, vx, vy;
@@ -234,7 +232,7 @@ void FightPlayer::ReadThreats() {
 }
 
 uint16_t FightPlayer::PlanButtons(const Plan& plan, int t) const {
-    uint16_t b = Toward(t < kSwitchFrame ? plan.dirEarly : plan.dirLate);
+    uint16_t b = Toward(t < plan.switchAt ? plan.dirEarly : plan.dirLate);
     if (plan.jumpAt >= 0 && t >= plan.jumpAt && t < plan.jumpAt + plan.jumpHold) b |= kButtonJump;
     if (plan.swingAt >= 0) {
         b = 0;
@@ -311,7 +309,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
     const Push push = pushStart_ ? pushStart_() : Push{};
     for (int t = 0; t < kHorizon; ++t) {
         uint16_t buttons = PlanButtons(plan, t);
-        const int dir = t < kSwitchFrame ? plan.dirEarly : plan.dirLate;
+        const int dir = t < plan.switchAt ? plan.dirEarly : plan.dirLate;
         if (dir == kSeek && plan.swingAt < 0) {
             // Toward where she would stand, letting go in time to stop there.
             const float gap = want - b.x;
@@ -452,7 +450,7 @@ uint16_t FightPlayer::Fight() {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});
         }
     }
-    if (haveTarget_ && player.castFrames == 0 && !(risky_ && risky_())) {
+    if (swings_ && haveTarget_ && player.castFrames == 0 && !(risky_ && risky_())) {
         plans.push_back({0, 0, -1, 0, 0, 0});
         plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? 1 : -1});
         // A swing that sweeps shots away may face either way.
@@ -482,6 +480,27 @@ uint16_t FightPlayer::Fight() {
     }
     return firstButtons_[static_cast<size_t>(best - plans.data())];
 }
+
+float FightPlayer::LeastDanger(int firstDir, int switchAt) const {
+    const int jumps[][2] = {
+        {-1, 0}, {switchAt, motion::kJumpHoldFrames}, {switchAt + 8, motion::kJumpHoldFrames}};
+    float least = -1.0f;
+    for (int late = -1; late <= kSeek; ++late) {
+        for (const auto& j : jumps) {
+            Plan plan{firstDir, late, j[0], j[1], -1, 0};
+            plan.switchAt = switchAt;
+            float cost = 0.0f;
+            bool lands = false;
+            const float danger = Simulate(plan, &cost, &lands);
+            if (least < 0.0f || danger < least) least = danger;
+        }
+    }
+    return least;
+}
+
+bool FightPlayer::StandingIsSafe(int hold) const { return LeastDanger(0, hold) <= 0.0f; }
+
+bool FightPlayer::WalkingIsSafe(int dir) const { return LeastDanger(dir, kSwitchAt) <= 0.0f; }
 
 uint16_t FightPlayer::Buttons() {
     ++frame_;

@@ -130,6 +130,14 @@ class FightPlayer {
     // frame. The threats are still read every frame, so the planner takes over where it lets go.
     using Override = std::function<bool(uint16_t last, uint16_t* buttons)>;
     void SetOverride(Override take) { override_ = std::move(take); }
+    // Whether she begins swings of her own (she does unless told): a caller that casts a kept magic
+    // from afar by its own tactic turns them off while she holds it.
+    void SetSwings(bool swings) { swings_ = swings; }
+    // For such a tactic, asked from inside its override: whether harm stays clear of her if she stands
+    // still for `hold` frames (a cast that holds her) and then goes as best she can, or if she walks
+    // toward `dir` (-1 left, +1 right) for a few frames and then goes as best she can.
+    bool StandingIsSafe(int hold) const;
+    bool WalkingIsSafe(int dir) const;
 
     // The buttons for this frame, from the state the last frame left; recorded.
     uint16_t Buttons();
@@ -161,13 +169,18 @@ class FightPlayer {
         float maxFall = 0.0f;  // the fastest it has been seen to fall
     };
     struct Plan {
-        int dirEarly = 0;  // -1 left, 0 none, +1 right, 2 toward her place, for the first kSwitchFrame frames
+        int dirEarly = 0;  // -1 left, 0 none, +1 right, 2 toward her place, until switchAt
         int dirLate = 0;   // and after them
         int jumpAt = -1;   // the frame the jump is pressed; -1 none
         int jumpHold = 0;  // frames it is held
         int swingAt = -1;  // the frame MAGIC is pressed; -1 none
         int turnDir = 0;   // the direction tapped for one frame before the swing
+        // The frame dirEarly gives way to dirLate.
+        int switchAt = kSwitchAt;
     };
+    static constexpr int kSwitchAt = 10;
+    // The least danger over the plans that begin with `firstDir` until `switchAt`.
+    float LeastDanger(int firstDir, int switchAt) const;
 
     void ReadThreats();
     bool BossBodyHurts() const;
@@ -226,6 +239,7 @@ class FightPlayer {
     int32_t keptMagic_ = 0;
     std::function<int()> side_;
     std::function<float(const cEnemyObjectBase&)> clears_;
+    bool swings_ = true;
 };
 
 }  // namespace gamehost

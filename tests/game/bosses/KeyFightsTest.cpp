@@ -1,7 +1,8 @@
 // The fights of Asuka, Tubaki and the sheep butler won with keys alone. The heroine comes into the
 // arena along the road's doors as play brings her; from there the fight player chooses every button
 // from what the game shows (talks read with MAGIC, shots dodged, the boss struck with the plain staff,
-// which is all the road gives her there) and nothing else touches the game until the world map comes
+// which is all the road gives her there, and in Asuka's fights also with the thunder or the rock the
+// staff knocks out of her) and nothing else touches the game until the world map comes
 // after the clear. Every stage starts her with one heart: Asuka's rematch arena and the sheep butler's
 // hang two more near where she comes in, and she takes them before the fight begins; Tubaki's arenas
 // hold two at the door the heroine comes in at, taken as she lands. The saves then hold the stage
