@@ -450,11 +450,19 @@ uint16_t FightPlayer::Fight() {
             for (const auto& j : jumps) plans.push_back({early, late, j[0], j[1], -1, 0});
         }
     }
-    if (swings_ && haveTarget_ && player.castFrames == 0 && !(risky_ && risky_())) {
+    const bool risky = risky_ && risky_();
+    if (swings_ && haveTarget_ && player.castFrames == 0 && !risky) {
         plans.push_back({0, 0, -1, 0, 0, 0});
         plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? 1 : -1});
         // A swing that sweeps shots away may face either way.
         if (clears_) plans.push_back({0, 0, -1, 0, 1, targetX_ > player.lastX ? -1 : 1});
+    }
+    // The swings weighed while the boss may strike come last: only a way out where the rest find none.
+    const size_t sweepsFrom = plans.size();
+    if (sweepsWhileRisky_ && risky && player.castFrames == 0 && !player.actionLock) {
+        plans.push_back({0, 0, -1, 0, 0, 0});
+        plans.push_back({0, 0, -1, 0, 1, 1});
+        plans.push_back({0, 0, -1, 0, 1, -1});
     }
     firstButtons_.clear();
     float bestDanger = 0.0f;
@@ -465,6 +473,15 @@ uint16_t FightPlayer::Fight() {
         bool lands = false;
         const float danger = Simulate(plan, &cost, &lands);
         firstButtons_.push_back(firstOfPlan_);
+        if (static_cast<size_t>(&plan - plans.data()) >= sweepsFrom) {
+            if (best != nullptr && bestDanger <= 0.0f) continue;
+            if (best == nullptr || danger < bestDanger) {
+                bestDanger = danger;
+                bestScore = -cost;
+                best = &plan;
+            }
+            continue;
+        }
         // A swing is begun only where it lands and is safe.
         if (plan.swingAt >= 0 && !clears_ && (!lands || danger > 0.0f)) continue;
         // One that only sweeps is a way out of harm, not taken where no harm comes (it holds her still).

@@ -121,6 +121,10 @@ class FightPlayer {
     void SetBlowClears(std::function<float(const cEnemyObjectBase& o)> clears) {
         clears_ = std::move(clears);
     }
+    // While the boss may strike (see SetRisky) a swing is weighed too, as a way out of harm only: one
+    // that fells what would reach her (a thing one blow fells) is taken when no plan without it stays
+    // clear. Off unless set.
+    void SetSweepsWhileRisky(bool sweeps) { sweepsWhileRisky_ = sweeps; }
     // The side of the target she strikes from (+1 its right, -1 its left, 0 the side she is on), for a
     // foe whose patterns leave one side alone.
     void SetStrikingSide(std::function<int()> side) { side_ = std::move(side); }
@@ -237,6 +241,7 @@ class FightPlayer {
     float wallLeft_ = 0.0f, wallRight_ = 0.0f;
     int frame_ = 0;
     int32_t keptMagic_ = 0;
+    bool sweepsWhileRisky_ = false;
     std::function<int()> side_;
     std::function<float(const cEnemyObjectBase&)> clears_;
     bool swings_ = true;

@@ -187,6 +187,8 @@ constexpr int32_t kCrawlerPattern = 14;
 constexpr int32_t kCrawlerDefaultLife = 330;
 // Its look makes its contact radius this, before it first moves.
 constexpr int32_t kCrawlerRadius = 12;
+// The star that falls on her from above the view is the plain shot with this pattern.
+constexpr int32_t kStarPattern = 9;
 // The rematch's maids: at this frame of their pattern two come this far either side of her, hurting
 // within this radius of their centre and falling about this far in the frames they are foreseen for;
 // their sword comes this far above her, hurting within about this distance.
@@ -272,6 +274,9 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
     keys.SetForeseen([this](std::vector<FightPlayer::Foreseen>* out) { Foresee(out); });
     keys.SetWaitingPlace(
         [this](const FightPlayer::Surroundings& around, float* x) { return WaitingPlace(around, x); });
+    // The bats and the rabbits she lets out fall to one blow: while she is kept away from, a swing that
+    // fells the one that would reach her is her way out where no dodge is.
+    keys.SetSweepsWhileRisky(true);
     if (kind_ == kFirstFight) return;
     // The rematch's out-moving shot does not hurt: its push is played through each plan instead of
     // being kept away from, and the sparks' crawl is run forward exactly.
@@ -775,6 +780,18 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
                     if (vx > -kSpikeTopSpeed) vx -= kSpikeAcceleration;
                     y += vx;
                 }
+                path->push_back({x, y});
+            }
+            return true;
+        }
+        case ObjectKinds::kEnemyBullet: {
+            // The stars go straight on along their heading (down on her), through the floor.
+            if (o.dir != kStarPattern) return false;
+            const float dx = VelaMath::Cos(static_cast<uint16_t>(o.param3)) * o.vx;
+            const float dy = VelaMath::Sin(static_cast<uint16_t>(o.param3)) * o.vx;
+            for (int t = 0; t < FightPlayer::kHorizon; ++t) {
+                x += dx;
+                y += dy;
                 path->push_back({x, y});
             }
             return true;
