@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/structure/SourceText.h"
 #include "tests/support/Regex.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using sourcetext::ReadFile;
 
 const fs::path kRoot = NURIHA_SOURCE_DIR;
 
@@ -37,13 +40,6 @@ struct Library {
     std::string folder;  // relative to the root, "/" separated
     std::set<std::string> links;
 };
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Every library a CMakeLists.txt below the library folders declares, with its links to other
 // libraries of the project.

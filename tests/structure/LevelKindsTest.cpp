@@ -15,55 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/structure/SourceText.h"
 #include "tests/support/Regex.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using sourcetext::ReadFile;
+using sourcetext::CodeOnly;
+
 const fs::path kRoot = NURIHA_SOURCE_DIR;
 
 // The map-move markers have a kind record but no class, and the game names their kinds only in
 // game/app's rows, which no header shows: the levels write them as numbers, by these names alone.
 const std::set<std::string> kNoHeaderNames = {"kMapMoveAcross", "kMapMoveUpDown"};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The source with its comments, string and character literals blanked (newlines kept).
-std::string CodeOnly(const std::string& s) {
-    std::string out = s;
-    size_t i = 0;
-    auto blank = [&](size_t from, size_t to) {
-        for (size_t k = from; k < to && k < out.size(); ++k) {
-            if (out[k] != '\n') out[k] = ' ';
-        }
-    };
-    while (i < s.size()) {
-        if (s.compare(i, 2, "//") == 0) {
-            const size_t end = s.find('\n', i);
-            blank(i, end == std::string::npos ? s.size() : end);
-            i = end == std::string::npos ? s.size() : end;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const size_t end = s.find("*/", i + 2);
-            blank(i, end == std::string::npos ? s.size() : end + 2);
-            i = end == std::string::npos ? s.size() : end + 2;
-        } else if (s[i] == '"' || s[i] == '\'') {
-            const char q = s[i];
-            size_t k = i + 1;
-            while (k < s.size() && s[k] != q && s[k] != '\n') k += s[k] == '\\' ? 2 : 1;
-            blank(i + 1, k);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
 
 // The arguments of the call whose "(" stands at `open`, split at the commas of its own level.
 std::vector<std::string> Arguments(const std::string& code, size_t open) {

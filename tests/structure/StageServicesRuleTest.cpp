@@ -11,78 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/structure/SourceText.h"
 #include "tests/support/Regex.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using sourcetext::ReadFile;
+using sourcetext::CodeOnly;
+
 const fs::path kRoot = NURIHA_SOURCE_DIR;
 
 // The folders whose code calls services through the table only.
 const char* const kTableOnlyFolders[] = {"game/objects", "game/bosses", "game/talk"};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The text with its comments and the contents of its string and character literals blanked (line
-// breaks kept), so that only code is searched: a comment may name the sound module, and a file name
-// may hold any word.
-std::string CodeOnly(const std::string& text) {
-    std::string out = text;
-    enum { kCode, kLine, kBlock, kString, kChar } state = kCode;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        switch (state) {
-            case kCode:
-                if (c == '/' && next == '/') {
-                    state = kLine;
-                    out[i] = ' ';
-                } else if (c == '/' && next == '*') {
-                    state = kBlock;
-                    out[i] = ' ';
-                } else if (c == '"') {
-                    state = kString;
-                } else if (c == '\'') {
-                    state = kChar;
-                }
-                break;
-            case kLine:
-                if (c == '\n') {
-                    state = kCode;
-                } else {
-                    out[i] = ' ';
-                }
-                break;
-            case kBlock:
-                if (c == '*' && next == '/') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                    state = kCode;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-            case kString:
-            case kChar:
-                if (c == '\\') {
-                    out[i] = ' ';
-                    if (i + 1 < out.size()) out[++i] = ' ';
-                } else if (c == (state == kString ? '"' : '\'')) {
-                    state = kCode;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-        }
-    }
-    return out;
-}
 
 // What reaches the sound module without the table: its header, its calls, and the handles of the
 // resource tables that only its calls play.
