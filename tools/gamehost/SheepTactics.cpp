@@ -1,11 +1,14 @@
 #include "tools/gamehost/SheepTactics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/GameInput.h"
 #include "game/core/cEnemyObjectBase.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
+#include "tools/gamehost/HeroineMotion.h"
+#include "game/objects/sheep/HitujiShituji.h"
 #include "game/objects/sheep/Hituji_Start.h"
 
 namespace gamehost {
@@ -23,6 +26,14 @@ constexpr float kHerHalfWidth = 12.0f;
 constexpr float kHerHalfHeight = 30.0f;
 constexpr float kBirthDrop = 63.0f;
 constexpr int kBirthFrames = 3;
+
+// A blow sweeps from just behind her to about 80 pixels ahead some 16 frames after the press, and the
+// sheep walk away from her meanwhile: one this near ahead of her on her way, about her height, is
+// felled by a swing begun now. The swing holds her still until the blow is through.
+constexpr float kSweepNear = 20.0f;
+constexpr float kSweepFar = 80.0f;
+constexpr float kSweepHeight = 40.0f;
+constexpr int kSweepHold = motion::kBlowDelay + motion::kBlowFrames;
 
 }  // namespace
 
@@ -51,8 +62,28 @@ bool SheepStation::Buttons(uint16_t last, uint16_t* buttons) const {
     return true;
 }
 
+bool SheepStation::SweepAhead(const FightPlayer& keys, uint16_t last, uint16_t* buttons) const {
+    if (player.onGround == 0 || player.castFrames > 0 || player.actionLock != 0 || player.FacingRight() ||
+        player.lastX <= stationX_ + kRoom || (last & kButtonMagic) != 0)
+        return false;
+    bool ahead = false;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->remove || o->kind != HitujiShituji::kKind) continue;
+        const float d = player.lastX - o->x;
+        if (d > kSweepNear && d < kSweepFar && std::fabs(o->y - player.lastY) < kSweepHeight) ahead = true;
+    }
+    // Only where nothing else reaches her while the swing holds her (a sheep born at a pen beside her,
+    // one coming from behind).
+    if (!ahead || !keys.StandingIsSafe(kSweepHold)) return false;
+    *buttons = kButtonMagic;
+    return true;
+}
+
 void SheepStation::Teach(FightPlayer& keys) const {
-    keys.SetOverride([this](uint16_t last, uint16_t* b) { return Buttons(last, b); });
+    const FightPlayer* planner = &keys;
+    keys.SetOverride([this, planner](uint16_t last, uint16_t* b) {
+        return Buttons(last, b) || SweepAhead(*planner, last, b);
+    });
     keys.SetForeseen(&SheepStation::ForeseePens);
 }
 

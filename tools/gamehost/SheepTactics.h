@@ -24,6 +24,10 @@ class SheepStation {
     // The buttons once she stands at the station on the ground (FightPlayer::Override).
     bool Buttons(uint16_t last, uint16_t* buttons) const;
 
+    // On her way to the station, a swing at the sheep walking ahead of her, where it fells one and
+    // standing through it is safe (FightPlayer::Override).
+    bool SweepAhead(const FightPlayer& keys, uint16_t last, uint16_t* buttons) const;
+
     // The fight player's keys give way to the station's (Buttons) once she stands there, and it is told
     // where the pens' sheep are born (ForeseePens). The station must outlive `keys`.
     void Teach(FightPlayer& keys) const;
