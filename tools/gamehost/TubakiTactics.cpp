@@ -9,6 +9,8 @@
 #include "engine/core/VelaMath.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -18,6 +20,7 @@
 #include "game/objects/bossparts/Koumori.h"
 #include "game/objects/bossparts/Tubaki_Armor.h"
 #include "game/objects/bullets/EnemyBullet.h"
+#include "game/objects/items/MagicGet.h"
 #include "game/objects/rabbits/AoUsagi.h"
 #include "game/objects/rabbits/BigBallUsagi.h"
 #include "game/objects/rabbits/KiUsagi.h"
@@ -288,6 +291,35 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
                          std::vector<std::pair<float, float>>* path) {
         return CrawlPath(o, path) || Path(o, around, path);
     });
+    // The sword the staff knocks out of her (in the thunder and the second phase's rabbits) is kept and
+    // swung instead of the staff: its first cut lands sooner, reaches as far and strikes twice as hard.
+    keys.SetKeptMagic(magic::kSword);
+    FightPlayer* fightKeys = &keys;
+    keys.SetOverride([this, fightKeys](uint16_t last, uint16_t* buttons) {
+        return AsukaTactics::TakeHearts(*boss_, buttons) || TakeSword(*fightKeys, last, buttons);
+    });
+}
+
+bool TubakiTactics::TakeSword(const FightPlayer& keys, uint16_t last, uint16_t* buttons) const {
+    if (player.castFrames != 0) return false;
+    // The sword pushed into stock by another orb (thrown away since): swapped back in.
+    if (player.magic == magic::kNone && player.stockMagic == magic::kSword) {
+        if ((last & kButtonChangeF) != 0) return false;
+        *buttons = kButtonChangeF;
+        return true;
+    }
+    if (player.magic == magic::kSword || player.stockMagic == magic::kSword) return false;
+    // A sword orb lying in the arena: walked to while she may not strike and the way is clear.
+    const cEnemyObjectBase* orb = nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != MagicGet::kKind || o->remove || o->dir != magic::kSword) continue;
+        if (orb == nullptr || std::fabs(o->x - player.lastX) < std::fabs(orb->x - player.lastX)) orb = o;
+    }
+    if (orb == nullptr || std::fabs(orb->x - player.lastX) < 2.0f || Risky()) return false;
+    const int dir = orb->x > player.lastX ? 1 : -1;
+    if (!keys.WalkingIsSafe(dir)) return false;
+    *buttons = dir > 0 ? kButtonRight : kButtonLeft;
+    return true;
 }
 
 FightPlayer::Push TubakiTactics::StartPush() const {
