@@ -453,6 +453,12 @@ bool TubakiTactics::Target(float* x, float* y) const {
 }
 
 bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float* x) const {
+    // The rematch's cross shots leave her level with the heroine 40 pixels either side, flying away
+    // from her, and 80 above and below: right beneath her none passes, and her body does not hurt.
+    if (RematchMove() == Boss_Tubaki02::Move::kCrossShots) {
+        *x = boss_->x;
+        return true;
+    }
     // In the rematch what walks the floor turns at the walls, and a corner leaves her no way past it.
     const float room = kind_ == kFirstFight ? kWallRoom : kRematchWallRoom;
     const float low = around.wallLeft + room;
