@@ -437,10 +437,14 @@ bool TubakiTactics::Target(float* x, float* y) const {
     // The rabbits she threw walk the floor for good: one near the heroine is struck down first.
     float best = kRabbitReach;
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        // Not the rematch's yellow and green ones: going near the one sets off its sparks, the other
-        // takes five blows.
+        // Not the rematch's yellow and green ones with the staff: going near the one sets off its sparks,
+        // the other takes five blows. With the sword, which strikes twice as hard from farther ahead,
+        // they are struck at too: the green one falls in three cuts, the yellow one before she is near
+        // enough to set it sparking.
+        const bool sword = kind_ != kFirstFight && player.magic == magic::kSword;
         const bool rabbit = o->kind == kWalkingRabbit || o->kind == kBlackRabbit || o->kind == kPinkRabbit ||
-                            o->kind == kBlueRabbit;
+                            o->kind == kBlueRabbit ||
+                            (sword && (o->kind == kGreenRabbit || o->kind == kYellowRabbit));
         if (!rabbit || o->remove || o->hp < 1.0f || std::fabs(o->y - player.lastY) > kRabbitHeight) continue;
         const float d = std::fabs(o->x - player.lastX);
         if (d < best) {
