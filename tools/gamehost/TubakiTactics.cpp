@@ -457,8 +457,10 @@ bool TubakiTactics::Target(float* x, float* y) const {
 }
 
 bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float* x) const {
-    // The rematch's cross shots leave her level with the heroine 40 pixels either side, flying away
-    // from her, and 80 above and below: right beneath her none passes, and her body does not hurt.
+    // The rematch's cross shots leave her at her own height 40 pixels either side, flying away from
+    // her, and 80 above and below from her centre: when she has come down level with the heroine none
+    // passes right beneath her (her body does not hurt). When she stays 80 above, the lower row starts
+    // there and sweeps the floor both ways: it is dodged as it comes.
     if (RematchMove() == Boss_Tubaki02::Move::kCrossShots) {
         *x = boss_->x;
         return true;
