@@ -9,6 +9,8 @@
 #include "engine/core/VelaMath.h"
 #include "game/bosses/Boss_Tubaki.h"
 #include "game/bosses/Boss_Tubaki02.h"
+#include "game/core/GameInput.h"
+#include "game/core/MagicCasts.h"
 #include "game/core/ObjectKinds.h"
 #include "game/core/cBossBase.h"
 #include "game/core/cEnemyObjectBase.h"
@@ -18,6 +20,7 @@
 #include "game/objects/bossparts/Koumori.h"
 #include "game/objects/bossparts/Tubaki_Armor.h"
 #include "game/objects/bullets/EnemyBullet.h"
+#include "game/objects/items/MagicGet.h"
 #include "game/objects/rabbits/AoUsagi.h"
 #include "game/objects/rabbits/BigBallUsagi.h"
 #include "game/objects/rabbits/KiUsagi.h"
@@ -288,6 +291,35 @@ void TubakiTactics::Teach(FightPlayer& keys) const {
                          std::vector<std::pair<float, float>>* path) {
         return CrawlPath(o, path) || Path(o, around, path);
     });
+    // The sword the staff knocks out of her (in the thunder and the second phase's rabbits) is kept and
+    // swung instead of the staff: its first cut lands sooner, reaches as far and strikes twice as hard.
+    keys.SetKeptMagic(magic::kSword);
+    FightPlayer* fightKeys = &keys;
+    keys.SetOverride([this, fightKeys](uint16_t last, uint16_t* buttons) {
+        return AsukaTactics::TakeHearts(*boss_, buttons) || TakeSword(*fightKeys, last, buttons);
+    });
+}
+
+bool TubakiTactics::TakeSword(const FightPlayer& keys, uint16_t last, uint16_t* buttons) const {
+    if (player.castFrames != 0) return false;
+    // The sword pushed into stock by another orb (thrown away since): swapped back in.
+    if (player.magic == magic::kNone && player.stockMagic == magic::kSword) {
+        if ((last & kButtonChangeF) != 0) return false;
+        *buttons = kButtonChangeF;
+        return true;
+    }
+    if (player.magic == magic::kSword || player.stockMagic == magic::kSword) return false;
+    // A sword orb lying in the arena: walked to while she may not strike and the way is clear.
+    const cEnemyObjectBase* orb = nullptr;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->kind != MagicGet::kKind || o->remove || o->dir != magic::kSword) continue;
+        if (orb == nullptr || std::fabs(o->x - player.lastX) < std::fabs(orb->x - player.lastX)) orb = o;
+    }
+    if (orb == nullptr || std::fabs(orb->x - player.lastX) < 2.0f || Risky()) return false;
+    const int dir = orb->x > player.lastX ? 1 : -1;
+    if (!keys.WalkingIsSafe(dir)) return false;
+    *buttons = dir > 0 ? kButtonRight : kButtonLeft;
+    return true;
 }
 
 FightPlayer::Push TubakiTactics::StartPush() const {
@@ -405,10 +437,14 @@ bool TubakiTactics::Target(float* x, float* y) const {
     // The rabbits she threw walk the floor for good: one near the heroine is struck down first.
     float best = kRabbitReach;
     for (const cEnemyObjectBase* o : objectManager.objects) {
-        // Not the rematch's yellow and green ones: going near the one sets off its sparks, the other
-        // takes five blows.
+        // Not the rematch's yellow and green ones with the staff: going near the one sets off its sparks,
+        // the other takes five blows. With the sword, which strikes twice as hard from farther ahead,
+        // they are struck at too: the green one falls in three cuts, the yellow one before she is near
+        // enough to set it sparking.
+        const bool sword = kind_ != kFirstFight && player.magic == magic::kSword;
         const bool rabbit = o->kind == kWalkingRabbit || o->kind == kBlackRabbit || o->kind == kPinkRabbit ||
-                            o->kind == kBlueRabbit;
+                            o->kind == kBlueRabbit ||
+                            (sword && (o->kind == kGreenRabbit || o->kind == kYellowRabbit));
         if (!rabbit || o->remove || o->hp < 1.0f || std::fabs(o->y - player.lastY) > kRabbitHeight) continue;
         const float d = std::fabs(o->x - player.lastX);
         if (d < best) {
@@ -421,6 +457,14 @@ bool TubakiTactics::Target(float* x, float* y) const {
 }
 
 bool TubakiTactics::WaitingPlace(const FightPlayer::Surroundings& around, float* x) const {
+    // The rematch's cross shots leave her at her own height 40 pixels either side, flying away from
+    // her, and 80 above and below from her centre: when she has come down level with the heroine none
+    // passes right beneath her (her body does not hurt). When she stays 80 above, the lower row starts
+    // there and sweeps the floor both ways: it is dodged as it comes.
+    if (RematchMove() == Boss_Tubaki02::Move::kCrossShots) {
+        *x = boss_->x;
+        return true;
+    }
     // In the rematch what walks the floor turns at the walls, and a corner leaves her no way past it.
     const float room = kind_ == kFirstFight ? kWallRoom : kRematchWallRoom;
     const float low = around.wallLeft + room;

@@ -78,6 +78,9 @@ class TubakiTactics {
 
     // Where the spikes of the rematch's ice row break out.
     void ForeseeIce(std::vector<FightPlayer::Foreseen>* out) const;
+    // In the rematch, the frame's own tactic before the planner (after the hearts): the sword she keeps
+    // swapped back in from stock, or a sword orb walked to while the way is clear.
+    bool TakeSword(const FightPlayer& keys, uint16_t last, uint16_t* buttons) const;
     // Where the rematch's bolts of thunder strike down.
     void ForeseeThunder(std::vector<FightPlayer::Foreseen>* out) const;
     // Where the rematch's maids and their sword appear, beside and above her.
