@@ -17,6 +17,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/gamehost/LateFightPlayer.h"
@@ -51,9 +53,24 @@ class DarkHinaTactics {
     // aimAngle - 2268. What was seen of each spiral as it was cast is kept.
     LateFightPlayer::Aim SpellAim(const LateFightPlayer::Aim& bolt);
     static bool SpiralGap(const Spiral& s, float* x);
+    // The frames from now until the full jump that takes her over the shots running along her floor
+    // (her pairs of shots, her dark shots), or -1 when standing is safe or no jump clears them. Each
+    // frame up to the first shot's arrival is tried, played out with the shots and whatever else
+    // flies as they go on (at the speeds they showed), up to where the jump lands: the latest jump
+    // that meets nothing, so that she casts as long as she can.
+    int FloorLeap() const;
+    // Seen each frame: every harmful object's place, to tell its speed the next.
+    void SeeShots();
 
     const Boss_Hina02* boss_;
     std::vector<Spiral> spirals_;
+    // Harmful objects by serial: where they were the frame before and their speed then.
+    struct Shot {
+        float x, y, vx, vy;
+        float radius;
+    };
+    std::unordered_map<uint64_t, std::pair<float, float>> seen_;
+    std::vector<Shot> shots_;
 };
 
 }  // namespace gamehost
