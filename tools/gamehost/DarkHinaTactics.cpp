@@ -297,10 +297,11 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         aim = LateFightPlayer::Aim{};
         aim.move = true;
         aim.goX = boss.x < 640.0f ? boss.x + off : boss.x - off;
-        aim.leapIn = FloorLeap();
+        // Phase 3's waves come too many to dodge one by one: a jump timed over them. Phase 1's are
+        // dodged as they come (the timed jump there lost more plays than it saved).
+        if (!p1) aim.leapIn = FloorLeap();
         return aim;
     }
-    if (move == Move::kIdle || move == Move::kNone) aim.leapIn = FloorLeap();
     return aim;
 }
 
