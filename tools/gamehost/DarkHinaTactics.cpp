@@ -302,6 +302,8 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         if (!p1) aim.leapIn = FloorLeap();
         return aim;
     }
+    // Phase 4's pauses between spells: what is left of them running along her floor, leapt in time.
+    if (boss.FightPhase() == 4 && (move == Move::kIdle || move == Move::kNone)) aim.leapIn = FloorLeap();
     return aim;
 }
 

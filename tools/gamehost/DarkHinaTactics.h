@@ -9,8 +9,9 @@
 //   behind them, out of the bolt's reach;
 // - her pairs of shots run both ways along the floor at several speeds: she waits where the waves
 //   reach her apart, each seen in time to be jumped (phase 3's with a full jump timed from the shots
-//   seen; phase 1's, which come fewer, are left to the player's own dodging: the timed jump there
-//   and between her spells lost more plays than it saved);
+//   seen, as in phase 4's pauses between spells; phase 1's, which come fewer, and the pauses of
+//   phases 1-3 are left to the player's own dodging: the timed jump there lost more plays than it
+//   saved);
 // - her spirals of sixty shots leave one gap in their ring: she stands where the gap meets her floor;
 // - her pillars strike a column: out of it before they do; her spears burst where she marked: away
 //   from there; her chain maker hunts her: she leaps it and keeps away from it.
