@@ -6,6 +6,7 @@
 #include "game/bosses/Boss_Hina02.h"
 #include "game/core/MagicCasts.h"
 #include "game/core/cEnemyObjectBase.h"
+#include "game/core/ObjectKinds.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/bossparts/EnemyBullet_HinaChainMake.h"
@@ -47,6 +48,7 @@ void DarkHinaTactics::SetUp(LateFightPlayer& keys) {
 }
 
 LateFightPlayer::Aim DarkHinaTactics::Aim() {
+    SeeShots();
     LateFightPlayer::Aim aim;
     const bool fighting = boss_->state >= Boss_Hina02::kFill && boss_->state <= Boss_Hina02::kPhase4;
     if (!fighting) return aim;
@@ -57,6 +59,77 @@ LateFightPlayer::Aim DarkHinaTactics::Aim() {
         return aim;
     }
     return SpellAim(darkhina::Bolt(boss_->x, boss_->y));
+}
+
+void DarkHinaTactics::SeeShots() {
+    shots_.clear();
+    std::unordered_map<uint64_t, std::pair<float, float>> now;
+    for (const cEnemyObjectBase* o : objectManager.objects) {
+        if (o->harmful == 0 || o->remove != 0) continue;
+        Shot s{o->x, o->y, 0.0f, 0.0f, static_cast<float>(o->hitRadius)};
+        const auto before = seen_.find(o->serial);
+        if (before != seen_.end()) {
+            s.vx = o->x - before->second.first;
+            s.vy = o->y - before->second.second;
+        } else if (o->kind == ObjectKinds::kEnemyBullet) {
+            // Born this frame: its speed along its angle.
+            const double a = static_cast<double>(o->angle) * 2.0 * 3.14159265358979 / 65536.0;
+            s.vx = static_cast<float>(std::cos(a)) * o->vx;
+            s.vy = static_cast<float>(std::sin(a)) * o->vx;
+        }
+        // A jump across the map is a new object in an old one's place, not a speed.
+        if (std::fabs(s.vx) > 40.0f || std::fabs(s.vy) > 40.0f) s.vx = s.vy = 0.0f;
+        shots_.push_back(s);
+        now[o->serial] = {o->x, o->y};
+    }
+    seen_.swap(now);
+}
+
+int DarkHinaTactics::FloorLeap() const {
+    if (player.onGround == 0) return -1;
+    // Her height over the floor in each frame of a full jump held to its height, as her frame runs it.
+    constexpr int kAirFrames = 70;
+    static const std::vector<float> rise = [] {
+        std::vector<float> h;
+        float vy = cPlayer::kJumpSpeed;
+        float up = 0.0f;
+        for (int t = 0; t < kAirFrames; ++t) {
+            if (t > 0 && t <= cPlayer::kJumpHoldFrames) vy = std::max(vy - cPlayer::kJumpImpulse, -cPlayer::kMaxRise);
+            vy = std::min(vy + (std::fabs(vy) > cPlayer::kGravityThreshold ? cPlayer::kGravity : cPlayer::kApexGravity),
+                          9.0f);
+            up -= vy;
+            if (up <= 0.0f && t > 2) break;
+            h.push_back(up);
+        }
+        return h;
+    }();
+    constexpr float kHurtRadius = 9.0f;
+    constexpr float kMargin = 3.0f;
+    constexpr int kHorizon = 60;
+    const float x = player.lastX;
+    const float floorY = player.lastY;
+    // The first frame (1-based) something meets her, jumping at frame `leap` (-1: standing), or 0.
+    auto firstHit = [&](int leap, int frames) {
+        for (int k = 1; k <= frames; ++k) {
+            const int air = leap < 0 || k <= leap ? -1 : k - leap - 1;
+            const float y = air >= 0 && air < static_cast<int>(rise.size()) ? floorY - rise[static_cast<size_t>(air)] : floorY;
+            const float fk = static_cast<float>(k);
+            for (const Shot& s : shots_) {
+                const float dx = x - (s.x + s.vx * fk);
+                const float dy = y - (s.y + s.vy * fk);
+                const float reach = kHurtRadius + s.radius + kMargin;
+                if (dx * dx + dy * dy < reach * reach) return k;
+            }
+        }
+        return 0;
+    };
+    const int standing = firstHit(-1, kHorizon);
+    if (standing == 0) return -1;
+    const int air = static_cast<int>(rise.size());
+    for (int leap = standing - 1; leap >= 0; --leap) {
+        if (firstHit(leap, leap + air + 1) == 0) return leap;
+    }
+    return -1;
 }
 
 // Where on her floor the gap of `s` lies (its middle, clipped to the hall), or false when the gap
@@ -161,6 +234,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
             aim = LateFightPlayer::Aim{};
             aim.move = true;
             aim.goX = boss.x - back * 300.0f;
+            aim.leapIn = FloorLeap();
         }
         return aim;
     }
@@ -223,8 +297,13 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
         aim = LateFightPlayer::Aim{};
         aim.move = true;
         aim.goX = boss.x < 640.0f ? boss.x + off : boss.x - off;
+        // Phase 3's waves come too many to dodge one by one: a jump timed over them. Phase 1's are
+        // dodged as they come (the timed jump there lost more plays than it saved).
+        if (!p1) aim.leapIn = FloorLeap();
         return aim;
     }
+    // Phase 4's pauses between spells: what is left of them running along her floor, leapt in time.
+    if (boss.FightPhase() == 4 && (move == Move::kIdle || move == Move::kNone)) aim.leapIn = FloorLeap();
     return aim;
 }
 

@@ -8,7 +8,10 @@
 // - her dark shots are born 100 pixels before and behind her and go the way she faces: she waits
 //   behind them, out of the bolt's reach;
 // - her pairs of shots run both ways along the floor at several speeds: she waits where the waves
-//   reach her apart, each seen in time to be jumped;
+//   reach her apart, each seen in time to be jumped (phase 3's with a full jump timed from the shots
+//   seen, as in phase 4's pauses between spells; phase 1's, which come fewer, and the pauses of
+//   phases 1-3 are left to the player's own dodging: the timed jump there lost more plays than it
+//   saved);
 // - her spirals of sixty shots leave one gap in their ring: she stands where the gap meets her floor;
 // - her pillars strike a column: out of it before they do; her spears burst where she marked: away
 //   from there; her chain maker hunts her: she leaps it and keeps away from it.
@@ -17,6 +20,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/gamehost/LateFightPlayer.h"
@@ -51,9 +56,24 @@ class DarkHinaTactics {
     // aimAngle - 2268. What was seen of each spiral as it was cast is kept.
     LateFightPlayer::Aim SpellAim(const LateFightPlayer::Aim& bolt);
     static bool SpiralGap(const Spiral& s, float* x);
+    // The frames from now until the full jump that takes her over the shots running along her floor
+    // (her pairs of shots, her dark shots), or -1 when standing is safe or no jump clears them. Each
+    // frame up to the first shot's arrival is tried, played out with the shots and whatever else
+    // flies as they go on (at the speeds they showed), up to where the jump lands: the latest jump
+    // that meets nothing, so that she casts as long as she can.
+    int FloorLeap() const;
+    // Seen each frame: every harmful object's place, to tell its speed the next.
+    void SeeShots();
 
     const Boss_Hina02* boss_;
     std::vector<Spiral> spirals_;
+    // Harmful objects by serial: where they were the frame before and their speed then.
+    struct Shot {
+        float x, y, vx, vy;
+        float radius;
+    };
+    std::unordered_map<uint64_t, std::pair<float, float>> seen_;
+    std::vector<Shot> shots_;
 };
 
 }  // namespace gamehost
