@@ -265,6 +265,48 @@ def batches(build):
         yield unity, files
 
 
+# GoogleTest's macros, which the reader takes for a function each file defines.
+TEST_MACROS = {"TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "INSTANTIATE_TEST_SUITE_P",
+               "TYPED_TEST_SUITE", "REGISTER_TYPED_TEST_SUITE_P", "INSTANTIATE_TYPED_TEST_SUITE_P"}
+
+
+def test_groups(build):
+    """For each test program's batch folder, the groups each of its files belongs to (the program's
+    .groups file beside it: tests/CMakeLists.txt). Files of one group were written to be compiled
+    together and may share helpers."""
+    found = {}
+    for listing in glob.glob(os.path.join(build, "tests", "*.groups")):
+        program = os.path.basename(listing)[:-len(".groups")]
+        groups = {}
+        group = None
+        with open(listing) as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if fields[0] == "group":
+                    group = fields[1]
+                elif fields[0] == "source" and group:
+                    groups.setdefault(os.path.normpath(fields[1]), set()).add(group)
+        found[program] = groups
+    return found
+
+
+ALIAS = re.compile(r"^\s*namespace\s+([A-Za-z_][A-Za-z0-9_]*)\s*=", re.M)
+_aliases = {}
+
+
+def aliases(path):
+    if path not in _aliases:
+        with open(path, errors="replace") as f:
+            _aliases[path] = set(ALIAS.findall(f.read()))
+    return _aliases[path]
+
+
+def program_of(rel):
+    # tests/CMakeFiles/<program>.dir/Unity/unity_N_cxx.cxx
+    parts = rel.split(os.sep)
+    return parts[2][:-len(".dir")] if len(parts) > 2 and parts[2].endswith(".dir") else None
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[0])
@@ -275,12 +317,24 @@ def main():
     clashes = 0
     seen = 0
     cache = {}
+    programs = test_groups(build)
     for unity, files in batches(build):
-        # The test programs are one batch each on purpose, and their files are tests: only the
-        # libraries' batches are checked.
         rel = os.path.relpath(unity, root)
-        if rel.startswith("tests" + os.sep) or rel.startswith("bench" + os.sep):
+        if rel.startswith("bench" + os.sep):
             continue
+        # A test program's batches hold whole groups: only files of different groups are checked
+        # against each other.
+        groups = None
+        if rel.startswith("tests" + os.sep):
+            groups = programs.get(program_of(rel))
+            if groups is None:
+                continue
+
+        def apart(a, b):
+            if groups is None:
+                return True
+            return not (groups.get(os.path.normpath(a), set()) & groups.get(os.path.normpath(b), set()))
+
         seen += 1
         owner = {}
         for path in files:
@@ -288,18 +342,25 @@ def main():
                 cache[path] = internal_names(path)
             names, left, used = cache[path]
             for name in sorted(names):
-                if name in owner and owner[name] != path:
-                    clashes += 1
-                    print(f"{rel}: '{name}' in both {owner[name]} and {path}")
-                owner.setdefault(name, path)
+                if groups is not None and name.split("::")[-1] in TEST_MACROS:
+                    continue
+                # The same namespace alias in two files is one declaration made twice.
+                if name in aliases(path):
+                    continue
+                for other in owner.get(name, []):
+                    if other != path and apart(other, path):
+                        clashes += 1
+                        print(f"{rel}: '{name}' in both {other} and {path}")
+                        break
+                owner.setdefault(name, []).append(path)
         for k, path in enumerate(files):
             for macro in sorted(cache[path][1]):
-                later = [p for p in files[k + 1:] if macro in cache[p][2]]
+                later = [p for p in files[k + 1:] if macro in cache[p][2] and apart(path, p)]
                 if later:
                     clashes += 1
                     print(f"{rel}: macro {macro} of {path} reaches {later[0]}")
     if seen == 0:
-        print(f"no library batches in {build} (configured with NURIHA_UNITY=OFF?)")
+        print(f"no batches in {build} (configured with NURIHA_UNITY=OFF?)")
     return 1 if clashes else 0
 
 

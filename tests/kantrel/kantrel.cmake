@@ -11,8 +11,8 @@ nuriha_test(NAME kantrel_library_tests LABEL music
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MusicFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KantrelLibraryTest.cpp
-  LIBS audiogen packlib platform)
-add_dependencies(kantrel_library_tests Kantrel)
+  LIBS audiogen packlib platform
+  DEPENDS Kantrel)
 
 add_test(NAME kantrel_exports_only_four
   COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:Kantrel> -P ${CMAKE_CURRENT_LIST_DIR}/CheckExports.cmake.txt)

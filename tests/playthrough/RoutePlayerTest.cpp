@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadSaveFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -73,7 +73,7 @@ TEST_F(RouteWalk, ClearsOneOneAndOneTwoThroughTheirDoorsAndTheProgramReplaysItsK
     for (const char* file : {"save00.dat", "globalsave.dat"}) {
         ASSERT_TRUE(fs::exists(saves / file)) << file;
         ASSERT_TRUE(fs::exists(programSaves / file)) << file;
-        EXPECT_EQ(ReadFile(programSaves / file), ReadFile(saves / file)) << file;
+        EXPECT_EQ(ReadSaveFile(programSaves / file), ReadSaveFile(saves / file)) << file;
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using gamehost::RouteSegment;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadRecordedFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -31,7 +31,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-        if (e.is_regular_file()) files[e.path().filename().string()] = ReadFile(e.path());
+        if (e.is_regular_file()) files[e.path().filename().string()] = ReadRecordedFile(e.path());
     }
     return files;
 }
@@ -50,7 +50,7 @@ class RouteRecorderTest : public ::testing::Test {
         return gamehost::RouteRecorder(testsupport::SharedDemoData(), Routes(), {SegmentA(shards), SegmentB()});
     }
     void WriteExpectations(const std::string& name, const std::string& lines) const {
-        const std::string text = ReadFile(Folder(name) / "segment.txt");
+        const std::string text = ReadRecordedFile(Folder(name) / "segment.txt");
         std::ofstream(Folder(name) / "segment.txt") << text << lines;
     }
 
@@ -60,7 +60,7 @@ class RouteRecorderTest : public ::testing::Test {
 TEST_F(RouteRecorderTest, CheckTellsAKeptSegmentTheRecorderStillMakesFromOneItNoLongerMakes) {
     ASSERT_TRUE(Recorder(true).Record(SegmentA(true)));
     ASSERT_TRUE(fs::exists(Folder("a") / "end" / "save00.dat"));
-    const std::string keys = ReadFile(Folder("a") / "input.txt");
+    const std::string keys = ReadRecordedFile(Folder("a") / "input.txt");
     const auto end = Files(Folder("a") / "end");
 
     const gamehost::SegmentCheck same = Recorder(true).Check(SegmentA(true));
@@ -77,7 +77,7 @@ TEST_F(RouteRecorderTest, CheckTellsAKeptSegmentTheRecorderStillMakesFromOneItNo
     EXPECT_NE(other.Describe().find("CHANGED"), std::string::npos) << other.Describe();
     EXPECT_TRUE(fs::exists(other.newPlay / "input.txt")) << "the re-record is left to look at";
     // A check writes nothing in the routes' folder.
-    EXPECT_EQ(ReadFile(Folder("a") / "input.txt"), keys);
+    EXPECT_EQ(ReadRecordedFile(Folder("a") / "input.txt"), keys);
     EXPECT_EQ(Files(Folder("a") / "end"), end);
 
     // A segment without its expectations cannot be checked.
@@ -91,10 +91,10 @@ TEST_F(RouteRecorderTest, RefreshKeepsTheKeysAndWritesTheSavesOnlyWhenTheExpecta
     ASSERT_TRUE(Recorder(false).Record(SegmentA(false)));
     ASSERT_TRUE(Recorder(false).Record(SegmentB()));
     EXPECT_EQ(Files(Folder("b") / "start"), Files(Folder("a") / "end"));
-    const std::string keys = ReadFile(Folder("b") / "input.txt");
+    const std::string keys = ReadRecordedFile(Folder("b") / "input.txt");
     const auto start = Files(Folder("b") / "start");
     const auto end = Files(Folder("b") / "end");
-    const std::string segmentText = ReadFile(Folder("b") / "segment.txt");
+    const std::string segmentText = ReadRecordedFile(Folder("b") / "segment.txt");
 
     // The change: a takes the shard now, and is recorded again. b's walk to 1-2 does not change.
     ASSERT_TRUE(Recorder(true).Record(SegmentA(true)));
@@ -116,7 +116,7 @@ TEST_F(RouteRecorderTest, RefreshKeepsTheKeysAndWritesTheSavesOnlyWhenTheExpecta
     EXPECT_TRUE(refreshed.held) << refreshed.Describe();
     EXPECT_TRUE(refreshed.endChanged);
     EXPECT_TRUE(refreshed.startsWritten.empty()) << "nothing starts from b";
-    EXPECT_EQ(ReadFile(Folder("b") / "input.txt"), keys);
+    EXPECT_EQ(ReadRecordedFile(Folder("b") / "input.txt"), keys);
     EXPECT_EQ(Files(Folder("b") / "start"), Files(Folder("a") / "end"));
     EXPECT_NE(Files(Folder("b") / "end"), end);
     // The refreshed segment is what the recorder makes from its new start: no search was needed.

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadRunFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -27,7 +27,7 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder, ec)) {
-        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFile(e.path());
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadRunFile(e.path());
     }
     return files;
 }
@@ -61,7 +61,8 @@ TEST(UnseenProgram, ARunDrawingEveryFrameAndAnUnseenRunWriteTheSameSavesAndLastF
     ASSERT_NO_FATAL_FAILURE(run("unseen", "0"));
     ASSERT_TRUE(fs::exists(dir / "shown.png") && fs::exists(dir / "unseen.png"))
         << "both saved their last frame";
-    EXPECT_EQ(ReadFile(dir / "unseen.png"), ReadFile(dir / "shown.png")) << "the last frame, drawn whole";
+    EXPECT_EQ(ReadRunFile(dir / "unseen.png"), ReadRunFile(dir / "shown.png"))
+        << "the last frame, drawn whole";
 
     const std::map<std::string, std::string> shown = FilesUnder(dir / "shown");
     const std::map<std::string, std::string> unseen = FilesUnder(dir / "unseen");
@@ -72,9 +73,9 @@ TEST(UnseenProgram, ARunDrawingEveryFrameAndAnUnseenRunWriteTheSameSavesAndLastF
         ASSERT_NE(other, unseen.end()) << name << " is missing from the unseen run";
         EXPECT_EQ(other->second, bytes) << name;
     }
-    const std::string record = ReadFile(dir / "shown.record");
+    const std::string record = ReadRunFile(dir / "shown.record");
     EXPECT_FALSE(record.empty());
-    EXPECT_EQ(ReadFile(dir / "unseen.record"), record) << "what the runs constructed, talked and opened";
+    EXPECT_EQ(ReadRunFile(dir / "unseen.record"), record) << "what the runs constructed, talked and opened";
 }
 
 }  // namespace

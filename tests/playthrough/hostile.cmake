@@ -2,5 +2,5 @@
 # devices, or saves whose counters stand at the int range's end: it plays on, and says what it passed by.
 nuriha_test(NAME hostile_files_program_tests LABEL review DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HostileFilesProgramTest.cpp
-  LIBS test_support)
-add_dependencies(hostile_files_program_tests nuriha Kantrel)
+  LIBS test_support
+  DEPENDS nuriha Kantrel)

@@ -2,5 +2,5 @@
 # own, a program started on a set of processors inside it; the harness's processor claims.
 nuriha_test(NAME program_processors_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramProcessorsTest.cpp
-  LIBS test_support)
-add_dependencies(program_processors_tests nuriha Kantrel)
+  LIBS test_support
+  DEPENDS nuriha Kantrel)

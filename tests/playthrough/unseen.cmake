@@ -2,5 +2,5 @@
 # what is read): the same saves.
 nuriha_test(NAME unseen_program_tests LABEL review DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/UnseenProgramTest.cpp
-  LIBS test_support)
-add_dependencies(unseen_program_tests nuriha Kantrel)
+  LIBS test_support
+  DEPENDS nuriha Kantrel)

@@ -25,7 +25,7 @@ namespace {
 using sourcetext::ReadFile;
 using sourcetext::CodeOnly;
 
-const fs::path kRoot = NURIHA_SOURCE_DIR;
+const fs::path kLevelKindsRoot = NURIHA_SOURCE_DIR;
 
 // The map-move markers have a kind record but no class, and the game names their kinds only in
 // game/app's rows, which no header shows: the levels write them as numbers, by these names alone.
@@ -61,7 +61,7 @@ std::vector<std::string> Arguments(const std::string& code, size_t open) {
 }
 
 // The kinds written as numbers in one level source: "file:line: text" for each.
-std::vector<std::string> BareKinds(const std::string& file, const std::string& source) {
+std::vector<std::string> BareLevelKinds(const std::string& file, const std::string& source) {
     const std::string code = CodeOnly(source);
     std::set<std::string> numberConstants;
     const std::regex constant(R"(constexpr\s+[\w:]+\s+(k\w+)\s*=\s*-?\d+\s*;)");
@@ -85,7 +85,7 @@ std::vector<std::string> BareKinds(const std::string& file, const std::string& s
     return found;
 }
 
-std::string Describe(const std::vector<std::string>& found) {
+std::string DescribeLevelKinds(const std::vector<std::string>& found) {
     std::string text;
     for (const std::string& f : found) text += f + "\n";
     return text;
@@ -112,25 +112,26 @@ TEST(LevelKinds, TheCheckFindsAKindWrittenAsANumberAndPassesANamedOne) {
         {"// ObjectLine(out, 1, 2, 220);\nconst char* s = \"ObjectLine(out, 1, 2, 220)\";", 0},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = BareKinds("case.cpp", c.source);
-        EXPECT_EQ(found.size(), c.bare) << c.source << "\n" << Describe(found);
+        const std::vector<std::string> found = BareLevelKinds("case.cpp", c.source);
+        EXPECT_EQ(found.size(), c.bare) << c.source << "\n" << DescribeLevelKinds(found);
     }
 }
 
 TEST(LevelKinds, TheLevelsPlaceEveryKindByTheGamesNames) {
     std::vector<std::string> found;
     size_t files = 0;
-    for (const auto& e : fs::directory_iterator(kRoot / "tools/mkdata")) {
+    for (const auto& e : fs::directory_iterator(kLevelKindsRoot / "tools/mkdata")) {
         const std::string name = e.path().filename().string();
         if (name != "AreaData.cpp" && !(name.starts_with("DemoWorld") && e.path().extension() == ".cpp"))
             continue;
         ++files;
-        for (const std::string& f : BareKinds("tools/mkdata/" + name, ReadFile(e.path()))) found.push_back(f);
+        for (const std::string& f : BareLevelKinds("tools/mkdata/" + name, ReadFile(e.path())))
+            found.push_back(f);
     }
     ASSERT_EQ(files, 11u);  // the area family, the stage list and the nine worlds' plans
     EXPECT_TRUE(found.empty()) << "kinds written as numbers (name them from game/core/ObjectKinds.h, "
                                   "ObjectKindTable.h or the class's kKind or kind record):\n"
-                               << Describe(found);
+                               << DescribeLevelKinds(found);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 using sourcetext::ReadFile;
 using sourcetext::CodeOnly;
 
-const fs::path kRoot = NURIHA_SOURCE_DIR;
+const fs::path kServicesRoot = NURIHA_SOURCE_DIR;
 
 // The folders whose code calls services through the table only.
 const char* const kTableOnlyFolders[] = {"game/objects", "game/bosses", "game/talk"};
@@ -83,11 +83,11 @@ TEST(StageServicesRule, ObjectsBossesAndTalksPlaySoundsOnlyThroughTheTable) {
     int read = 0;
     std::vector<std::string> faults;
     for (const char* folder : kTableOnlyFolders) {
-        for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
+        for (const auto& e : fs::recursive_directory_iterator(kServicesRoot / folder)) {
             const auto ext = e.path().extension();
             if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
             ++read;
-            const std::string file = fs::relative(e.path(), kRoot).generic_string();
+            const std::string file = fs::relative(e.path(), kServicesRoot).generic_string();
             for (const std::string& use : SoundModuleUses(file, ReadFile(e.path()))) faults.push_back(use);
         }
     }

@@ -24,7 +24,7 @@ namespace {
 using sourcetext::ReadFile;
 using sourcetext::CodeOnly;
 
-const fs::path kRoot = NURIHA_SOURCE_DIR;
+const fs::path kToolKindsRoot = NURIHA_SOURCE_DIR;
 
 // The players' folders: what they read of the game must be the game's names. (tools/mkdata writes the
 // demo levels, whose object lines are data; their kinds are not these players'.)
@@ -147,7 +147,7 @@ TEST(ToolKinds, TheCheckFindsAKindWrittenAsANumberAndPassesANamedOne) {
 TEST(ToolKinds, ThePlayersNameEveryKindTheyMeetByTheGamesNames) {
     std::map<fs::path, std::string> sources;
     for (const char* folder : kPlayerFolders) {
-        for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
+        for (const auto& e : fs::recursive_directory_iterator(kToolKindsRoot / folder)) {
             const std::string ext = e.path().extension().string();
             if (ext == ".cpp" || ext == ".h") sources[e.path()] = ReadFile(e.path());
         }
@@ -159,7 +159,8 @@ TEST(ToolKinds, ThePlayersNameEveryKindTheyMeetByTheGamesNames) {
     }
     std::vector<BareKind> found;
     for (const auto& [path, text] : sources) {
-        for (const BareKind& b : BareKinds(fs::relative(path, kRoot).generic_string(), text, constants))
+        for (const BareKind& b :
+             BareKinds(fs::relative(path, kToolKindsRoot).generic_string(), text, constants))
             found.push_back(b);
     }
     EXPECT_TRUE(found.empty()) << "kinds written as numbers (name them from game/core/ObjectKinds.h or the "

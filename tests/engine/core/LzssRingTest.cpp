@@ -43,7 +43,7 @@ std::vector<uint8_t> RingDecode(const std::vector<uint8_t>& src, uint32_t outSiz
     return out;
 }
 
-std::vector<uint8_t> Wrapped(uint32_t decodedSize, const std::vector<uint8_t>& stream) {
+std::vector<uint8_t> LzssWrapped(uint32_t decodedSize, const std::vector<uint8_t>& stream) {
     std::vector<uint8_t> w = {'L', 'Z', 'S', 'S'};
     for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(decodedSize >> (8 * i)));
     w.insert(w.end(), stream.begin(), stream.end());
@@ -91,7 +91,7 @@ TEST(LzssRing, OutputHistoryDecodesAsTheRingDid) {
             // holds (the decode then comes up short and fails, as the ring's did).
             for (const uint32_t size : {produced, produced * 2 / 3 + 1, produced + 5}) {
                 const std::vector<uint8_t> expected = RingDecode(stream, size);
-                const std::vector<uint8_t> wrapped = Wrapped(size, stream);
+                const std::vector<uint8_t> wrapped = LzssWrapped(size, stream);
                 std::vector<uint8_t> out(size, 0xEE);
                 const bool ok = VelaLzss::Decode(wrapped.data(), static_cast<uint32_t>(wrapped.size()), out.data());
                 ASSERT_EQ(ok, expected.size() == size) << "items " << shape.items << " size " << size;

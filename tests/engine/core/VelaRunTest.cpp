@@ -25,7 +25,7 @@ bool g_windowInMain = false;
 
 constexpr const char* kName = "run test";
 
-bool GameBoot() {
+bool RunTestBoot() {
     g_windowAtBoot = Vela::GetWindowHandle() != nullptr;
     Vela::SetApplicationName(kName);
     Vela::SetScreenInfo(320, 240, true);
@@ -33,7 +33,7 @@ bool GameBoot() {
     return g_bootResult;
 }
 
-void GameMain(int, char**) {
+void RunTestMain(int, char**) {
     ++g_mainCalls;
     g_windowInMain = Vela::GetWindowHandle() != nullptr;
     if (!Vela::Start()) return;
@@ -61,7 +61,7 @@ class RunTest : public ::testing::Test {
     int Run() {
         char arg0[] = "nuriha";
         char* argv[] = {arg0, nullptr};
-        return Vela::Run(1, argv, {&GameBoot, &GameMain});
+        return Vela::Run(1, argv, {&RunTestBoot, &RunTestMain});
     }
 
     testsupport::TempDir dir;

@@ -19,8 +19,8 @@ target_compile_definitions(fake_decoder_nocreate PRIVATE FAKE_DECODER_WITHOUT_CR
 
 nuriha_test(NAME sound_module_test LABEL sound
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/VelaSoundTest.cpp
-  LIBS engine_core packlib)
-add_dependencies(sound_module_test fake_decoder_full fake_decoder_nocreate)
-target_compile_definitions(sound_module_test PRIVATE
-  FAKE_DECODER_DIR="${CMAKE_CURRENT_BINARY_DIR}/decoder_full"
-  FAKE_DECODER_NOCREATE_DIR="${CMAKE_CURRENT_BINARY_DIR}/decoder_nocreate")
+  LIBS engine_core packlib
+  DEPENDS fake_decoder_full fake_decoder_nocreate
+  DEFINITIONS
+    FAKE_DECODER_DIR="${CMAKE_CURRENT_BINARY_DIR}/decoder_full"
+    FAKE_DECODER_NOCREATE_DIR="${CMAKE_CURRENT_BINARY_DIR}/decoder_nocreate")

@@ -11,7 +11,7 @@ namespace graphicstest {
 namespace {
 
 // Every pixel differs from its neighbours, and every 13th one is the colour key.
-std::vector<uint32_t> Pattern(uint32_t w, uint32_t h) {
+std::vector<uint32_t> DecodePattern(uint32_t w, uint32_t h) {
     std::vector<uint32_t> px(size_t{w} * h);
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x)
@@ -36,7 +36,7 @@ TEST_F(SheetDecode, OneDecodePerSheetAndEveryTileHoldsItsSquare) {
     };
     for (const Case c : {Case{600, 300, 0}, Case{600, 300, 0xFF00FF00u}, Case{1024, 512, 0}, Case{100, 40, 0}}) {
         const std::string name = "decode" + std::to_string(c.w) + "_" + std::to_string(c.colorKey) + ".png";
-        const std::vector<uint32_t> picture = Pattern(c.w, c.h);
+        const std::vector<uint32_t> picture = DecodePattern(c.w, c.h);
         WritePng(name, c.w, c.h, picture);
         const uint64_t before = plat::d3dx::ImageDecodeCount();
         CSheet* s = VelaSheet::GetManager()->CreateFromFile(name.c_str(), 14, c.colorKey);
@@ -66,7 +66,7 @@ TEST_F(SheetDecode, OneDecodePerSheetAndEveryTileHoldsItsSquare) {
 TEST_F(SheetDecode, ADamagedPictureMakesNoSheet) {
     Start();
     ASSERT_TRUE(VelaSheet::Initialize());
-    std::vector<uint8_t> png = testsupport::BuildPngArgb(300, 300, Pattern(300, 300));
+    std::vector<uint8_t> png = testsupport::BuildPngArgb(300, 300, DecodePattern(300, 300));
     png.resize(png.size() / 2);
     WriteFile("half.png", png);
     EXPECT_EQ(VelaSheet::GetManager()->CreateFromFile("half.png", 14, 0), nullptr);

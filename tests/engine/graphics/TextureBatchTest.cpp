@@ -15,7 +15,7 @@ namespace {
 
 using namespace plat::gpu;
 
-constexpr uint32_t kImageKind = 14;  // what the game asks for its images
+constexpr uint32_t kBatchImageKind = 14;  // what the game asks for its images
 using D = CTextureManager::Decode;
 
 std::vector<uint32_t> Noise(uint32_t w, uint32_t h, uint32_t seed) {
@@ -73,24 +73,27 @@ TEST_F(TextureBatchTest, ABatchDecodesWhatDecodingAtOnceWouldOnAnyNumberOfThread
         Dev()->SetRenderThreads(threads);
         std::vector<CTexture*> reference, batched;
         for (const Picture& p : kPictures) {
-            reference.push_back(VelaTexture::CreateFromFile((std::string("ref/") + p.name).c_str(), kImageKind, p.colorKey));
+            reference.push_back(VelaTexture::CreateFromFile((std::string("ref/") + p.name).c_str(),
+                                                            kBatchImageKind, p.colorKey));
             ASSERT_NE(reference.back(), nullptr) << p.name;
         }
-        CTexture* askedRef = VelaTexture::CreateFromFile("ref/asked.png", kImageKind, 0);
+        CTexture* askedRef = VelaTexture::CreateFromFile("ref/asked.png", kBatchImageKind, 0);
         // Waiting before the batch; the batch's eager ask takes it in, the waiting ask does not.
-        CTexture* asked = VelaTexture::CreateFromFile("img/asked.png", kImageKind, 0, D::kOnFirstUse);
-        CTexture* waits = VelaTexture::CreateFromFile("img/waits.png", kImageKind, 0, D::kOnFirstUse);
+        CTexture* asked = VelaTexture::CreateFromFile("img/asked.png", kBatchImageKind, 0, D::kOnFirstUse);
+        CTexture* waits = VelaTexture::CreateFromFile("img/waits.png", kBatchImageKind, 0, D::kOnFirstUse);
         const size_t bytesBefore = Dev()->TextureBytes();
         {
             VelaTexture::DecodeBatch batch;
             for (const Picture& p : kPictures) {
-                batched.push_back(VelaTexture::CreateFromFile((std::string("img/") + p.name).c_str(), kImageKind, p.colorKey));
+                batched.push_back(VelaTexture::CreateFromFile((std::string("img/") + p.name).c_str(),
+                                                              kBatchImageKind, p.colorKey));
                 ASSERT_NE(batched.back(), nullptr) << p.name;
                 EXPECT_TRUE(batched.back()->IsDecodePending()) << p.name;
                 EXPECT_EQ(batched.back()->GetWidth(), reference[batched.size() - 1]->GetWidth()) << p.name;
             }
-            EXPECT_EQ(VelaTexture::CreateFromFile("img/asked.png", kImageKind, 0), asked);
-            EXPECT_EQ(VelaTexture::CreateFromFile("img/waits.png", kImageKind, 0, D::kOnFirstUse), waits);
+            EXPECT_EQ(VelaTexture::CreateFromFile("img/asked.png", kBatchImageKind, 0), asked);
+            EXPECT_EQ(VelaTexture::CreateFromFile("img/waits.png", kBatchImageKind, 0, D::kOnFirstUse),
+                      waits);
             EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
         }
         for (size_t i = 0; i < batched.size(); ++i) {
@@ -114,21 +117,21 @@ TEST_F(TextureBatchTest, AUseInsideABatchDecodesAtOnceAndOnlyTheOutermostCloseDe
     Start();
     WriteAll();
     Dev()->SetRenderThreads(3);
-    CTexture* ref = VelaTexture::CreateFromFile("ref/wide.png", kImageKind, 0);
-    CTexture* ref2 = VelaTexture::CreateFromFile("ref/odd.png", kImageKind, 0);
+    CTexture* ref = VelaTexture::CreateFromFile("ref/wide.png", kBatchImageKind, 0);
+    CTexture* ref2 = VelaTexture::CreateFromFile("ref/odd.png", kBatchImageKind, 0);
     CTexture *used = nullptr, *inner = nullptr;
     {
         VelaTexture::DecodeBatch outer;
         {
             VelaTexture::DecodeBatch nested;
-            inner = VelaTexture::CreateFromFile("img/odd.png", kImageKind, 0);
-            CTexture* dropped = VelaTexture::CreateFromFile("img/fits.png", kImageKind, 0);
+            inner = VelaTexture::CreateFromFile("img/odd.png", kBatchImageKind, 0);
+            CTexture* dropped = VelaTexture::CreateFromFile("img/fits.png", kBatchImageKind, 0);
             ASSERT_NE(dropped, nullptr);
             VelaTexture::Release(dropped);
         }
         ASSERT_NE(inner, nullptr);
         EXPECT_TRUE(inner->IsDecodePending());
-        used = VelaTexture::CreateFromFile("img/wide.png", kImageKind, 0);
+        used = VelaTexture::CreateFromFile("img/wide.png", kBatchImageKind, 0);
         ASSERT_NE(used, nullptr);
         DeviceTexture* device = nullptr;
         used->GetTexture(&device);  // what binding it for a draw does
@@ -157,16 +160,16 @@ TEST_F(TextureBatchTest, ABadBodyIsFoundAtTheCloseAndSparesTheOthers) {
     auto png = testsupport::BuildPngArgb(64, 64, Noise(64, 64, 5));
     WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 40));
     WriteFile("img/text.png", testsupport::Bytes("not an image at all"));
-    CTexture* ref = VelaTexture::CreateFromFile("ref/packed.png", kImageKind, 0);
+    CTexture* ref = VelaTexture::CreateFromFile("ref/packed.png", kBatchImageKind, 0);
     CTexture *cut = nullptr, *good = nullptr;
     const size_t bytesBefore = Dev()->TextureBytes();
     {
         VelaTexture::DecodeBatch batch;
         // What the header already tells fails at once, as outside a batch.
-        EXPECT_EQ(VelaTexture::CreateFromFile("img/missing.png", kImageKind, 0), nullptr);
-        EXPECT_EQ(VelaTexture::CreateFromFile("img/text.png", kImageKind, 0), nullptr);
-        cut = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0);
-        good = VelaTexture::CreateFromFile("img/packed.png", kImageKind, 0);
+        EXPECT_EQ(VelaTexture::CreateFromFile("img/missing.png", kBatchImageKind, 0), nullptr);
+        EXPECT_EQ(VelaTexture::CreateFromFile("img/text.png", kBatchImageKind, 0), nullptr);
+        cut = VelaTexture::CreateFromFile("img/cut.png", kBatchImageKind, 0);
+        good = VelaTexture::CreateFromFile("img/packed.png", kBatchImageKind, 0);
     }
     ASSERT_NE(cut, nullptr);
     ASSERT_NE(good, nullptr);

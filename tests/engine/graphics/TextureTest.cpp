@@ -13,7 +13,7 @@ namespace {
 
 using namespace plat::gpu;
 
-constexpr uint32_t kImageKind = 14;  // what the game asks for its images
+constexpr uint32_t kTextureImageKind = 14;  // what the game asks for its images
 
 std::vector<uint32_t> Solid(size_t n, uint32_t argb) { return std::vector<uint32_t>(n, argb); }
 
@@ -31,7 +31,7 @@ TEST(TextureSize, PowerOfTwoHalvedToTheDeviceLimit) {
 TEST_F(TextureTest, ImageIsStretchedOverAPowerOfTwoTextureAndAddressedByImagePixels) {
     Start();
     WritePng("img/wide.png", 100, 50, Solid(100 * 50, 0xFF102030));
-    CTexture* t = VelaTexture::CreateFromFile("img/wide.png", kImageKind, 0);
+    CTexture* t = VelaTexture::CreateFromFile("img/wide.png", kTextureImageKind, 0);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetWidth(), 128u);
     EXPECT_EQ(t->GetHeight(), 64u);
@@ -47,7 +47,7 @@ TEST_F(TextureTest, ImageIsStretchedOverAPowerOfTwoTextureAndAddressedByImagePix
 
     // Three columns over four: the outer texture columns take only the outer image columns.
     WritePng("img/three.png", 3, 1, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000});
-    CTexture* three = VelaTexture::CreateFromFile("img/three.png", kImageKind, 0);
+    CTexture* three = VelaTexture::CreateFromFile("img/three.png", kTextureImageKind, 0);
     ASSERT_NE(three, nullptr);
     const auto px = Pixels(three);
     ASSERT_EQ(px.size(), 4u);
@@ -71,7 +71,7 @@ class NarrowDeviceTest : public GraphicsFixture {
 TEST_F(NarrowDeviceTest, AnImageWiderThanTheDeviceLimitGetsTheLimit) {
     Start();
     WritePng("img/huge.png", 3000, 2, Solid(3000 * 2, 0xFFFFFFFF));
-    CTexture* t = VelaTexture::CreateFromFile("img/huge.png", kImageKind, 0);
+    CTexture* t = VelaTexture::CreateFromFile("img/huge.png", kTextureImageKind, 0);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetWidth(), 2048u);
     EXPECT_EQ(t->GetHeight(), 2u);
@@ -83,7 +83,7 @@ TEST_F(TextureTest, ImageFilesAreSharedByTheNameTheyAreFoundUnder) {
     Start();
     WritePng("img/a.png", 2, 2, Solid(4, 0xFFFFFFFF));
     CTextureManager* m = VelaTexture::GetManager();
-    CTexture* first = VelaTexture::CreateFromFile("img/a.png", kImageKind, 0);
+    CTexture* first = VelaTexture::CreateFromFile("img/a.png", kTextureImageKind, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(first->GetName()), ResolvedPath("img/a.png"));
     // Again, differing in case, and asking another kind and key: the same texture.
@@ -103,7 +103,7 @@ TEST_F(TextureTest, ImageFilesAreSharedByTheNameTheyAreFoundUnder) {
     VelaTexture::Release(nullptr);
     // Loaded afresh afterwards, from the file as it is now.
     WritePng("img/a.png", 2, 2, Solid(4, 0xFF000000));
-    CTexture* third = VelaTexture::CreateFromFile("img/a.png", kImageKind, 0);
+    CTexture* third = VelaTexture::CreateFromFile("img/a.png", kTextureImageKind, 0);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->GetReferenceCount(), 1u);
     EXPECT_EQ(Pixels(third), Solid(4, 0xFF000000));
@@ -120,7 +120,7 @@ TEST_F(TextureTest, ImagesFromThePackAndEveryReaderDecodeToTheirPixels) {
     const struct { const char* name; } files[] = {{"img/packed.png"}, {"font/sheet.tga"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
-        CTexture* t = VelaTexture::CreateFromFile(f.name, kImageKind, 0);
+        CTexture* t = VelaTexture::CreateFromFile(f.name, kTextureImageKind, 0);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(Pixels(t), px);
         VelaTexture::Release(t);
@@ -139,7 +139,7 @@ TEST_F(TextureTest, ImagesFromThePackAndEveryReaderDecodeToTheirPixels) {
 TEST_F(TextureTest, ColourKeyMakesMatchingPixelsTransparentBlack) {
     Start();
     WritePng("img/key.png", 2, 1, {0xFFFF00FF, 0xFF00FF00});
-    CTexture* t = VelaTexture::CreateFromFile("img/key.png", kImageKind, 0xFFFF00FF);
+    CTexture* t = VelaTexture::CreateFromFile("img/key.png", kTextureImageKind, 0xFFFF00FF);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Pixels(t), (std::vector<uint32_t>{0x00000000, 0xFF00FF00}));
     VelaTexture::Release(t);
@@ -153,7 +153,7 @@ TEST_F(TextureTest, BadImagesLeaveNothingBehind) {
     WriteFile("img/cut.tga", std::vector<uint8_t>(tga.begin(), tga.end() - 1));
     WriteFile("img/text.png", testsupport::Bytes("not an image at all"));
     for (const char* name : {"img/missing.png", "img/cut.png", "img/cut.tga", "img/text.png"}) {
-        EXPECT_EQ(VelaTexture::CreateFromFile(name, kImageKind, 0), nullptr) << name;
+        EXPECT_EQ(VelaTexture::CreateFromFile(name, kTextureImageKind, 0), nullptr) << name;
     }
     EXPECT_EQ(VelaTexture::GetManager()->GetCount(), 0u);
     // A kind that no format answers makes the device refuse the texture.
@@ -172,10 +172,10 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     WritePng("img/now.png", 100, 50, picture);
     WritePng("img/later.png", 100, 50, picture);
     constexpr auto kLater = CTextureManager::Decode::kOnFirstUse;
-    CTexture* now = VelaTexture::CreateFromFile("img/now.png", kImageKind, 0xFF000000u);
+    CTexture* now = VelaTexture::CreateFromFile("img/now.png", kTextureImageKind, 0xFF000000u);
     ASSERT_NE(now, nullptr);
     const size_t bytesBefore = Dev()->TextureBytes();
-    CTexture* later = VelaTexture::CreateFromFile("img/later.png", kImageKind, 0xFF000000u, kLater);
+    CTexture* later = VelaTexture::CreateFromFile("img/later.png", kTextureImageKind, 0xFF000000u, kLater);
     ASSERT_NE(later, nullptr);
     EXPECT_TRUE(later->IsDecodePending());
     EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
@@ -184,7 +184,7 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(later->GetImageWidth(), 100u);
     EXPECT_EQ(later->GetFormat(), now->GetFormat());
     // Shared by name like any file texture, still waiting.
-    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kImageKind, 0, kLater), later);
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/later.png", kTextureImageKind, 0, kLater), later);
     VelaTexture::Release(later);
     EXPECT_TRUE(later->IsDecodePending());
 
@@ -193,9 +193,9 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     EXPECT_EQ(Dev()->TextureBytes(), bytesBefore + size_t{128} * 64 * 4);
 
     // Asking for the device texture (what binding it for a draw does) decodes too.
-    CTexture* bound = VelaTexture::CreateFromFile("img/now.png", kImageKind, 0);
+    CTexture* bound = VelaTexture::CreateFromFile("img/now.png", kTextureImageKind, 0);
     WritePng("img/bound.png", 100, 50, picture);
-    CTexture* drawn = VelaTexture::CreateFromFile("img/bound.png", kImageKind, 0xFF000000u, kLater);
+    CTexture* drawn = VelaTexture::CreateFromFile("img/bound.png", kTextureImageKind, 0xFF000000u, kLater);
     ASSERT_NE(drawn, nullptr);
     DeviceTexture* device = nullptr;
     drawn->GetTexture(&device);
@@ -206,7 +206,7 @@ TEST_F(TextureTest, AnImageDecodedOnFirstUseEqualsOneDecodedAtOnce) {
     // A header that reads well over a body that does not.
     auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
     WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
-    CTexture* cut = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0, kLater);
+    CTexture* cut = VelaTexture::CreateFromFile("img/cut.png", kTextureImageKind, 0, kLater);
     ASSERT_NE(cut, nullptr);
     const size_t bytesCut = Dev()->TextureBytes();
     device = nullptr;
@@ -232,11 +232,11 @@ TEST_F(TextureTest, AWaitingFileLongerThanItsHeaderIsReadWholeAtItsFirstUse) {
     WriteFile("img/wrapped.png", testsupport::LzssWrap(png));  // as a pack's members are stored
     WriteFile("img/gone.png", png);
     constexpr auto kLater = CTextureManager::Decode::kOnFirstUse;
-    CTexture* eager = VelaTexture::CreateFromFile("img/eager.png", kImageKind, 0);
+    CTexture* eager = VelaTexture::CreateFromFile("img/eager.png", kTextureImageKind, 0);
     ASSERT_NE(eager, nullptr);
     const size_t bytesBefore = Dev()->TextureBytes();
-    CTexture* later = VelaTexture::CreateFromFile("img/wrapped.png", kImageKind, 0, kLater);
-    CTexture* gone = VelaTexture::CreateFromFile("img/gone.png", kImageKind, 0, kLater);
+    CTexture* later = VelaTexture::CreateFromFile("img/wrapped.png", kTextureImageKind, 0, kLater);
+    CTexture* gone = VelaTexture::CreateFromFile("img/gone.png", kTextureImageKind, 0, kLater);
     ASSERT_NE(later, nullptr);
     ASSERT_NE(gone, nullptr);
     EXPECT_EQ(Dev()->TextureBytes(), bytesBefore);
@@ -270,7 +270,7 @@ TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
     WritePng("img/sheet.png", 60, 20, picture);
     WritePng("img/reference.png", 60, 20, picture);
-    CTexture* reference = VelaTexture::CreateFromFile("img/reference.png", kImageKind, 0);
+    CTexture* reference = VelaTexture::CreateFromFile("img/reference.png", kTextureImageKind, 0);
     ASSERT_NE(reference, nullptr);
     using D = CTextureManager::Decode;
     struct Case {
@@ -284,10 +284,10 @@ TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
     };
     for (const Case& c : cases) {
         const size_t bytesBefore = Dev()->TextureBytes();
-        CTexture* a = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.first);
+        CTexture* a = VelaTexture::CreateFromFile("img/sheet.png", kTextureImageKind, 0, c.first);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->IsDecodePending(), c.pendingAfterFirst);
-        CTexture* b = VelaTexture::CreateFromFile("img/sheet.png", kImageKind, 0, c.second);
+        CTexture* b = VelaTexture::CreateFromFile("img/sheet.png", kTextureImageKind, 0, c.second);
         ASSERT_EQ(b, a) << "one texture for the file";
         EXPECT_EQ(a->GetReferenceCount(), 2u);
         EXPECT_EQ(a->IsDecodePending(), c.pendingAfterSecond);
@@ -302,9 +302,9 @@ TEST_F(TextureTest, OfTwoAsksForOneSharedFileTheEagerOneDecides) {
     // and the reference is still the caller's to release.
     auto png = testsupport::BuildPngArgb(8, 8, Solid(64, 0xFF00FF00));
     WriteFile("img/cut.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
-    CTexture* waiting = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0, D::kOnFirstUse);
+    CTexture* waiting = VelaTexture::CreateFromFile("img/cut.png", kTextureImageKind, 0, D::kOnFirstUse);
     ASSERT_NE(waiting, nullptr);
-    CTexture* eager = VelaTexture::CreateFromFile("img/cut.png", kImageKind, 0);
+    CTexture* eager = VelaTexture::CreateFromFile("img/cut.png", kTextureImageKind, 0);
     EXPECT_EQ(eager, waiting);
     EXPECT_FALSE(waiting->IsDecodePending());
     EXPECT_FALSE(waiting->Lock(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
@@ -389,7 +389,7 @@ TEST_F(TextureTest, LostAndResetKeepImagesAndCopiesEmptyRenderTargets) {
     Start();
     const std::vector<uint32_t> px = {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C};
     WritePng("img/keep.png", 2, 2, px);
-    CTexture* image = VelaTexture::CreateFromFile("img/keep.png", kImageKind, 0);
+    CTexture* image = VelaTexture::CreateFromFile("img/keep.png", kTextureImageKind, 0);
     CTexture* target = VelaTexture::GetManager()->CreateRenderTarget(2, 2, 9);
     ASSERT_NE(image, nullptr);
     ASSERT_NE(target, nullptr);
@@ -459,12 +459,12 @@ TEST_F(TextureTest, BlitScalesImagePixelsToEachTexture) {
 TEST_F(TextureTest, TexturesOutlivingTheirManagerAreCutLoose) {
     Start();
     WritePng("img/held.png", 1, 1, {0xFFFFFFFF});
-    CTexture* held = VelaTexture::CreateFromFile("img/held.png", kImageKind, 0);
+    CTexture* held = VelaTexture::CreateFromFile("img/held.png", kTextureImageKind, 0);
     ASSERT_NE(held, nullptr);
     held->AddRef();
     VelaTexture::Uninitialize();  // releases the manager's reference; one is left
     EXPECT_EQ(held->GetManager(), nullptr);
-    EXPECT_EQ(VelaTexture::CreateFromFile("img/held.png", kImageKind, 0), nullptr) << "no manager";
+    EXPECT_EQ(VelaTexture::CreateFromFile("img/held.png", kTextureImageKind, 0), nullptr) << "no manager";
     VelaTexture::Release(held);  // must not touch the ended manager
 }
 

@@ -3,8 +3,8 @@
 nuriha_test(NAME fonts_engine_tests LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontAtlasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontLayoutTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FontSpriteTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FontRenderTest.cpp
-  LIBS engine_runtime packlib fontgen test_engine_support)
-add_dependencies(fonts_engine_tests fonttool)
+  LIBS engine_runtime packlib fontgen test_engine_support
+  DEPENDS fonttool)
 
 nuriha_fuzzer(NAME lfd_fuzz LABEL fonts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LfdFuzzer.cpp

@@ -21,21 +21,21 @@ using plat::d3dx::Quaternion;
 constexpr float kEps = 1e-4f;
 constexpr float kHalf = 0.70710678f;
 
-CMatrix Identity() {
+CMatrix FrameIdentity() {
     CMatrix m;
     m.Identity();
     return m;
 }
 
-CMatrix Translation(float x, float y, float z) {
-    CMatrix m = Identity();
+CMatrix FrameTranslation(float x, float y, float z) {
+    CMatrix m = FrameIdentity();
     m.m[3][0] = x;
     m.m[3][1] = y;
     m.m[3][2] = z;
     return m;
 }
 
-CMatrix RotationZ90() { return CMatrix(0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1); }
+CMatrix FrameRotationZ90() { return CMatrix(0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1); }
 
 // A curve through (time, value) keys.
 int32_t Curve(std::vector<std::pair<float, float>> keys) {
@@ -70,14 +70,14 @@ class FrameAnimationTest : public ::testing::Test {
 
 TEST_F(FrameAnimationTest, ChildrenTakeTheParentsTransformAfterTheirOwn) {
     CFrame* root = new CFrame();
-    root->SetTransform(RotationZ90());
+    root->SetTransform(FrameRotationZ90());
     CFrame* child = new CFrame();
-    child->SetTransform(Translation(1, 0, 0));
+    child->SetTransform(FrameTranslation(1, 0, 0));
     CFrame* grandchild = new CFrame();
-    grandchild->SetTransform(Translation(0, 0, 2));
+    grandchild->SetTransform(FrameTranslation(0, 0, 2));
     child->AddChildFrame(grandchild);
     root->AddChildFrame(child);
-    root->UpdateTransform(Translation(0, 0, 10), Identity());
+    root->UpdateTransform(FrameTranslation(0, 0, 10), FrameIdentity());
     // The child's (1, 0, 0) turned by the parent's 90 degrees lands on (0, 1, 0), then moves with the
     // matrix the root was given.
     const CMatrix& w = child->GetWorldTransform();
@@ -117,7 +117,7 @@ TEST_F(FrameAnimationTest, SlotsAndWeightChooseTheLocalTransform) {
         CAnimationGroup* other = Group({PositionSet("Leg", 3, 0, 0)});
         CFrame* f = new CFrame();
         f->SetName("arm");
-        f->SetTransform(Translation(1, 0, 0));
+        f->SetTransform(FrameTranslation(1, 0, 0));
         f->AllocateAnimationSlots(2);
         f->BindAnimationSet(0, c.a ? withA : other);
         f->BindAnimationSet(1, c.b ? withB : other);
@@ -148,7 +148,7 @@ TEST_F(FrameAnimationTest, KeysAreHitExactlyInterpolatedBetweenAndHeldOutside) {
     const CVector3 t0, s1(1, 1, 1);
     for (const Case& c : cases) {
         CMatrix m;
-        s->EvaluateMatrix(&m, c.time, VelaAnimation::kLinear, t0, s1, Identity());
+        s->EvaluateMatrix(&m, c.time, VelaAnimation::kLinear, t0, s1, FrameIdentity());
         const float a = c.angle * 3.14159265f / 180.0f;
         EXPECT_NEAR(m.m[3][0], c.x, kEps) << "time " << c.time;
         EXPECT_NEAR(m.m[0][0], std::cos(a), kEps) << "time " << c.time;
@@ -194,7 +194,7 @@ TEST_F(FrameAnimationTest, PositionKeysAloneKeepTheFilesScaleAndRotation) {
     CAnimationGroup* g = Group({PositionSet("f", 3, 4, 5)});
     CFrame* f = new CFrame();
     f->SetName("f");
-    CMatrix file = RotationZ90();
+    CMatrix file = FrameRotationZ90();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) file.m[r][c] *= 2.0f;
     file.m[3][0] = file.m[3][1] = file.m[3][2] = 7.0f;
@@ -232,7 +232,7 @@ TEST_F(FrameAnimationTest, SlotsBeyondTheCountAndRunawayRotationIndicesAreKeptIn
     s->SetRotation(Curve({{0, -3}, {10, 5}}), keys, 2);
     for (float t : {0.0f, 10.0f}) {
         CMatrix m;
-        s->EvaluateMatrix(&m, t, VelaAnimation::kLinear, CVector3(), CVector3(1, 1, 1), Identity());
+        s->EvaluateMatrix(&m, t, VelaAnimation::kLinear, CVector3(), CVector3(1, 1, 1), FrameIdentity());
         EXPECT_NEAR(m.m[0][1], t == 0 ? 0.0f : 1.0f, kEps) << "time " << t;
     }
     s->Release();

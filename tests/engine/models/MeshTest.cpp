@@ -34,7 +34,7 @@ using meshtest::RotationZ90;
 using meshtest::Translation;
 using meshtest::Vertex;
 
-constexpr float kEps = 1e-4f;
+constexpr float kMeshEps = 1e-4f;
 
 // A unit square in the z = 0 plane from (x0, y0), facing -z, with the given file normal.
 void AddQuad(std::vector<Vertex>* v, std::vector<uint16_t>* idx, float x0, float y0, float z = 0,
@@ -166,8 +166,8 @@ TEST_F(MeshTest, ConversionFillsRecordsBoundsAndNormals) {
         ASSERT_EQ(m->GetVertexKind(), 0u);
         const MeshVertex* r = m->GetVertexBuffer()->GetData();
         for (uint32_t i = 0; i < 3; ++i) {
-            EXPECT_NEAR(r[i].normal[2], -1.0f, kEps);
-            EXPECT_NEAR(r[i].normal2[2], -1.0f, kEps);
+            EXPECT_NEAR(r[i].normal[2], -1.0f, kMeshEps);
+            EXPECT_NEAR(r[i].normal2[2], -1.0f, kMeshEps);
             EXPECT_EQ(r[i].color, 0xFFFFFFFFu) << "no vertex colour: white";
         }
         m->Release();
@@ -181,9 +181,9 @@ TEST_F(MeshTest, ConversionFillsRecordsBoundsAndNormals) {
     CStaticMesh* m = MakeStatic(v, idx);
     for (uint32_t i = 0; i < 4; ++i) {
         const MeshVertex& r = m->GetVertexBuffer()->GetData()[i];
-        EXPECT_NEAR(r.normal[0], 0.894427f, kEps) << i;
-        EXPECT_NEAR(r.normal[1], 0.0f, kEps) << i;
-        EXPECT_NEAR(r.normal[2], -0.447214f, kEps) << i;
+        EXPECT_NEAR(r.normal[0], 0.894427f, kMeshEps) << i;
+        EXPECT_NEAR(r.normal[1], 0.0f, kMeshEps) << i;
+        EXPECT_NEAR(r.normal[2], -0.447214f, kMeshEps) << i;
     }
     CVector3 lo, hi;
     m->GetBoundingBox(&lo, &hi, nullptr);
@@ -194,8 +194,8 @@ TEST_F(MeshTest, ConversionFillsRecordsBoundsAndNormals) {
     CVector3 centre;
     float radius = 0;
     m->GetBoundingSphere(&centre, &radius);
-    EXPECT_NEAR(centre.x, 0.5f, kEps);
-    EXPECT_NEAR(radius, 0.70710678f, kEps);
+    EXPECT_NEAR(centre.x, 0.5f, kMeshEps);
+    EXPECT_NEAR(radius, 0.70710678f, kMeshEps);
     m->Release();
 }
 
@@ -221,10 +221,10 @@ TEST_F(MeshTest, HitsAlongTheSegmentUpToItsEndAndTheListsCapacity) {
     quad->HitTest(CVector3(0.25f, 0.5f, 0), CVector3(0.25f, 0.5f, 5), 0, true);
     CVector3 local, world, localNormal, worldNormal;
     ASSERT_TRUE(quad->GetHit(0, &local, &world, &localNormal, &worldNormal));
-    EXPECT_NEAR(local.x, 0.25f, kEps);
-    EXPECT_NEAR(local.z, 0.0f, kEps);
-    EXPECT_NEAR(world.z, 5.0f, kEps);
-    EXPECT_NEAR(std::fabs(localNormal.z), 1.0f, kEps);
+    EXPECT_NEAR(local.x, 0.25f, kMeshEps);
+    EXPECT_NEAR(local.z, 0.0f, kMeshEps);
+    EXPECT_NEAR(world.z, 5.0f, kMeshEps);
+    EXPECT_NEAR(std::fabs(localNormal.z), 1.0f, kMeshEps);
     EXPECT_FALSE(quad->GetHit(1, &local, nullptr, nullptr, nullptr));
     frame->Release();
 
@@ -354,7 +354,8 @@ TEST_F(MeshTest, ParametersGoUpByTheirBitsInModelOrWorldSpace) {
             const std::vector<float> f = Floats(fx, c.name);
             const CMatrix expectWorld = skinned ? Identity() : world;
             auto matrixIs = [&](const CMatrix& m) {
-                for (int i = 0; i < 16; ++i) EXPECT_NEAR(f[i], m.m[i / 4][i % 4], kEps) << c.name << " " << skinned;
+                for (int i = 0; i < 16; ++i)
+                    EXPECT_NEAR(f[i], m.m[i / 4][i % 4], kMeshEps) << c.name << " " << skinned;
             };
             switch (c.bit) {
                 case 0x1: matrixIs(expectWorld.Multiply(viewProjection)); break;
@@ -363,7 +364,8 @@ TEST_F(MeshTest, ParametersGoUpByTheirBitsInModelOrWorldSpace) {
                 case 0x10: {
                     const std::vector<float> expect =
                         skinned ? std::vector<float>{3, 1, 0, 0, 0, 2, 0, 0} : std::vector<float>{1, 0, 0, 0, 1, 0, 0, 0};
-                    for (size_t i = 0; i < expect.size(); ++i) EXPECT_NEAR(f[i], expect[i], kEps) << i << " " << skinned;
+                    for (size_t i = 0; i < expect.size(); ++i)
+                        EXPECT_NEAR(f[i], expect[i], kMeshEps) << i << " " << skinned;
                     for (size_t i = expect.size(); i < 16; ++i) EXPECT_EQ(f[i], 0.0f) << "lights not in use";
                     break;
                 }
@@ -495,8 +497,8 @@ TEST_F(MeshTest, SkinnedStripFollowsItsBones) {
     for (uint32_t i = 0; i < 2; ++i) {
         const CMatrix& expect = combo.boneIds[i] == 0 ? expectUpper : expectLower;
         for (int k = 0; k < 16; ++k) {
-            EXPECT_NEAR(palette[i].m[k / 4][k % 4], expect.m[k / 4][k % 4], kEps) << i;
-            EXPECT_NEAR(uploaded[i * 16 + static_cast<uint32_t>(k)], expect.m[k / 4][k % 4], kEps) << i;
+            EXPECT_NEAR(palette[i].m[k / 4][k % 4], expect.m[k / 4][k % 4], kMeshEps) << i;
+            EXPECT_NEAR(uploaded[i * 16 + static_cast<uint32_t>(k)], expect.m[k / 4][k % 4], kMeshEps) << i;
         }
     }
     EXPECT_EQ(Floats(arm.mesh->GetEffect(), "BoneWeightCount"), (std::vector<float>{1}));

@@ -32,7 +32,7 @@ namespace {
 
 using LibModel::CModel;
 
-constexpr float kEps = 1e-4f;
+constexpr float kModelEps = 1e-4f;
 
 const char* kIdentity = "1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0";
 
@@ -117,8 +117,8 @@ TEST_F(ModelTest, TheCubeLoadsIntoOneFrameWithItsMeshAndMaterial) {
     ASSERT_EQ(mesh->GetMaterialCount(), 1u);
     CVector3 lo, hi;
     mesh->GetBoundingBox(&lo, &hi, nullptr);
-    EXPECT_NEAR(lo.x, -0.5f, kEps);
-    EXPECT_NEAR(hi.z, 0.5f, kEps);
+    EXPECT_NEAR(lo.x, -0.5f, kModelEps);
+    EXPECT_NEAR(hi.z, 0.5f, kModelEps);
     EXPECT_EQ(m->FindMesh("cubemesh"), 0);
     EXPECT_EQ(m->FindFrame("CUBE"), 0);
     EXPECT_EQ(m->FindAnimation("x"), -1);

@@ -26,18 +26,18 @@ namespace {
 
 using testsupport::BossArenaRun;
 
-constexpr const char* kTexts[] = {nullptr, "さあ、かかってきなさい！", nullptr};
-const TalkLines kLines{"fake", kTexts};
+constexpr const char* kHallTexts[] = {nullptr, "さあ、かかってきなさい！", nullptr};
+const TalkLines kHallLines{"fake", kHallTexts};
 
 // A talk of one line, said by the heroine.
-void OneLineTalk(cTalkSystem& t) {
+void HallOneLineTalk(cTalkSystem& t) {
     if (TalkSwitchRuns(t, 2)) {
         switch (t.lineIndex) {
             case 0:
                 t.characterId[0] = cTalkSystem::kNuriha;
                 TalkOpen(t);
                 break;
-            case 1: TalkFace(t, 0, 0); TalkText(t, kLines); break;
+            case 1: TalkFace(t, 0, 0); TalkText(t, kHallLines); break;
             case 2: TalkEnd(t); break;
             default: break;
         }
@@ -54,8 +54,8 @@ class StandingBoss : public cStandardBoss {
         p.gauge[0] = 20.0f;
         p.gauge[1] = 30.0f;
         p.approachDistance = 200.0f;
-        p.beforeTalk = &OneLineTalk;
-        p.afterTalk = &OneLineTalk;
+        p.beforeTalk = &HallOneLineTalk;
+        p.afterTalk = &HallOneLineTalk;
         p.clearAchievement = 0;
         p.unhurtAchievement = 1;
         return p;

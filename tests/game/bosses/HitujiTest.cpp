@@ -27,14 +27,14 @@ namespace {
 
 using testsupport::StageHarness;
 
-struct Text {
+struct HitujiText {
     std::string sjis;
     int32_t x;
     int32_t y;
     uint32_t color;
-    bool operator==(const Text&) const = default;
+    bool operator==(const HitujiText&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Text& t) {
+std::ostream& operator<<(std::ostream& o, const HitujiText& t) {
     return o << t.sjis << " at " << t.x << "," << t.y;
 }
 
@@ -84,7 +84,7 @@ class HitujiGame : public ::testing::Test {
     StageHarness harness_;
     Boss_Hituji* boss_ = nullptr;
     static inline std::vector<std::string> sounds_;
-    static inline std::vector<Text> texts_;
+    static inline std::vector<HitujiText> texts_;
 };
 
 TEST_F(HitujiGame, EachSheepIsCountedOnTheFrameOfItsKnockOutTagOnly) {
@@ -185,7 +185,7 @@ TEST_F(HitujiGame, TheCounterShowsOnlyAfterTheOpeningTalk) {
     boss_->hitCount = 437;
     texts_.clear();
     boss_->DrawFrame();
-    const std::vector<Text> expected = {
+    const std::vector<HitujiText> expected = {
         {plat::text::Utf8ToSjis("ぽこぽこヒツジさん"), 380, 20, 0xFFFFFFFF},
         {"437", 620, 20, 0xFFFFFFFF},
         {"HITsuji", 700, 20, 0xFFFFFFFF},

@@ -58,7 +58,7 @@ namespace {
 using gamehost::LateFightPlayer;
 using testsupport::BossArenaRun;
 
-constexpr int32_t kTitleScene = 0;
+constexpr int32_t kTitleSceneId = 0;
 // The staff swing that clears shots: the road's great staff, and Falilina's orb in Lusha's second half.
 constexpr int32_t kGreatSwing = 26;
 
@@ -169,7 +169,8 @@ TEST_F(LateFightByKeys, TheDarkHinaIsBeatenAndTheNormalEndingReturnsToTheTitle) 
         Play(tactics.Aim());
     }
     ASSERT_EQ(stagePlay.miss, 0) << "she fell in phase " << boss->state << " with " << boss->hp << " left";
-    ASSERT_EQ(sceneId, kTitleScene) << "state " << boss->state << ", hp " << boss->hp << " after " << fightFrames_;
+    ASSERT_EQ(sceneId, kTitleSceneId)
+        << "state " << boss->state << ", hp " << boss->hp << " after " << fightFrames_;
     EXPECT_EQ(player.lives, livesBefore);
 
     ReadSaves();
@@ -247,7 +248,7 @@ TEST_F(LateFightByKeys, TheDarkCopiesAreBeatenAndFalilinasResultsLeadToTheTitle)
         40000, [&] { return gamehost::darkcopies::FalilinaAim(keys_); },
         [&] { return sceneId == kStagePlayScene; });
     ASSERT_TRUE(won) << "she fell in state " << boss->state;
-    ASSERT_EQ(sceneId, kTitleScene);
+    ASSERT_EQ(sceneId, kTitleSceneId);
     ReadSaves();
     EXPECT_GT(gameData.slotPlayTime[0], 0) << "save00.dat written as she left";
 }

@@ -37,7 +37,7 @@ struct MidBossHall {
     bool plainBuildOnly;      // thousands of frames of look-ahead planning: too slow sanitised
 };
 
-void PrintTo(const MidBossHall& h, std::ostream* os) { *os << h.name; }
+std::ostream& operator<<(std::ostream& os, const MidBossHall& h) { return os << h.name; }
 
 constexpr MidBossHall kHalls[] = {
     {"snow_4_6", {4, 6, 2}, 255, 20000, true},

@@ -45,7 +45,7 @@ using testsupport::StageHarness;
 
 // What one Update made: effects as "effect kind/sub", objects with their parameters and place,
 // sounds by file; with the pattern frame it was made on.
-struct Made {
+struct TubakiMade {
     int32_t f;
     std::string what;
     const cEnemyObjectBase* object = nullptr;
@@ -129,9 +129,9 @@ class TubakiBosses : public ::testing::Test {
         }
         for (size_t i = s0; i < sounds_.size(); ++i) made_.push_back({f, sounds_[i]});
     }
-    std::vector<Made> Only(const std::string& what) const {
-        std::vector<Made> out;
-        for (const Made& m : made_) {
+    std::vector<TubakiMade> Only(const std::string& what) const {
+        std::vector<TubakiMade> out;
+        for (const TubakiMade& m : made_) {
             if (m.what == what) out.push_back(m);
         }
         return out;
@@ -154,7 +154,7 @@ class TubakiBosses : public ::testing::Test {
 
     StageHarness harness_;
     std::vector<std::string> rows_;
-    std::vector<Made> made_;
+    std::vector<TubakiMade> made_;
     static inline std::vector<std::string> sounds_;
     static inline std::vector<StageQuad> quads_;
 };
@@ -210,7 +210,7 @@ TEST_F(TubakiBosses, DrillRowsBreakOutPairByPairOnTheirFramesAndOffsets) {
         EXPECT_EQ(b->pattern, 0) << "it ends at " << c.end;
         EXPECT_EQ(b->magicId, 3);
         EXPECT_EQ(b->anim, 10) << "the attack pose toward her on the left";
-        const std::vector<Made> drills = Only("407");
+        const std::vector<TubakiMade> drills = Only("407");
         ASSERT_EQ(drills.size(), 80u) << "40 pairs";
         EXPECT_EQ(b->drillCount, 40);
         for (size_t k = 0; k < drills.size(); k += 2) {
@@ -259,7 +259,7 @@ TEST_F(TubakiBosses, TheRematchHoldsBackItsSummonsWhileEightySmallObjectsLive) {
         for (int32_t f = 1; f <= c.end; ++f) Tick(*b, f);
         EXPECT_EQ(b->pattern, 0);
         std::vector<std::string> made;
-        for (const Made& m : made_) {
+        for (const TubakiMade& m : made_) {
             if (m.object != nullptr) made.push_back(m.what);
         }
         EXPECT_EQ(made, c.made);
@@ -274,7 +274,7 @@ TEST_F(TubakiBosses, TheRingOfThirtyShotsStandsAroundTheHeroine) {
     Start(*b, 7, 3);
     for (int32_t f = 1; f <= 201; ++f) Tick(*b, f);
     EXPECT_EQ(b->pattern, 0);
-    const std::vector<Made> shots = Only("400");
+    const std::vector<TubakiMade> shots = Only("400");
     ASSERT_EQ(shots.size(), 30u);
     for (size_t k = 0; k < shots.size(); ++k) {
         const int32_t i = static_cast<int32_t>(k) + 1;

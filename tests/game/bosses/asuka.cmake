@@ -9,5 +9,5 @@ nuriha_test(NAME asuka_tests LABEL asuka DEMO_DATA
 # by keys alone are key_fights_tests'.
 nuriha_test(NAME asuka_demo_tests LABEL asuka DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AsukaDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(asuka_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

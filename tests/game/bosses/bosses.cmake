@@ -12,5 +12,5 @@ nuriha_test(NAME fight_frame_tests LABEL bosses
 # frame.
 nuriha_test(NAME boss_hall_demo_tests LABEL bosses DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/BossHallDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(boss_hall_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

@@ -9,5 +9,5 @@ nuriha_test(NAME endings_tests LABEL endings DEMO_DATA
 # start through the boss hall of 1-6.
 nuriha_test(NAME endings_demo_tests LABEL endings DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EndingDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(endings_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

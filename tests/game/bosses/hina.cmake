@@ -7,5 +7,5 @@ nuriha_test(NAME hina_tests LABEL hina DEMO_DATA
 # The chase through the program's frame, from the title's start through the boss hall of 1-6.
 nuriha_test(NAME hina_demo_tests LABEL hina DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HinaDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(hina_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

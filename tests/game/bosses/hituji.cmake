@@ -7,5 +7,5 @@ nuriha_test(NAME hituji_tests LABEL lusha
 # The game through the program's frame, from the title's start through the boss hall of 1-6.
 nuriha_test(NAME hituji_demo_tests LABEL lusha DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HitujiDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(hituji_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

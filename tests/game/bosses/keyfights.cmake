@@ -2,5 +2,5 @@
 # the program's frame, each its own test.
 nuriha_test(NAME key_fights_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/KeyFightsTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(key_fights_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

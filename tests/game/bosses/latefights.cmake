@@ -3,5 +3,5 @@
 # the held buttons steer the game; each fight is a CTest test of its own.
 nuriha_test(NAME late_fights_keys_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateFightsKeysTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(late_fights_keys_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

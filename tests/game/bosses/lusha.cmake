@@ -7,5 +7,5 @@ nuriha_test(NAME lusha_tests LABEL lusha DEMO_DATA
 # Her fight through the program's frame, from the boss hall of 1-6 out through her door.
 nuriha_test(NAME lusha_demo_tests LABEL lusha DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LushaDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(lusha_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

@@ -2,5 +2,5 @@
 # frame, each its own test.
 nuriha_test(NAME midboss_keys_tests LABEL playthrough DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossHallsKeysTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(midboss_keys_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

@@ -9,5 +9,5 @@ nuriha_test(NAME tubaki_tests LABEL tubaki DEMO_DATA
 # by keys alone are key_fights_tests'.
 nuriha_test(NAME tubaki_demo_tests LABEL tubaki DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TubakiDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(tubaki_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

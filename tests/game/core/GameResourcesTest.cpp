@@ -458,7 +458,7 @@ TEST_F(GameResourcesTest, StagePlayReachesTheSlotsAndSoundsThroughItsServices) {
 }
 
 // One frame of the pictures with CHANGEF held or not; the alphas afterwards.
-void Frame(bool hurry) {
+void EventImagesFrame(bool hurry) {
     heldButtons = hurry ? kButtonChangeF : 0;
     DrawEventImages();
 }
@@ -472,11 +472,11 @@ TEST_F(GameResourcesTest, EventPicturesFadeInAndOutAtTheirPace) {
         eventImages = cEventImages{};
         eventImages.show1 = 1;
         for (int f = 1; f < c.frames; ++f) {
-            Frame(c.hurry);
+            EventImagesFrame(c.hurry);
             EXPECT_LT(eventImages.alpha1, 255);
             EXPECT_EQ(eventImages.fading1, 1);
         }
-        Frame(c.hurry);
+        EventImagesFrame(c.hurry);
         EXPECT_EQ(eventImages.alpha1, 255) << c.frames;  // the last step clamps
         EXPECT_EQ(eventImages.fading1, 0);
         EXPECT_EQ(eventImages.alpha2, 0);  // the second picture stays hidden
@@ -485,12 +485,12 @@ TEST_F(GameResourcesTest, EventPicturesFadeInAndOutAtTheirPace) {
     // Switched off while fading in, a picture turns back from where it stands.
     eventImages = cEventImages{};
     eventImages.show2 = 1;
-    for (int f = 0; f < 10; ++f) Frame(false);
+    for (int f = 0; f < 10; ++f) EventImagesFrame(false);
     EXPECT_EQ(eventImages.alpha2, 40);
     eventImages.show2 = 0;
-    Frame(false);
+    EventImagesFrame(false);
     EXPECT_EQ(eventImages.alpha2, 36);
-    for (int f = 0; f < 9; ++f) Frame(false);
+    for (int f = 0; f < 9; ++f) EventImagesFrame(false);
     EXPECT_EQ(eventImages.alpha2, 0);
     EXPECT_EQ(eventImages.fading2, 0);
 }
@@ -517,7 +517,7 @@ TEST_F(GameResourcesTest, EventPicturesLoadByIdAndDrawWhileVisible) {
     eventImages.show1 = 1;
     VelaSprite::Begin(Slot(65).sprite);
     VelaSprite::Begin(Slot(66).sprite);
-    Frame(false);
+    EventImagesFrame(false);
     EXPECT_EQ(Slot(65).sprite->GetRequestedVertexCount(), 6u);
     EXPECT_EQ(Slot(66).sprite->GetRequestedVertexCount(), 0u);
 

@@ -107,11 +107,11 @@ TEST_F(MagicStage, SlowLetsTheObjectsMoveEveryThirdFrame) {
 
 // ---- The invincibility's music. ----
 
-std::vector<std::string> calls;
+std::vector<std::string> magicStageCalls;
 
-IKantrel* RecordCreate(const char* name, bool background) {
-    calls.push_back(std::string("create ") + name + (background ? " bg" : ""));
-    return new testsupport::FakeMusicPlayer(name, &calls);
+IKantrel* RecordMusicCreate(const char* name, bool background) {
+    magicStageCalls.push_back(std::string("create ") + name + (background ? " bg" : ""));
+    return new testsupport::FakeMusicPlayer(name, &magicStageCalls);
 }
 
 class InvincibleMusic : public MagicStage {
@@ -119,7 +119,7 @@ class InvincibleMusic : public MagicStage {
     void SetUp() override {
         MagicStage::SetUp();
         gameData.bgmVolume = 70;
-        calls.clear();
+        magicStageCalls.clear();
     }
     void TearDown() override {
         delete bgmStream;
@@ -135,7 +135,7 @@ class InvincibleMusic : public MagicStage {
             harness_.Frame();
             ++frames;
             if (frames == 40) {
-                atForty_ = calls;
+                atForty_ = magicStageCalls;
                 idAtForty_ = bgmId;
                 invincibleAtForty_ = player.invincible;
             }
@@ -147,26 +147,27 @@ class InvincibleMusic : public MagicStage {
     uint8_t invincibleAtForty_ = 0;
 };
 
-using Calls = std::vector<std::string>;
+using MagicStageCalls = std::vector<std::string>;
 
 TEST_F(InvincibleMusic, TrackFiftyReplacesTheStageTrackAndGivesItBackAtTheEnd) {
-    bgmCreateFromFile = RecordCreate;
+    bgmCreateFromFile = RecordMusicCreate;
     PlayBgm(1, &bgmId);  // the stage's track
     resumeBgmId = 1;
-    calls.clear();
+    magicStageCalls.clear();
 
     const int32_t frames = WearItToTheEnd();
     // The pick-up holds play for 30 frames; then 740 frames of invincibility, ending with 10 left.
     EXPECT_EQ(frames, 30 + 730);
-    EXPECT_EQ(atForty_, (Calls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                               "PlayLoop"}));
+    EXPECT_EQ(atForty_,
+              (MagicStageCalls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(idAtForty_, kInvincibleTrack);
     EXPECT_EQ(invincibleAtForty_, 1);
     EXPECT_EQ(resumeBgmId, 1);
     // Back to the stage's track, from its start.
-    EXPECT_EQ(calls, (Calls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                            "PlayLoop", "delete BGM/muteki.ogg", "create BGM/w1.ogg bg",
-                            "SetLoopSample 2366464 2304000", "SetVolume 70", "PlayLoop"}));
+    EXPECT_EQ(magicStageCalls,
+              (MagicStageCalls{"delete BGM/w1.ogg", "create BGM/muteki.ogg bg", "SetVolume 70", "PlayLoop",
+                               "delete BGM/muteki.ogg", "create BGM/w1.ogg bg",
+                               "SetLoopSample 2366464 2304000", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 1);
     EXPECT_EQ(player.invincible, 0);
     EXPECT_EQ(player.magicActive, 0);
@@ -174,34 +175,35 @@ TEST_F(InvincibleMusic, TrackFiftyReplacesTheStageTrackAndGivesItBackAtTheEnd) {
 }
 
 TEST_F(InvincibleMusic, TrackFiftyAlreadyPlayingGoesOn) {
-    bgmCreateFromFile = RecordCreate;
+    bgmCreateFromFile = RecordMusicCreate;
     // Track 50 still plays from an earlier invincibility; the stage's track waits to come back.
     PlayBgm(kInvincibleTrack, &bgmId);
     resumeBgmId = 1;
-    calls.clear();
+    magicStageCalls.clear();
     WearItToTheEnd();
     EXPECT_TRUE(atForty_.empty()) << "the playing track is not started again";
     EXPECT_EQ(resumeBgmId, 1) << "the track to return to stays the stage's";
-    EXPECT_EQ(calls, (Calls{"delete BGM/muteki.ogg", "create BGM/w1.ogg bg", "SetLoopSample 2366464 2304000",
-                            "SetVolume 70", "PlayLoop"}));
+    EXPECT_EQ(magicStageCalls,
+              (MagicStageCalls{"delete BGM/muteki.ogg", "create BGM/w1.ogg bg",
+                               "SetLoopSample 2366464 2304000", "SetVolume 70", "PlayLoop"}));
     EXPECT_EQ(bgmId, 1);
 }
 
 TEST_F(InvincibleMusic, TrackFiftyStoppedStartsAfresh) {
-    bgmCreateFromFile = RecordCreate;
+    bgmCreateFromFile = RecordMusicCreate;
     PlayBgm(kInvincibleTrack, &bgmId);
     bgmStream->Stop();
-    calls.clear();
+    magicStageCalls.clear();
     WearItToTheEnd();
-    EXPECT_EQ(atForty_, (Calls{"delete BGM/muteki.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
-                               "PlayLoop"}));
+    EXPECT_EQ(atForty_, (MagicStageCalls{"delete BGM/muteki.ogg", "create BGM/muteki.ogg bg", "SetVolume 70",
+                                         "PlayLoop"}));
 }
 
 TEST_F(InvincibleMusic, WithoutTheLibraryOnlyTheIdsChange) {
     bgmCreateFromFile = nullptr;
     bgmId = 1;
     WearItToTheEnd();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(magicStageCalls.empty());
     EXPECT_EQ(bgmStream, nullptr);
     EXPECT_EQ(idAtForty_, kInvincibleTrack);
     EXPECT_EQ(resumeBgmId, 1);

@@ -13,26 +13,26 @@ namespace {
 
 using Passes = ObjectWorld;
 
-std::vector<std::string> calls;
+std::vector<std::string> passCalls;
 
 // A stage object that writes down what the passes call on it.
 class Recorder : public cEnemyObjectBase {
   public:
     explicit Recorder(std::string name) : name_(std::move(name)) {}
     void Update() override {
-        calls.push_back(name_ + ".Update");
+        passCalls.push_back(name_ + ".Update");
         cEnemyObjectBase::Update();
     }
     void Step() override {
-        calls.push_back(name_ + ".Step");
+        passCalls.push_back(name_ + ".Step");
         cEnemyObjectBase::Step();
     }
     void DrawFrame() override {
-        calls.push_back(name_ + ".DrawFrame");
+        passCalls.push_back(name_ + ".DrawFrame");
         cEnemyObjectBase::DrawFrame();
     }
     void SetPosition(int32_t ix, int32_t iy) override {
-        calls.push_back(name_ + ".SetPosition");
+        passCalls.push_back(name_ + ".SetPosition");
         cEnemyObjectBase::SetPosition(ix, iy);
     }
 
@@ -42,8 +42,8 @@ class Recorder : public cEnemyObjectBase {
 
 class RecordingBoss : public cBossBase {
   public:
-    void Update() override { calls.push_back("boss.Update"); }
-    void Collide() override { calls.push_back("boss.Collide"); }
+    void Update() override { passCalls.push_back("boss.Update"); }
+    void Collide() override { passCalls.push_back("boss.Collide"); }
 };
 
 Recorder* Add(const std::string& name, float x, float y, bool active) {
@@ -61,24 +61,24 @@ TEST_F(Passes, StageFrameOrder) {
     player.lastX = 2000;  // the far object's spawn point is within the range: no respawn
     currentBoss = new RecordingBoss;
     stagePlay.bossPresent = 1;
-    calls.clear();
+    passCalls.clear();
     RunFrame();
     const std::vector<std::string> expected = {"a.DrawFrame", "b.DrawFrame", "a.Update", "b.Update",
                                                "boss.Update", "a.Step",      "b.Step",   "boss.Collide"};
-    EXPECT_EQ(calls, expected)
+    EXPECT_EQ(passCalls, expected)
         << "the far object neither draws, updates nor steps (nor respawns: player is near)";
 
     stagePlay.bossPresent = 0;
-    calls.clear();
+    passCalls.clear();
     objectManager.UpdateObjects();
     objectManager.ResetObjects();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "a.Step", "b.Step"}));
+    EXPECT_EQ(passCalls, (std::vector<std::string>{"a.Update", "b.Update", "a.Step", "b.Step"}));
 
     for (uint8_t* flag : {&stagePlay.miss, &stagePlay.gameOver}) {
         *flag = 1;
-        calls.clear();
+        passCalls.clear();
         objectManager.UpdateObjects();
-        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(passCalls.empty());
         *flag = 0;
     }
 }
@@ -142,9 +142,9 @@ TEST_F(Passes, FlaggedNeighboursAreBothDeleted) {
     objectManager.objects[5]->remove = 1;
     objectManager.UpdateActivation();
     ASSERT_EQ(objectManager.objects.size(), 3u);
-    calls.clear();
+    passCalls.clear();
     objectManager.UpdateObjects();
-    EXPECT_EQ(calls, (std::vector<std::string>{"0.Update", "3.Update", "4.Update"}));
+    EXPECT_EQ(passCalls, (std::vector<std::string>{"0.Update", "3.Update", "4.Update"}));
 }
 
 TEST_F(Passes, RespawnBeyondTheActivityRange) {
@@ -216,9 +216,9 @@ TEST_F(Passes, ObjectsSpawnedDuringAWalkAreVisitedByIt) {
     auto* s = new Spawner("spawner");
     s->active = 1;
     objectManager.AddObject(s);
-    calls.clear();
+    passCalls.clear();
     objectManager.UpdateObjects();
-    EXPECT_EQ(calls, (std::vector<std::string>{"spawner.Update", "child.Update"}));
+    EXPECT_EQ(passCalls, (std::vector<std::string>{"spawner.Update", "child.Update"}));
     EXPECT_EQ(objectManager.playerBullets[1]->active, 1) << "the shot is in its pool before the pass ends";
 }
 

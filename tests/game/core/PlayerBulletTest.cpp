@@ -136,7 +136,7 @@ struct PictureCase {
     int32_t turn;
 };
 
-const PictureCase kPictures[] = {
+const PictureCase kBulletPictures[] = {
     // The ice grows, fades and spins as it drifts at its param (moved by this draw too).
     {"ice", 3, 3, 0, 6, 9, 35, {232, 20, 36, 36}, {338, 128, 45, 45}, 185, 12000},
     // The bomb flickers between two cells once it is about to blow.
@@ -148,7 +148,7 @@ const PictureCase kPictures[] = {
 TEST_F(PlayerShots, StylesDrawTheirPictures) {
     gameCamera.x = 100.0f;
     gameCamera.y = 50.0f;
-    for (const PictureCase& c : kPictures) {
+    for (const PictureCase& c : kBulletPictures) {
         SCOPED_TRACE(c.name);
         objectManager.CreatePlayerBullet(400.0f, 200.0f, c.kind, c.style, c.angle, c.param);
         cPlayerBullet& shot = Shot();

@@ -276,7 +276,7 @@ TEST(PlayerMovement, HighSpeedWalkIsLopsided) {
 
 namespace {
 
-struct EffectCall {
+struct MovementEffectCall {
     float x;
     float y;
     int32_t kind;
@@ -287,7 +287,7 @@ TEST(PlayerMovement, JumpAndLandingSoundAndRaiseDust) {
     StageHarness h;
     Settle(h, kFlat);
     std::vector<std::string> sounds;
-    std::vector<EffectCall> effects;
+    std::vector<MovementEffectCall> effects;
     stageServices.playSe = [&](const char* file) { sounds.push_back(file); };
     stageServices.spawnEffect = [&](float x, float y, int32_t kind, int32_t subKind, int32_t) {
         effects.push_back({x, y, kind, subKind});
@@ -301,7 +301,7 @@ TEST(PlayerMovement, JumpAndLandingSoundAndRaiseDust) {
     // was at the end of the frame before.
     EXPECT_EQ(sounds, std::vector<std::string>{"SE/chakuti.wav"});
     ASSERT_EQ(effects.size(), 2u);
-    for (const EffectCall& e : effects) {
+    for (const MovementEffectCall& e : effects) {
         EXPECT_EQ(e.kind, 7);
         EXPECT_EQ(e.subKind, 0);
     }

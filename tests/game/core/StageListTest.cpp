@@ -22,9 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using mkdata::DemoArea;
-using mkdata::DemoStage;
 
-std::vector<uint8_t> Root(const DemoStage& stage) {
+std::vector<uint8_t> Root(const mkdata::DemoStage& stage) {
     std::vector<uint8_t> bytes;
     std::string error;
     EXPECT_TRUE(mkdata::EncodeStageRoot(stage, &bytes, &error)) << error;
@@ -69,7 +68,7 @@ class StageListTest : public ::testing::Test {
 };
 
 // Every field the area loader and the world map read, as the demo data defines it.
-void ExpectStageMatches(const cStageRoot* root, const DemoStage& stage) {
+void ExpectStageMatches(const cStageRoot* root, const mkdata::DemoStage& stage) {
     ASSERT_NE(root, nullptr) << stage.world << "-" << stage.stage;
     EXPECT_EQ(root->WorldNumber(), stage.world);
     EXPECT_EQ(root->StageNumber(), stage.stage);
@@ -130,7 +129,7 @@ TEST_F(StageListFromSlots, DemoDataRoundTripsThroughTheArchive) {
         EXPECT_EQ(entry->StageNumber(), demo[i].stage);
         ++i;
     }
-    for (const DemoStage& stage : demo) ExpectStageMatches(stageList->Find(stage.stage, stage.world), stage);
+    for (const mkdata::DemoStage& stage : demo) ExpectStageMatches(stageList->Find(stage.stage, stage.world), stage);
     EXPECT_EQ(boxes.count, 0);
 }
 
@@ -139,7 +138,7 @@ TEST_F(StageListFromSlots, LooseFilesWinAndALooseListIsFound) {
     ASSERT_TRUE(mkdata::MakeDataSet(dir.Path().string(), {"stage"}, &error)) << error;
 
     // A root dropped into the override folder replaces the archive's.
-    DemoStage changed = mkdata::DemoStages().front();
+    mkdata::DemoStage changed = mkdata::DemoStages().front();
     changed.caption = "差し替えた草原";
     changed.areas.resize(1);
     changed.areas[0].bgmId = 21;
@@ -153,7 +152,7 @@ TEST_F(StageListFromSlots, LooseFilesWinAndALooseListIsFound) {
     fs::remove(dir / "data.bin");
     fs::remove(dir / "data2.bin");
     fs::remove_all(dir / "data2/stage");
-    const DemoStage only{3, 4, "ひとつだけ", {{1, 30, 3, 40, 16, 0, 0.0f, 3}}};
+    const mkdata::DemoStage only{3, 4, "ひとつだけ", {{1, 30, 3, 40, 16, 0, 0.0f, 3}}};
     dir.Write("data/stage/stagelist.bin", mkdata::EncodeStageList({only}));
     dir.Write("data/stage/3_4Root.bml", Root(only));
     Reload();
@@ -169,9 +168,9 @@ TEST_F(StageListFromSlots, LooseFilesWinAndALooseListIsFound) {
 }
 
 TEST_F(StageListTest, FindTakesTheStageFirstAndMatchesTheRootsOwnKeys) {
-    const DemoStage w1s2{1, 2, "W1S2", {{1, 10, 1, 30, 16, 0, 0.0f, 1}}};
-    const DemoStage w2s1{2, 1, "W2S1", {{1, 20, 2, 30, 16, 0, 0.0f, 2}}};
-    DemoStage copy = w1s2;  // a second root claiming world 1, stage 2
+    const mkdata::DemoStage w1s2{1, 2, "W1S2", {{1, 10, 1, 30, 16, 0, 0.0f, 1}}};
+    const mkdata::DemoStage w2s1{2, 1, "W2S1", {{1, 20, 2, 30, 16, 0, 0.0f, 2}}};
+    mkdata::DemoStage copy = w1s2;  // a second root claiming world 1, stage 2
     copy.caption = "COPY";
     std::vector<uint8_t> list =
         mkdata::EncodeStageList({w1s2, w2s1, {3, 3, "", {}}, {1, 2, "", {}}, {7, 7, "", {}}});
@@ -231,7 +230,7 @@ const DamageCase kDamageCases[] = {
 };
 
 TEST(StageRootDamage, ReadKeepsOnlyWhatTheFileHolds) {
-    const DemoStage intact{1, 2, "ABC", {{1, 10, 1, 30, 16, 0, 0.0f, 1}, {2, 11, 1, 30, 16, 0, 0.0f, 1}}};
+    const mkdata::DemoStage intact{1, 2, "ABC", {{1, 10, 1, 30, 16, 0, 0.0f, 1}, {2, 11, 1, 30, 16, 0, 0.0f, 1}}};
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = Root(intact);
@@ -252,7 +251,7 @@ TEST(StageRootDamage, ReadKeepsOnlyWhatTheFileHolds) {
 }
 
 TEST(StageRootDamage, AShortHeaderIsZeroFilledAndABadHeadKeepsTheOldContents) {
-    const DemoStage stage{0x0102, 0x0304, "ABC", {{1, 10, 1, 30, 16, 0, 0.0f, 1}}};
+    const mkdata::DemoStage stage{0x0102, 0x0304, "ABC", {{1, 10, 1, 30, 16, 0, 0.0f, 1}}};
     std::vector<uint8_t> bytes = Root(stage);
     // Cut inside the stage number: its first byte is read, the rest and the world are zero.
     bytes.resize(kHeader + 257);

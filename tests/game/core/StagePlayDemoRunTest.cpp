@@ -97,7 +97,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance = 24) {
 }
 
 // A frame written by the device and read back from its PNG file.
-struct Frame {
+struct HudFrame {
     std::vector<uint8_t> bytes;
     plat::gpu::RasterImage image{};
     std::string path;  // the PNG it was read from
@@ -131,8 +131,8 @@ class StagePlayDemoRun : public ::testing::Test {
     void TearDown() override { program_.Stop(); }
 
     // The back buffer after the frame, through the device's PNG writer.
-    Frame Shot(const std::string& name) {
-        Frame f;
+    HudFrame Shot(const std::string& name) {
+        HudFrame f;
         const std::string path = (program_.Saved() / name).string();
         EXPECT_TRUE(Vela3D::GetDevice()->SaveBackBufferPng(path.c_str()));
         EXPECT_TRUE(plat::gpu::PngIO::Read(path.c_str(), &f.bytes, &f.image)) << path;
@@ -152,7 +152,7 @@ class StagePlayDemoRun : public ::testing::Test {
 
     // The HUD of the frame: the panel, the hearts, and the lives and money the player had when the
     // frame was read back, each in its digits (counts below 100 in this run).
-    void ExpectHud(const Frame& f, const char* when) {
+    void ExpectHud(const HudFrame& f, const char* when) {
         ASSERT_EQ(f.image.width, 800) << when;
         // The panel, drawn one pixel right and down of its cell.
         for (auto [sx, sy] : {std::pair{180u, 70u}, std::pair{260u, 90u}, std::pair{220u, 90u}}) {
@@ -223,7 +223,7 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     // On her way right: the hill, coins, the object, an extra life, the checkpoint, then the gap.
     int hurtFrame = -1, missFrame = -1, restartFrame = -1, livesAtMiss = 0;
     float pausedX = 0.0f;
-    Frame pauseShot, hurtShot, restartShot;
+    HudFrame pauseShot, hurtShot, restartShot;
     for (int frame = 0; frame < 640; ++frame) {
         ASSERT_TRUE(Vela::MessageLoop(false)) << frame;
         GameFrame();
@@ -309,7 +309,7 @@ TEST_F(StagePlayDemoRun, SheWalksIsHurtPausesAndLosesALifeInTheGap) {
     player.lives = 0;
     player.SetPosition(1000, 480);
     int overFrame = -1, leaveFrame = -1, titleFrame = -1;
-    Frame overShot;
+    HudFrame overShot;
     for (int frame = restartFrame + 31; frame < restartFrame + 500 && titleFrame < 0; ++frame) {
         ASSERT_TRUE(Vela::MessageLoop(false)) << frame;
         ASSERT_EQ(plat::win::FramesStarted(), static_cast<uint64_t>(frame) + 1)

@@ -2,8 +2,8 @@
 # by alloccount: steady frames allocate nothing.
 nuriha_test(NAME frame_allocation_tests LABEL perf DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FrameAllocationsTest.cpp
-  LIBS alloccount mkdatalib gamehost test_support game_app)
-add_dependencies(frame_allocation_tests Kantrel)
+  LIBS alloccount mkdatalib gamehost test_support game_app
+  DEPENDS Kantrel)
 # Which stage-object sheets a stage decodes at its start: the kind table against what every kind draws
 # and makes on a floor of its own, and the stage's needs from its areas' object files.
 nuriha_test(NAME stage_sheets_tests LABEL perf
@@ -13,5 +13,5 @@ nuriha_test(NAME stage_sheets_tests LABEL perf
 # decode, and that their play decodes none of the objects' sheets.
 nuriha_test(NAME stage_sheets_demo_tests LABEL perf DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StageSheetsDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(stage_sheets_demo_tests Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS Kantrel)

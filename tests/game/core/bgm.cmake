@@ -7,16 +7,16 @@ nuriha_test(NAME bgm_tests LABEL music
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BgmTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-  LIBS audiogen game_app)
-add_dependencies(bgm_tests Kantrel KantrelWithoutUninitialize)
+  LIBS audiogen game_app
+  DEPENDS Kantrel KantrelWithoutUninitialize)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
   nuriha_test(NAME bgm_mixer_tests LABEL music
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/BgmMixerTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen game_app)
-  add_dependencies(bgm_mixer_tests Kantrel)
+    LIBS audiogen game_app
+    DEPENDS Kantrel)
 endif()
 
 # A stage started as the scenes start it plays its track.
@@ -25,6 +25,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/StageMusicTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen mkdatalib test_support game_app test_demo_support test_game_support)
-  add_dependencies(stage_music_tests Kantrel)
+    LIBS audiogen mkdatalib test_support game_app test_demo_support test_game_support
+    DEPENDS Kantrel)
 endif()

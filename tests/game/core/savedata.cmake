@@ -1,4 +1,4 @@
 nuriha_test(NAME savedata_folder_tests LABEL savedata
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SaveFolderTest.cpp
-  LIBS game_app)
-add_dependencies(savedata_folder_tests nuriha)
+  LIBS game_app
+  DEPENDS nuriha)

@@ -56,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+constexpr float JourneyCell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 constexpr int32_t Node(int32_t column, int32_t row) { return row * kWorldMapColumns + column; }
 
 using gamehost::kTitleDecideFrame;
@@ -73,7 +73,7 @@ struct Frame {
 };
 
 // The share of pixels in which two frames differ.
-double Differs(const Frame& a, const Frame& b) {
+double JourneyDiffers(const Frame& a, const Frame& b) {
     if (a.image.width != b.image.width || a.image.height != b.image.height || a.image.width == 0) return 0.0;
     size_t differ = 0;
     for (int y = 0; y < static_cast<int>(a.image.height); ++y) {
@@ -171,7 +171,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         if (frame_ == stageFrame + 40) stageStart = Shot("journey_stage1_1.png");
         if (!checkpoint && gameData.checkpoint.set) {
             checkpoint = true;
-            EXPECT_EQ(gameData.checkpoint.x, Cell(mkdata::kDemoCheckpointColumn));
+            EXPECT_EQ(gameData.checkpoint.x, JourneyCell(mkdata::kDemoCheckpointColumn));
             EXPECT_EQ(gameData.checkpoint.area, 1);
             EXPECT_EQ(doorFrame, -1) << "the checkpoint lies before the door";
         }
@@ -249,7 +249,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     while (!HasFatalFailure() && frame_ < secondStage + 30) RunFrame();
     EXPECT_EQ(player.onGround, 1);
     const mkdata::CellPoint start = mkdata::DemoAreaStart(area);
-    EXPECT_NEAR(player.x, Cell(start.x), 40.0f);
+    EXPECT_NEAR(player.x, JourneyCell(start.x), 40.0f);
     const float startX = player.x;
     Hold(kButtonRight);
     while (!HasFatalFailure() && frame_ < secondStage + 60) RunFrame();
@@ -264,7 +264,7 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
         {"clear", &clear}, {"map", &map},        {"1-2", &second}};
     for (const auto& [name, f] : shots) ASSERT_EQ(f->image.width, 800) << name;
     for (size_t i = 0; i + 1 < shots.size(); ++i) {
-        EXPECT_GT(Differs(*shots[i].second, *shots[i + 1].second), 0.15)
+        EXPECT_GT(JourneyDiffers(*shots[i].second, *shots[i + 1].second), 0.15)
             << shots[i].first << " and " << shots[i + 1].first;
     }
 
@@ -291,9 +291,10 @@ TEST_F(Journey, FromTheTitleOverStageOneOneAndTheWorldMapIntoStageOneTwo) {
     EXPECT_EQ(read(programSlot), read(slotFile)) << "the program's clear saved the same slot";
     Frame program;
     ASSERT_TRUE(plat::gpu::PngIO::Read((dir_ / "program.png").c_str(), &program.bytes, &program.image));
-    EXPECT_LT(Differs(program, second), 0.02) << "the program's last frame is stage 1-2's";
+    EXPECT_LT(JourneyDiffers(program, second), 0.02) << "the program's last frame is stage 1-2's";
     // The same keys on the same frames make the same game: not a pixel apart.
-    EXPECT_EQ(Differs(program, second), 0.0) << "the program's last frame is the test's, pixel for pixel";
+    EXPECT_EQ(JourneyDiffers(program, second), 0.0)
+        << "the program's last frame is the test's, pixel for pixel";
 }
 
 }  // namespace

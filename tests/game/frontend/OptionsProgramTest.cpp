@@ -33,9 +33,9 @@ namespace fs = std::filesystem;
 
 // W S A D J K L ; O P for UP, DOWN, LEFT, RIGHT, MAGIC, JUMP, DASH, CHANGEF, REMOVE, MENU.
 constexpr uint8_t kNewKeys[10] = {0x11, 0x1F, 0x1E, 0x20, 0x24, 0x25, 0x26, 0x27, 0x18, 0x19};
-constexpr uint8_t kUp = 200, kDown = 208, kLeft = 203, kZ = 44;
+constexpr uint8_t kOptionsUp = 200, kOptionsDown = 208, kOptionsLeft = 203, kOptionsZ = 44;
 
-struct Script {
+struct OptionsScript {
     std::string text = "0\n";
     int frame = 45;  // the title's fade-in is over
     // A key down for two frames, then two frames with none.
@@ -58,16 +58,16 @@ std::map<std::string, std::string> ReadIni(const fs::path& path) {
 TEST(OptionsProgram, VolumeAndKeysFromTheTitleIntoAGame) {
     testsupport::TempFolder dir;
     ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir.Path()));
-    Script s;
-    s.Tap(kUp);  // the options item
-    s.Tap(kZ);
+    OptionsScript s;
+    s.Tap(kOptionsUp);  // the options item
+    s.Tap(kOptionsZ);
     const int optionsFrame = s.frame;
-    s.Tap(kLeft);
-    s.Tap(kLeft);
-    for (int i = 0; i < 3; ++i) s.Tap(kDown);  // the key configuration item
-    s.Tap(kZ);
+    s.Tap(kOptionsLeft);
+    s.Tap(kOptionsLeft);
+    for (int i = 0; i < 3; ++i) s.Tap(kOptionsDown);  // the key configuration item
+    s.Tap(kOptionsZ);
     const int keyConfigFrame = s.frame;
-    s.Tap(kZ);  // assign
+    s.Tap(kOptionsZ);  // assign
     for (uint8_t k : kNewKeys) s.Tap(k);
     const int assignedFrame = s.frame;
     s.Tap(kNewKeys[5]);  // the new JUMP leaves for the title

@@ -47,7 +47,7 @@ double Luminance(uint32_t c) {
 }
 
 // How much brighter `a` is than `b` in its most brightened channel (0 when darker or equal).
-int Gain(uint32_t a, uint32_t b) {
+int BrightnessGain(uint32_t a, uint32_t b) {
     int gain = 0;
     for (int shift : {16, 8, 0}) {
         gain = std::max(gain, static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
@@ -138,7 +138,7 @@ TEST_F(ShopMoneyLegible, TheMoneyLiesOverADarkBackdropClearOfTheMessageWindow) {
     for (int y = kAreaY; y < kAreaY + kAreaH; ++y) {
         for (int x = kAreaX; x < kAreaX + kAreaW; ++x) {
             const size_t i = static_cast<size_t>(y) * 800 + x;
-            if (Gain(digits[i], bare[i]) <= 64) continue;
+            if (BrightnessGain(digits[i], bare[i]) <= 64) continue;
             ++ink;
             lowest = std::max(lowest, y);
             const double contrast = 1.05 / (Luminance(backdrop[i]) + 0.05);

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Key codes of the default bindings: DOWN and MAGIC (decide).
-constexpr const char* kDown = "208";
-constexpr const char* kMagic = "44";
+constexpr const char* kDownCode = "208";
+constexpr const char* kMagicCode = "44";
 
 // The program and its library copied into a private folder with the demo data beside them, since
 // the program reads its data from its own folder.
@@ -71,7 +71,7 @@ TEST_F(TitleProgramTest, StartsOnTheTitleAndTheStartItemReachesTheDemoStage) {
     constexpr int kFrames = 5 + 64 + 40;
     const auto title = Run(kFrames, "0\n", "title.png", "home_title");
     ASSERT_EQ(title.exitCode, 0) << title.output;
-    const auto play = Run(kFrames, std::string("0\n5 ") + kMagic + "\n7\n", "stage.png", "home_play");
+    const auto play = Run(kFrames, std::string("0\n5 ") + kMagicCode + "\n7\n", "stage.png", "home_play");
     ASSERT_EQ(play.exitCode, 0) << play.output;
 
     // Start-up loads the title's pictures first; only the start loads the stage and its area.
@@ -98,8 +98,8 @@ TEST_F(TitleProgramTest, StartsOnTheTitleAndTheStartItemReachesTheDemoStage) {
 TEST_F(TitleProgramTest, TheQuitItemClosesTheProgram) {
     // Down to quit, decide: the program ends long before the 600 frames asked (10 seconds of play
     // time, which the global save file would count).
-    const auto quit =
-        Run(600, std::string("0\n3 ") + kDown + "\n5\n7 " + kMagic + "\n9\n", "quit.png", "home_quit");
+    const auto quit = Run(600, std::string("0\n3 ") + kDownCode + "\n5\n7 " + kMagicCode + "\n9\n",
+                          "quit.png", "home_quit");
     ASSERT_EQ(quit.exitCode, 0) << quit.output;
     EXPECT_EQ(TotalPlayTime("home_quit"), 0);
     const auto stay = Run(150, "0\n", "stay.png", "home_stay");

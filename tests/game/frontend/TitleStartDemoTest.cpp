@@ -31,7 +31,7 @@ namespace {
 
 using testsupport::BossArenaRun;
 
-constexpr int32_t kTitleScene = 0;
+constexpr int32_t kTitleSceneId = 0;
 
 // Where and how she stands when stage play has begun.
 struct StartState {
@@ -101,7 +101,7 @@ class TitleStart : public BossArenaRun {
     // Start on the title, then the start wipe into stage play and its first frames.
     void StartFromTitle(bool scripted) {
         if (!scripted) {
-            ASSERT_EQ(sceneId, kTitleScene);
+            ASSERT_EQ(sceneId, kTitleSceneId);
             for (int i = 0; i < 30; ++i) Step();
             Step(kButtonMagic);
         }
@@ -113,8 +113,8 @@ class TitleStart : public BossArenaRun {
 
     // Frames until the title comes.
     void UntilTheTitle(int limit) {
-        for (int i = 0; i < limit && !HasFatalFailure() && sceneId != kTitleScene; ++i) Step();
-        ASSERT_EQ(sceneId, kTitleScene) << "back at the title";
+        for (int i = 0; i < limit && !HasFatalFailure() && sceneId != kTitleSceneId; ++i) Step();
+        ASSERT_EQ(sceneId, kTitleSceneId) << "back at the title";
     }
 
     // A button pressed for one frame after one frame without it.

@@ -27,9 +27,9 @@
 
 namespace {
 
-using Cell = std::pair<int32_t, int32_t>;  // column, row
+using MapCell = std::pair<int32_t, int32_t>;  // column, row
 
-int32_t Index(Cell c) { return c.second * kWorldMapColumns + c.first; }
+int32_t Index(MapCell c) { return c.second * kWorldMapColumns + c.first; }
 
 class WorldMapTest : public ::testing::Test {
   protected:
@@ -67,7 +67,7 @@ class WorldMapTest : public ::testing::Test {
     }
 
     // A new game's map of a world: sheets loaded (none here), the world built, the cursor on a cell.
-    void StartMap(int32_t world, Cell cursor) {
+    void StartMap(int32_t world, MapCell cursor) {
         worldMap.LoadSprites();
         worldMap.currentWorld = world;
         worldMap.Build();
@@ -75,7 +75,7 @@ class WorldMapTest : public ::testing::Test {
         worldMap.Enter();
         worldMap.sceneCounter = 10;
     }
-    void Place(Cell c) {
+    void Place(MapCell c) {
         worldMap.cursorColumn = c.first;
         worldMap.cursorRow = c.second;
         worldMap.cursorX = (c.first + 1) * 100;
@@ -97,18 +97,18 @@ class WorldMapTest : public ::testing::Test {
         }
         return frames;
     }
-    Cell CursorCell() const { return {worldMap.cursorColumn, worldMap.cursorRow}; }
-    std::set<Cell> CellsWhere(bool (*pred)(const cStageBase&)) const {
-        std::set<Cell> out;
+    MapCell CursorCell() const { return {worldMap.cursorColumn, worldMap.cursorRow}; }
+    std::set<MapCell> CellsWhere(bool (*pred)(const cStageBase&)) const {
+        std::set<MapCell> out;
         for (int32_t i = 0; i < kWorldMapCells; ++i) {
             if (pred(worldMap.nodes[i])) out.insert({i % kWorldMapColumns, i / kWorldMapColumns});
         }
         return out;
     }
-    std::set<Cell> Appearing() const {
+    std::set<MapCell> Appearing() const {
         return CellsWhere([](const cStageBase& n) { return n.appearing != 0; });
     }
-    std::set<Cell> Shown() const {
+    std::set<MapCell> Shown() const {
         return CellsWhere([](const cStageBase& n) { return n.shown != 0; });
     }
     bool Played(const char* file) const {
@@ -130,7 +130,7 @@ class WorldMapTest : public ::testing::Test {
 
 TEST_F(WorldMapTest, NewGameShowsOnlyTheStartOfWorldOne) {
     StartMap(1, {2, 0});
-    EXPECT_EQ(Shown(), (std::set<Cell>{{0, 0}, {1, 0}, {2, 0}, {6, 0}}));
+    EXPECT_EQ(Shown(), (std::set<MapCell>{{0, 0}, {1, 0}, {2, 0}, {6, 0}}));
     EXPECT_TRUE(Appearing().empty());
     EXPECT_EQ(worldMap.nodes[Index({6, 0})].nodeType, kNodeShop);
     EXPECT_EQ(worldMap.nodes[Index({0, 2})].nodeType, kNodeWorldSelect);
@@ -143,7 +143,7 @@ TEST_F(WorldMapTest, WorldsOneAndTwoOpenLeadsTheVacantPlotDownToTheWorldSelect) 
     StartMap(1, {0, 0});
     EXPECT_EQ(gameData.worldOpen[0], 1);
     Frame(kButtonDown);
-    EXPECT_EQ(CursorCell(), (Cell{0, 2}));
+    EXPECT_EQ(CursorCell(), (MapCell{0, 2}));
 }
 
 // Each exit direction: the node last decided on opens the two cells beyond it, and an opened node that
@@ -152,10 +152,10 @@ TEST_F(WorldMapTest, ClearOpensThePathsBehindTheExitTaken) {
     struct Case {
         const char* name;
         int32_t world;
-        Cell node;
+        MapCell node;
         int32_t stage;
         int32_t kind;  // 0 goal, 1 secret goal
-        std::set<Cell> opened;
+        std::set<MapCell> opened;
     };
     const Case cases[] = {
         {"down", 1, {2, 0}, 1, 0, {{2, 1}, {2, 2}}},
@@ -188,7 +188,7 @@ TEST_F(WorldMapTest, RebuildReopensWhatTheClearFlagsOpen) {
     Clear(1, 2);
     Clear(1, 4, true);
     StartMap(1, {2, 0});
-    EXPECT_EQ(Appearing(), (std::set<Cell>{{2, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 1}}));
+    EXPECT_EQ(Appearing(), (std::set<MapCell>{{2, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 1}}));
 }
 
 TEST_F(WorldMapTest, CursorMovesOnlyAlongOpenPaths) {
@@ -196,7 +196,7 @@ TEST_F(WorldMapTest, CursorMovesOnlyAlongOpenPaths) {
     // Down is closed until 1-1 is cleared, and a held DOWN blocks LEFT in the same frame.
     Frame(kButtonDown | kButtonLeft);
     EXPECT_FALSE(worldMap.moving);
-    EXPECT_EQ(CursorCell(), (Cell{2, 0}));
+    EXPECT_EQ(CursorCell(), (MapCell{2, 0}));
     Frame(kButtonRight);
     EXPECT_FALSE(worldMap.moving);
     EXPECT_TRUE(sounds.empty());
@@ -204,7 +204,7 @@ TEST_F(WorldMapTest, CursorMovesOnlyAlongOpenPaths) {
     Frame(kButtonLeft);
     EXPECT_TRUE(worldMap.moving);
     EXPECT_TRUE(Played("SE/stagemove.wav"));
-    EXPECT_EQ(CursorCell(), (Cell{0, 0}));  // the cell changes at once
+    EXPECT_EQ(CursorCell(), (MapCell{0, 0}));  // the cell changes at once
     EXPECT_EQ(Settle(), 50);
     EXPECT_EQ(worldMap.cursorX, 100);
     EXPECT_EQ(worldMap.cursorY, 76);
@@ -213,14 +213,14 @@ TEST_F(WorldMapTest, CursorMovesOnlyAlongOpenPaths) {
     Settle();
     Clear(1, 1);
     Frame(kButtonDown);
-    EXPECT_EQ(CursorCell(), (Cell{2, 2}));
+    EXPECT_EQ(CursorCell(), (MapCell{2, 2}));
     EXPECT_EQ(Settle(), 38);
     EXPECT_EQ(worldMap.cursorY, 228);
     // Stage 2 leaves right only once it is cleared; up is its free exit.
     Frame(kButtonRight);
     EXPECT_FALSE(worldMap.moving);
     Frame(kButtonUp);
-    EXPECT_EQ(CursorCell(), (Cell{2, 0}));
+    EXPECT_EQ(CursorCell(), (MapCell{2, 0}));
 }
 
 TEST_F(WorldMapTest, DecidingOnAStageEntersItAfterTheWipe) {
@@ -238,7 +238,7 @@ TEST_F(WorldMapTest, DecidingOnAStageEntersItAfterTheWipe) {
         ++frames;
     }
     EXPECT_EQ(frames, 61);
-    EXPECT_EQ(CursorCell(), (Cell{2, 0}));
+    EXPECT_EQ(CursorCell(), (MapCell{2, 0}));
     EXPECT_EQ(sceneId, 5);
     EXPECT_EQ(areaInfo.world, 1);
     EXPECT_EQ(areaInfo.stage, 1);
@@ -279,9 +279,9 @@ TEST_F(WorldMapTest, TheWorldSelectEntersStageNineAndTheShopOpensWithItsId) {
 TEST_F(WorldMapTest, WorldChangeBuildsTheNextWorldAtItsEntrance) {
     struct Case {
         int32_t world;
-        Cell node;
+        MapCell node;
         int32_t newWorld;
-        Cell arrival;
+        MapCell arrival;
     };
     const Case cases[] = {
         {1, {2, 4}, 2, {2, 4}}, {4, {2, 0}, 5, {0, 4}}, {5, {4, 0}, 6, {6, 4}}, {7, {2, 0}, 8, {0, 2}},
@@ -361,7 +361,7 @@ TEST_F(WorldMapTest, ArrivalAfterAClearShowsThePathBeyondAndLeadsToTheNextStage)
     worldMap.Enter();
     EXPECT_EQ(bgmId, cWorldMap::kMapTrack);
     EXPECT_EQ(wipeMode, kWipeFadeIn);
-    EXPECT_EQ(Appearing(), (std::set<Cell>{{2, 1}, {2, 2}}));
+    EXPECT_EQ(Appearing(), (std::set<MapCell>{{2, 1}, {2, 2}}));
 
     // A cell that never showed a node in this run fades in over 85 frames with sparkles.
     const int32_t path = Index({2, 1});
@@ -373,7 +373,7 @@ TEST_F(WorldMapTest, ArrivalAfterAClearShowsThePathBeyondAndLeadsToTheNextStage)
 
     Frame(kButtonDown);
     Settle();
-    EXPECT_EQ(CursorCell(), (Cell{2, 2}));
+    EXPECT_EQ(CursorCell(), (MapCell{2, 2}));
     for (int i = 0; i < 3; ++i) Frame();
     Frame(0, kButtonMagic);
     while (sceneId == 3 && worldMap.sceneCounter < 100) Frame();
@@ -387,12 +387,12 @@ TEST_F(WorldMapTest, DamagedSaveStateIsMended) {
     Place({3, 3});  // a path cell of no world
     worldMap.Build();
     EXPECT_EQ(worldMap.currentWorld, 1);
-    EXPECT_EQ(CursorCell(), (Cell{0, 0}));
+    EXPECT_EQ(CursorCell(), (MapCell{0, 0}));
 
     worldMap.currentWorld = 2;
     Place({6, 4});  // empty in world 2
     worldMap.Enter();
-    EXPECT_EQ(CursorCell(), (Cell{2, 2}));  // world 2's first node shown at build: the shop
+    EXPECT_EQ(CursorCell(), (MapCell{2, 2}));  // world 2's first node shown at build: the shop
     EXPECT_EQ(worldMap.cursorX, 300);
     EXPECT_EQ(worldMap.cursorY, 228);
 }

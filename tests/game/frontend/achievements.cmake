@@ -16,8 +16,8 @@ nuriha_test(NAME achievement_draw_tests LABEL achievements
 # From the title into both screens through the program's frame and the real program.
 nuriha_test(NAME archive_program_tests LABEL achievements DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArchiveProgramTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(archive_program_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)
 
 # Every shop and achievement text against the glyphs of the font it is drawn with.
 nuriha_test(NAME shop_achievement_glyphs_tests LABEL review DEMO_DATA

@@ -7,5 +7,5 @@ nuriha_test(NAME achievement_awards_tests LABEL polish
 # results, through the program's frame.
 nuriha_test(NAME achievement_awards_demo_tests LABEL polish DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StaffRollBreakDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(achievement_awards_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

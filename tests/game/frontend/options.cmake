@@ -7,5 +7,5 @@ nuriha_test(NAME options_tests LABEL options
 # From the title into both screens and a game, through the program's frame and the real program.
 nuriha_test(NAME options_program_tests LABEL options DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/OptionsProgramTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(options_program_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

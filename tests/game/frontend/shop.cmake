@@ -6,5 +6,5 @@ nuriha_test(NAME shop_tests LABEL shop
 # The shop in the demo world through the program's own frame: in stage 1-1 and from the world map.
 nuriha_test(NAME shop_demo_tests LABEL shop DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShopDemoRunTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(shop_demo_tests Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS Kantrel)

@@ -2,5 +2,5 @@
 # the program's frame on the demo data.
 nuriha_test(NAME title_start_demo_tests LABEL polish DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TitleStartDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(title_start_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

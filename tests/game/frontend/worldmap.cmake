@@ -13,5 +13,5 @@ nuriha_test(NAME worldmap_demo_tests LABEL worldmap
 # world map and stage 1-2, with PNG read-back of each milestone.
 nuriha_test(NAME journey_tests LABEL worldmap DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/JourneyTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
-add_dependencies(journey_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app test_game_support
+  DEPENDS nuriha Kantrel)

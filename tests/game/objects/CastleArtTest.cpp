@@ -13,13 +13,13 @@
 
 namespace {
 
-struct Cell {
+struct CastleCell {
     const char* file;
     int x, y, w, h;
 };
 
 // A sample of the cells the classes queue: each pose's first and last where they differ.
-const Cell kCells[] = {
+const CastleCell kCells[] = {
     {"img/shiroenemy.png", 553, 129, 41, 55},  // the ghost, left and right
     {"img/shiroenemy.png", 840, 129, 41, 55},
     {"img/shiroenemy.png", 0, 516, 137, 80},  // the maid walking, plain and carrying magic
@@ -60,7 +60,7 @@ const Cell kCells[] = {
 };
 
 // Every region the castle art may paint, sheet by sheet.
-const Cell kRegions[] = {
+const CastleCell kRegions[] = {
     {"img/shiroenemy.png", 553, 129, 328, 55},  {"img/shiroenemy.png", 0, 516, 959, 80},
     {"img/shiroenemy.png", 0, 760, 959, 80},    {"img/shiroenemy.png", 475, 436, 137, 80},
     {"img/shiroenemy.png", 0, 840, 137, 80},    {"img/shiroenemy.png", 0, 597, 935, 82},
@@ -75,7 +75,7 @@ const Cell kRegions[] = {
 };
 
 TEST(CastleArt, EveryCellTheCastleAngelsAndSheepReadShowsAPicture) {
-    for (const Cell& c : kCells) {
+    for (const CastleCell& c : kCells) {
         SCOPED_TRACE(testing::Message() << c.file << " (" << c.x << ", " << c.y << ")");
         mkdata::Picture sheet(1000, 1000, 0);
         mkdata::PaintCastleCells(sheet, c.file);
@@ -95,7 +95,7 @@ TEST(CastleArt, EveryCellTheCastleAngelsAndSheepReadShowsAPicture) {
 
 TEST(CastleArt, PaintsOnlyInsideItsOwnCells) {
     std::set<std::string> files;
-    for (const Cell& r : kRegions) files.insert(r.file);
+    for (const CastleCell& r : kRegions) files.insert(r.file);
     files.insert("img/nuriha.png");  // a sheet it has nothing on
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -109,7 +109,7 @@ TEST(CastleArt, PaintsOnlyInsideItsOwnCells) {
                 if (sheet.At(x, y) == kMark) continue;
                 ++changed;
                 bool inside = false;
-                for (const Cell& r : kRegions) {
+                for (const CastleCell& r : kRegions) {
                     inside |= file == r.file && static_cast<int>(x) >= r.x && static_cast<int>(x) < r.x + r.w &&
                               static_cast<int>(y) >= r.y && static_cast<int>(y) < r.y + r.h;
                 }

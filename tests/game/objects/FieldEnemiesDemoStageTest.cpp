@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int32_t kFloorRow = 13;  // the meadow is 16 cells tall: the ground is its 14th row
-constexpr float kFloorTop = 40.0f * kFloorRow;
+constexpr int32_t kMeadowFloorRow = 13;  // the meadow is 16 cells tall: the ground is its 14th row
+constexpr float kMeadowFloorTop = 40.0f * kMeadowFloorRow;
 
 class FieldEnemiesDemoStage : public testsupport::DemoStageProgram {
   protected:
@@ -41,7 +41,7 @@ class FieldEnemiesDemoStage : public testsupport::DemoStageProgram {
         if (HasFatalFailure()) return;
         areaInfo.targetArea = mkdata::kDemoFieldArea;
         areaInfo.targetX = 40 * 3;
-        areaInfo.targetY = 40 * kFloorRow;
+        areaInfo.targetY = 40 * kMeadowFloorRow;
         stagePlay.enterDoor = 1;
         ASSERT_TRUE(StepUntil(0, 400, [] { return areaInfo.area == mkdata::kDemoFieldArea; }));
         ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));
@@ -69,7 +69,7 @@ TEST_F(FieldEnemiesDemoStage, TheArchersArrowCostsHerAHeart) {
         Find(ArrowGirl::kKind, Cell(mkdata::kDemoArcherColumn), Cell(mkdata::kDemoArcherRow) - 20.0f);
     ASSERT_NE(archer, nullptr);
     // Within her reach, on the floor between the hill and the archer.
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(archer->x - 120.0f, kFloorTop));
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(archer->x - 120.0f, kMeadowFloorTop));
     const float herX = player.lastX;
     float hitDistance = -1.0f;
     int32_t arrows = 0;
@@ -95,9 +95,9 @@ TEST_F(FieldEnemiesDemoStage, TheArchersArrowCostsHerAHeart) {
 TEST_F(FieldEnemiesDemoStage, TheStaffStrikesTheDwarfDownAndItsMagicFallsOut) {
     testsupport::StageHarness fresh;
     ASSERT_NO_FATAL_FAILURE(EnterMeadow(Kobitosan::kKind));
-    auto* dwarf = Find(Kobitosan::kKind, Cell(mkdata::kDemoDwarfColumn), Cell(kFloorRow));
+    auto* dwarf = Find(Kobitosan::kKind, Cell(mkdata::kDemoDwarfColumn), Cell(kMeadowFloorRow));
     ASSERT_NE(dwarf, nullptr);
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(dwarf->x - 60.0f, kFloorTop));
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(dwarf->x - 60.0f, kMeadowFloorTop));
     ASSERT_TRUE(player.FacingRight());
     ASSERT_EQ(player.magic, 0) << "MAGIC swings the staff";
     bool down = false;
@@ -125,13 +125,13 @@ TEST_F(FieldEnemiesDemoStage, TheStaffStrikesTheDwarfDownAndItsMagicFallsOut) {
 TEST_F(FieldEnemiesDemoStage, SheDropsOntoTheSnakeAndStompsIt) {
     testsupport::StageHarness fresh;
     ASSERT_NO_FATAL_FAILURE(EnterMeadow(Hebisan::kKind));
-    auto* snake = Find(Hebisan::kKind, Cell(mkdata::kDemoSnakeColumn), Cell(kFloorRow));
+    auto* snake = Find(Hebisan::kKind, Cell(mkdata::kDemoSnakeColumn), Cell(kMeadowFloorRow));
     ASSERT_NE(snake, nullptr);
     // Near enough for it to wake, then over it.
-    ASSERT_NO_FATAL_FAILURE(PlaceOn(snake->x - 300.0f, kFloorTop));
+    ASSERT_NO_FATAL_FAILURE(PlaceOn(snake->x - 300.0f, kMeadowFloorTop));
     ASSERT_TRUE(StepUntil(0, 30, [&] { return snake->onGround != 0; }));
-    EXPECT_EQ(snake->y + 8.0f, kFloorTop) << "it crawls on the floor";
-    player.SetPosition(static_cast<int32_t>(snake->x - 8.0f), static_cast<int32_t>(kFloorTop - 140.0f));
+    EXPECT_EQ(snake->y + 8.0f, kMeadowFloorTop) << "it crawls on the floor";
+    player.SetPosition(static_cast<int32_t>(snake->x - 8.0f), static_cast<int32_t>(kMeadowFloorTop - 140.0f));
     bool bounced = false;
     ASSERT_TRUE(StepUntil(0, 60, [&] {
         bounced |= snake->stomped && player.vy < 0.0f;

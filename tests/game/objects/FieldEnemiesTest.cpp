@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t kEnemyShot = 400;
+constexpr int32_t kFieldEnemyShot = 400;
 constexpr int32_t kMagicOrb = 200;
 
 class FieldEnemies : public RabbitsWorld {
@@ -177,7 +177,7 @@ TEST_F(FieldEnemies, TheArcherReactsWithinHerReachAndLooses) {
         const int flashes = ActiveEffects(35);
         Frame(girl);
         if (flashFrame < 0 && ActiveEffects(35) > flashes) flashFrame = girl->frame;
-        if (arrowFrame < 0 && !MadeSince(listed, kEnemyShot).empty()) arrowFrame = girl->frame;
+        if (arrowFrame < 0 && !MadeSince(listed, kFieldEnemyShot).empty()) arrowFrame = girl->frame;
         if (girl->frame >= 20 && girl->frame <= 160) {
             EXPECT_EQ(girl->animFrame, 20) << girl->frame;
         }
@@ -186,7 +186,7 @@ TEST_F(FieldEnemies, TheArcherReactsWithinHerReachAndLooses) {
     EXPECT_EQ(flashFrame, 140);
     EXPECT_EQ(arrowFrame, 166);
     EXPECT_EQ(endFrame, 179);
-    const auto arrows = MadeSince(listed, kEnemyShot);
+    const auto arrows = MadeSince(listed, kFieldEnemyShot);
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_EQ(arrows[0]->dir, ArrowGirl::kArrowPattern);
     EXPECT_EQ(arrows[0]->vx, -ArrowGirl::kArrowSpeed) << "to the left, where she is";
@@ -382,11 +382,11 @@ TEST_F(FieldEnemies, TheBoxingRabbitPunchesAndItsWalkerNever) {
         const int32_t was = boxer->dir;
         Frame(boxer);
         if (was == PunchUsagi::kWaiting && boxer->dir == PunchUsagi::kPunching) punchAt = i;
-        if (shotAt < 0 && !MadeSince(listed, kEnemyShot).empty()) shotAt = i;
+        if (shotAt < 0 && !MadeSince(listed, kFieldEnemyShot).empty()) shotAt = i;
     }
     EXPECT_EQ(punchAt, 201);
     EXPECT_EQ(shotAt, punchAt + PunchUsagi::kPunchFrame);
-    const auto shots = MadeSince(listed, kEnemyShot);
+    const auto shots = MadeSince(listed, kFieldEnemyShot);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->dir, 5);
     EXPECT_EQ(shots[0]->angle, 32768);
@@ -398,7 +398,7 @@ TEST_F(FieldEnemies, TheBoxingRabbitPunchesAndItsWalkerNever) {
     const size_t before = objectManager.objects.size();
     Frames(walker, 400);
     EXPECT_EQ(walker->dir, PunchUsagi::kWalking);
-    EXPECT_TRUE(MadeSince(before, kEnemyShot).empty());
+    EXPECT_TRUE(MadeSince(before, kFieldEnemyShot).empty());
     EXPECT_LT(walker->x, 1200.0f - 300.0f);
     EXPECT_EQ(walker->magicId, 20);
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Rect = std::tuple<int32_t, int, int, int, int>;
+using FieldEnemyRect = std::tuple<int32_t, int, int, int, int>;
 
-const char* SheetOf(int32_t slot) {
+const char* FieldEnemySheetOf(int32_t slot) {
     switch (slot) {
         case 12:
             return "img/commonenemy01.png";
@@ -32,8 +32,8 @@ const char* SheetOf(int32_t slot) {
 
 class FieldEnemyArt : public ObjectWorld {
   protected:
-    std::set<Rect> Reads() {
-        std::set<Rect> read;
+    std::set<FieldEnemyRect> Reads() {
+        std::set<FieldEnemyRect> read;
         auto collect = [&] {
             for (const StageQuad& q : Drawn()) {
                 read.insert({q.slot, static_cast<int>(q.src.x), static_cast<int>(q.src.y),
@@ -77,22 +77,22 @@ TEST_F(FieldEnemyArt, EveryCellTheyReadHoldsAPicture) {
     mkdata::DataTree tree;
     std::string error;
     ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
-    const std::set<Rect> read = Reads();
+    const std::set<FieldEnemyRect> read = Reads();
     ASSERT_GT(read.size(), 80u);
 
     std::map<int32_t, plat::d3dx::ArgbImage> sheets;
     for (int32_t slot : {12, 16, 35}) {
-        EXPECT_FALSE(tree.IsPlaceholder(SheetOf(slot))) << SheetOf(slot);
-        const std::vector<uint8_t>* png = tree.Find(SheetOf(slot));
-        ASSERT_NE(png, nullptr) << SheetOf(slot);
+        EXPECT_FALSE(tree.IsPlaceholder(FieldEnemySheetOf(slot))) << FieldEnemySheetOf(slot);
+        const std::vector<uint8_t>* png = tree.Find(FieldEnemySheetOf(slot));
+        ASSERT_NE(png, nullptr) << FieldEnemySheetOf(slot);
         ASSERT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &sheets[slot]));
     }
-    for (const Rect& r : read) {
+    for (const FieldEnemyRect& r : read) {
         const auto& [slot, x, y, w, h] = r;
         ASSERT_NE(sheets.count(slot), 0u) << "slot " << slot;
         const plat::d3dx::ArgbImage& sheet = sheets[slot];
-        ASSERT_LE(static_cast<uint32_t>(x + w), sheet.width) << SheetOf(slot);
-        ASSERT_LE(static_cast<uint32_t>(y + h), sheet.height) << SheetOf(slot);
+        ASSERT_LE(static_cast<uint32_t>(x + w), sheet.width) << FieldEnemySheetOf(slot);
+        ASSERT_LE(static_cast<uint32_t>(y + h), sheet.height) << FieldEnemySheetOf(slot);
         int opaque = 0, clear = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
@@ -103,7 +103,7 @@ TEST_F(FieldEnemyArt, EveryCellTheyReadHoldsAPicture) {
         }
         const bool iceBlock = slot == 12 && x == 320 && y == 110;
         const bool glow = slot == 35;
-        SCOPED_TRACE(testing::Message() << SheetOf(slot) << " cell " << x << "," << y);
+        SCOPED_TRACE(testing::Message() << FieldEnemySheetOf(slot) << " cell " << x << "," << y);
         if (glow) {
             EXPECT_GT(opaque, w * h / 20) << "a bright middle";
         } else {

@@ -11,13 +11,13 @@
 
 namespace {
 
-struct Cell {
+struct GimmickCell {
     const char* file;
     int x, y, w, h;
 };
 
 // The cells the lifts, rails, switches, blocks, springs and spikes queue.
-const Cell kCells[] = {
+const GimmickCell kGimmickCells[] = {
     // Chip sheet: crumbling block whole and its six frames, appear, hidden, ground-strike block, rails.
     {"img/mapchip/comon_mapchip.png", 200, 0, 40, 40},
     {"img/mapchip/comon_mapchip.png", 0, 320, 40, 40},
@@ -72,7 +72,7 @@ const Cell kCells[] = {
 };
 
 TEST(GimmickArt, EveryCellTheGimmicksReadShowsAPicture) {
-    for (const Cell& c : kCells) {
+    for (const GimmickCell& c : kGimmickCells) {
         SCOPED_TRACE(testing::Message() << c.file << " (" << c.x << ", " << c.y << ")");
         // A clear sheet, so only what the gimmick art paints counts.
         mkdata::Picture sheet(1000, 520, 0);

@@ -33,7 +33,7 @@ class DemoTour : public ::testing::Test {
     testsupport::DemoStageFiles files_;  // gone before the harness
 };
 
-constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+constexpr float GoalsCell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 
 TEST_F(DemoTour, FromTheStartThroughTheDoorToTheGoal) {
     areaInfo.world = 1;
@@ -41,8 +41,8 @@ TEST_F(DemoTour, FromTheStartThroughTheDoorToTheGoal) {
     stagePlay.StartStage();
     ASSERT_EQ(areaInfo.area, 1);
 
-    const float heartX = Cell(mkdata::kDemoHeartColumn);
-    const float doorX = Cell(mkdata::kDemoDoorColumn);
+    const float heartX = GoalsCell(mkdata::kDemoHeartColumn);
+    const float doorX = GoalsCell(mkdata::kDemoDoorColumn);
     bool heartJump = false;
     int32_t heartJumpFrames = 0;
     int32_t doorFrame = 0;
@@ -86,7 +86,7 @@ TEST_F(DemoTour, FromTheStartThroughTheDoorToTheGoal) {
     EXPECT_EQ(player.life, 2);
     // The checkpoint, recorded 30 above the sign.
     EXPECT_EQ(gameData.checkpoint.set, 1);
-    EXPECT_EQ(gameData.checkpoint.x, Cell(mkdata::kDemoCheckpointColumn));
+    EXPECT_EQ(gameData.checkpoint.x, GoalsCell(mkdata::kDemoCheckpointColumn));
     EXPECT_EQ(gameData.checkpoint.area, 1);
     // Through the door into area 2: the door's own frame is the first of the 54, and the new area is
     // there from the frame after the 54th.

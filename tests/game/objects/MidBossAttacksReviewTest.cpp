@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr int32_t kShot = 400;
+constexpr int32_t kShotKind = 400;
 
 // An object as the factory was asked to make it.
-struct Made {
+struct AttackMade {
     int32_t kind, p1;
     float x, y, p2;
     int32_t p3, p4;
@@ -49,7 +49,7 @@ struct TickLog {
     int32_t phaseBefore = 0, frameBefore = 0, phaseAfter = 0, frameAfter = 0;
     float x = 0.0f, y = 0.0f, vx = 0.0f, vy = 0.0f;  // the mid-boss after the tick
     int32_t halfHeight = 0;
-    std::vector<Made> made;
+    std::vector<AttackMade> made;
     std::vector<Fx> fx;
     std::vector<Drop> drops;
     std::vector<std::string> heard;
@@ -199,8 +199,8 @@ TEST_F(MidBossAttacks, ThePuncherWaitsWalksThenPunchesFourteenTimesTowardHer) {
             }
             punchFrames.push_back(f);
             ASSERT_EQ(l->made.size(), 1u);
-            const Made& m = l->made[0];
-            EXPECT_EQ(m.kind, kShot);
+            const AttackMade& m = l->made[0];
+            EXPECT_EQ(m.kind, kShotKind);
             EXPECT_EQ(m.p1, 5);
             EXPECT_EQ(m.p2, 6.0f);
             EXPECT_EQ(m.p3, aim);
@@ -287,7 +287,7 @@ TEST_F(MidBossAttacks, TheCactusShootsUpThenRainsInThreeSweepsAndWalksOn) {
         if (f < 120 && f % 2 == 0) {
             expected = 1;
             ASSERT_EQ(l->made.size(), 1u);
-            const Made& m = l->made[0];
+            const AttackMade& m = l->made[0];
             EXPECT_EQ(m.x, I(standX));
             EXPECT_EQ(m.y, I(top));
             EXPECT_EQ(m.p2, 12.0f);
@@ -304,7 +304,7 @@ TEST_F(MidBossAttacks, TheCactusShootsUpThenRainsInThreeSweepsAndWalksOn) {
                 rainX = l->draws[0] % 800;
             }
             ASSERT_EQ(l->made.size(), 1u);
-            const Made& m = l->made[0];
+            const AttackMade& m = l->made[0];
             EXPECT_EQ(m.x, 200.0f + static_cast<float>(rainX));
             EXPECT_EQ(m.y, 280.0f);
             EXPECT_EQ(m.p2, 4.0f);
@@ -312,8 +312,8 @@ TEST_F(MidBossAttacks, TheCactusShootsUpThenRainsInThreeSweepsAndWalksOn) {
             ++rain;
         }
         ASSERT_EQ(l->made.size(), static_cast<size_t>(expected));
-        for (const Made& m : l->made) {
-            EXPECT_EQ(m.kind, kShot);
+        for (const AttackMade& m : l->made) {
+            EXPECT_EQ(m.kind, kShotKind);
             EXPECT_EQ(m.p1, 15);
             EXPECT_EQ(m.p4, 0);
         }
@@ -398,7 +398,7 @@ TEST_F(MidBossAttacks, TheMaidsThreePhases) {
             SCOPED_TRACE(f);
             if (c.phase == 1) {
                 ASSERT_EQ(l->made.size(), 1u);
-                const Made& m = l->made[0];
+                const AttackMade& m = l->made[0];
                 EXPECT_EQ(m.kind, ghostKind);
                 EXPECT_EQ(m.x, 1400.0f) << "at the view's right edge";
                 EXPECT_EQ(m.y, 700.0f) << "at her height";
@@ -407,7 +407,7 @@ TEST_F(MidBossAttacks, TheMaidsThreePhases) {
                 EXPECT_EQ(m.p4, 1);
             } else if (c.phase == 2 && (f == 90 || f == 180)) {
                 ASSERT_EQ(l->made.size(), 1u);
-                const Made& m = l->made[0];
+                const AttackMade& m = l->made[0];
                 EXPECT_EQ(m.kind, 403);
                 EXPECT_EQ(m.x, I(l->x));
                 EXPECT_EQ(m.y, I(l->y + 50.0f));
@@ -430,7 +430,7 @@ TEST_F(MidBossAttacks, TheMaidsThreePhases) {
                 EXPECT_EQ(l->fx[0].x, l->x);
             } else {
                 ASSERT_EQ(l->made.size(), 1u);
-                const Made& m = l->made[0];
+                const AttackMade& m = l->made[0];
                 EXPECT_EQ(m.kind, jumperKind);
                 EXPECT_EQ(m.x, I(l->x));
                 EXPECT_EQ(m.p2, 1.0f);
@@ -492,8 +492,8 @@ TEST_F(MidBossAttacks, TheWhiteWitchDriftsLeftAndDropsHerShots) {
                 EXPECT_EQ(d.angle, 16384);
                 EXPECT_EQ(d.param, 1);
             }
-            for (const Made& m : l->made) {
-                EXPECT_EQ(m.kind, kShot);
+            for (const AttackMade& m : l->made) {
+                EXPECT_EQ(m.kind, kShotKind);
                 EXPECT_EQ(m.p1, 9);
                 EXPECT_EQ(m.p2, 5.0f);
                 EXPECT_EQ(m.y, 130.0f) << "over the view";
@@ -553,7 +553,7 @@ TEST_F(MidBossAttacks, TheGiantRabbitThrowsTwoAtEachOfEightLandingsThenSummonsTh
         ASSERT_EQ(l.draws.size(), 2u);
         EXPECT_EQ(l.made[0].kind, kindField[l.draws[0] % 9 + 1]);
         EXPECT_EQ(l.made[1].kind, kindField[l.draws[1] % 10 + 1]);
-        for (const Made& m : l.made) {
+        for (const AttackMade& m : l.made) {
             EXPECT_EQ(m.x, I(l.x));
             EXPECT_EQ(m.p2, l.vx) << "thrown its own way";
             EXPECT_EQ(m.p3, 9);
@@ -735,8 +735,8 @@ TEST_F(MidBossAttacks, TheSkullsThreePhases) {
             ++firing;
             EXPECT_EQ(l->heard, (std::vector<std::string>{"SE/darkshot.wav"}));
             ASSERT_EQ(l->made.size(), c.perTick);
-            for (const Made& m : l->made) {
-                EXPECT_EQ(m.kind, kShot);
+            for (const AttackMade& m : l->made) {
+                EXPECT_EQ(m.kind, kShotKind);
                 EXPECT_EQ(m.p1, 23);
                 EXPECT_EQ(m.p4, 0);
             }

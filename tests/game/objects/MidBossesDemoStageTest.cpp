@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int32_t kCoin = 100;
-constexpr int32_t kDoor = 220;
+constexpr int32_t kCoinKind = 100;
+constexpr int32_t kDoorKind = 220;
 constexpr int32_t kCrystal = 417;
 constexpr int32_t kGreatStaff = 26;
 
@@ -107,8 +107,8 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
     auto* boss = Find<ChuubosuPanchi>(ChuubosuPanchi::kKind, Cell(mkdata::kDemoMidBossColumn),
                                       Cell(Area(mkdata::kDemoMidBossHall).height - 3));
     ASSERT_NE(boss, nullptr);
-    EXPECT_TRUE(OfKind(kDoor).empty()) << "the defeat is the hall's only way on";
-    const size_t coinsBefore = OfKind(kCoin).size();
+    EXPECT_TRUE(OfKind(kDoorKind).empty()) << "the defeat is the hall's only way on";
+    const size_t coinsBefore = OfKind(kCoinKind).size();
     std::vector<int32_t> fills;
     size_t coinsAtDefeat = 0;
     bool defeated = false;
@@ -130,15 +130,15 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
             fills.push_back(stagePlay.midBossGaugeFill);
         if (boss->hp <= 0.0f) {
             defeated = true;
-            coinsAtDefeat = OfKind(kCoin).size();
+            coinsAtDefeat = OfKind(kCoinKind).size();
         }
     }
     ASSERT_TRUE(defeated) << "the staff beat it";
     EXPECT_EQ(coinsAtDefeat - coinsBefore, 20u) << "twenty coins in the frame of the killing hit";
-    std::vector<cEnemyObjectBase*> coins = OfKind(kCoin);
+    std::vector<cEnemyObjectBase*> coins = OfKind(kCoinKind);
     std::vector<float> coinY;
     for (size_t i = coinsBefore; i < coins.size(); ++i) coinY.push_back(coins[i]->y);
-    const std::vector<cEnemyObjectBase*> doors = OfKind(kDoor);
+    const std::vector<cEnemyObjectBase*> doors = OfKind(kDoorKind);
     ASSERT_EQ(doors.size(), 1u);
     EXPECT_EQ(doors[0]->spawnX, 600.0f);
     EXPECT_EQ(doors[0]->spawnY, 660.0f);
@@ -149,12 +149,12 @@ TEST_F(MidBossDemoStage, SheBeatsTheMidBossTakesItsDoorBreaksTheCrystalAndReache
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front(), 90) << "full at first";
     int falling = 0;
-    coins = OfKind(kCoin);
+    coins = OfKind(kCoinKind);
     for (size_t i = 0; i < coinY.size() && coinsBefore + i < coins.size(); ++i) {
         falling += coins[coinsBefore + i]->y > coinY[i];
     }
     EXPECT_GT(falling, 10) << "the coins fall";
-    EXPECT_EQ(OfKind(kDoor).size(), 1u) << "one door, once";
+    EXPECT_EQ(OfKind(kDoorKind).size(), 1u) << "one door, once";
     ASSERT_NO_FATAL_FAILURE(TakeDoorAt(600.0f, mkdata::kDemoMidBossHall + 1));
     EXPECT_LT(player.x, 80.0f) << "out at the door's cell";
     EXPECT_EQ(player.hitBottom, FloorTop(mkdata::kDemoMidBossHall + 1));

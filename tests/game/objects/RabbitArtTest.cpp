@@ -18,9 +18,9 @@
 
 namespace {
 
-using Rect = std::tuple<int32_t, int, int, int, int>;
+using RabbitRect = std::tuple<int32_t, int, int, int, int>;
 
-const char* SheetOf(int32_t slot) {
+const char* RabbitSheetOf(int32_t slot) {
     switch (slot) {
         case 11:
             return "img/mapchip/comon_mapchip.png";
@@ -41,8 +41,8 @@ const char* SheetOf(int32_t slot) {
 
 class RabbitArt : public ObjectWorld {
   protected:
-    std::set<Rect> Reads() {
-        std::set<Rect> read;
+    std::set<RabbitRect> Reads() {
+        std::set<RabbitRect> read;
         auto collect = [&] {
             for (const StageQuad& q : Drawn()) {
                 read.insert({q.slot, static_cast<int>(q.src.x), static_cast<int>(q.src.y), static_cast<int>(q.src.w),
@@ -108,22 +108,22 @@ TEST_F(RabbitArt, EveryCellTheyReadHoldsAPicture) {
     mkdata::DataTree tree;
     std::string error;
     ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "mapimages", "demoart"}, &error)) << error;
-    const std::set<Rect> read = Reads();
+    const std::set<RabbitRect> read = Reads();
     ASSERT_GT(read.size(), 100u);
 
     std::map<int32_t, plat::d3dx::ArgbImage> sheets;
     for (int32_t slot : {11, 13, 14, 15, 22, 26}) {
-        EXPECT_FALSE(tree.IsPlaceholder(SheetOf(slot))) << SheetOf(slot);
-        const std::vector<uint8_t>* png = tree.Find(SheetOf(slot));
-        ASSERT_NE(png, nullptr) << SheetOf(slot);
+        EXPECT_FALSE(tree.IsPlaceholder(RabbitSheetOf(slot))) << RabbitSheetOf(slot);
+        const std::vector<uint8_t>* png = tree.Find(RabbitSheetOf(slot));
+        ASSERT_NE(png, nullptr) << RabbitSheetOf(slot);
         ASSERT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &sheets[slot]));
     }
-    for (const Rect& r : read) {
+    for (const RabbitRect& r : read) {
         const auto& [slot, x, y, w, h] = r;
         ASSERT_NE(sheets.count(slot), 0u) << "slot " << slot;
         const plat::d3dx::ArgbImage& sheet = sheets[slot];
-        ASSERT_LE(static_cast<uint32_t>(x + w), sheet.width) << SheetOf(slot);
-        ASSERT_LE(static_cast<uint32_t>(y + h), sheet.height) << SheetOf(slot);
+        ASSERT_LE(static_cast<uint32_t>(x + w), sheet.width) << RabbitSheetOf(slot);
+        ASSERT_LE(static_cast<uint32_t>(y + h), sheet.height) << RabbitSheetOf(slot);
         int opaque = 0, clear = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
@@ -134,9 +134,9 @@ TEST_F(RabbitArt, EveryCellTheyReadHoldsAPicture) {
         }
         // A figure on a clear ground; the blocks, the heavy rabbit and the balloon fill their cells.
         const bool filled = slot == 11 || slot == 26 || (slot == 13 && x == 768);
-        EXPECT_GT(opaque, w * h / (filled ? 2 : 10)) << SheetOf(slot) << " cell " << x << "," << y;
+        EXPECT_GT(opaque, w * h / (filled ? 2 : 10)) << RabbitSheetOf(slot) << " cell " << x << "," << y;
         if (!filled) {
-            EXPECT_GT(clear, w * h / 10) << SheetOf(slot) << " cell " << x << "," << y;
+            EXPECT_GT(clear, w * h / 10) << RabbitSheetOf(slot) << " cell " << x << "," << y;
         }
     }
 }

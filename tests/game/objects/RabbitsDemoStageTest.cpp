@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+constexpr float RabbitsCell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 
 // A frame written by the device and read back from its PNG file.
 struct Shot {
@@ -163,7 +163,8 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     // The coin block: bumped from below, it opens and lets out a coin, which she takes.
     ItemBlock* block = nullptr;
     for (cEnemyObjectBase* o : objectManager.objects) {
-        if (o->kind == ItemBlock::kKind && o->x == Cell(mkdata::kDemoCoinBlockColumn)) block = static_cast<ItemBlock*>(o);
+        if (o->kind == ItemBlock::kKind && o->x == RabbitsCell(mkdata::kDemoCoinBlockColumn))
+            block = static_cast<ItemBlock*>(o);
     }
     ASSERT_NE(block, nullptr);
     ASSERT_TRUE(WalkTo(block->x)) << player.x;
@@ -189,7 +190,7 @@ TEST_F(RabbitsDemoStage, SignBlockStaffAndStompOnStageOneOne) {
     ASSERT_TRUE(WalkTo(1080.0f, 8.0f));
     for (int i = 0; i < 25; ++i) Step(kButtonRight | kButtonJump);
     ASSERT_TRUE(StepUntil(kButtonRight, 200, [] { return player.x > 1320.0f && player.onGround; }));
-    ASSERT_TRUE(WalkTo(Cell(mkdata::kDemoDoorColumn)));
+    ASSERT_TRUE(WalkTo(RabbitsCell(mkdata::kDemoDoorColumn)));
     ASSERT_TRUE(StepUntil(kButtonUp, 4, [] { return stagePlay.enterDoor != 0; }));
     ASSERT_TRUE(StepUntil(0, 120, [] { return areaInfo.area == 2; }));
     ASSERT_TRUE(StepUntil(0, 60, [] { return player.onGround != 0; }));

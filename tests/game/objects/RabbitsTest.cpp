@@ -15,8 +15,8 @@ namespace {
 using Rabbits = RabbitsWorld;
 
 // The floor's top in the pictures below: the chips of row 3 (tops at y 120).
-constexpr float kFloorTop = 120.0f;
-constexpr float kStanding = kFloorTop - 20.0f;
+constexpr float kRabbitsFloorTop = 120.0f;
+constexpr float kStanding = kRabbitsFloorTop - 20.0f;
 
 // ---- The walk cycle ----
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Rect = std::tuple<int32_t, int, int, int, int>;
+using SpawnedRect = std::tuple<int32_t, int, int, int, int>;
 
 class SpawnedArt : public ObjectWorld {
   protected:
@@ -35,7 +35,7 @@ TEST_F(SpawnedArt, EveryCellTheyReadHoldsAPicture) {
     ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
 
     // The bat flying either way through a whole wing cycle, and the crystal.
-    std::set<Rect> read;
+    std::set<SpawnedRect> read;
     for (float herDx : {500.0f, -500.0f}) {
         player.lastX = 5000.0f + herDx;
         player.lastY = 5000.0f;
@@ -54,7 +54,7 @@ TEST_F(SpawnedArt, EveryCellTheyReadHoldsAPicture) {
 
     const plat::d3dx::ArgbImage enemies = Sheet(tree, "img/commonenemy01.png");
     const plat::d3dx::ArgbImage particles = Sheet(tree, "img/particle.png");
-    for (const Rect& r : read) {
+    for (const SpawnedRect& r : read) {
         const auto& [slot, x, y, w, h] = r;
         SCOPED_TRACE(testing::Message() << "slot " << slot << " cell " << x << "," << y);
         const plat::d3dx::ArgbImage& sheet = slot == 12 ? enemies : particles;

@@ -47,7 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float Cell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
+constexpr float StaffRollCell(int32_t n) { return 40.0f * static_cast<float>(n) - 20.0f; }
 constexpr int32_t kStagePlayScene = 5;
 constexpr int32_t kTitleScene = 0;
 
@@ -160,7 +160,7 @@ TEST_F(StaffRollDemo, TheDarkAreaIsLitByTheLightMagic) {
     }
 
     // She walks right onto the light orb and takes it.
-    const float orbX = Cell(mkdata::kDemoLightOrbColumn);
+    const float orbX = StaffRollCell(mkdata::kDemoLightOrbColumn);
     while (!HasFatalFailure() && player.magic != Kurayami::kLightMagic && frame_ < 3000) {
         // The meeting's talk ends with its rabbit mid-boss (kind 250) coming out: it stays out of this.
         for (cEnemyObjectBase* o : objectManager.objects) {
@@ -200,7 +200,7 @@ TEST_F(StaffRollDemo, CreditsStrikeResultsSaveAndTheTitle) {
     stagePlay.enterDoor = 1;
     while (!HasFatalFailure() && areaInfo.area != 2 && frame_ < 400) Step();
     ASSERT_EQ(areaInfo.area, 2);
-    const float doorX = Cell(mkdata::kDemoStaffRollDoorColumn);
+    const float doorX = StaffRollCell(mkdata::kDemoStaffRollDoorColumn);
     int upFrames = 0;
     while (!HasFatalFailure() && areaInfo.area == 2 && frame_ < 1400) {
         uint16_t b = 0;

@@ -9,5 +9,5 @@ nuriha_test(NAME spawned_art_tests LABEL midbosses
   LIBS mkdatalib test_support game_app)
 nuriha_test(NAME dark_copies_demo_tests LABEL midbosses DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DarkCopiesDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(dark_copies_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

@@ -5,5 +5,5 @@ nuriha_test(NAME staffroll_tests LABEL staffroll
   LIBS game_app)
 nuriha_test(NAME staffroll_demo_tests LABEL staffroll DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StaffRollDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
-add_dependencies(staffroll_demo_tests nuriha Kantrel)
+  LIBS mkdatalib gamehost test_support game_app
+  DEPENDS nuriha Kantrel)

@@ -27,21 +27,21 @@ using testing::internal::GetCapturedStdout;
 
 using SilentPlayer = testsupport::FakeMusicPlayer;
 
-struct Started {
+struct EndingStarted {
     std::string file;
     int32_t line;
-    bool operator==(const Started&) const = default;
+    bool operator==(const EndingStarted&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Started& s) { return o << s.file << " @" << s.line; }
-std::vector<Started> started;
+std::ostream& operator<<(std::ostream& o, const EndingStarted& s) { return o << s.file << " @" << s.line; }
+std::vector<EndingStarted> endingStarted;
 
 class EndingTalks : public TalkWorld {
   protected:
     void SetUp() override {
         TalkWorld::SetUp();
-        started.clear();
+        endingStarted.clear();
         bgmCreateFromFile = [](const char* file, bool) -> IKantrel* {
-            started.push_back({file, talkSystem.lineIndex});
+            endingStarted.push_back({file, talkSystem.lineIndex});
             return new SilentPlayer;
         };
     }
@@ -138,7 +138,7 @@ TEST_F(EndingTalks, TheWhiteFlashGoesOnAtAlpha248WithHinasOwnSheet) {
     };
     for (const Case& c : {Case{"normal", &TalkNormalEnding, 0}, Case{"moon", &TalkMoonTower, kWorld6Track}}) {
         SCOPED_TRACE(c.name);
-        started.clear();
+        endingStarted.clear();
         sounds_.clear();
         eventImages = cEventImages{};
         talkSystem.Begin();
@@ -152,14 +152,14 @@ TEST_F(EndingTalks, TheWhiteFlashGoesOnAtAlpha248WithHinasOwnSheet) {
         eventImages.fading1 = 1;
         c.script(talkSystem);
         EXPECT_EQ(talkSystem.lineIndex, 7) << "still too thin";
-        EXPECT_TRUE(started.empty());
+        EXPECT_TRUE(endingStarted.empty());
         eventImages.alpha1 = kWhiteEnough;
         CaptureStdout();
         c.script(talkSystem);
         const std::string log = GetCapturedStdout();
         EXPECT_EQ(talkSystem.lineIndex, 8);
         EXPECT_NE(log.find("【loadSprite】 filename: img/hina.png"), std::string::npos) << log;
-        EXPECT_EQ(started.size(), c.track != 0 ? 1u : 0u);
+        EXPECT_EQ(endingStarted.size(), c.track != 0 ? 1u : 0u);
         if (c.track != 0) {
             EXPECT_EQ(bgmId, c.track);
         }
@@ -223,7 +223,7 @@ TEST_F(EndingTalks, EachTalkStartsItsTracksOnTheirLines) {
     struct Case {
         const char* name;
         void (*script)(cTalkSystem&);
-        std::vector<Started> tracks;
+        std::vector<EndingStarted> tracks;
     };
     const Case cases[] = {
         {"after", &TalkHina02After, {{"BGM/boss_yamihina.ogg", 89}}},
@@ -234,13 +234,13 @@ TEST_F(EndingTalks, EachTalkStartsItsTracksOnTheirLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        started.clear();
+        endingStarted.clear();
         eventImages = cEventImages{};
         delete bgmStream;
         bgmStream = nullptr;
         bgmId = 0;
         ASSERT_TRUE(ReadThrough(c.script, 40000));
-        EXPECT_EQ(started, c.tracks);
+        EXPECT_EQ(endingStarted, c.tracks);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using HinaTalks = TalkWorld;
 
-struct TalkCase {
+struct HinaTalkCase {
     const char* name;
     void (*script)(cTalkSystem&);
     const TalkLines* lines;
@@ -28,14 +28,14 @@ struct TalkCase {
 };
 
 TEST_F(HinaTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
-    const TalkCase cases[] = {
+    const HinaTalkCase cases[] = {
         {"TalkHinaBefore", &TalkHinaBefore, &kTalkHinaBeforeLines,
          "NNHNNHHNN" "NHFHNHHNNH" "NNNHHHNNHN" "HHFFNHHH", {10, 20, 42},
          {{1, 50}, {2, 0}, {10, 7}, {20, 14}, {22, 1}, {23, 1}, {40, 7}, {59, 8}, {62, 8}, {63, 6}, {66, 13}}},
         {"TalkHinaAfter", &TalkHinaAfter, &kTalkHinaAfterLines, "HNHNHHN", {}, {{1, 6}, {4, 8}, {7, 6}}},
         {"TalkHinaAlone", &TalkHinaAlone, &kTalkHinaAloneLines, "NNNN", {}, {{1, 10}, {2, 9}, {3, 7}, {4, 14}}},
     };
-    for (const TalkCase& c : cases) {
+    for (const HinaTalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         talkSystem = cTalkSystem{};
         eventImages = cEventImages{};

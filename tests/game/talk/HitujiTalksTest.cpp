@@ -20,21 +20,21 @@ using QuietPlayer = testsupport::FakeMusicPlayer;
 
 // The music started, with the line the talk stood on (line 0 has moved on to 1 when it starts the
 // chat music).
-struct Started {
+struct HitujiStarted {
     std::string file;
     int32_t line;
-    bool operator==(const Started&) const = default;
+    bool operator==(const HitujiStarted&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Started& s) { return o << s.file << " at " << s.line; }
-std::vector<Started> started;
+std::ostream& operator<<(std::ostream& o, const HitujiStarted& s) { return o << s.file << " at " << s.line; }
+std::vector<HitujiStarted> hitujiStarted;
 
 class HitujiTalks : public TalkWorld {
   protected:
     void SetUp() override {
         TalkWorld::SetUp();
-        started.clear();
+        hitujiStarted.clear();
         bgmCreateFromFile = [](const char* file, bool) -> IKantrel* {
-            started.push_back({file, talkSystem.lineIndex});
+            hitujiStarted.push_back({file, talkSystem.lineIndex});
             return new QuietPlayer;
         };
     }
@@ -55,7 +55,7 @@ class HitujiTalks : public TalkWorld {
     }
 };
 
-struct TalkCase {
+struct HitujiTalkCase {
     const char* name;
     void (*script)(cTalkSystem&);
     const TalkLines* lines;
@@ -65,7 +65,7 @@ struct TalkCase {
 };
 
 TEST_F(HitujiTalks, EachIsReadToItsEndThroughItsJumpsWithItsSpeakersFacesAndAside) {
-    const TalkCase cases[] = {
+    const HitujiTalkCase cases[] = {
         {"TalkHitujiBefore",
          &TalkHitujiBefore,
          &kTalkHitujiBeforeLines,
@@ -85,7 +85,7 @@ TEST_F(HitujiTalks, EachIsReadToItsEndThroughItsJumpsWithItsSpeakersFacesAndAsid
          {{1, 33}, {5, 10}, {7, 13}, {29, 5}, {41, 1}},
          41},
     };
-    for (const TalkCase& c : cases) {
+    for (const HitujiTalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         talkSystem = cTalkSystem{};
         texts_.clear();
@@ -154,7 +154,7 @@ TEST_F(HitujiTalks, TheChatMusicOpensBothAndTheGameMusicStartsAsTheFirstEnds) {
         void (*script)(cTalkSystem&);
         int32_t current;
         bool playing;
-        std::vector<Started> expected;
+        std::vector<HitujiStarted> expected;
         int32_t endTrack;
     };
     const Case cases[] = {
@@ -176,7 +176,7 @@ TEST_F(HitujiTalks, TheChatMusicOpensBothAndTheGameMusicStartsAsTheFirstEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        started.clear();
+        hitujiStarted.clear();
         Current(c.current, c.playing);
         talkSystem = cTalkSystem{};
         talkSystem.Begin();
@@ -188,7 +188,7 @@ TEST_F(HitujiTalks, TheChatMusicOpensBothAndTheGameMusicStartsAsTheFirstEnds) {
             Buttons(0, kButtonChangeF);
         }
         ASSERT_EQ(talkSystem.finished, 1);
-        EXPECT_EQ(started, c.expected);
+        EXPECT_EQ(hitujiStarted, c.expected);
         EXPECT_EQ(bgmId, c.endTrack);
         EXPECT_EQ(trackBeforeLastFrame, kHitujiChatTrack)
             << "the music changes only in the talk's last frame";

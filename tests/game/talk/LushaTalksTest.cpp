@@ -19,15 +19,15 @@
 
 namespace {
 
-using QuietPlayer = testsupport::FakeMusicPlayer;
+using LushaQuietPlayer = testsupport::FakeMusicPlayer;
 
-struct Started {
+struct LushaStarted {
     std::string file;
     int32_t line;
-    bool operator==(const Started&) const = default;
+    bool operator==(const LushaStarted&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Started& s) { return o << s.file << " at " << s.line; }
-std::vector<Started> started;
+std::ostream& operator<<(std::ostream& o, const LushaStarted& s) { return o << s.file << " at " << s.line; }
+std::vector<LushaStarted> lushaStarted;
 
 // What one frame of a talk showed.
 struct Frame {
@@ -43,10 +43,10 @@ class LushaTalks : public TalkWorld {
   protected:
     void SetUp() override {
         TalkWorld::SetUp();
-        started.clear();
+        lushaStarted.clear();
         bgmCreateFromFile = [](const char* file, bool) -> IKantrel* {
-            started.push_back({file, talkSystem.lineIndex});
-            return new QuietPlayer;
+            lushaStarted.push_back({file, talkSystem.lineIndex});
+            return new LushaQuietPlayer;
         };
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ class LushaTalks : public TalkWorld {
     }
 };
 
-struct TalkCase {
+struct LushaTalkCase {
     const char* name;
     void (*script)(cTalkSystem&);
     const TalkLines* lines;
@@ -88,7 +88,7 @@ struct TalkCase {
 };
 
 TEST_F(LushaTalks, EachIsReadToItsEndWithItsSpeakersFacesAndColours) {
-    const TalkCase cases[] = {
+    const LushaTalkCase cases[] = {
         {"TalkLushaArrival", &TalkLushaArrival, &kTalkLushaArrivalLines,
          "00000000" "1111010111" "0011100000" "11", {{7, kLushaThoughtColor}},
          {{2, 14}, {7, 11}, {43, 13}, {44, 12}, {61, 22}}},
@@ -102,7 +102,7 @@ TEST_F(LushaTalks, EachIsReadToItsEndWithItsSpeakersFacesAndColours) {
         {"TalkLushaEpilogue", &TalkLushaEpilogue, &kTalkLushaEpilogueLines,
          "101" "1111100" "0000010110", {}, {{2, 3}, {28, 1}}},
     };
-    for (const TalkCase& c : cases) {
+    for (const LushaTalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         talkSystem = cTalkSystem{};
         eventImages = cEventImages{};
@@ -214,7 +214,7 @@ TEST_F(LushaTalks, EachTalkStartsItsMusicOnItsLine) {
     struct Case {
         void (*script)(cTalkSystem&);
         int32_t current;  // the track playing beforehand
-        std::vector<Started> expected;
+        std::vector<LushaStarted> expected;
         int32_t after;  // the track recorded afterwards
     };
     const Case cases[] = {
@@ -228,16 +228,16 @@ TEST_F(LushaTalks, EachTalkStartsItsMusicOnItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
-        started.clear();
+        lushaStarted.clear();
         delete bgmStream;
         bgmId = c.current;
-        auto* p = new QuietPlayer;
+        auto* p = new LushaQuietPlayer;
         p->playing = true;
         bgmStream = p;
         talkSystem = cTalkSystem{};
         eventImages = cEventImages{};
         Read(c.script);
-        EXPECT_EQ(started, c.expected);
+        EXPECT_EQ(lushaStarted, c.expected);
         EXPECT_EQ(bgmId, c.after);
     }
 }

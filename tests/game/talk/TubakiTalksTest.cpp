@@ -27,16 +27,16 @@ using TubakiTalks = TalkWorld;
 using testsupport::FakeMusicPlayer;
 
 // A player made, with the talk line it was made on (-1 once the talk had finished).
-struct Started {
+struct TubakiStarted {
     std::string file;
     int32_t line;
-    bool operator==(const Started&) const = default;
+    bool operator==(const TubakiStarted&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Started& s) { return o << s.file << " @" << s.line; }
-std::vector<Started> started;
+std::ostream& operator<<(std::ostream& o, const TubakiStarted& s) { return o << s.file << " @" << s.line; }
+std::vector<TubakiStarted> tubakiStarted;
 
 IKantrel* Record(const char* file, bool) {
-    started.push_back({file, talkSystem.finished != 0 ? -1 : talkSystem.lineIndex});
+    tubakiStarted.push_back({file, talkSystem.finished != 0 ? -1 : talkSystem.lineIndex});
     return new FakeMusicPlayer(file);
 }
 
@@ -44,7 +44,7 @@ class TubakiTalkMusic : public TubakiTalks {
   protected:
     void SetUp() override {
         TubakiTalks::SetUp();
-        started.clear();
+        tubakiStarted.clear();
         bgmCreateFromFile = &Record;
     }
     void TearDown() override {
@@ -65,7 +65,7 @@ class TubakiTalkMusic : public TubakiTalks {
     }
 };
 
-struct TalkCase {
+struct TubakiTalkCase {
     const char* name;
     void (*script)(cTalkSystem&);
     const TalkLines* lines;
@@ -77,7 +77,7 @@ struct TalkCase {
 };
 
 TEST_F(TubakiTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
-    const TalkCase cases[] = {
+    const TubakiTalkCase cases[] = {
         {"TalkTubakiBefore", &TalkTubakiBefore, &kTalkTubakiBeforeLines, false,
          "TNNTTNTNTT" "NTNNTTNNNT" "NTNTTNNNTT" "TNTNTNT", {{14, kTubakiThoughtColor}},
          {{1, 3}, {8, 14}, {14, 1}, {19, 10}, {35, 23}, {36, 21}, {37, 22}}},
@@ -92,7 +92,7 @@ TEST_F(TubakiTalks, EachIsReadToItsEndWithItsSpeakersFacesAndThoughts) {
         {"TalkTubaki02After", &TalkTubaki02After, &kTalkTubaki02AfterLines, true, "TTNTNTNTTNTNTNN",
          {{7, kTubakiThoughtColor}}, {{1, 21}, {2, 22}, {9, 3}, {20, 4}, {22, 13}, {25, 3}, {26, 14}}},
     };
-    for (const TalkCase& c : cases) {
+    for (const TubakiTalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         talkSystem = cTalkSystem{};
         eventImages = cEventImages{};
@@ -146,7 +146,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         bool rematch;
         int32_t current;  // -1: the music library is not bound
         bool playing;
-        std::vector<Started> expected;
+        std::vector<TubakiStarted> expected;
         bool stillEarlier;  // the player there before the talk is still the current one
     };
     const Case cases[] = {
@@ -161,7 +161,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        started.clear();
+        tubakiStarted.clear();
         bgmCreateFromFile = c.current < 0 ? nullptr : &Record;
         Current(c.current < 0 ? 36 : c.current, c.playing);
         delete currentBoss;
@@ -180,7 +180,7 @@ TEST_F(TubakiTalkMusic, HerMusicStartsOnceOnItsLineAndTheFirstFightSwitchesToItA
         ASSERT_EQ(b->state, cStandardBoss::kFirstFill);
         EXPECT_EQ(stagePlay.eventLock, 0);
         EXPECT_EQ(player.unhurt, 1);
-        EXPECT_EQ(started, c.expected);
+        EXPECT_EQ(tubakiStarted, c.expected);
         EXPECT_EQ(bgmId, 11);
         EXPECT_EQ(bgmStream != nullptr && static_cast<FakeMusicPlayer*>(bgmStream)->file == "earlier",
                   c.stillEarlier);
@@ -234,7 +234,7 @@ TEST_F(TubakiTalks, AdvancingFromLineTenShowsItsWordsOneFrameMore) {
 }
 
 // One frame of the rematch's talk after the fight as its boss draws it.
-struct AfterFrame {
+struct TubakiAfterFrame {
     int32_t lineBefore;
     int32_t lineAfter;
     int32_t alpha;
@@ -247,9 +247,9 @@ TEST_F(TubakiTalkMusic, TheRematchTalkAfterShowsItsPictureWithItsMusicAndWaitsFo
     Current(11, true);
     talkSystem.Begin();
     Buttons(0);
-    std::vector<AfterFrame> frames;
+    std::vector<TubakiAfterFrame> frames;
     for (int i = 0; i < 2000 && talkSystem.finished == 0; ++i) {
-        AfterFrame f{};
+        TubakiAfterFrame f{};
         f.lineBefore = talkSystem.lineIndex;
         const size_t t0 = texts_.size();
         DrawEventImages();
@@ -279,7 +279,7 @@ TEST_F(TubakiTalkMusic, TheRematchTalkAfterShowsItsPictureWithItsMusicAndWaitsFo
     EXPECT_EQ(frames[eight].bgm, kTubaki02AfterTrack);
     EXPECT_EQ(frames[eight].show, 1);
     EXPECT_EQ(frames[eight - 1].bgm, 11);
-    EXPECT_EQ(started, (std::vector<Started>{{"BGM/w6.ogg", 9}}));
+    EXPECT_EQ(tubakiStarted, (std::vector<TubakiStarted>{{"BGM/w6.ogg", 9}}));
     // Line 9 waits until the picture stands whole.
     size_t nine = eight + 1;
     while (nine < frames.size() && frames[nine].texts.empty()) {
@@ -318,7 +318,7 @@ TEST_F(TubakiTalkMusic, AHiddenWindowHoldsBackTheMusicAndThePictureUntilShown) {
     };
     for (const Case& c : {Case{&TalkTubakiBefore, 35, false}, Case{&TalkTubaki02After, 8, true}}) {
         SCOPED_TRACE(c.line);
-        started.clear();
+        tubakiStarted.clear();
         Current(36, true);
         eventImages = cEventImages{};
         talkSystem = cTalkSystem{};
@@ -331,7 +331,7 @@ TEST_F(TubakiTalkMusic, AHiddenWindowHoldsBackTheMusicAndThePictureUntilShown) {
             if (c.pictures) DrawEventImages();
             c.script(talkSystem);
         }
-        EXPECT_TRUE(started.empty());
+        EXPECT_TRUE(tubakiStarted.empty());
         EXPECT_EQ(bgmId, 36);
         EXPECT_EQ(eventImages.show1, 0);
         EXPECT_EQ(talkSystem.lineIndex, c.line);
@@ -343,8 +343,8 @@ TEST_F(TubakiTalkMusic, AHiddenWindowHoldsBackTheMusicAndThePictureUntilShown) {
         Buttons(0);
         if (c.pictures) DrawEventImages();
         c.script(talkSystem);
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0].file, c.pictures ? "BGM/w6.ogg" : "BGM/boss_tubaki.ogg");
+        ASSERT_EQ(tubakiStarted.size(), 1u);
+        EXPECT_EQ(tubakiStarted[0].file, c.pictures ? "BGM/w6.ogg" : "BGM/boss_tubaki.ogg");
         EXPECT_EQ(eventImages.show1, c.pictures ? 1 : 0);
     }
 }

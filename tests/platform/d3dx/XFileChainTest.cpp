@@ -25,7 +25,7 @@ std::string Chain(int links) {
     return s;
 }
 
-std::unique_ptr<XFileEnumObject> Read(const std::string& bytes, plat::gpu::Result* result) {
+std::unique_ptr<XFileEnumObject> ReadChain(const std::string& bytes, plat::gpu::Result* result) {
     XFile xf;
     EXPECT_EQ(xf.RegisterTemplates(plat::d3dx::StandardTemplates(), plat::d3dx::StandardTemplatesSize()),
               plat::gpu::kOk);
@@ -37,7 +37,7 @@ std::unique_ptr<XFileEnumObject> Read(const std::string& bytes, plat::gpu::Resul
 TEST(XFileReferenceChain, SeventyThousandLinksAreRefusedWithAReason) {
     const std::string text = Chain(70000);
     plat::gpu::Result r = plat::gpu::kOk;
-    EXPECT_EQ(Read(text, &r), nullptr);
+    EXPECT_EQ(ReadChain(text, &r), nullptr);
     EXPECT_TRUE(plat::gpu::Failed(r));
     EXPECT_EQ(plat::d3dx::LastXParseError().reason, "references chained too deeply");
 }
@@ -50,7 +50,7 @@ TEST(XFileReferenceChain, ChainsAroundTheLimit) {
     // The walk from the first frame meets every link; 1,024 steps is the deepest walk allowed.
     for (const Case c : {Case{2, true}, Case{1000, true}, Case{1024, true}, Case{1025, false}, Case{5000, false}}) {
         plat::gpu::Result r = plat::gpu::kOk;
-        auto e = Read(Chain(c.links), &r);
+        auto e = ReadChain(Chain(c.links), &r);
         EXPECT_EQ(e != nullptr, c.reads) << c.links << " links: " << plat::d3dx::LastXParseError().reason;
         if (!e) continue;
         ASSERT_EQ(e->GetChildren(), static_cast<size_t>(c.links));

@@ -16,12 +16,12 @@
 namespace plat::gpu::test {
 namespace {
 
-struct TexVertex {
+struct UnseenTexVertex {
     float x, y, z, rhw;
     uint32_t color;
     float u, v;
 };
-constexpr uint32_t kTexFvf = kFvfXyzRhw | kFvfDiffuse | (1u << kFvfTexCountShift);
+constexpr uint32_t kUnseenTexFvf = kFvfXyzRhw | kFvfDiffuse | (1u << kFvfTexCountShift);
 
 // A run of frames and reads on one device; what the reads saw is gathered in `seen`.
 class Scene {
@@ -41,7 +41,7 @@ class Scene {
         d_->SetRenderState(kRsZEnable, 1);
         d_->SetRenderState(kRsZWriteEnable, 1);
         d_->SetRenderState(kRsCullMode, kCullNone);
-        d_->SetFVF(kTexFvf);
+        d_->SetFVF(kUnseenTexFvf);
     }
     ~Scene() {
         // Nothing of the scene stays bound: a later scene's binding would release it (and so draw
@@ -163,11 +163,11 @@ class Scene {
         EXPECT_EQ(d_->Clear(rect ? 1 : 0, rect, flags, 0xFF000000u | (seed * 0x3B1D57u & 0xFFFFFF), 1.0f, 0), kOk);
     }
     void Quad(float x0, float y0, float x1, float y1, float z) {
-        const TexVertex q[4] = {{x0, y0, z, 1, 0xFFFFFFFFu, 0, 0},
-                                {x1, y0, z, 1, 0xFFFFFFFFu, 1, 0},
-                                {x1, y1, z, 1, 0xFFFFFFFFu, 1, 1},
-                                {x0, y1, z, 1, 0xFFFFFFFFu, 0, 1}};
-        EXPECT_EQ(d_->DrawPrimitiveUP(kPtTriangleFan, 2, q, sizeof(TexVertex)), kOk);
+        const UnseenTexVertex q[4] = {{x0, y0, z, 1, 0xFFFFFFFFu, 0, 0},
+                                      {x1, y0, z, 1, 0xFFFFFFFFu, 1, 0},
+                                      {x1, y1, z, 1, 0xFFFFFFFFu, 1, 1},
+                                      {x0, y1, z, 1, 0xFFFFFFFFu, 0, 1}};
+        EXPECT_EQ(d_->DrawPrimitiveUP(kPtTriangleFan, 2, q, sizeof(UnseenTexVertex)), kOk);
     }
     void Quads(uint32_t seed, float z) {
         const float s = float(seed % 7);

@@ -1,4 +1,4 @@
 nuriha_test(NAME fonttool_tests LABEL fonts
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontToolTest.cpp)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontToolTest.cpp
+  DEPENDS fonttool)
 # The tests run the real program and read its files back with a reader of their own.
-add_dependencies(fonttool_tests fonttool)

@@ -23,7 +23,7 @@ struct Case {
 
 // Worlds 1-6 hold 40 stages; all but the moon tower (6-7) give a moon shard, which its clear by the
 // moon arrival's talk does not record.
-constexpr Case kCases[] = {
+constexpr Case kSaveCases[] = {
     // World 7's first stage: the saves the moon arrival leaves, its map on the first cell.
     {7, 1, 7, 0, 0, {6, 7}, {7, 1}, 40, 39, true},
     // Later in world 7: the stage before cleared, the cursor on its node.
@@ -42,7 +42,7 @@ int32_t Count(const int32_t (&flags)[cGameData::kStageEntries]) {
 TEST(DevelopmentSaves, OpenTheMapBeforeTheStageWithWhatCameBeforeItCleared) {
     testsupport::TempDir home;
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    for (const Case& c : kCases) {
+    for (const Case& c : kSaveCases) {
         SCOPED_TRACE(testing::Message() << c.world << "-" << c.stage);
         gamehost::WriteSavesBefore(c.world, c.stage);
         // Forgotten, then read back as the title's continue reads them.

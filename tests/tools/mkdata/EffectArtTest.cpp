@@ -21,7 +21,7 @@
 
 namespace {
 
-using Rect = std::tuple<std::string, int, int, int, int>;
+using EffectRect = std::tuple<std::string, int, int, int, int>;
 
 const char* SheetOf(int32_t slot) {
     switch (slot) {
@@ -36,7 +36,7 @@ const char* SheetOf(int32_t slot) {
     }
 }
 
-plat::d3dx::ArgbImage Decode(const mkdata::DataTree& tree, const std::string& name) {
+plat::d3dx::ArgbImage DecodeEffectArt(const mkdata::DataTree& tree, const std::string& name) {
     plat::d3dx::ArgbImage image;
     const std::vector<uint8_t>* png = tree.Find(name);
     EXPECT_NE(png, nullptr) << name;
@@ -48,7 +48,7 @@ plat::d3dx::ArgbImage Decode(const mkdata::DataTree& tree, const std::string& na
 
 class EffectArt : public ObjectWorld {
   protected:
-    void Collect(std::set<Rect>* read) {
+    void Collect(std::set<EffectRect>* read) {
         for (const StageQuad& q : Drawn()) {
             const std::string sheet = SheetOf(q.slot);
             if (sheet.empty()) continue;
@@ -66,7 +66,7 @@ class EffectArt : public ObjectWorld {
         for (cPlayerBullet* b : objectManager.playerBullets) b->active = 0;
     }
     // Runs the effects for up to `frames` frames, or until none is left.
-    void RunEffects(int32_t frames, std::set<Rect>* read) {
+    void RunEffects(int32_t frames, std::set<EffectRect>* read) {
         for (int32_t f = 0; f < frames; ++f) {
             bool any = false;
             for (cEffectObjectBase* e : objectManager.effects) {
@@ -79,8 +79,8 @@ class EffectArt : public ObjectWorld {
         }
     }
 
-    std::set<Rect> Reads() {
-        std::set<Rect> read;
+    std::set<EffectRect> Reads() {
+        std::set<EffectRect> read;
         player.lastX = 5000.0f;
         player.lastY = 5000.0f;
         player.castFrames = 100000;  // the slowing tint lasts as long as the cast
@@ -137,11 +137,11 @@ TEST_F(EffectArt, EveryCellTheEffectsReadIsDrawn) {
     ASSERT_TRUE(mkdata::BuildImages(placeholders, names, &error)) << error;
 
     // The reads are all cells of the table.
-    const std::set<Rect> read = Reads();
+    const std::set<EffectRect> read = Reads();
     ASSERT_GT(read.size(), 80u);
-    std::set<Rect> table;
+    std::set<EffectRect> table;
     for (const mkdata::EffectCell& c : mkdata::EffectCells()) table.insert({c.file, c.x, c.y, c.w, c.h});
-    for (const Rect& r : read) {
+    for (const EffectRect& r : read) {
         const auto& [file, x, y, w, h] = r;
         // The sword's column is read growing from its top.
         const bool inTable = table.count(r) != 0 || (file == "img/addeffect.png" && x == 0 && y == 562 &&
@@ -152,8 +152,8 @@ TEST_F(EffectArt, EveryCellTheEffectsReadIsDrawn) {
     std::map<std::string, plat::d3dx::ArgbImage> sheets, stand;
     for (const std::string& name : names) {
         EXPECT_FALSE(tree.IsPlaceholder(name)) << name;
-        sheets[name] = Decode(tree, name);
-        stand[name] = Decode(placeholders, name);
+        sheets[name] = DecodeEffectArt(tree, name);
+        stand[name] = DecodeEffectArt(placeholders, name);
         ASSERT_EQ(sheets[name].width, stand[name].width) << name;  // the sheet keeps its size
         ASSERT_EQ(sheets[name].height, stand[name].height) << name;
     }

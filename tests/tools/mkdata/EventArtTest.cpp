@@ -16,7 +16,7 @@
 
 namespace {
 
-const mkdata::DataTree& Tree(bool withEventArt) {
+const mkdata::DataTree& EventArtTree(bool withEventArt) {
     auto build = [](const std::vector<std::string>& families) {
         mkdata::DataTree t;
         std::string error;
@@ -33,7 +33,7 @@ const plat::d3dx::ArgbImage& Decoded(const std::string& name, bool withEventArt 
     const auto key = std::make_pair(name, withEventArt);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     plat::d3dx::ArgbImage image;
-    const std::vector<uint8_t>* png = Tree(withEventArt).Find(name);
+    const std::vector<uint8_t>* png = EventArtTree(withEventArt).Find(name);
     EXPECT_NE(png, nullptr) << name;
     if (png != nullptr) {
         EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image)) << name;
@@ -60,8 +60,8 @@ TEST(EventArtTable, DrawsEveryStoryPictureButWhiteAndBlack) {
     EXPECT_EQ(files.size(), 20u);
     // The plain white and black ones stay the images family's.
     for (const char* plain : {"img/event/white.png", "img/event/black.png"}) {
-        EXPECT_TRUE(Tree(true).IsPlaceholder(plain)) << plain;
-        EXPECT_EQ(*Tree(true).Find(plain), *Tree(false).Find(plain)) << plain;
+        EXPECT_TRUE(EventArtTree(true).IsPlaceholder(plain)) << plain;
+        EXPECT_EQ(*EventArtTree(true).Find(plain), *EventArtTree(false).Find(plain)) << plain;
     }
 }
 
@@ -69,7 +69,7 @@ class EventPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(EventPictures, IsAnOpaqueDrawnPictureOfTheTablesSize) {
     const std::string& name = GetParam();
-    EXPECT_FALSE(Tree(true).IsPlaceholder(name));
+    EXPECT_FALSE(EventArtTree(true).IsPlaceholder(name));
     const plat::d3dx::ArgbImage& art = Decoded(name);
     ASSERT_EQ(art.width, 800u);
     ASSERT_EQ(art.height, 600u);

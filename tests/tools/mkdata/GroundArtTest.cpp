@@ -19,9 +19,9 @@ namespace {
 
 using Image = plat::d3dx::ArgbImage;
 
-constexpr int kCell = 40;
+constexpr int kGroundCell = 40;
 
-const mkdata::DataTree& Tree() {
+const mkdata::DataTree& GroundArtTree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
@@ -31,9 +31,9 @@ const mkdata::DataTree& Tree() {
     return tree;
 }
 
-Image Decode(const std::string& name) {
+Image DecodeGroundArt(const std::string& name) {
     Image image;
-    const std::vector<uint8_t>* png = Tree().Find(name);
+    const std::vector<uint8_t>* png = GroundArtTree().Find(name);
     EXPECT_NE(png, nullptr) << name;
     if (png != nullptr) {
         EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image)) << name;
@@ -42,7 +42,7 @@ Image Decode(const std::string& name) {
 }
 
 // The sheet an area's chips are drawn from, as the area loader picks it.
-std::string SheetOf(const mkdata::DemoArea& area) {
+std::string GroundSheetOf(const mkdata::DemoArea& area) {
     if (area.chipsetId != 0) {
         const char* file = cMapBase::ChipsetFileName(area.chipsetId);
         return file != nullptr ? file : "";
@@ -55,14 +55,14 @@ std::string SheetOf(const mkdata::DemoArea& area) {
 // right or below.
 std::vector<bool> Outlines(const Image& sheet, int col, int row) {
     auto level = [&](int x, int y) {
-        const uint32_t c =
-            sheet.At(static_cast<uint32_t>(col * kCell + x), static_cast<uint32_t>(row * kCell + y));
+        const uint32_t c = sheet.At(static_cast<uint32_t>(col * kGroundCell + x),
+                                    static_cast<uint32_t>(row * kGroundCell + y));
         return static_cast<int>((((c >> 16) & 255) * 2 + ((c >> 8) & 255) * 3 + (c & 255)) / 6);
     };
-    std::vector<bool> edge(kCell * kCell);
-    for (int y = 0; y + 1 < kCell; ++y) {
-        for (int x = 0; x + 1 < kCell; ++x) {
-            edge[static_cast<size_t>(y) * kCell + x] =
+    std::vector<bool> edge(kGroundCell * kGroundCell);
+    for (int y = 0; y + 1 < kGroundCell; ++y) {
+        for (int x = 0; x + 1 < kGroundCell; ++x) {
+            edge[static_cast<size_t>(y) * kGroundCell + x] =
                 std::abs(level(x, y) - level(x + 1, y)) > 32 || std::abs(level(x, y) - level(x, y + 1)) > 32;
         }
     }
@@ -74,7 +74,7 @@ std::map<int, std::set<std::string>> SheetsByWorld() {
     std::map<int, std::set<std::string>> sheets;
     for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         if (stage.stage == mkdata::kDemoWorldSelectStage) continue;
-        for (const mkdata::DemoArea& area : stage.areas) sheets[stage.world].insert(SheetOf(area));
+        for (const mkdata::DemoArea& area : stage.areas) sheets[stage.world].insert(GroundSheetOf(area));
     }
     return sheets;
 }
@@ -94,7 +94,7 @@ TEST(Grounds, NoTwoWorldsShareAChipSheet) {
     std::set<std::string> halls;
     for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         if (stage.stage != mkdata::kDemoWorldSelectStage) continue;
-        for (const mkdata::DemoArea& area : stage.areas) halls.insert(SheetOf(area));
+        for (const mkdata::DemoArea& area : stage.areas) halls.insert(GroundSheetOf(area));
     }
     for (const std::string& hall : halls) EXPECT_EQ(owner.count(hall), 0u) << hall << " is a world's ground";
 }
@@ -113,8 +113,8 @@ TEST(Grounds, EachWorldsGroundIsDrawnItsOwnWay) {
     }
     std::vector<std::pair<std::string, Image>> sheets;
     for (const auto& [file, world] : worldOf) {
-        EXPECT_FALSE(Tree().IsPlaceholder(file)) << file;
-        sheets.emplace_back(file, Decode(file));
+        EXPECT_FALSE(GroundArtTree().IsPlaceholder(file)) << file;
+        sheets.emplace_back(file, DecodeGroundArt(file));
     }
     for (const Piece& piece : kPieces) {
         for (size_t a = 0; a < sheets.size(); ++a) {
@@ -123,8 +123,9 @@ TEST(Grounds, EachWorldsGroundIsDrawnItsOwnWay) {
                 const std::vector<bool> second = Outlines(sheets[b].second, piece.col, piece.row);
                 int differ = 0;
                 for (size_t i = 0; i < first.size(); ++i) differ += first[i] != second[i];
-                EXPECT_GT(differ, kCell * kCell / 10) << "the " << piece.what << " of " << sheets[a].first
-                                                      << " and of " << sheets[b].first << " are drawn alike";
+                EXPECT_GT(differ, kGroundCell * kGroundCell / 10)
+                    << "the " << piece.what << " of " << sheets[a].first << " and of " << sheets[b].first
+                    << " are drawn alike";
             }
         }
     }

@@ -17,9 +17,9 @@
 
 namespace {
 
-using Image = plat::d3dx::ArgbImage;
+using MagicImage = plat::d3dx::ArgbImage;
 
-const mkdata::DataTree& Tree() {
+const mkdata::DataTree& MagicArtTree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
@@ -29,9 +29,9 @@ const mkdata::DataTree& Tree() {
     return tree;
 }
 
-Image Decode(const std::string& name) {
-    Image image;
-    const std::vector<uint8_t>* png = Tree().Find(name);
+MagicImage DecodeMagicArt(const std::string& name) {
+    MagicImage image;
+    const std::vector<uint8_t>* png = MagicArtTree().Find(name);
     EXPECT_NE(png, nullptr) << name;
     if (png != nullptr) {
         EXPECT_TRUE(plat::d3dx::DecodeImage(png->data(), static_cast<uint32_t>(png->size()), &image)) << name;
@@ -45,7 +45,7 @@ int Luma(uint32_t c) {
 
 // The icon's outlines: its pixels whose brightness (over black, by their alpha) steps by more than a
 // quarter of the range to the right or below. A colour alone moves no outline; a shape does.
-std::vector<bool> Outlines(const Image& sheet, int x0, int y0, int size) {
+std::vector<bool> IconOutlines(const MagicImage& sheet, int x0, int y0, int size) {
     auto level = [&](int x, int y) {
         const uint32_t c = sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
         return Luma(c) * static_cast<int>(c >> 24) / 255;
@@ -76,7 +76,7 @@ TEST(MagicArt, EveryMagicHasANameOfItsOwn) {
 }
 
 TEST(MagicArt, EachPanelCarriesItsMagicsNameClearOfTheIcon) {
-    const Image sheet = Decode("img/system/magic_explain.png");
+    const MagicImage sheet = DecodeMagicArt("img/system/magic_explain.png");
     ASSERT_EQ(sheet.width, 2000u);
     mkdata::PictureText heading;
     std::string error;
@@ -106,7 +106,7 @@ TEST(MagicArt, EachPanelCarriesItsMagicsNameClearOfTheIcon) {
 }
 
 TEST(MagicArt, EveryIconIsAnOrbWithASymbolOfItsOwn) {
-    const Image sheet = Decode("img/system/magic.png");
+    const MagicImage sheet = DecodeMagicArt("img/system/magic.png");
     ASSERT_GE(sheet.width, 860u);
     for (const int size : {86, 66}) {
         SCOPED_TRACE(testing::Message() << (size == 86 ? "large" : "small") << " icons");
@@ -128,7 +128,7 @@ TEST(MagicArt, EveryIconIsAnOrbWithASymbolOfItsOwn) {
             }
             EXPECT_EQ(stray, 0) << "pixels outside the orb";
             // A symbol on the orb: outlines inside its inner part, where a plain disc has none.
-            outlines.push_back(Outlines(sheet, x0, y0, size));
+            outlines.push_back(IconOutlines(sheet, x0, y0, size));
             int inner = 0;
             for (int y = 0; y < size; ++y) {
                 for (int x = 0; x < size; ++x) {

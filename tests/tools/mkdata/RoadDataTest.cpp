@@ -37,10 +37,10 @@ using placedobjects::AreaOf;
 using placedobjects::ObjectsOf;
 using placedobjects::Placed;
 
-constexpr int32_t kGoal = 210;
-constexpr int32_t kSecretGoal = 211;
-constexpr int32_t kMoonShard = 212;
-constexpr int32_t kShopEntrance = 213;
+constexpr int32_t kGoalKind = 210;
+constexpr int32_t kSecretGoalKind = 211;
+constexpr int32_t kMoonShardKind = 212;
+constexpr int32_t kShopEntranceKind = 213;
 constexpr int32_t kDoor = 220;
 constexpr int32_t kWorldSelectDoor = 221;
 constexpr int32_t kTalkEvent = 270;
@@ -69,7 +69,7 @@ bool Carries(int32_t kind) {
            kind == 207 || (kind >= 126 && kind <= 128) ||              // item blocks, belts
            (kind >= 61 && kind <= 63);                                 // springs
 }
-bool Blocks(int32_t kind) {
+bool KindBlocks(int32_t kind) {
     return Carries(kind) || (kind >= 64 && kind <= 67) || (kind >= 87 && kind <= 90) || kind == 123 ||
            kind == 124 || kind == 228;
 }
@@ -99,7 +99,8 @@ class AreaCells {
             if (!Inside(o.x, o.y)) continue;
             const size_t i = Index(o.x, o.y);
             if (Rail(o.kind) || Carries(o.kind)) carry_[i] = 1;
-            if (Blocks(o.kind) && !Rail(o.kind) && !(o.kind >= 20 && o.kind <= 24) && o.kind != 131) block_[i] = 1;
+            if (KindBlocks(o.kind) && !Rail(o.kind) && !(o.kind >= 20 && o.kind <= 24) && o.kind != 131)
+                block_[i] = 1;
         }
     }
     int32_t Width() const { return w_; }
@@ -332,7 +333,7 @@ TEST(RoadReach, EveryStagesEndIsReachedFromItsStart) {
                 EXPECT_TRUE(walk.ReachesArea(a.number)) << Where(s, a.number) << ": the arena is not reached";
             }
             for (const Placed& o : walk.objects.at(a.number)) {
-                const bool end = o.kind == kGoal || o.kind == kSecretGoal ||
+                const bool end = o.kind == kGoalKind || o.kind == kSecretGoalKind ||
                                  (o.kind == kTalkEvent && o.p1 == kMoonArrivalTalk);
                 if (!end) continue;
                 ++ends;
@@ -362,7 +363,7 @@ TEST(RoadReach, AGoalUnderARisingViewStandsWhereTheViewStopsWithHerInIt) {
         for (const DemoArea& a : s.areas) {
             if (a.scrollSpeed <= 0.0f || a.scrollAngle != kUp) continue;
             for (const Placed& o : ObjectsOf(s, a)) {
-                if (o.kind != kGoal && o.kind != kSecretGoal) continue;
+                if (o.kind != kGoalKind && o.kind != kSecretGoalKind) continue;
                 ++rising;
                 // She stands in the goal's row: her feet on the bottom of that cell.
                 EXPECT_LE(o.y * 40, kViewHeight) << Where(s, a.number) << ": the goal at row " << o.y;
@@ -467,9 +468,9 @@ Census Count() {
                 c.kinds.insert(o.kind);
                 if (a.boss != 0) c.kinds.insert(a.boss);
                 if (o.kind == kTalkEvent) c.talks.insert(o.p1);
-                if (o.kind == kShopEntrance) c.shops.insert(o.p3);
-                if (o.kind == kMoonShard) c.shardStages.insert(s.world * 100 + s.stage);
-                if (o.kind == kSecretGoal) c.secretStages.insert(s.world * 100 + s.stage);
+                if (o.kind == kShopEntranceKind) c.shops.insert(o.p3);
+                if (o.kind == kMoonShardKind) c.shardStages.insert(s.world * 100 + s.stage);
+                if (o.kind == kSecretGoalKind) c.secretStages.insert(s.world * 100 + s.stage);
             }
         }
     }

@@ -45,7 +45,7 @@ int32_t CountKind(const DemoStage& stage, const DemoArea& area, int32_t kind) {
 
 std::string Name(int32_t world, int32_t stage) { return std::to_string(world) + "-" + std::to_string(stage); }
 
-int32_t Tile(const DemoStage& stage, const DemoArea& area, int32_t column, int32_t row) {
+int32_t FairnessTile(const DemoStage& stage, const DemoArea& area, int32_t column, int32_t row) {
     const std::vector<int32_t> tiles = mkdata::DemoAreaTiles(stage, area);
     return tiles[static_cast<size_t>(row) * static_cast<size_t>(area.width) + static_cast<size_t>(column)];
 }
@@ -161,7 +161,7 @@ TEST(RoadFairness, EachMeetingsMidBossLeavesADoorOnTheFloorThatLeadsOn) {
             EXPECT_EQ(e->doorY + 20.0f, floorTop) << "the door's foot on the floor of the area";
             const int32_t doorColumn = static_cast<int32_t>(e->doorX) / 40 + 1;
             if (doorColumn < area->width) {
-                EXPECT_NE(Tile(*stage, *area, doorColumn, mkdata::GroundRow(*area)), 0)
+                EXPECT_NE(FairnessTile(*stage, *area, doorColumn, mkdata::GroundRow(*area)), 0)
                     << "ground under the door";
             }
 
@@ -169,7 +169,8 @@ TEST(RoadFairness, EachMeetingsMidBossLeavesADoorOnTheFloorThatLeadsOn) {
             ASSERT_NE(next, nullptr) << "the stage has the door's area " << e->area;
             EXPECT_EQ(e->row, mkdata::GroundRow(*next) - 2) << "she comes out a row over the floor";
             ASSERT_LT(e->column, next->width);
-            EXPECT_NE(Tile(*stage, *next, e->column, mkdata::GroundRow(*next)), 0) << "ground under the exit";
+            EXPECT_NE(FairnessTile(*stage, *next, e->column, mkdata::GroundRow(*next)), 0)
+                << "ground under the exit";
             const int32_t ways = CountKind(*stage, *next, ObjectKinds::kNormalDoor) +
                                  CountKind(*stage, *next, kGoal) + CountKind(*stage, *next, kSecretGoal);
             EXPECT_GT(ways, 0) << "area " << e->area << " leads on";

@@ -15,7 +15,7 @@
 
 namespace {
 
-uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at) {
+uint32_t BigEndianAt(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
 
@@ -33,8 +33,8 @@ TEST(TalkFamily, ReplacesThePlaceholdersAtTheirSizes) {
         EXPECT_FALSE(both.IsPlaceholder(name)) << name;
         EXPECT_NE(*own, *generic) << name;
         ASSERT_GT(own->size(), 24u);
-        EXPECT_EQ(BigEndian(*own, 16), BigEndian(*generic, 16)) << name;
-        EXPECT_EQ(BigEndian(*own, 20), BigEndian(*generic, 20)) << name;
+        EXPECT_EQ(BigEndianAt(*own, 16), BigEndianAt(*generic, 16)) << name;
+        EXPECT_EQ(BigEndianAt(*own, 20), BigEndianAt(*generic, 20)) << name;
     }
 }
 

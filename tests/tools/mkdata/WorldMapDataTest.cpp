@@ -20,14 +20,14 @@
 
 namespace {
 
-mkdata::DataTree Build(const std::vector<std::string>& families) {
+mkdata::DataTree BuildWorldMapTree(const std::vector<std::string>& families) {
     mkdata::DataTree tree;
     std::string error;
     EXPECT_TRUE(mkdata::BuildFamilies(tree, families, &error)) << error;
     return tree;
 }
 
-plat::d3dx::ArgbImage Decode(const mkdata::DataTree& tree, const std::string& name) {
+plat::d3dx::ArgbImage DecodeWorldMapArt(const mkdata::DataTree& tree, const std::string& name) {
     plat::d3dx::ArgbImage image;
     const std::vector<uint8_t>* png = tree.Find(name);
     EXPECT_NE(png, nullptr) << name;
@@ -50,8 +50,8 @@ bool AnyOpaque(const plat::d3dx::ArgbImage& image, int x, int y, int w, int h) {
 }
 
 TEST(WorldMapData, SheetHasArtInEveryCellTheMapDraws) {
-    const mkdata::DataTree tree = Build({"worldmap"});
-    const plat::d3dx::ArgbImage sheet = Decode(tree, "img/stageselect/stageselect.png");
+    const mkdata::DataTree tree = BuildWorldMapTree({"worldmap"});
+    const plat::d3dx::ArgbImage sheet = DecodeWorldMapArt(tree, "img/stageselect/stageselect.png");
     ASSERT_EQ(sheet.width, 784u);
     ASSERT_EQ(sheet.height, 704u);
     struct Rect {
@@ -92,12 +92,12 @@ TEST(WorldMapData, SheetHasArtInEveryCellTheMapDraws) {
 }
 
 TEST(WorldMapData, WorldPicturesReplaceThePlaceholdersAtTheirSizes) {
-    const mkdata::DataTree tree = Build({"images", "worldmap"});
+    const mkdata::DataTree tree = BuildWorldMapTree({"images", "worldmap"});
     for (int32_t world = 1; world <= 8; ++world) {
         const std::string name = mkdata::WorldPictureName(world);
         ASSERT_EQ(name, FindWorldTable(world)->picture);
         EXPECT_FALSE(tree.IsPlaceholder(name)) << name;
-        const plat::d3dx::ArgbImage image = Decode(tree, name);
+        const plat::d3dx::ArgbImage image = DecodeWorldMapArt(tree, name);
         for (const mkdata::ImageSpec& spec : mkdata::ImageFiles()) {
             if (name != spec.name) continue;
             EXPECT_EQ(image.width, spec.width) << name;
@@ -108,7 +108,7 @@ TEST(WorldMapData, WorldPicturesReplaceThePlaceholdersAtTheirSizes) {
 }
 
 TEST(WorldMapData, EveryStageNodeOfTheDemoWorldHasItsCaption) {
-    const mkdata::DataTree tree = Build({"stage"});
+    const mkdata::DataTree tree = BuildWorldMapTree({"stage"});
     cStageList::Create();
     stageList->Clear();
     const std::vector<uint8_t>* list = tree.Find(cStageList::kListFile);
