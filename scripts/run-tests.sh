@@ -23,7 +23,7 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=ON -DNURIHA_LINE_TABLES=ON >/dev/null
 cmake --build build-asan
 seed_costs build-asan 3
-# The system's libvorbisfile leaks in a failed open of a damaged stream (tests/kantrel/lsan.supp).
+# No leak is suppressed here: the two music tests that open the damaged stream on which the system's
+# libvorbisfile loses memory set tests/kantrel/lsan.supp for themselves (tests/kantrel/*.cmake).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tests/kantrel/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,6 +1,6 @@
-// A DirectInput 8 device stand-in: the system keyboard or one joypad. It is shaped like the
-// original device interface (data format, cooperative level, buffer size, acquire, poll, immediate
-// state, buffered events) and fails the way the original lets its caller see: a device set to the
+// A DirectInput 8 device stand-in: the system keyboard or one joypad. It is shaped like a DirectInput
+// device (data format, cooperative level, buffer size, acquire, poll, immediate state, buffered
+// events) and reports its failures to the caller as such a device does: a device set to the
 // foreground is lost when the application loses the focus and cannot be acquired again until it
 // has it back; a pad that is unplugged reads as lost.
 #pragma once

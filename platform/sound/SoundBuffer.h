@@ -17,7 +17,7 @@ class SoundBuffer final : public ISoundBuffer {
   public:
     // A new buffer of `desc` (a secondary one: bytes and a supported format), silent, stopped at 0.
     static Result Create(const std::shared_ptr<Mixer>& mixer, const BufferDesc& desc, ISoundBuffer** out);
-    // A new buffer over the same samples, with the original's format, volume, pan and frequency,
+    // A new buffer over the same samples, with this buffer's format, volume, pan and frequency,
     // stopped at 0 and without notifications.
     Result Duplicate(ISoundBuffer** out);
     bool BelongsTo(const Mixer& mixer) const { return mixer_.get() == &mixer; }

@@ -101,7 +101,7 @@ public:
     virtual uint32_t AddRef() = 0;
     virtual uint32_t Release() = 0;
     virtual Result CreateSoundBuffer(const BufferDesc* desc, ISoundBuffer** out) = 0;
-    // A new buffer sharing the original's samples, with its own cursor, volume, pan and state.
+    // A new buffer sharing `original`'s samples, with its own cursor, volume, pan and state.
     virtual Result DuplicateSoundBuffer(ISoundBuffer* original, ISoundBuffer** out) = 0;
 
 protected:

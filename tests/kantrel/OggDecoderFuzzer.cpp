@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kantrel/OggDecoder.h"
+#include "tests/kantrel/VorbisOpenCount.h"
 
 // Provided by libFuzzer; absent (null) when the target runs over its corpus as a plain program.
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize) __attribute__((weak));
@@ -85,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Exercise(path, 0);
     if (size > 2) Exercise(path, static_cast<uint32_t>(size / 2));
     close(fd);
+    // A stream the decoder left open in libvorbisfile: the leak checker runs this target with the
+    // library's own failed-open leak suppressed (lsan.supp), which would hide this one too.
+    if (vorbiscount::StillOpen() != 0) {
+        std::fprintf(stderr, "an Ogg stream was left open after its decoder was gone\n");
+        __builtin_trap();
+    }
     return 0;
 }
 

@@ -19,7 +19,7 @@ add_test(NAME kantrel_exports_only_four
 set_tests_properties(kantrel_exports_only_four PROPERTIES LABELS music)
 
 nuriha_fuzzer(NAME kantrel_ogg_fuzz LABEL music
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/OggDecoderFuzzer.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/OggDecoderFuzzer.cpp ${CMAKE_CURRENT_LIST_DIR}/VorbisOpenCount.cpp
     ${PROJECT_SOURCE_DIR}/kantrel/OggDecoder.cpp ${PROJECT_SOURCE_DIR}/kantrel/SubFile.cpp
   LIBS PkgConfig::VORBIS
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/ogg)

@@ -1,6 +1,7 @@
 #include "tools/mkdata/DemoArt.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -55,8 +56,8 @@ void Outline(Picture& p, int x, int y, int w, int h, uint32_t c) {
     p.Fill(x + w - 1, y, 1, h, c);
 }
 
-// A rounded, translucent panel with a double rim.
-void Panel(Picture& p, int x, int y, int w, int h, uint32_t fill, uint32_t rim) {
+// A rounded box: `fill` inside a two-pixel `rim`.
+void Rounded(Picture& p, int x, int y, int w, int h, uint32_t fill, uint32_t rim) {
     const int r = 10;
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
@@ -69,12 +70,40 @@ void Panel(Picture& p, int x, int y, int w, int h, uint32_t fill, uint32_t rim) 
             p.At(static_cast<uint32_t>(x + i), static_cast<uint32_t>(y + j)) = edge ? rim : fill;
         }
     }
+}
+
+// A rounded, translucent panel with a double rim.
+void Panel(Picture& p, int x, int y, int w, int h, uint32_t fill, uint32_t rim) {
+    Rounded(p, x, y, w, h, fill, rim);
     Outline(p, x + 5, y + 5, w - 10, h - 10, (rim & 0x00FFFFFFu) | 0x70000000u);
 }
 
 void Centred(Picture& p, const PictureText& text, int x, int y, int w, int h, std::string_view s,
              uint32_t ink, uint32_t halo) {
     text.Draw(p, x + (w - text.Measure(s)) / 2, y + (h - text.LineHeight()) / 2, s, ink, halo);
+}
+
+// Text whose ink (its halo included) has its middle at (cx, cy), within half a pixel: for words that
+// must sit in the middle of a bar the game places, where a line box centred by its height would sit
+// its capitals high and its width would leave the halo out.
+void InkCentred(Picture& p, const PictureText& text, int cx, int cy, std::string_view s, uint32_t ink,
+                uint32_t halo) {
+    constexpr int kPad = 4;
+    Picture scratch(static_cast<uint32_t>(text.Measure(s) + 2 * kPad),
+                    static_cast<uint32_t>(text.LineHeight() + 2 * kPad));
+    text.Draw(scratch, kPad, kPad, s, ink, halo);
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (uint32_t y = 0; y < scratch.height; ++y) {
+        for (uint32_t x = 0; x < scratch.width; ++x) {
+            if ((scratch.At(x, y) >> 24) == 0) continue;
+            left = std::min(left, static_cast<int>(x));
+            right = std::max(right, static_cast<int>(x));
+            top = std::min(top, static_cast<int>(y));
+            bottom = std::max(bottom, static_cast<int>(y));
+        }
+    }
+    if (right < left) return;
+    text.Draw(p, cx + kPad - (left + right) / 2, cy + kPad - (top + bottom) / 2, s, ink, halo);
 }
 
 // Text with a thick dark rim: drawn dark at every offset within `rim` pixels, then in its colour.
@@ -658,7 +687,7 @@ uint32_t JarColour(int k) {
 }
 
 Picture MainSheet(const Picture& base, const PictureText& label, const PictureText& digits,
-                  const PictureText& big) {
+                  const PictureText& big, const PictureText& menu) {
     Picture p = base;
     // The HUD panel: frames for the two magic icons, the hearts' row, the lives and money marks.
     Clear(p, 0, 0, 304, 100);
@@ -697,19 +726,28 @@ Picture MainSheet(const Picture& base, const PictureText& label, const PictureTe
     Bold(p, big, 224 - big.Measure("PAUSE") / 2, 100 + 16, "PAUSE", kGold, 2);
     p.Fill(30, 100 + 276, 388, 2, Rgb(190, 200, 255, 160));
     label.Draw(p, 120, 100 + 282, "MAGIC IN HAND", Rgb(200, 220, 255), kInk);
-    // The cursor bar.
-    Clear(p, 448, 260, 330, 50);
-    Panel(p, 448, 260, 330, 50, Rgb(255, 220, 110, 110), Rgb(255, 235, 150, 240));
-    // The three items (their rows rest at 10, 76 and 142 of the picture) and the confirmation.
+    // The cursor bar and the words it selects. The game shows the words through a window 160 rows tall
+    // (its items' bars rest at rows 10, 76 and 142 of it, the confirmation's at 76 and 142) and 40 right
+    // of the bar's left end. The last row's bar would run 32 rows past the window's foot, so the bar is
+    // a band over the top kBarBand rows of its 50, and every word has its ink's middle on the middle of
+    // its band, across and down.
+    constexpr int kBarBand = 18, kBarWidth = 330, kWindowInset = 40;
+    Clear(p, 448, 260, kBarWidth, 50);
+    // No inner line: in a band this low it would cross the words.
+    Rounded(p, 448, 260, kBarWidth, kBarBand, Rgb(255, 220, 110, 110), Rgb(255, 235, 150, 240));
+    const int across = kBarWidth / 2 - kWindowInset;
+    auto item = [&](int window, int barTop, std::string_view s) {
+        InkCentred(p, menu, window + across, 100 + barTop + kBarBand / 2, s, kWhite, kInk);
+    };
     Clear(p, 448, 100, 229, 160);
-    Centred(p, big, 448, 100 + 10, 229, 50, "RESUME", kWhite, kInk);
-    Centred(p, big, 448, 100 + 76, 229, 50, "RETRY (-1 LIFE)", kWhite, kInk);
-    Centred(p, big, 448, 100 + 138, 229, 22, "QUIT TO TITLE", kWhite, kInk);
+    item(448, 10, "RESUME");
+    item(448, 76, "RETRY (-1 LIFE)");
+    item(448, 142, "QUIT TO TITLE");
     Clear(p, 677, 100, 150, 160);
     Centred(p, label, 677, 100 + 8, 150, 24, "Quit to the", Rgb(255, 230, 120), kInk);
     Centred(p, label, 677, 100 + 30, 150, 24, "title?", Rgb(255, 230, 120), kInk);
-    Centred(p, big, 677, 100 + 76, 150, 50, "YES", kWhite, kInk);
-    Centred(p, big, 677, 100 + 138, 150, 22, "NO", kWhite, kInk);
+    item(677, 76, "YES");
+    item(677, 142, "NO");
     Balloon(p);
     return p;
 }
@@ -1406,9 +1444,14 @@ Picture CollectionSheet(const Picture& base, const PictureText& label, const Pic
         const std::string n(1, static_cast<char>('1' + page));
         Centred(p, big, 655 + 19 * page, 108, 19, 21, n, kWhite, kInk);
     }
-    // The cursor frame: a gold ring around a translucent bar.
+    // The cursor frame: a gold ring around a translucent bar, 4 pixels clear of the plate all round. The
+    // game puts the frame's 232 x 44 at the same x on every row of a column, while an odd row's plate
+    // stands 23 pixels left of an even row's with its icon on the other end: the ring spans both
+    // plates' places (from 35, 4 left of an odd row's plate, to 197, 4 right of an even row's), so on
+    // either row it rings the plate on its open end and its other end runs under that row's icon.
+    constexpr int kFrameLeft = 35, kFrameWidth = 162;
     Clear(p, 636, 129, 232, 44);
-    Panel(p, 636, 129, 232, 44, Rgb(255, 220, 110, 60), Rgb(255, 235, 150, 250));
+    Panel(p, 636 + kFrameLeft, 129, kFrameWidth, 44, Rgb(255, 220, 110, 60), Rgb(255, 235, 150, 250));
     for (int s = 0; s < 3; ++s) StateIcon(p, 800 - 82 * s, 173, s, big);
     return p;
 }
@@ -1560,10 +1603,10 @@ const std::vector<HeroineCell>& HeroineCells() {
 }
 
 bool BuildDemoArt(DataTree& tree, std::string* error) {
-    PictureText label, small, digits, item, big, logo, sub, heading, sign;
+    PictureText label, small, digits, menu, item, big, logo, sub, heading, sign;
     if (!label.Open(14, error) || !small.Open(11, error) || !digits.Open(17, error) ||
-        !item.Open(20, error) || !big.Open(20, error) || !logo.Open(120, error) || !sub.Open(24, error) ||
-        !heading.Open(80, error) || !sign.Open(52, error)) {
+        !menu.Open(16, error) || !item.Open(20, error) || !big.Open(20, error) || !logo.Open(120, error) ||
+        !sub.Open(24, error) || !heading.Open(80, error) || !sign.Open(52, error)) {
         return false;
     }
     // Each picture starts from its placeholder, so what no code reads still names the file.
@@ -1588,7 +1631,7 @@ bool BuildDemoArt(DataTree& tree, std::string* error) {
         return false;
     }
     if (!base("img/system/main.png", &p) ||
-        !AddCompactPng(tree, "img/system/main.png", MainSheet(p, label, digits, big), error)) {
+        !AddCompactPng(tree, "img/system/main.png", MainSheet(p, label, digits, big, menu), error)) {
         return false;
     }
     if (!base("img/system/gameover.png", &p) ||

@@ -35,7 +35,11 @@
 namespace save_counters_review {
 namespace {
 
-constexpr int32_t kPlayTimeCap = cGameData::kPlayTimeCap;
+// The most the game itself writes, as figures: a limit changed in the code must fail here.
+constexpr int32_t kMostMoney = 9999;
+constexpr int32_t kMostPickups = 1000;
+constexpr int32_t kMostSnacks = 5001;
+constexpr int32_t kPlayTimeCap = 3599999;  // 999:59:59
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -235,10 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Each held to the most the game counts; a coin is lost past 9999, a count stays at its most.
         Extreme{"Largest",
                 "2147483647",
-                {SaveCounters::kMaxMoney, kMax, kPlayTimeCap, kMax, kMax, kMax, kPlayTimeCap, kMax, kMax,
-                 SaveCounters::kMaxMagicPickups, SaveCounters::kMaxSnackCount},
-                {SaveCounters::kMaxMoney - kSnackPrice, kMax, kPlayTimeCap, kMax, kMax, kMax, kPlayTimeCap,
-                 kMax, kMax, SaveCounters::kMaxMagicPickups, SaveCounters::kMaxSnackCount}},
+                {kMostMoney, kMax, kPlayTimeCap, kMax, kMax, kMax, kPlayTimeCap, kMax, kMax,
+                 kMostPickups, kMostSnacks},
+                {kMostMoney - kSnackPrice, kMax, kPlayTimeCap, kMax, kMax, kMax, kPlayTimeCap,
+                 kMax, kMax, kMostPickups, kMostSnacks}},
         // Held to 0; play time and money spent are written unsigned, so the file's number is the
         // largest of counts, not a negative one ("spent nothing" does not hold).
         Extreme{"Smallest",
@@ -252,11 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Just past the counts the game writes: held to their most.
         Extreme{"PastTheCaps",
                 "3600000",
-                {SaveCounters::kMaxMoney, 3600000, kPlayTimeCap, 3600000, 3600000, 3600000, kPlayTimeCap,
-                 3600000, 3600000, SaveCounters::kMaxMagicPickups, SaveCounters::kMaxSnackCount},
-                {SaveCounters::kMaxMoney - kSnackPrice, 3600001, kPlayTimeCap, 3600000 + kSnackPrice, 3600000,
-                 3600001, kPlayTimeCap, 3600001, 3600001, SaveCounters::kMaxMagicPickups,
-                 SaveCounters::kMaxSnackCount}}),
+                {kMostMoney, 3600000, kPlayTimeCap, 3600000, 3600000, 3600000, kPlayTimeCap,
+                 3600000, 3600000, kMostPickups, kMostSnacks},
+                {kMostMoney - kSnackPrice, 3600001, kPlayTimeCap, 3600000 + kSnackPrice, 3600000,
+                 3600001, kPlayTimeCap, 3600001, 3600001, kMostPickups,
+                 kMostSnacks}}),
     [](const testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
 
 // Counting up stops at the most without forming an overflowing sum.

@@ -4,16 +4,19 @@
 // but for their colour) and nothing else in its cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/d3dx/ImageFile.h"
+#include "tools/fonttool/FontLocator.h"
+#include "tools/fonttool/GlyphRasterizer.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/MagicArt.h"
-#include "tools/mkdata/PictureText.h"
 
 namespace {
 
@@ -75,33 +78,91 @@ TEST(MagicArt, EveryMagicHasANameOfItsOwn) {
     EXPECT_EQ(names.size(), static_cast<size_t>(mkdata::kMagicCount)) << "two magics share a name";
 }
 
+// The name's letters straight from the font (FreeType at the heading's size, hard-edged as the labels
+// are drawn), laid out by their advances: what the panel must show, found without mkdata's text code.
+struct Letters {
+    std::vector<fontgen::RenderedGlyph> glyphs;
+    // The ink's box, from the first letter's pen and the line top.
+    int left = 1 << 20, right = -(1 << 20), top = 1 << 20;
+};
+
+Letters LettersOf(fontgen::GlyphRasterizer& font, const std::string& name) {
+    Letters l;
+    int pen = 0;
+    for (char c : name) {
+        fontgen::RenderedGlyph g;
+        EXPECT_TRUE(font.Render(static_cast<char32_t>(c), &g)) << "'" << c << "'";
+        for (int gy = 0; gy < g.height; ++gy) {
+            for (int gx = 0; gx < g.width; ++gx) {
+                uint8_t& cover = g.coverage[static_cast<size_t>(gy) * g.width + gx];
+                cover = cover >= 100 ? 255 : 0;
+                if (cover == 0) continue;
+                l.left = std::min(l.left, pen + g.inkLeft + gx);
+                l.right = std::max(l.right, pen + g.inkLeft + gx);
+                l.top = std::min(l.top, g.inkTop + gy);
+            }
+        }
+        pen += g.advance;
+        l.glyphs.push_back(std::move(g));
+    }
+    return l;
+}
+
 TEST(MagicArt, EachPanelCarriesItsMagicsNameClearOfTheIcon) {
     const MagicImage sheet = DecodeMagicArt("img/system/magic_explain.png");
     ASSERT_EQ(sheet.width, 2000u);
-    mkdata::PictureText heading;
+    fontgen::FontLocation location;
     std::string error;
-    ASSERT_TRUE(heading.Open(24, &error)) << error;
-    // The heading's band of each panel: the name's ink is what differs from the panel's own fill.
+    ASSERT_TRUE(fontgen::FontLocator::Find("IPAGothic", &location, &error)) << error;
+    fontgen::GlyphRasterizer font;
+    ASSERT_TRUE(font.Open(location.file, location.index, 24, &error)) << error;
+    // The heading's band of each panel: the name's ink (and its one-pixel halo) is what differs from the
+    // panel's own fill.
     constexpr int kTop = 12, kBottom = 48, kLeft = 8, kRight = 392;
     for (int m = 0; m < mkdata::kMagicCount; ++m) {
-        SCOPED_TRACE(testing::Message() << "magic " << m << " " << mkdata::MagicName(m));
+        const std::string name = mkdata::MagicName(m);
+        SCOPED_TRACE(testing::Message() << "magic " << m << " " << name);
         const int x0 = m % 5 * 400, y0 = m / 5 * 150;
         const uint32_t fill = sheet.At(static_cast<uint32_t>(x0 + 200), static_cast<uint32_t>(y0 + 140));
-        int left = 400, right = -1, ink = 0;
+        auto inked = [&](int x, int y) {
+            return x >= x0 + kLeft && x < x0 + kRight && y >= y0 + kTop && y < y0 + kBottom &&
+                   sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) != fill;
+        };
+        int left = 400, right = -1, top = 150, ink = 0;
         for (int y = y0 + kTop; y < y0 + kBottom; ++y) {
             for (int x = x0 + kLeft; x < x0 + kRight; ++x) {
-                if (sheet.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) == fill) continue;
+                if (!inked(x, y)) continue;
                 ++ink;
                 left = std::min(left, x - x0);
                 right = std::max(right, x - x0);
+                top = std::min(top, y - y0);
             }
         }
         ASSERT_GT(ink, 40) << "no name on the panel";
         // In the pause menu the large icon covers the panel from its left end to x 74 (and down to y
         // 77): the name starts right of it.
         EXPECT_GE(left, 76);
-        // As wide as its name (a halo pixel either side).
-        EXPECT_NEAR(right - left + 1, heading.Measure(mkdata::MagicName(m)), 4);
+
+        // Every letter of this name stands on the panel where the font puts it, the line anchored at the
+        // ink's top left corner (inside the halo), and the ink ends where the last letter does.
+        const Letters letters = LettersOf(font, name);
+        ASSERT_FALSE(letters.glyphs.empty());
+        const int start = x0 + left + 1 - letters.left;
+        const int line = y0 + top + 1 - letters.top;
+        int pen = start, missing = 0, cells = 0;
+        for (const fontgen::RenderedGlyph& g : letters.glyphs) {
+            for (int gy = 0; gy < g.height; ++gy) {
+                for (int gx = 0; gx < g.width; ++gx) {
+                    if (g.coverage[static_cast<size_t>(gy) * g.width + gx] == 0) continue;
+                    ++cells;
+                    missing += !inked(pen + g.inkLeft + gx, line + g.inkTop + gy);
+                }
+            }
+            pen += g.advance;
+        }
+        EXPECT_EQ(missing, 0) << "of " << cells << " pixels of the name's letters, not on the panel";
+        EXPECT_EQ(right, start + letters.right + 1 - x0)
+            << "the heading's ink ends where the name's last letter does";
     }
 }
 

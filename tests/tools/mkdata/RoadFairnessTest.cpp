@@ -13,9 +13,22 @@
 
 #include "game/core/ObjectKinds.h"
 #include "game/core/WorldTables.h"
+#include "game/bosses/Boss_Asuka.h"
+#include "game/bosses/Boss_Asuka02.h"
+#include "game/bosses/Boss_Falilina.h"
+#include "game/bosses/Boss_Hina02.h"
+#include "game/bosses/Boss_Hituji.h"
+#include "game/bosses/Boss_Lusha.h"
+#include "game/bosses/Boss_Tubaki.h"
+#include "game/bosses/Boss_Tubaki02.h"
 #include "game/core/cStageBase.h"
 #include "game/frontend/cShop.h"
+#include "game/objects/goals/SecretStar.h"
+#include "game/objects/goals/ShopIriguti.h"
+#include "game/objects/goals/StageClear.h"
+#include "game/objects/goals/StageClear_Secret.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
+#include "game/objects/signs/Tatehuda_Moon.h"
 #include "game/talk/TalkEvent.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/AreaLines.h"
@@ -30,11 +43,13 @@ using placedobjects::AreaOf;
 using placedobjects::ObjectsOf;
 using placedobjects::Placed;
 
-constexpr int32_t kGoal = 210;
-constexpr int32_t kSecretGoal = 211;
-constexpr int32_t kMoonShard = 212;
-constexpr int32_t kShopEntrance = 213;  // p3 the shop
-constexpr int32_t kMoonSign = 215;
+// The kinds as the classes the factory makes for them carry them, so that the demo's files and the game
+// cannot drift apart unseen.
+constexpr int32_t kGoal = StageClear::kKind;
+constexpr int32_t kSecretGoal = StageClear_Secret::kKind;
+constexpr int32_t kMoonShard = SecretStar::kKind;
+constexpr int32_t kShopEntrance = ShopIriguti::kKind;  // p3 the shop
+constexpr int32_t kMoonSign = Tatehuda_Moon::kMoonKind;
 constexpr int32_t kHintSecret = 22;  // the shop's item that sets the current world's hint secret
 
 int32_t CountKind(const DemoStage& stage, const DemoArea& area, int32_t kind) {
@@ -189,10 +204,14 @@ TEST(RoadFairness, EveryBossArenaHoldsTwoHeartsOnHerSideOfTheBoss) {
         int32_t bossKind;
     };
     const Arena arenas[] = {
-        {"Asuka", mkdata::kDemoAsukaPlace, 301},         {"Tubaki", mkdata::kDemoTubakiPlace, 302},
-        {"Asuka02", mkdata::kDemoAsuka02Place, 304},     {"Tubaki02", mkdata::kDemoTubaki02Place, 305},
-        {"dark Hina", mkdata::kDemoHina02Place, 306},    {"Lusha", mkdata::kDemoLushaPlace, 307},
-        {"sheep butler", mkdata::kDemoHitujiPlace, 308}, {"Falilina", mkdata::kDemoFalilinaPlace, 309},
+        {"Asuka", mkdata::kDemoAsukaPlace, Boss_Asuka::kKind},
+        {"Tubaki", mkdata::kDemoTubakiPlace, Boss_Tubaki::kKind},
+        {"Asuka02", mkdata::kDemoAsuka02Place, Boss_Asuka02::kKind},
+        {"Tubaki02", mkdata::kDemoTubaki02Place, Boss_Tubaki02::kKind},
+        {"dark Hina", mkdata::kDemoHina02Place, Boss_Hina02::kKind},
+        {"Lusha", mkdata::kDemoLushaPlace, Boss_Lusha::kKind},
+        {"sheep butler", mkdata::kDemoHitujiPlace, Boss_Hituji::kKind},
+        {"Falilina", mkdata::kDemoFalilinaPlace, Boss_Falilina::kKind},
     };
     for (const Arena& a : arenas) {
         SCOPED_TRACE(a.name);
