@@ -203,29 +203,45 @@ std::string SlotFilePath(int32_t slot) { return GetSaveFolder() + "save0" + std:
 
 std::string GlobalFilePath() { return GetSaveFolder() + "globalsave.dat"; }
 
-// Says once per file on standard error why a save file that is there could not be read.
-void TellUnreadable(const std::string& path, const char* reason) {
+// Says once per file on standard error what became of a save file that is there but was not read
+// as a whole.
+void TellOnce(const std::string& path, const std::string& line) {
     static std::set<std::string> told;
     if (!told.insert(path).second) return;
-    std::fprintf(stderr, "save file not read: %s: %s; the defaults are used\n", path.c_str(), reason);
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// A save file is a few kilobytes; a file past this is not one of ours (a damaged file of gigabytes, a
-// link to a device that never ends) and was once read until memory ran out.
+void TellUnreadable(const std::string& path, const std::string& reason) {
+    TellOnce(path, "save file not read: " + path + ": " + reason + "; the defaults are used");
+}
+
+// A save file is a few kilobytes; a file past this is not one as the game writes it (a damaged file
+// of gigabytes, a link to a device that never ends) and was once read until memory ran out.
 constexpr size_t kSaveFileLimit = 1 << 20;
 
-// The whole of a save file, read at once. False when there is none, or when it cannot be read: a
-// folder in its place, a FIFO or a device, a file past kSaveFileLimit, no permission, a read error.
-// Such a file once threw out of the line reader, or blocked (a FIFO) or exhausted the memory (a
-// device), before the title at every start; it is now taken as missing (the defaults, as for a
-// damaged file), and a line on standard error says why.
+// A save file, or the head of one that runs past kSaveFileLimit. False when there is none, or when it
+// cannot be read: a folder in its place, a FIFO or a device, no permission, a read error. Such a file
+// once threw out of the line reader, or blocked (a FIFO) or exhausted the memory (a device), before
+// the title at every start; it is now taken as missing (the defaults, as for a damaged file), and a
+// line on standard error says why.
+// A regular file past the bound used to be taken as missing as well, so a valid slot followed by junk
+// lost its progress and the next save overwrote it. The lines are read one by one and a damaged file
+// keeps what was read up to the damage: a long one is read up to the bound and parsed as such. The
+// line the bound cuts is dropped, lest a number cut short be read as another.
 bool ReadSaveFile(const std::string& path, std::string& contents) {
     using plat::win::WholeFileResult;
     int error = 0;
-    const WholeFileResult result = plat::win::ReadWholeFile(path, kSaveFileLimit, &contents, &error);
+    const WholeFileResult result = plat::win::ReadFileHead(path, kSaveFileLimit, &contents, &error);
     if (result == WholeFileResult::kRead) return true;
+    if (result == WholeFileResult::kTooLong) {
+        contents.erase(contents.rfind('\n') == std::string::npos ? 0 : contents.rfind('\n') + 1);
+        TellOnce(path, "save file read in part: " + path + ": " +
+                           plat::win::DescribeWholeFileResult(result, kSaveFileLimit, error) +
+                           "; the rest is not read");
+        return true;
+    }
     if (result != WholeFileResult::kMissing) {
-        TellUnreadable(path, plat::win::DescribeWholeFileResult(result, kSaveFileLimit, error).c_str());
+        TellUnreadable(path, plat::win::DescribeWholeFileResult(result, kSaveFileLimit, error));
     }
     return false;
 }

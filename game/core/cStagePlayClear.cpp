@@ -76,10 +76,13 @@ void PayBonus(int32_t bonus) {
     }
 }
 
+// Its copy of the secret-star flag goes with it: left raised, the next stage's first restart at a
+// checkpoint copied it back, and a shard never taken there was recorded at its clear.
 void ClearCheckpoint() {
     gameData.checkpoint.set = 0;
     gameData.checkpoint.x = 0.0f;
     gameData.checkpoint.y = 0.0f;
+    gameData.checkpoint.secretStarTaken = 0;
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ void cStagePlay::UpdatePauseMenu() {
         if (pauseCursor == 0) {
             ClosePause(*this);
         } else if (pauseCursor == 1) {
+            // The pause menu's retry is the counter's only writer; a restart after a miss is no retry.
+            gameData.retryCount = SaveCounters::CountUp(gameData.retryCount, 1);
             --player.lives;
             StartStage();
             if (player.lives < 0) {

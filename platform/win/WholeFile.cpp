@@ -55,7 +55,12 @@ int OpenRegularFile(const std::string& path, WholeFileResult* result, int* error
     return fd;
 }
 
-WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string* contents, int* error) {
+namespace {
+
+// Reads at most `limit` + 1 bytes of the regular file at `path`. A file past `limit` is refused, or,
+// with `keepHead`, cut to its first `limit` bytes.
+WholeFileResult ReadBounded(const std::string& path, size_t limit, std::string* contents, int* error,
+                            bool keepHead) {
     contents->clear();
     if (error) *error = 0;
     WholeFileResult opened = WholeFileResult::kRead;
@@ -63,10 +68,10 @@ WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string
     unsigned long long size = 0;
     WholeFileDescriptor fd(OpenRegularFile(path, &opened, &openError, &size));
     if (fd.get() < 0) return RefuseWholeFile(opened, openError, contents, error);
-    if (size > limit) return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
+    if (size > limit && !keepHead) return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
     // The size is only a hint: the file may grow while it is read, so the reading stops one byte past
     // the limit whatever the size said.
-    contents->reserve(static_cast<size_t>(size));
+    contents->reserve(static_cast<size_t>(size < limit ? size : limit + 1));
     char block[65536];
     for (;;) {
         const size_t room = limit + 1 - contents->size();
@@ -77,9 +82,23 @@ WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string
         }
         if (n == 0) break;
         contents->append(block, static_cast<size_t>(n));
-        if (contents->size() > limit) return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
+        if (contents->size() > limit) {
+            if (!keepHead) return RefuseWholeFile(WholeFileResult::kTooLong, 0, contents, error);
+            contents->resize(limit);
+            return WholeFileResult::kTooLong;
+        }
     }
     return WholeFileResult::kRead;
+}
+
+}  // namespace
+
+WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string* contents, int* error) {
+    return ReadBounded(path, limit, contents, error, false);
+}
+
+WholeFileResult ReadFileHead(const std::string& path, size_t limit, std::string* contents, int* error) {
+    return ReadBounded(path, limit, contents, error, true);
 }
 
 std::string DescribeWholeFileResult(WholeFileResult result, size_t limit, int error) {

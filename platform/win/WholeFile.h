@@ -14,7 +14,7 @@ enum class WholeFileResult {
     kMissing,     // nothing of that name
     kFolder,      // a folder stands in its place
     kNotRegular,  // a FIFO, a device or a socket: nothing a file of ours can be
-    kTooLong,     // longer than the limit: not a file of ours
+    kTooLong,     // longer than the limit: not a file of ours (ReadFileHead keeps its head)
     kError,       // it could not be opened or read (no permission, a link to itself, an I/O error)
 };
 
@@ -32,6 +32,12 @@ int OpenRegularFile(const std::string& path, WholeFileResult* result = nullptr, 
 // at most `limit` + 1 bytes are ever read.
 WholeFileResult ReadWholeFile(const std::string& path, size_t limit, std::string* contents,
                               int* error = nullptr);
+
+// As ReadWholeFile, but a regular file longer than `limit` is not refused: `contents` holds its first
+// `limit` bytes and the result is kTooLong (for a reader that keeps what it understood of a damaged
+// file). Every other result is ReadWholeFile's.
+WholeFileResult ReadFileHead(const std::string& path, size_t limit, std::string* contents,
+                             int* error = nullptr);
 
 // Why a file was not read, for the one line on standard error that tells a person: "a folder stands
 // in its place", "not a regular file", "longer than N bytes", or the system's text for `error`.

@@ -1,7 +1,8 @@
 // Save files that are there but cannot be read (a folder in the place of globalsave.dat or
-// save00.dat, a FIFO, a link to a device that never ends, a file far past any save): each is taken as
-// missing, with its defaults, and says so once on standard error. The FIFO once blocked the program
-// before its first frame, the device and the long file were read until the memory ran out.
+// save00.dat, a FIFO, a link to a device that never ends): each is taken as missing, with its
+// defaults, and says so once on standard error. The FIFO once blocked the program before its first
+// frame, the device and a long file were read until the memory ran out; a file far past any save is
+// read up to the limit only.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -171,12 +172,6 @@ TEST_P(NotASave, GivesTheDefaultsAndOneLine) {
 
 void Link(const char* target, const std::string& path) { ASSERT_EQ(symlink(target, path.c_str()), 0); }
 
-// A save's first lines, then a hole on the disk up to one byte past the limit.
-void PastTheLimit(const std::string& path) {
-    std::ofstream(path, std::ios::binary) << "60 60 60\n";
-    std::filesystem::resize_file(path, (1u << 20) + 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Stands, NotASave,
     testing::Values(NoSave{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
@@ -185,9 +180,45 @@ INSTANTIATE_TEST_SUITE_P(
                            "not a regular file"},
                     NoSave{"LinkToDevUrandom", [](const std::string& p) { Link("/dev/urandom", p); },
                            "not a regular file"},
-                    NoSave{"PastTheLimit", PastTheLimit, "longer than 1048576 bytes"},
                     NoSave{"LinkToItself", [](const std::string& p) { Link(p.c_str(), p); },
                            "Too many levels of symbolic links"}),
     [](const testing::TestParamInfo<NoSave>& info) { return std::string(info.param.name); });
+
+// A save's first line, then a hole on the disk up to one byte past the limit: a regular file, read up
+// to the limit and parsed as a damaged file is (the line the limit cuts is not read), never as far as
+// the end, with one line on standard error.
+TEST_F(UnreadableSave, PastTheLimitKeepsTheLinesWithinItAndSaysSoOnce) {
+    const std::string global = folder_ + "globalsave.dat";
+    const std::string slot = folder_ + "save00.dat";
+    for (const std::string& path : {global, slot}) {
+        std::ofstream(path, std::ios::binary) << "60 60 60\n";
+        std::filesystem::resize_file(path, (1u << 20) + 1);
+    }
+    gameData.bgmVolume = 3;
+    gameData.totalMisses = 77;
+    player.money = 5;
+    worldMap.currentWorld = 4;
+
+    testing::internal::CaptureStderr();
+    gameData.LoadGlobal();
+    gameData.LoadSlotHeaders();
+    gameData.LoadSlot();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(gameData.bgmVolume, 60);
+    EXPECT_EQ(gameData.seVolume, 60);
+    EXPECT_EQ(gameData.voiceVolume, 60);
+    EXPECT_EQ(gameData.totalMisses, 77) << "no line of its own: kept as a short file keeps it";
+    EXPECT_EQ(worldMap.currentWorld, 1) << "world 60 is none";
+    EXPECT_EQ(player.money, 5) << "no line of its own";
+    EXPECT_EQ(gameData.slotWorld[0], cGameData::kEmptySlotWorld);
+    for (const std::string& path : {global, slot}) {
+        EXPECT_EQ(Occurrences(err, "save file read in part: " + path +
+                                       ": longer than 1048576 bytes; the rest is not read\n"),
+                  1)
+            << err;
+    }
+    EXPECT_EQ(Occurrences(err, "the defaults are used"), 0) << err;
+}
 
 }  // namespace
