@@ -17,16 +17,16 @@
 
 namespace {
 
-using Image = plat::d3dx::ArgbImage;
+using MenuImage = plat::d3dx::ArgbImage;
 
-Image Decode(const char* name) {
+MenuImage DecodeMenuSheet(const char* name) {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
         EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart"}, &error)) << error;
         return t;
     }();
-    Image image;
+    MenuImage image;
     const std::vector<uint8_t>* png = tree.Find(name);
     EXPECT_NE(png, nullptr) << name;
     if (png != nullptr) {
@@ -44,7 +44,7 @@ struct Box {
 
 // The pixels of the sheet's rectangle (sx, sy, w, h) that the screen shows (alpha not 0), as a box on
 // the screen where the rectangle is drawn at (dx, dy); only the screen rows from `fromRow` to `toRow`.
-Box Painted(const Image& sheet, int sx, int sy, int w, int h, int dx, int dy, int fromRow = INT_MIN,
+Box Painted(const MenuImage& sheet, int sx, int sy, int w, int h, int dx, int dy, int fromRow = INT_MIN,
             int toRow = INT_MAX) {
     Box b;
     for (int y = 0; y < h; ++y) {
@@ -61,7 +61,7 @@ Box Painted(const Image& sheet, int sx, int sy, int w, int h, int dx, int dy, in
 }
 
 TEST(MenuCursorArt, EachPauseRowReadsInTheMiddleOfItsBar) {
-    const Image sheet = Decode("img/system/main.png");
+    const MenuImage sheet = DecodeMenuSheet("img/system/main.png");
     ASSERT_GE(sheet.width, 830u);
     // The words' window (sheet rectangle, drawn at 280, 160) and the bar's top on the screen for each
     // row: the menu's bar at 170 + 66 x cursor, the confirmation's at 236 + 66 x cursor.
@@ -94,7 +94,7 @@ TEST(MenuCursorArt, EachPauseRowReadsInTheMiddleOfItsBar) {
 }
 
 TEST(MenuCursorArt, AchievementCursorRingsThePlateOfEitherRow) {
-    const Image sheet = Decode("img/system/collection.png");
+    const MenuImage sheet = DecodeMenuSheet("img/system/collection.png");
     ASSERT_GE(sheet.width, 882u);
     const Box frameArt = Painted(sheet, 636, 129, 232, 44, 0, 0);
     ASSERT_FALSE(frameArt.Empty());
