@@ -118,7 +118,7 @@ def declared_name(statement, internal_scope):
         toks = toks[skip_angles(toks, 1):]
     if not toks or toks[0] in ("using", "typedef", "friend", "static_assert", "extern"):
         if toks[:1] == ["using"] and len(toks) > 2 and toks[2] == "=" and internal_scope:
-            return toks[1]
+            return [toks[1]]
         return None
     is_static = "static" in toks
     if toks[0] in ("struct", "class", "union", "enum"):
@@ -126,7 +126,7 @@ def declared_name(statement, internal_scope):
         if rest[:1] in (["class"], ["struct"]):
             rest = rest[1:]
         if rest and IDENT.fullmatch(rest[0]) and len(rest) > 1 and rest[1] in ("{", ":", "final"):
-            return rest[0] if internal_scope else None
+            return [rest[0]] if internal_scope else None
         if not rest or rest[0] == "{":
             return None
         # "struct X {...} x;" and the like: fall through to the declarator.
@@ -155,13 +155,51 @@ def declared_name(statement, internal_scope):
     if name is None:
         return None
     if internal_scope or is_static:
-        return name
+        return [name] + more_declarators(toks, name)
     # A namespace-scope const or constexpr variable (not a function) has internal linkage too.
     if ("const" in toks or "constexpr" in toks) and "inline" not in toks:
         after = toks[toks.index(name) + 1:] if name in toks else []
         if after[:1] != ["("]:
-            return name
+            return [name] + more_declarators(toks, name)
     return None
+
+
+def more_declarators(toks, first):
+    """The names after the first of a declaration of several ("int a = 1, b = 2;"): one per comma
+    outside brackets; none for a function's parameters."""
+    if first not in toks:
+        return []
+    at = toks.index(first) + 1
+    if toks[at:at + 1] == ["("]:
+        return []
+    names = []
+    depth = 0
+    expect = False
+    for t in toks[at:]:
+        if t in "([{<":
+            depth += 1
+        elif t in ")]}>":
+            depth = max(0, depth - 1)
+        elif t == "," and depth == 0:
+            expect = True
+        elif expect and IDENT.fullmatch(t) and t not in KEYWORDS:
+            names.append(t)
+            expect = False
+    return names
+
+
+def top_level_assign(head):
+    """Whether a declaration head assigns outside its parentheses (an initialiser, not a default
+    argument)."""
+    depth = 0
+    for t in head:
+        if t in "([{":
+            depth += 1
+        elif t in ")]}":
+            depth -= 1
+        elif t == "=" and depth == 0:
+            return True
+    return False
 
 
 def scoped(stack, name):
@@ -195,8 +233,7 @@ def internal_names(path):
                 elif statement and statement[0] == "extern" and len(statement) <= 2:
                     kind = "ns"
             if kind == "other" and at_namespace_scope and statement:
-                name = declared_name(statement, "anon" in [s[0] for s in stack])
-                if name:
+                for name in declared_name(statement, "anon" in [s[0] for s in stack]) or []:
                     names.add(scoped(stack, name))
                 # A definition with a body: what follows its closing brace is a new statement,
                 # unless it continues the declaration (struct X {...} x; or an initialiser).
@@ -216,7 +253,7 @@ def internal_names(path):
                     # Back at namespace scope: a function body or a type's body ended. A function
                     # definition ends here; a type or an initialiser runs on to its ';'.
                     head = opened_by or []
-                    is_function = bool(head) and ")" in head and "=" not in head \
+                    is_function = bool(head) and ")" in head and not top_level_assign(head) \
                         and head[0] not in ("struct", "class", "union", "enum")
                     statement = [] if is_function else statement + ["}"]
             i += 1
@@ -226,10 +263,9 @@ def internal_names(path):
             continue
         if t == ";":
             if statement:
-                name = declared_name(statement, "anon" in [s[0] for s in stack])
-                if name and not (statement[0] in ("struct", "class", "union", "enum")
-                                 and len(statement) == 2):
-                    names.add(scoped(stack, name))
+                if not (statement[0] in ("struct", "class", "union", "enum") and len(statement) == 2):
+                    for name in declared_name(statement, "anon" in [s[0] for s in stack]) or []:
+                        names.add(scoped(stack, name))
             statement = []
             i += 1
             continue
@@ -265,8 +301,9 @@ def batches(build):
         yield unity, files
 
 
-# GoogleTest's macros, which the reader takes for a function each file defines.
-TEST_MACROS = {"TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "INSTANTIATE_TEST_SUITE_P",
+# GoogleTest's macros, which the reader takes for a function each file defines, and its printer hook,
+# which files overload for their own types.
+TEST_MACROS = {"PrintTo", "TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "INSTANTIATE_TEST_SUITE_P",
                "TYPED_TEST_SUITE", "REGISTER_TYPED_TEST_SUITE_P", "INSTANTIATE_TYPED_TEST_SUITE_P"}
 
 
