@@ -20,7 +20,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURIHA_WER
 cmake --build build-test
 seed_costs build-test 2
 ctest --test-dir build-test --output-on-failure -j "$jobs"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=ON -DNURIHA_LINE_TABLES=ON >/dev/null
+# The sanitised build links its libraries into each program: a sanitised process spends a fifth of a
+# second loading and relocating two dozen shared objects, and its tests start some 1700 of them. (The
+# optimised build keeps them shared, where each library's link proves it declares what it uses.)
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=OFF -DNURIHA_LINE_TABLES=ON >/dev/null
 cmake --build build-asan
 seed_costs build-asan 3
 # No leak is suppressed here: the two music tests that open the damaged stream on which the system's
