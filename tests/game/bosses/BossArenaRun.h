@@ -16,6 +16,7 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "game/app/GameMain.h"
+#include "game/bosses/Boss_Hina02.h"
 #include "game/bosses/cStandardBoss.h"
 #include "game/core/AchievementStates.h"
 #include "game/core/GameInput.h"
@@ -184,6 +185,67 @@ class BossArenaRun : public testsupport::ProgramFrames {
             if (eachFrame) eachFrame();
         }
         return !talking();
+    }
+
+    // A button pressed for one frame after one frame without it.
+    void Press(uint16_t button) {
+        Step();
+        Step(button);
+    }
+
+    // The pause menu opened, its cursor moved to the retry and the retry chosen.
+    void RetryFromThePauseMenu() {
+        Press(kButtonMenu);
+        ASSERT_EQ(stagePlay.pauseOpen, 1);
+        Press(kButtonDown);
+        ASSERT_EQ(stagePlay.pauseCursor, 1);
+        Press(kButtonMagic);
+        ASSERT_EQ(stagePlay.pauseOpen, 0) << "the retry restarts the stage";
+        ASSERT_EQ(stagePlay.gameOver, 0);
+    }
+
+    // The pause menu's quit to the title chosen and confirmed.
+    void QuitToTheTitle() {
+        Press(kButtonMenu);
+        ASSERT_EQ(stagePlay.pauseOpen, 1);
+        Press(kButtonDown);
+        Press(kButtonDown);
+        Press(kButtonMagic);
+        ASSERT_EQ(stagePlay.quitConfirm, 1);
+        for (int i = 0; i < 5; ++i) Step();
+        Press(kButtonMagic);
+        ASSERT_EQ(stagePlay.toTitle, 1);
+    }
+
+    // From stage 1-1's first area through its door and right to the goal in area 2, and the clear's
+    // sequence read through until play ends.
+    void WalkToOneOnesGoal() {
+        ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoDoorColumn, 2));
+        for (int i = 0; i < 1500 && !HasFatalFailure() && !stagePlay.stageClear; ++i) {
+            player.invincible = 1;
+            Step(kButtonRight);
+        }
+        ASSERT_EQ(stagePlay.stageClear, 1) << "the goal in area 2";
+        for (int i = 0; i < 1500 && !HasFatalFailure() && sceneId == kStagePlayScene; ++i) {
+            Step(stagePlay.clearState == 3 && frame_ % 2 == 0 ? kButtonMagic : 0);
+        }
+    }
+
+    // The dark Hina met in her arena and her last phase ended at once, for tests of what her defeat
+    // leads to (the fight itself is won by keys in the key fights' tests); on return the normal
+    // ending has begun and `*met` is she.
+    void EndTheDarkHinaAtOnce(Boss_Hina02** met) {
+        ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHina02Place));
+        auto* boss = dynamic_cast<Boss_Hina02*>(currentBoss);
+        ASSERT_NE(boss, nullptr);
+        *met = boss;
+        ASSERT_TRUE(ReadTalk([&] { return boss->state <= Boss_Hina02::kTalkAfter; }, 4000));
+        ASSERT_TRUE(RunWhile([&] { return boss->state == Boss_Hina02::kFill; }, 200));
+        boss->state = boss->prevState = Boss_Hina02::kPhase4;
+        boss->hp = 0.0f;
+        ASSERT_TRUE(RunWhile(
+            [&] { return boss->state == Boss_Hina02::kPhase4 || boss->state == Boss_Hina02::kDefeat; }, 800));
+        ASSERT_EQ(boss->state, Boss_Hina02::kNormalEnding);
     }
 
     // The fight with the staff alone: she runs to the boss and swings at it from close by, facing it.

@@ -18,6 +18,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/objects/goals/SecretStar.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/FileLines.h"
 #include "tools/gamehost/DemoJourney.h"
 #include "tools/mkdata/AreaData.h"
 
@@ -36,26 +37,12 @@ class CheckpointShard : public testsupport::BossArenaRun, public ::testing::With
         ASSERT_EQ(sceneId, scene);
     }
 
-    // A button pressed for one frame after one frame without it.
-    void Press(uint16_t button) {
-        Step();
-        Step(button);
-    }
-
     // The journey's player through 1-1 from its start until `done`.
     template <typename Done>
     void PlayOneOneUntil(Done done, const char* what) {
         gamehost::StageOnePlayer one;
         for (int i = 0; i < 1500 && !HasFatalFailure() && !done(); ++i) Step(one.Buttons());
         ASSERT_TRUE(done()) << what;
-    }
-
-    void RetryFromThePauseMenu() {
-        Press(kButtonMenu);
-        ASSERT_EQ(stagePlay.pauseOpen, 1);
-        Press(kButtonDown);
-        Press(kButtonMagic);
-        ASSERT_EQ(stagePlay.pauseOpen, 0) << "the retry restarts the stage";
     }
 
     // Over the checkpoint on into the gap after it, and the restart that follows the miss.
@@ -66,13 +53,6 @@ class CheckpointShard : public testsupport::BossArenaRun, public ::testing::With
         ASSERT_EQ(stagePlay.miss, 0) << "the stage restarts";
     }
 };
-
-std::vector<std::string> SlotLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST_P(CheckpointShard, AShardTakenBeforeAQuitIsNotRecordedAtTheNextClear) {
     // The first start: the checkpoint, the shard over the gap after it, and a retry, whose restart at
@@ -86,15 +66,7 @@ TEST_P(CheckpointShard, AShardTakenBeforeAQuitIsNotRecordedAtTheNextClear) {
     for (int i = 0; i < 60; ++i) Step();
     ASSERT_EQ(gameData.checkpoint.secretStarTaken, 1) << "the checkpoint holds the shard";
 
-    // Quit to the title.
-    Press(kButtonMenu);
-    Press(kButtonDown);
-    Press(kButtonDown);
-    Press(kButtonMagic);
-    ASSERT_EQ(stagePlay.quitConfirm, 1);
-    for (int i = 0; i < 5; ++i) Step();
-    Press(kButtonMagic);
-    ASSERT_EQ(stagePlay.toTitle, 1);
+    ASSERT_NO_FATAL_FAILURE(QuitToTheTitle());
     ASSERT_NO_FATAL_FAILURE(UntilScene(kTitle, 300));
 
     // Start: 1-1 again, its checkpoint touched, no shard.
@@ -119,17 +91,9 @@ TEST_P(CheckpointShard, AShardTakenBeforeAQuitIsNotRecordedAtTheNextClear) {
     for (cEnemyObjectBase* o : objectManager.objects) {
         if (o->kind == SecretStar::kKind) o->remove = 1;
     }
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoDoorColumn, 2));
-    for (int i = 0; i < 1500 && !HasFatalFailure() && !stagePlay.stageClear; ++i) {
-        player.invincible = 1;
-        Step(kButtonRight);
-    }
-    ASSERT_EQ(stagePlay.stageClear, 1) << "the goal in area 2";
-    for (int i = 0; i < 1500 && !HasFatalFailure() && sceneId == kStagePlayScene; ++i) {
-        Step(stagePlay.clearState == 3 && frame_ % 2 == 0 ? kButtonMagic : 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(WalkToOneOnesGoal());
     ASSERT_EQ(sceneId, kWorldMap);
-    const std::vector<std::string> slot = SlotLines(GetSaveFolder() + "save00.dat");
+    const std::vector<std::string> slot = testsupport::FileLines(GetSaveFolder() + "save00.dat");
     ASSERT_GT(slot.size(), 7u);
     EXPECT_EQ(slot[7], "1 0 0") << "1-1 cleared, its shard not taken";
 }

@@ -17,6 +17,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/FileLines.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/DemoWorld.h"
 
@@ -36,48 +37,19 @@ class RetryRun : public testsupport::BossArenaRun {
         ASSERT_EQ(areaInfo.stage, 1);
     }
 
-    // A button pressed for one frame after one frame without it.
-    void Press(uint16_t button) {
-        Step();
-        Step(button);
-    }
-
-    // The pause menu opened, its cursor moved to the retry and the retry chosen.
     void RetryFromThePauseMenu() {
-        Press(kButtonMenu);
-        ASSERT_EQ(stagePlay.pauseOpen, 1);
-        Press(kButtonDown);
-        ASSERT_EQ(stagePlay.pauseCursor, 1);
-        Press(kButtonMagic);
-        ASSERT_EQ(stagePlay.pauseOpen, 0) << "the retry restarts the stage";
-        ASSERT_EQ(stagePlay.gameOver, 0);
+        ASSERT_NO_FATAL_FAILURE(BossArenaRun::RetryFromThePauseMenu());
         for (int i = 0; i < 10; ++i) Step();
     }
 };
 
-std::vector<std::string> FileLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST_F(RetryRun, OneRetryFromThePauseMenuIsWrittenAtOneOnesClear) {
     ASSERT_NO_FATAL_FAILURE(StartOneOne());
     ASSERT_NO_FATAL_FAILURE(RetryFromThePauseMenu());
-    // Along area 1 and through its door, then right to the goal in area 2.
-    ASSERT_NO_FATAL_FAILURE(TakeDoor(mkdata::kDemoDoorColumn, 2));
-    for (int i = 0; i < 1500 && !HasFatalFailure() && !stagePlay.stageClear; ++i) {
-        player.invincible = 1;
-        Step(kButtonRight);
-    }
-    ASSERT_EQ(stagePlay.stageClear, 1) << "the goal in area 2";
-    for (int i = 0; i < 1500 && !HasFatalFailure() && sceneId == kStagePlayScene; ++i) {
-        Step(stagePlay.clearState == 3 && frame_ % 2 == 0 ? kButtonMagic : 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(WalkToOneOnesGoal());
     ASSERT_EQ(sceneId, kWorldMapScene) << "the clear leads to the world map";
 
-    const std::vector<std::string> slot = FileLines(GetSaveFolder() + "save00.dat");
+    const std::vector<std::string> slot = testsupport::FileLines(GetSaveFolder() + "save00.dat");
     ASSERT_EQ(slot.size(), 196u);
     EXPECT_EQ(slot[7].substr(0, 1), "1") << "1-1 cleared";
     EXPECT_EQ(slot[187], "1") << "line 188, the retries";
@@ -100,17 +72,9 @@ TEST_P(RetryAchievements, TheNormalClearJudgesTheRetriesChosen) {
         SCOPED_TRACE("retry " + std::to_string(i + 1));
         ASSERT_NO_FATAL_FAILURE(RetryFromThePauseMenu());
     }
-    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHina02Place));
-    auto* boss = dynamic_cast<Boss_Hina02*>(currentBoss);
-    ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(ReadTalk([&] { return boss->state <= Boss_Hina02::kTalkAfter; }, 4000));
-    ASSERT_TRUE(RunWhile([&] { return boss->state == Boss_Hina02::kFill; }, 200));
-    // The fight is won by keys elsewhere: here her last phase ends at once and the clear is judged.
-    boss->state = boss->prevState = Boss_Hina02::kPhase4;
-    boss->hp = 0.0f;
-    ASSERT_TRUE(RunWhile(
-        [&] { return boss->state == Boss_Hina02::kPhase4 || boss->state == Boss_Hina02::kDefeat; }, 800));
-    ASSERT_EQ(boss->state, Boss_Hina02::kNormalEnding);
+    // The clear is judged as her defeat begins the normal ending.
+    Boss_Hina02* boss = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EndTheDarkHinaAtOnce(&boss));
     EXPECT_EQ(gameData.slotMisses, 0);
     EXPECT_EQ(gameData.slotGameOvers, 0);
     EXPECT_EQ(gameData.retryCount, c.retries);

@@ -117,12 +117,6 @@ class TitleStart : public BossArenaRun {
         ASSERT_EQ(sceneId, kTitleSceneId) << "back at the title";
     }
 
-    // A button pressed for one frame after one frame without it.
-    void Press(uint16_t button) {
-        Step();
-        Step(button);
-    }
-
     // At least 120 frames, on until no talk runs: a talk met is read through (MAGIC every other frame).
     void Settle() {
         auto talking = [] { return stagePlay.talkMode != 0 || stagePlay.eventLock != 0; };
@@ -143,17 +137,8 @@ class TitleStart : public BossArenaRun {
 
 TEST_F(TitleStart, AfterTheNormalEndingBeginsInStageOneOne) {
     ASSERT_NO_FATAL_FAILURE(FirstStart());
-    ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHina02Place));
-    auto* boss = dynamic_cast<Boss_Hina02*>(currentBoss);
-    ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(ReadTalk([&] { return boss->state <= Boss_Hina02::kTalkAfter; }, 4000));
-    ASSERT_TRUE(RunWhile([&] { return boss->state == Boss_Hina02::kFill; }, 200));
-    // The fight is won by keys elsewhere: here her last phase ends at once and the ending follows.
-    boss->state = boss->prevState = Boss_Hina02::kPhase4;
-    boss->hp = 0.0f;
-    ASSERT_TRUE(RunWhile(
-        [&] { return boss->state == Boss_Hina02::kPhase4 || boss->state == Boss_Hina02::kDefeat; }, 800));
-    ASSERT_EQ(boss->state, Boss_Hina02::kNormalEnding);
+    Boss_Hina02* boss = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EndTheDarkHinaAtOnce(&boss));
     ASSERT_TRUE(ReadTalk([&] { return boss->state == Boss_Hina02::kNormalEnding; }, 8000));
     ASSERT_NO_FATAL_FAILURE(UntilTheTitle(400));
     StartsAsAFreshProgram();
@@ -201,15 +186,7 @@ TEST_F(TitleStart, AfterAQuitFromThePauseMenuBeginsInStageOneOne) {
     ASSERT_NO_FATAL_FAILURE(Settle());
     // As taking the stage's moon shard leaves it; quitting does not take it back.
     areaInfo.secretStarTaken = 1;
-    Press(kButtonMenu);
-    ASSERT_EQ(stagePlay.pauseOpen, 1);
-    Press(kButtonDown);
-    Press(kButtonDown);
-    Press(kButtonMagic);
-    ASSERT_EQ(stagePlay.quitConfirm, 1);
-    for (int i = 0; i < 5; ++i) Step();
-    Press(kButtonMagic);
-    ASSERT_EQ(stagePlay.toTitle, 1);
+    ASSERT_NO_FATAL_FAILURE(QuitToTheTitle());
     ASSERT_NO_FATAL_FAILURE(UntilTheTitle(200));
     StartsAsAFreshProgram();
 }
