@@ -234,7 +234,8 @@ bool ReadSaveFile(const std::string& path, std::string& contents) {
     const WholeFileResult result = plat::win::ReadFileHead(path, kSaveFileLimit, &contents, &error);
     if (result == WholeFileResult::kRead) return true;
     if (result == WholeFileResult::kTooLong) {
-        contents.erase(contents.rfind('\n') == std::string::npos ? 0 : contents.rfind('\n') + 1);
+        const size_t lastLineEnd = contents.rfind('\n');
+        contents.erase(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
         TellOnce(path, "save file read in part: " + path + ": " +
                            plat::win::DescribeWholeFileResult(result, kSaveFileLimit, error) +
                            "; the rest is not read");
