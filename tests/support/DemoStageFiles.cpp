@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/cStageList.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 void DemoStageFiles::Make() {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"stage", "area"}, &error)) << error;
     for (const auto& [name, bytes] : tree.Files()) {
         if (name.find("Enemy.dat") != std::string::npos || name.find("Map.dat") != std::string::npos) {
             const fs::path p = Path() / "data" / name;

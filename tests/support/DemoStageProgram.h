@@ -20,14 +20,11 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "platform/input/Input.h"
+#include "tests/support/FamilyCache.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/ProgramFrames.h"
 #include "tools/gamehost/DemoJourney.h"
-#include "tools/mkdata/DataSet.h"
-#include "tools/mkdata/DataTree.h"
-#include "tools/mkdata/Families.h"
-#include "tools/mkdata/Images.h"
 
 namespace testsupport {
 
@@ -39,11 +36,8 @@ class DemoStageProgram : public ProgramFrames {
     virtual std::vector<std::string> Pictures() const = 0;
 
     void SetUp() override {
-        mkdata::DataTree tree;
         std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
-        ASSERT_TRUE(mkdata::BuildImages(tree, Pictures(), &error)) << error;
-        ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
+        ASSERT_TRUE(MakeDataSetOnce(dir_.Path(), {"stage", "area"}, &error, Pictures())) << error;
         const std::string script = dir_ / "input.txt";
         std::ofstream(script) << "0\n";
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));

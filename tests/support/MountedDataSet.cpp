@@ -6,7 +6,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/StageServices.h"
 #include "game/core/cStageList.h"
-#include "tools/mkdata/DataSet.h"
+#include "tests/support/FamilyCache.h"
 
 namespace testsupport {
 
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 void MountedDataSet::Mount(const std::vector<std::string>& families) {
     std::string error;
-    ASSERT_TRUE(mkdata::MakeDataSet(dir_.path(), families, &error)) << error;
+    ASSERT_TRUE(MakeDataSetOnce(dir_.path(), families, &error)) << error;
     ASSERT_TRUE(VelaFile::Initialize());
     VelaFile::SetPackFile(0, (dir_ / "data2").c_str(), (dir_ / "data2.bin").c_str());
     VelaFile::SetPackFile(1, (dir_ / "data").c_str(), (dir_ / "data.bin").c_str());

@@ -30,15 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using mkdata::DemoArea;
-using mkdata::DemoStage;
 
 // A stage list of these stages, with roots for all but the ones listed as missing.
-void MakeStageList(const std::vector<DemoStage>& stages,
+void MakeStageList(const std::vector<mkdata::DemoStage>& stages,
                    const std::vector<std::pair<int, int>>& missing = {}) {
     cStageList::Create();
     stageList->Clear();
     std::map<std::string, std::vector<uint8_t>> roots;
-    for (const DemoStage& s : stages) {
+    for (const mkdata::DemoStage& s : stages) {
         bool skip = false;
         for (auto [w, st] : missing) skip = skip || (w == s.world && st == s.stage);
         if (skip) continue;
@@ -284,7 +283,7 @@ TEST(DemoAreaLoad, TheDemoWorldsFirstAreaLoadsIntoChipsAndObjects) {
     InstallGame();
     testsupport::DemoStageFiles files;
     ASSERT_NO_FATAL_FAILURE(files.Make());
-    for (const DemoStage& stage : mkdata::DemoStages()) {
+    for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         for (const DemoArea& area : stage.areas) {
             SCOPED_TRACE(std::to_string(stage.world) + "-" + std::to_string(stage.stage) + " area " +
                          std::to_string(area.number));

@@ -31,6 +31,7 @@
 #include "game/core/cGameData.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/engine/core/Vela3DFixture.h"
+#include "tests/support/FamilyCache.h"
 #include "tests/support/GameModules.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/PackFixture.h"
@@ -67,7 +68,7 @@ struct DemoData {
         }
         std::sort(pictures.begin(), pictures.end());
         pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
-        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"stage", "sounds", "fonts"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(tree, {"stage", "sounds", "fonts"}, &error)) << error;
         EXPECT_TRUE(mkdata::BuildImages(tree, pictures, &error)) << error;
         EXPECT_TRUE(mkdata::WriteDataSet(tree, full.path(), &error)) << error;
         mkdata::DataTree without;

@@ -31,6 +31,7 @@
 #include "platform/sound/SoundDevice.h"
 #include "tests/kantrel/MusicFixtures.h"
 #include "tests/support/CountingSoundDevice.h"
+#include "tests/support/FamilyCache.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/ProgramFrames.h"
@@ -65,7 +66,7 @@ class MagicDemoRun : public testsupport::ProgramFrames {
     void SetUp() override {
         mkdata::DataTree tree;
         std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "mapimages", "fonts"}, &error)) << error;
+        ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"stage", "area", "mapimages", "fonts"}, &error)) << error;
         ASSERT_TRUE(mkdata::BuildImages(tree, {"img/system/main.png", "img/system/magic.png", "img/addeffect.png",
                                                "img/particle.png", "img/nuriha.png"},
                                         &error))

@@ -38,6 +38,7 @@
 #include "platform/png/PngCodec.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Window.h"
+#include "tests/support/FamilyCache.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
@@ -116,8 +117,8 @@ class StagePlayDemoRun : public ::testing::Test {
         mkdata::DataTree tree;
         std::string error;
         hud_ = HudSheet();
+        ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"stage", "area", "mapimages", "fonts"}, &error)) << error;
         ASSERT_TRUE(tree.Add(kHudImage, mkdata::EncodePng(hud_), &error)) << error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area", "mapimages", "fonts"}, &error)) << error;
         ASSERT_TRUE(mkdata::BuildImages(tree, kImages, &error)) << error;
         ASSERT_TRUE(mkdata::WriteDataSet(tree, dir_.Path().string(), &error)) << error;
 

@@ -2,4 +2,4 @@
 # the program's frame: she arrives alive, inside the map and inside the view.
 nuriha_test(NAME scroll_arrival_demo_tests LABEL demogame
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScrollArrivalDemoTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

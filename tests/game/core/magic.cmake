@@ -11,6 +11,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/platform/sound/SoundDevice.h)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/MagicDemoRunTest.cpp
       ${PROJECT_SOURCE_DIR}/tests/kantrel/MusicFixtures.cpp
-    LIBS audiogen mkdatalib gamehost test_support game_app test_game_support
+    LIBS test_demo_support audiogen mkdatalib gamehost test_support game_app test_game_support
     DEPENDS Kantrel)
 endif()

@@ -10,4 +10,4 @@ nuriha_fuzzer(NAME stage_list_fuzzer LABEL resources
 # the data the program builds once (seconds of work, longer under the sanitizers): one process.
 nuriha_test(NAME resources_tables_tests LABEL resources ONE_PROCESS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameResourcesTest.cpp
-  LIBS mkdatalib game_app test_game_support)
+  LIBS test_demo_support mkdatalib game_app test_game_support)

@@ -5,4 +5,4 @@ nuriha_test(NAME stageplay_tests LABEL stageplay
 # The demo world's first stage played headless through the program's frame, with PNG read-back.
 nuriha_test(NAME stageplay_demo_tests LABEL stageplay
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StagePlayDemoRunTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

@@ -21,6 +21,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/objects/bullets/EnemyBullet.h"
 #include "game/objects/bullets/EnemyBullet_wind.h"
+#include "tests/support/FamilyCache.h"
 #include "tests/support/InProcessProgram.h"
 #include "tests/support/PackFixture.h"
 #include "tests/support/StageHarness.h"
@@ -39,7 +40,7 @@ class BulletsDemoStage : public ::testing::Test {
     void SetUp() override {
         mkdata::DataTree tree;
         std::string error;
-        ASSERT_TRUE(mkdata::BuildFamilies(tree, {"stage", "area"}, &error)) << error;
+        ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"stage", "area"}, &error)) << error;
         ASSERT_TRUE(mkdata::BuildImages(
             tree,
             {"img/nuriha.png", "img/addeffect.png", "img/particle.png", "img/mapchip/comon_mapchip.png"},

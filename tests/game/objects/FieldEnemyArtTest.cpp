@@ -10,6 +10,7 @@
 
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -76,7 +77,7 @@ class FieldEnemyArt : public ObjectWorld {
 TEST_F(FieldEnemyArt, EveryCellTheyReadHoldsAPicture) {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "demoart"}, &error)) << error;
     const std::set<FieldEnemyRect> read = Reads();
     ASSERT_GT(read.size(), 80u);
 

@@ -25,6 +25,7 @@
 #include "game/core/cAreaInfo.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/AreaData.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
@@ -38,7 +39,7 @@ const mkdata::DataTree& Tree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart", "worldscenery", "area"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "demoart", "worldscenery", "area"}, &error)) << error;
         return t;
     }();
     return tree;

@@ -13,6 +13,7 @@
 #include "game/core/cWorldMap.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -107,7 +108,7 @@ class RabbitArt : public ObjectWorld {
 TEST_F(RabbitArt, EveryCellTheyReadHoldsAPicture) {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "mapimages", "demoart"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "mapimages", "demoart"}, &error)) << error;
     const std::set<RabbitRect> read = Reads();
     ASSERT_GT(read.size(), 100u);
 

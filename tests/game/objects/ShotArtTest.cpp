@@ -9,6 +9,7 @@
 
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoArt.h"
 #include "tools/mkdata/Families.h"
@@ -68,7 +69,7 @@ class ShotArt : public ObjectWorld {
 TEST_F(ShotArt, EveryCellTheShotsReadIsDrawn) {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "demoart"}, &error)) << error;
 
     const std::set<Rect> read = Reads();
     ASSERT_GT(read.size(), 30u);

@@ -8,6 +8,7 @@
 
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -32,7 +33,7 @@ class SpawnedArt : public ObjectWorld {
 TEST_F(SpawnedArt, EveryCellTheyReadHoldsAPicture) {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "demoart"}, &error)) << error;
 
     // The bat flying either way through a whole wing cycle, and the crystal.
     std::set<SpawnedRect> read;

@@ -7,7 +7,7 @@ nuriha_test(NAME bullets_tests LABEL bullets
 nuriha_test(NAME bullets_demo_tests LABEL bullets
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/BulletsDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ShotArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)
 # The shots' waves, homing, spinning and doubling looks, the homing field and the lance.
 nuriha_test(NAME shot_edges_tests LABEL review
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnemyShotEdgesTest.cpp

@@ -6,4 +6,4 @@ nuriha_test(NAME casters_tests LABEL casters
 # staff knocks a wizard's magic out as an orb that she takes.
 nuriha_test(NAME casters_demo_tests LABEL casters
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/WizardsDemoStageTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

@@ -8,4 +8,4 @@ nuriha_test(NAME castle_tests LABEL castle
 nuriha_test(NAME castle_demo_tests LABEL castle
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CastleDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/CastleArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

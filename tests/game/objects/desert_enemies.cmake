@@ -6,4 +6,4 @@ nuriha_test(NAME desert_enemies_tests LABEL enemies
   LIBS test_support game_app)
 nuriha_test(NAME desert_enemies_demo_tests LABEL enemies
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DesertSnowDemoStageTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

@@ -7,4 +7,4 @@ nuriha_test(NAME field_enemies_tests LABEL enemies
 nuriha_test(NAME field_enemies_demo_tests LABEL enemies
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FieldEnemiesDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/FieldEnemyArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

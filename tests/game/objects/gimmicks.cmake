@@ -8,7 +8,7 @@ nuriha_test(NAME gimmicks_tests LABEL gimmicks
 nuriha_test(NAME gimmicks_demo_tests LABEL gimmicks
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GimmicksDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GimmickArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)
 # The lifts that carry her, ridden through stage play's own frame.
 nuriha_test(NAME lift_rides_tests LABEL review
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LiftRidesTest.cpp

@@ -6,4 +6,4 @@ nuriha_test(NAME hazards_tests LABEL hazards
   LIBS test_support game_app)
 nuriha_test(NAME hazards_demo_tests LABEL hazards
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HazardsDemoStageTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)

@@ -6,7 +6,7 @@ nuriha_test(NAME midbosses_tests LABEL midbosses
   LIBS test_support game_app)
 nuriha_test(NAME midbosses_demo_tests LABEL midbosses
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MidBossesDemoStageTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support)
 # The attack patterns of the puncher, the cactus, the maid, the white witch, the giant rabbit and the
 # skull frame by frame under a scripted random number, and the giant rabbit's map contact.
 nuriha_test(NAME midboss_attacks_tests LABEL review

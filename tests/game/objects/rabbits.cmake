@@ -10,5 +10,5 @@ nuriha_test(NAME rabbits_tests LABEL rabbits PROGRAM rabbits
 nuriha_test(NAME rabbits_demo_tests LABEL rabbits DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RabbitsDemoStageTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/RabbitArtTest.cpp
-  LIBS mkdatalib gamehost test_support game_app test_game_support
+  LIBS test_demo_support mkdatalib gamehost test_support game_app test_game_support
   DEPENDS mkdata)

@@ -6,7 +6,7 @@ nuriha_test(NAME spawned_tests LABEL midbosses
   LIBS game_app)
 nuriha_test(NAME spawned_art_tests LABEL midbosses
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SpawnedArtTest.cpp
-  LIBS mkdatalib test_support game_app)
+  LIBS test_demo_support mkdatalib test_support game_app)
 nuriha_test(NAME dark_copies_demo_tests LABEL midbosses DEMO_DATA
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DarkCopiesDemoTest.cpp
   LIBS mkdatalib gamehost test_support game_app

@@ -15,6 +15,7 @@
 #include "game/bosses/cTubakiBoss.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/BossArt.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
@@ -40,7 +41,7 @@ class BossArt : public ObjectWorld {
         static const mkdata::DataTree tree = [] {
             mkdata::DataTree t;
             std::string error;
-            EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart", "bossart"}, &error)) << error;
+            EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "demoart", "bossart"}, &error)) << error;
             return t;
         }();
         return tree;

@@ -13,6 +13,7 @@
 #include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoArt.h"
 #include "tools/mkdata/Families.h"
@@ -24,7 +25,7 @@ const mkdata::DataTree& Tree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "demoart"}, &error)) << error;
         return t;
     }();
     return tree;

@@ -14,6 +14,7 @@
 #include "game/core/cPlayerBullet.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/EffectArt.h"
 #include "tools/mkdata/Families.h"
@@ -132,7 +133,7 @@ class EffectArt : public ObjectWorld {
 TEST_F(EffectArt, EveryCellTheEffectsReadIsDrawn) {
     mkdata::DataTree tree, placeholders;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "demoart"}, &error)) << error;
     const std::vector<std::string> names = {"img/addeffect.png", "img/particle.png"};
     ASSERT_TRUE(mkdata::BuildImages(placeholders, names, &error)) << error;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/EventArt.h"
 #include "tools/mkdata/Families.h"
@@ -20,7 +21,7 @@ const mkdata::DataTree& EventArtTree(bool withEventArt) {
     auto build = [](const std::vector<std::string>& families) {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, families, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, families, &error)) << error;
         return t;
     };
     static const mkdata::DataTree both = build({"images", "eventart"});

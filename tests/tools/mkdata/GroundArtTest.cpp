@@ -11,6 +11,7 @@
 
 #include "game/core/cMapBase.h"
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
@@ -25,7 +26,7 @@ const mkdata::DataTree& GroundArtTree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "mapimages", "worldscenery"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "mapimages", "worldscenery"}, &error)) << error;
         return t;
     }();
     return tree;

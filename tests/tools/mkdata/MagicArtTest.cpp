@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/fonttool/FontLocator.h"
 #include "tools/fonttool/GlyphRasterizer.h"
 #include "tools/mkdata/DataTree.h"
@@ -26,7 +27,7 @@ const mkdata::DataTree& MagicArtTree() {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "demoart"}, &error)) << error;
         return t;
     }();
     return tree;

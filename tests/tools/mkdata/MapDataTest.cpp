@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/mkdata/AreaData.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
@@ -19,8 +20,8 @@ uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at) {
 TEST(MapImagesFamily, ReplacesThePlaceholdersAtTheirSizes) {
     mkdata::DataTree placeholders, both;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(placeholders, {"images"}, &error)) << error;
-    ASSERT_TRUE(mkdata::BuildFamilies(both, {"images", "mapimages"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(placeholders, {"images"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(both, {"images", "mapimages"}, &error)) << error;
     for (const char* name :
          {"img/mapchip/chipset_01.png", "img/mapchip/comon_mapchip.png", "img/bg/1_1_b.png",
           "img/bg/1_1_f.png", "img/bg/1_1_b1.png", "img/bg/1_1_f2.png"}) {
@@ -40,8 +41,8 @@ TEST(MapImagesFamily, ReplacesThePlaceholdersAtTheirSizes) {
 TEST(WorldSceneryFamily, EveryBackgroundLayerAndTheWorldsChipSheetsAreDrawnAtTheirSizes) {
     mkdata::DataTree placeholders, all;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(placeholders, {"images"}, &error)) << error;
-    ASSERT_TRUE(mkdata::BuildFamilies(all, {"images", "mapimages", "worldscenery"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(placeholders, {"images"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(all, {"images", "mapimages", "worldscenery"}, &error)) << error;
     int layers = 0;
     for (const mkdata::ImageSpec& spec : mkdata::ImageFiles()) {
         const std::string name = spec.name;
@@ -67,7 +68,7 @@ TEST(WorldSceneryFamily, EveryBackgroundLayerAndTheWorldsChipSheetsAreDrawnAtThe
 TEST(AreaFamily, EveryDemoAreaHasItsTwoFiles) {
     mkdata::DataTree tree;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(tree, {"area"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(tree, {"area"}, &error)) << error;
     size_t areas = 0;
     for (const mkdata::DemoStage& stage : mkdata::DemoStages()) {
         for (const mkdata::DemoArea& area : stage.areas) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -23,7 +24,7 @@ MenuImage DecodeMenuSheet(const char* name) {
     static const mkdata::DataTree tree = [] {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, {"images", "demoart"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, {"images", "demoart"}, &error)) << error;
         return t;
     }();
     MenuImage image;

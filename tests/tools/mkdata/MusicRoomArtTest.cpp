@@ -14,6 +14,7 @@
 #include "game/core/cGameData.h"
 #include "game/frontend/cArchiveRoom.h"
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -23,7 +24,7 @@ const plat::d3dx::ArgbImage& Special() {
     static const plat::d3dx::ArgbImage image = [] {
         mkdata::DataTree tree;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(tree, {"images", "demoart"}, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(tree, {"images", "demoart"}, &error)) << error;
         plat::d3dx::ArgbImage decoded;
         const std::vector<uint8_t>* png = tree.Find("img/system/special.png");
         EXPECT_NE(png, nullptr);

@@ -13,6 +13,7 @@
 #include "game/talk/cTalkSystem.h"
 #include "platform/d3dx/ImageFile.h"
 #include "tests/game/core/ObjectWorld.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
 
@@ -64,7 +65,7 @@ class TalkPortraits : public ObjectWorld {
     static mkdata::DataTree Build(const std::vector<std::string>& families) {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, families, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, families, &error)) << error;
         return t;
     }
     static const plat::d3dx::ArgbImage& Sheet(const std::string& name, bool withTalk = true) {

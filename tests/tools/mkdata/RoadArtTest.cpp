@@ -11,6 +11,7 @@
 
 #include "game/core/WorldTables.h"
 #include "platform/d3dx/ImageFile.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/ClearArt.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/Families.h"
@@ -29,7 +30,7 @@ const mkdata::DataTree& RoadArtTree(bool art) {
     auto build = [](const std::vector<std::string>& families) {
         mkdata::DataTree t;
         std::string error;
-        EXPECT_TRUE(mkdata::BuildFamilies(t, families, &error)) << error;
+        EXPECT_TRUE(testsupport::BuildFamiliesOnce(t, families, &error)) << error;
         return t;
     };
     static const mkdata::DataTree drawn = build({"images", "mapimages", "demoart", "clearart", "worldmap"});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/mkdata/AreaData.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
@@ -22,8 +23,8 @@ uint32_t BigEndianAt(const std::vector<uint8_t>& b, size_t at) {
 TEST(TalkFamily, ReplacesThePlaceholdersAtTheirSizes) {
     mkdata::DataTree placeholders, both;
     std::string error;
-    ASSERT_TRUE(mkdata::BuildFamilies(placeholders, {"images"}, &error)) << error;
-    ASSERT_TRUE(mkdata::BuildFamilies(both, {"images", "talk"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(placeholders, {"images"}, &error)) << error;
+    ASSERT_TRUE(testsupport::BuildFamiliesOnce(both, {"images", "talk"}, &error)) << error;
     for (const char* name : {"img/talk/talksystem.png", "img/talk/st_nuriha.png", "img/talk/st_asuka.png",
                              "img/talk/st_tubaki.png", "img/talk/st_hituji.png", "img/talk/st_lusha2.png"}) {
         const std::vector<uint8_t>* generic = placeholders.Find(name);
@@ -54,19 +55,19 @@ TEST(TalkFamily, WindowAndPlatesSitWhereTheTalkWindowReadsThem) {
 }
 
 // One line of an object file: x y kind p1 p2 p3 p4.
-struct Placed {
+struct TalkPlaced {
     int x, y, kind, p1;
     float p2;
     int p3, p4;
 };
 
-std::vector<Placed> Objects(const mkdata::DemoStage& stage, const mkdata::DemoArea& area) {
-    std::vector<Placed> out;
+std::vector<TalkPlaced> Objects(const mkdata::DemoStage& stage, const mkdata::DemoArea& area) {
+    std::vector<TalkPlaced> out;
     std::istringstream in(mkdata::EncodeAreaObjects(stage, area));
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream l(line);
-        Placed p{};
+        TalkPlaced p{};
         l >> p.x >> p.y >> p.kind >> p.p1 >> p.p2 >> p.p3 >> p.p4;
         out.push_back(p);
     }
@@ -82,7 +83,7 @@ TEST(DemoRoad, EveryDoorLeadsIntoItsStageAndEveryStageHasOneGoal) {
         for (const mkdata::DemoArea& area : stage.areas) {
             SCOPED_TRACE(testing::Message() << "area " << area.number);
             int doors = 0;
-            for (const Placed& o : Objects(stage, area)) {
+            for (const TalkPlaced& o : Objects(stage, area)) {
                 EXPECT_GE(o.x, 1);
                 // A camera stop may stand past the right edge: the view reaches it only at the map's end.
                 if (o.kind != kCameraStop) {
@@ -163,10 +164,10 @@ TEST(DemoRoad, EachBossWaitsInTheArenaAtTheEndOfItsStagesRoad) {
             if (!a.side && a.number > arena->number) ADD_FAILURE() << "the road goes on past the arena: " << a.number;
         }
         int bosses = 0;
-        for (const Placed& o : Objects(*stage, *arena)) bosses += o.kind == c.kind ? 1 : 0;
+        for (const TalkPlaced& o : Objects(*stage, *arena)) bosses += o.kind == c.kind ? 1 : 0;
         EXPECT_EQ(bosses, 1) << "the boss waits there";
         int doors = 0;
-        for (const Placed& o : Objects(*stage, *before)) {
+        for (const TalkPlaced& o : Objects(*stage, *before)) {
             if (o.kind != 220 || o.p1 != arena->number) continue;
             ++doors;
             EXPECT_EQ(o.x, mkdata::DemoRoadDoorColumn(*before, *arena));

@@ -12,6 +12,7 @@
 #include "game/core/cWorldMap.h"
 #include "platform/d3dx/ImageFile.h"
 #include "platform/win/TextCodec.h"
+#include "tests/support/FamilyCache.h"
 #include "tools/mkdata/DataTree.h"
 #include "tools/mkdata/DemoWorld.h"
 #include "tools/mkdata/Families.h"
@@ -23,7 +24,7 @@ namespace {
 mkdata::DataTree BuildWorldMapTree(const std::vector<std::string>& families) {
     mkdata::DataTree tree;
     std::string error;
-    EXPECT_TRUE(mkdata::BuildFamilies(tree, families, &error)) << error;
+    EXPECT_TRUE(testsupport::BuildFamiliesOnce(tree, families, &error)) << error;
     return tree;
 }
 

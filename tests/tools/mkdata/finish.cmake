@@ -2,4 +2,4 @@
 # rectangles the game fixes for them.
 nuriha_test(NAME menucursorart_tests LABEL finish ONE_PROCESS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MenuCursorArtTest.cpp
-  LIBS mkdatalib)
+  LIBS test_demo_support mkdatalib)

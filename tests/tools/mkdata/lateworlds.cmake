@@ -2,4 +2,4 @@
 # the program's frame.
 nuriha_test(NAME lateworlds_demo_tests LABEL demogame
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LateWorldsTest.cpp
-  LIBS mkdatalib gamehost test_support game_app)
+  LIBS test_demo_support mkdatalib gamehost test_support game_app)

@@ -2,4 +2,4 @@
 # cursor that does not end inside a name.
 nuriha_test(NAME musicroom_art_tests LABEL polish ONE_PROCESS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MusicRoomArtTest.cpp
-  LIBS mkdatalib game_app)
+  LIBS test_demo_support mkdatalib game_app)
