@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/win/WholeFile.h"
 #include "tools/mkdata/DataSet.h"
 #include "tools/mkdata/Families.h"
 #include "tools/mkdata/Images.h"
@@ -42,12 +43,17 @@ std::string Hex(uint64_t v) {
     return text;
 }
 
-// Folds in the program's own file and each object it loaded, by path, size and time of change: the
-// code that makes the data, wherever the build put it (one static program, or shared libraries).
+// Folds in the program's own file and each of the build's libraries it loaded, by path, size and time
+// of change: the code that makes the data, wherever the build put it (one static program, or shared
+// libraries).
 int AddLoadedObject(dl_phdr_info* info, size_t, void* data) {
     auto* h = static_cast<uint64_t*>(data);
     std::string path = info->dlpi_name ? info->dlpi_name : "";
-    if (path.empty()) path = "/proc/self/exe";
+    if (path.empty()) {
+        path = "/proc/self/exe";
+    } else if (path.rfind(NURIHA_BIN_DIR "/", 0) != 0) {
+        return 0;  // the system's libraries
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return 0;  // the kernel's own object has no file
     *h = Fnv(*h, path.data(), path.size() + 1);
@@ -58,18 +64,24 @@ int AddLoadedObject(dl_phdr_info* info, size_t, void* data) {
     return 0;
 }
 
+// Taken as the program starts, before a case loads a library of its own (the music library, say):
+// every process of one build of a program then finds the same folder, and none removes another's.
+const uint64_t kCodeStamp = [] {
+    uint64_t stamp = kFnvStart;
+    dl_iterate_phdr(AddLoadedObject, &stamp);
+    return stamp;
+}();
+
 }  // namespace
 
 // This program's entries: tests/family-cache/<program>/<its code's stamp>. The entries of the same
 // program's earlier builds can be found by nothing any more and are removed.
 const fs::path& FamilyCacheFolder() {
     static const fs::path folder = [] {
-        uint64_t stamp = kFnvStart;
-        dl_iterate_phdr(AddLoadedObject, &stamp);
         std::error_code ec;
         const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
         const fs::path root = fs::path(NURIHA_FAMILY_CACHE_DIR) / (ec ? "program" : exe.filename().string());
-        const fs::path mine = root / Hex(stamp);
+        const fs::path mine = root / Hex(kCodeStamp);
         std::vector<fs::path> stale;
         for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
             if (e.path() != mine) stale.push_back(e.path());
@@ -131,19 +143,19 @@ void KeepTree(const fs::path& entry, const std::string& recipe, const mkdata::Da
     if (ec) fs::remove(part, ec);
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return in ? bytes : std::string();
+// An entry's bytes, or nothing when it cannot be read whole. The bound only guards against a file
+// that is no entry of ours: the largest tree kept is tens of megabytes.
+std::string ReadEntry(const fs::path& file) {
+    std::string bytes;
+    return plat::win::ReadWholeFile(file, size_t{1} << 31, &bytes) == plat::win::WholeFileResult::kRead
+               ? bytes
+               : std::string();
 }
 
 // The kept tree into the empty `tree`; false (and `tree` to be thrown away) when the entry is
 // missing, cut short or of another recipe.
 bool ReadTree(const fs::path& entry, const std::string& recipe, mkdata::DataTree& tree) {
-    const std::string bytes = ReadAll(entry);
+    const std::string bytes = ReadEntry(entry);
     const std::string head = std::string(kTreeMagic) + recipe;
     if (bytes.compare(0, head.size(), head) != 0) return false;
     size_t at = head.size();
@@ -210,7 +222,7 @@ bool MakeDataSetOnce(const fs::path& folder, const std::vector<std::string>& fam
         fs::rename(part, entry, ec);
         if (ec) fs::remove_all(part, ec);  // another process put the same set there first
     }
-    if (ReadAll(entry / "recipe") != recipe) {  // not there after all, or two recipes of one name: made here
+    if (ReadEntry(entry / "recipe") != recipe) {  // not there after all, or two recipes of one name: made here
         return (!tree.Files().empty() || build()) && mkdata::WriteDataSet(tree, folder.string(), error);
     }
     fs::create_directories(folder, ec);

@@ -3,8 +3,8 @@
 // art, packing the archives) is most of such a case's time, several times more under the sanitizers.
 // The first case of a program to ask builds them with mkdata as before and keeps the result in the
 // build's tests/family-cache; the program's later cases read it back. What is kept belongs to the
-// code that made it: an entry is found again only by a program whose own file and loaded libraries
-// are the ones that wrote it, so a rebuilt mkdata is never answered with its predecessor's art.
+// code that made it: an entry is found again only by a program whose own file and the build's
+// libraries it started with are the ones that wrote it, so a rebuilt mkdata is never answered with its predecessor's art.
 // Cases whose subject is the building itself (a family's failure, the families' registry) call mkdata
 // directly. Its user links mkdatalib.
 #pragma once
