@@ -37,7 +37,7 @@ function(nuriha_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   # An included file is no main file to GCC, which then warns of a class of it whose member's type
   # is in the anonymous namespace, as it would in a header; in a source file that is what it means.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # The files whose file-local names meet another file's are compiled alone (cmake/UnityAlone.cmake).
   foreach(file ${NURIHA_UNITY_ALONE_${target}})
     set_source_files_properties(${PROJECT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

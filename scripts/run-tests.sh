@@ -27,7 +27,11 @@ cmake --build build-test -j "$jobs"
 # The sanitised build links its libraries into each program: a sanitised process spends a fifth of a
 # second loading and relocating two dozen shared objects, and its tests start some 1700 of them. (The
 # optimised build keeps them shared, where each library's link proves it declares what it uses.)
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=OFF -DNURIHA_LINE_TABLES=ON -DNURIHA_TEST_BATCH_LINES=0 >/dev/null
+# It is compiled by clang, whose AddressSanitizer and UndefinedBehaviorSanitizer are one runtime linked
+# into each program: the build takes about 0.7 of GCC's processor time (a test program's cases and
+# assertions, most of the build, compile in 0.6) and its tests about 0.95. The optimised build stays
+# with the compiler the game is built with.
+cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=OFF -DNURIHA_LINE_TABLES=ON -DNURIHA_TEST_BATCH_LINES=0 >/dev/null
 # The sanitised build is compiled while the optimised tests run, at a lower priority: it takes the
 # processors the tests leave idle (their long last tests, the programs that wait on a clock), and its
 # output is kept in build-asan/build.log, shown when it fails.

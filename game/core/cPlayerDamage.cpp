@@ -13,14 +13,9 @@
 namespace {
 
 constexpr int32_t kFatalDamage = 20;
-constexpr int32_t kMagicSmall = 5;
-constexpr int32_t kMagicHighSpeed = 20;
 constexpr int32_t kMagicSnack = 22;
 constexpr int32_t kMagicMeteor = 23;
 constexpr int32_t kMagicFloat = 17;  // has no pick-up voice
-constexpr int32_t kPoseHurtRight = 14;
-constexpr int32_t kPoseHurtLeft = 15;
-constexpr int32_t kPoseTakeMagic = 44;
 
 int32_t Random() { return stageServices.random(); }
 int32_t RandomAngle() { return 2 * Random(); }

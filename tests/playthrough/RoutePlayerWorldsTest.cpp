@@ -26,6 +26,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/objects/goals/WorldSelectDoor.h"
 #include "tests/playthrough/WalkerProgram.h"
+#include "tests/support/Sanitizers.h"
 #include "tools/gamehost/DevelopmentSaves.h"
 #include "tools/gamehost/RoutePlayer.h"
 
@@ -165,7 +166,7 @@ class WorldWalk : public RouteStageWalk, public ::testing::WithParamInterface<St
 
 TEST_P(WorldWalk, ClearsTheStageWithItsMoonShardWithinItsKnownMisses) {
     const StageWalk& walk = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     if (walk.sanitizerSkip != nullptr) GTEST_SKIP() << walk.sanitizerSkip;
 #endif
     const gamehost::RouteStage at = walk.stage;

@@ -27,6 +27,7 @@
 #include "tools/gamehost/RouteFiles.h"
 #include "tools/gamehost/PlayCoverage.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 
@@ -98,7 +99,7 @@ TEST(Segment, ReplaysWithTheRealProgramToTheSavesItExpects) {
     ASSERT_TRUE(ReadSegment(ReadFile(options.segment / "segment.txt"), &segment, &error))
         << options.segment / "segment.txt"
         << ": " << error;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     if (segment.plainBuildOnly) GTEST_SKIP() << "a long segment: the plain build replays it";
 #endif
     const fs::path input = fs::absolute(options.segment / "input.txt");
@@ -182,7 +183,7 @@ TEST(Coverage, TheRoutesConstructEveryKindShowEveryTalkAndOpenEveryShop) {
     RouteRecord all;
     for (const std::string& name : options.segments) {
         const fs::path file = options.records / (name + ".txt");
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
         // The long segments are replayed by the plain build only: without their records the whole game
         // cannot be met here.
         if (!fs::exists(file)) GTEST_SKIP() << file << " is not written in this build; the plain build checks";

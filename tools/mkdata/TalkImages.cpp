@@ -71,7 +71,6 @@ constexpr CellRange kCells[] = {
 // clang-format on
 
 constexpr uint32_t kInk = 0xFF202020;
-constexpr uint32_t kHalo = 0xFFFFFFFF;
 
 // The images family's placeholder of a table file, as the base that the family paints over.
 Picture Placeholder(const std::string& name, const PictureText& label, const PictureText& small) {

@@ -21,6 +21,7 @@
 #include "game/talk/Hina02Talks.h"
 #include "game/talk/cTalkSystem.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/Sanitizers.h"
 #include "tools/mkdata/DemoWorld.h"
 
 namespace {
@@ -120,7 +121,7 @@ class EndingArena : public BossArenaRun {
 };
 
 TEST_F(EndingArena, TheDarkHinaIsFoughtAndTheNormalEndingLeadsToTheTitle) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     // Thousands of program frames of the staff fight: under the sanitizers this outlasts the test's
     // time limit. The sanitized runs cover the same frame through the other two tests here and the
     // fight's parts through the boss's own tests.

@@ -29,6 +29,7 @@
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/Sanitizers.h"
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/SheepTactics.h"
@@ -88,7 +89,7 @@ class KeyFightRun : public BossArenaRun, public ::testing::WithParamInterface<Ke
 
 TEST_P(KeyFightRun, IsWonWithKeysAloneAndTheClearIsSaved) {
     const KeyFight& fight = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     if (fight.plainBuildOnly)
         GTEST_SKIP() << "tens of thousands of program frames: the plain build runs this fight";
 #endif

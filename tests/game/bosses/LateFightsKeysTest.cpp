@@ -46,6 +46,7 @@
 #include "game/objects/items/LifeItem.h"
 #include "game/objects/items/MagicGet.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/Sanitizers.h"
 #include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/DarkHinaTactics.h"
 #include "tools/gamehost/HinaChaseTactics.h"
@@ -148,7 +149,7 @@ class LateFightByKeys : public BossArenaRun {
 
 
 TEST_F(LateFightByKeys, TheDarkHinaIsBeatenAndTheNormalEndingReturnsToTheTitle) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     GTEST_SKIP() << "some 6,700 program frames with the ending's talk: the plain build runs this fight";
 #endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHina02Place));
@@ -179,7 +180,7 @@ TEST_F(LateFightByKeys, TheDarkHinaIsBeatenAndTheNormalEndingReturnsToTheTitle) 
 }
 
 TEST_F(LateFightByKeys, TheChaseAfterHinaIsWonToHerMonologueAndTheClear) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     GTEST_SKIP() << "some 8,000 program frames of the chase: the plain build runs this fight";
 #endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoHinaChasePlace));
@@ -200,7 +201,7 @@ TEST_F(LateFightByKeys, TheChaseAfterHinaIsWonToHerMonologueAndTheClear) {
 }
 
 TEST_F(LateFightByKeys, LushaIsBeatenThroughAllHerPhasesAndHerDoorLeadsOn) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     GTEST_SKIP() << "some 10,000 program frames through her six phases: the plain build runs this fight";
 #endif
     ASSERT_NO_FATAL_FAILURE(EnterArena(mkdata::kDemoLushaPlace));

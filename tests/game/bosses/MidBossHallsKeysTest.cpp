@@ -21,6 +21,7 @@
 #include "game/core/cStagePlay.h"
 #include "game/objects/midbosses/ChuubosuBase.h"
 #include "tests/game/bosses/BossArenaRun.h"
+#include "tests/support/Sanitizers.h"
 #include "tools/gamehost/MidBossPlayer.h"
 #include "tools/gamehost/RoutePlayer.h"
 #include "tools/mkdata/DemoWorld.h"
@@ -81,7 +82,7 @@ class MidBossHallRun : public BossArenaRun, public ::testing::WithParamInterface
 
 TEST_P(MidBossHallRun, IsWonWithKeysAloneAndItsDoorTaken) {
     const MidBossHall& hall = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NURIHA_ADDRESS_SANITIZER)
     if (hall.plainBuildOnly)
         GTEST_SKIP() << "some 4,000-5,500 program frames planned ahead each: the plain build runs this hall";
 #endif
