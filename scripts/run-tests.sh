@@ -31,6 +31,11 @@ cmake --build build-test -j "$jobs"
 # into each program: the build takes about 0.7 of GCC's processor time (a test program's cases and
 # assertions, most of the build, compile in 0.6) and its tests about 0.95. The optimised build stays
 # with the compiler the game is built with.
+# A folder that another compiler configured (GCC before) is configured afresh: CMake would otherwise
+# drop its cache along with every option given here, and build without the sanitizers.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' build-asan/CMakeCache.txt; then
+  rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles
+fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DNURIHA_OPTIMIZE=1 -DNURIHA_SANITIZE=ON -DNURIHA_BENCH=OFF -DNURIHA_WERROR=ON -DNURIHA_SHARED_LIBS=OFF -DNURIHA_LINE_TABLES=ON -DNURIHA_TEST_BATCH_LINES=0 >/dev/null
 # The sanitised build is compiled while the optimised tests run, at a lower priority: it takes the
 # processors the tests leave idle (their long last tests, the programs that wait on a clock), and its
