@@ -54,5 +54,10 @@ fi
 seed_costs build-asan 3
 # No leak is suppressed here: the two music tests that open the damaged stream on which the system's
 # libvorbisfile loses memory set tests/kantrel/lsan.supp for themselves (tests/kantrel/*.cmake).
+# Three sanitised tests to four processors (two to two): a sanitised process starts by faulting some
+# five thousand pages in, and on the virtual machines CI runs on page faults grow dearer the more
+# processors take them at once. On four processors this costs about a tenth more time and saves about
+# a tenth of the processor time of these tests (docs/performance.md).
+sanitised_jobs=$(( (3 * jobs + 3) / 4 ))
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$sanitised_jobs"

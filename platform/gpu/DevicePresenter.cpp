@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win/SdlOnDemand.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowGeometry.h"
 
@@ -75,8 +76,8 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     // The picture is made in memory; a plain framebuffer takes it without loading a GL driver
     // (which headless machines do not have).
     // (Set on every call: shutting SDL down forgets its hints.)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    NURIHA_SDL(SDL_SetHint)(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* screen = NURIHA_SDL(SDL_GetWindowSurface)(window);
     if (!screen) return false;
     // The surface has the size SDL believes the window has. After full screen was asked of an X
     // server without a window manager that is the desktop's, while the window stayed as it was: a
@@ -94,7 +95,7 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
     const SDL_Rect area{0, 0, areaW, areaH};
     if (areaW == image.width && areaH == image.height && screen->format->format == sdlFormat) {
         // The window takes the picture as it stands: its rows are copied, nothing is made for it.
-        if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+        if (SDL_MUSTLOCK(screen) && NURIHA_SDL(SDL_LockSurface)(screen) != 0) return false;
         const size_t rowBytes = static_cast<size_t>(image.width) * SDL_BYTESPERPIXEL(sdlFormat);
         auto* to = static_cast<uint8_t*>(screen->pixels);
         if (screen->pitch == image.pitch && static_cast<size_t>(image.pitch) == rowBytes) {
@@ -104,27 +105,27 @@ bool DevicePresenter::Present(const RasterImage& image, void* windowHandle) {
                 std::memcpy(to + static_cast<size_t>(y) * screen->pitch,
                             image.bits + static_cast<size_t>(y) * image.pitch, rowBytes);
         }
-        if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-        const bool shown = SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0;
+        if (SDL_MUSTLOCK(screen)) NURIHA_SDL(SDL_UnlockSurface)(screen);
+        const bool shown = NURIHA_SDL(SDL_UpdateWindowSurfaceRects)(window, &area, 1) == 0;
         if (shown) ++frames_;
         return shown;
     }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+    SDL_Surface* picture = NURIHA_SDL(SDL_CreateRGBSurfaceWithFormatFrom)(
         image.bits, image.width, image.height, SDL_BITSPERPIXEL(sdlFormat), image.pitch, sdlFormat);
     if (!picture) return false;
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    NURIHA_SDL(SDL_SetSurfaceBlendMode)(picture, SDL_BLENDMODE_NONE);
     bool ok;
     if (areaW == image.width && areaH == image.height) {
         SDL_Rect dst{0, 0, image.width, image.height};
-        ok = SDL_BlitSurface(picture, nullptr, screen, &dst) == 0;
+        ok = NURIHA_SDL(SDL_UpperBlit)(picture, nullptr, screen, &dst) == 0;
     } else {
         const Rect fit = FitRect(image.width, image.height, areaW, areaH);
-        SDL_FillRect(screen, &area, SDL_MapRGB(screen->format, 0, 0, 0));
+        NURIHA_SDL(SDL_FillRect)(screen, &area, NURIHA_SDL(SDL_MapRGB)(screen->format, 0, 0, 0));
         SDL_Rect dst{fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top};
-        ok = SDL_BlitScaled(picture, nullptr, screen, &dst) == 0;
+        ok = NURIHA_SDL(SDL_UpperBlitScaled)(picture, nullptr, screen, &dst) == 0;
     }
-    SDL_FreeSurface(picture);
-    if (ok) ok = SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0;
+    NURIHA_SDL(SDL_FreeSurface)(picture);
+    if (ok) ok = NURIHA_SDL(SDL_UpdateWindowSurfaceRects)(window, &area, 1) == 0;
     if (ok) ++frames_;
     return ok;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/PadSource.h"
+#include "platform/win/SdlOnDemand.h"
 
 namespace plat::input {
 
@@ -14,11 +15,11 @@ int32_t DirectInput::Create(uint32_t version, DirectInput** out) {
     *out = nullptr;
     if (version < kDirectInputVersion) return kErrNotInitialized;
     auto* di = new DirectInput();
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    if (NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_GAMECONTROLLER) == 0) {
         di->sdlSubsystems_ = SDL_INIT_GAMECONTROLLER;
     } else {
-        std::fprintf(stderr, "input: no joypad support (%s)\n", SDL_GetError());
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) di->sdlSubsystems_ = SDL_INIT_EVENTS;
+        std::fprintf(stderr, "input: no joypad support (%s)\n", NURIHA_SDL(SDL_GetError)());
+        if (NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_EVENTS) == 0) di->sdlSubsystems_ = SDL_INIT_EVENTS;
     }
     LoadScriptFromEnvironment();
     *out = di;
@@ -26,7 +27,7 @@ int32_t DirectInput::Create(uint32_t version, DirectInput** out) {
 }
 
 void DirectInput::Release() {
-    if (sdlSubsystems_) SDL_QuitSubSystem(sdlSubsystems_);
+    if (sdlSubsystems_) NURIHA_SDL(SDL_QuitSubSystem)(sdlSubsystems_);
     delete this;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/win/Headless.h"
+#include "platform/win/SdlOnDemand.h"
 
 namespace plat::input {
 namespace {
@@ -58,9 +59,9 @@ void UpdateWatch() {
     Hub& h = H();
     bool want = std::any_of(h.devices.begin(), h.devices.end(),
                             [](Device* d) { return d->GetKind() == Device::Kind::Keyboard; }) &&
-                SDL_WasInit(SDL_INIT_EVENTS);
-    if (want && !h.watching) SDL_AddEventWatch(WatchEvents, nullptr);
-    if (!want && h.watching) SDL_DelEventWatch(WatchEvents, nullptr);
+                NURIHA_SDL(SDL_WasInit)(SDL_INIT_EVENTS);
+    if (want && !h.watching) NURIHA_SDL(SDL_AddEventWatch)(WatchEvents, nullptr);
+    if (!want && h.watching) NURIHA_SDL(SDL_DelEventWatch)(WatchEvents, nullptr);
     h.watching = want;
 }
 
@@ -81,7 +82,7 @@ void SetScriptedKeys(const std::array<uint8_t, 256>& keys) {
     std::array<uint8_t, 256> before = h.scripted ? h.scriptedKeys : std::array<uint8_t, 256>{};
     h.scripted = true;
     h.scriptedKeys = keys;
-    uint32_t now = SDL_GetTicks();
+    uint32_t now = NURIHA_SDL(SDL_GetTicks)();
     for (uint32_t k = 1; k < 256; ++k) {
         bool was = before[k] != 0, is = keys[k] != 0;
         if (was != is) DeliverKey(static_cast<uint8_t>(k), is, now);
@@ -136,7 +137,7 @@ void OnFrame(uint64_t frame) {
 
 uint32_t GetMouseState(int32_t* x, int32_t* y) {
     int mx = 0, my = 0;
-    uint32_t sdl = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetMouseState(&mx, &my) : 0;
+    uint32_t sdl = NURIHA_SDL(SDL_WasInit)(SDL_INIT_VIDEO) ? NURIHA_SDL(SDL_GetMouseState)(&mx, &my) : 0;
     if (x) *x = mx;
     if (y) *y = my;
     uint32_t buttons = 0;
@@ -167,7 +168,7 @@ void ReadKeyboard(uint8_t keys[256]) {
     }
     std::fill(keys, keys + 256, 0);
     int count = 0;
-    const uint8_t* sdl = SDL_GetKeyboardState(&count);
+    const uint8_t* sdl = NURIHA_SDL(SDL_GetKeyboardState)(&count);
     for (int s = 0; s < count; ++s)
         if (sdl[s]) {
             uint8_t code = KeyCodeFromScancode(s);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/win/SdlOnDemand.h"
+
 namespace plat::input {
 namespace {
 
@@ -54,8 +56,8 @@ constexpr uint32_t kControllerButtonCount = sizeof(kControllerButtons) / sizeof(
 constexpr int16_t kTriggerThreshold = 16384;
 
 int DeviceIndexOf(SDL_JoystickID id) {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
+    for (int i = 0; i < NURIHA_SDL(SDL_NumJoysticks)(); ++i)
+        if (NURIHA_SDL(SDL_JoystickGetDeviceInstanceID)(i) == id) return i;
     return -1;
 }
 
@@ -75,25 +77,25 @@ class ControllerPad : public PadSource {
         layout_.povs = 1;
         layout_.buttons = kControllerButtonCount;
         layout_.polled = true;
-        layout_.forceFeedback = SDL_GameControllerHasRumble(gc) == SDL_TRUE;
+        layout_.forceFeedback = NURIHA_SDL(SDL_GameControllerHasRumble)(gc) == SDL_TRUE;
     }
-    ~ControllerPad() override { SDL_GameControllerClose(gc_); }
+    ~ControllerPad() override { NURIHA_SDL(SDL_GameControllerClose)(gc_); }
     const PadLayout& Layout() const override { return layout_; }
     std::string Name() const override {
-        const char* n = SDL_GameControllerName(gc_);
+        const char* n = NURIHA_SDL(SDL_GameControllerName)(gc_);
         return n ? n : "game controller";
     }
-    bool Attached() override { return SDL_GameControllerGetAttached(gc_) == SDL_TRUE; }
-    void Update() override { SDL_GameControllerUpdate(); }
+    bool Attached() override { return NURIHA_SDL(SDL_GameControllerGetAttached)(gc_) == SDL_TRUE; }
+    void Update() override { NURIHA_SDL(SDL_GameControllerUpdate)(); }
     void Read(PadReading* out) override {
         *out = PadReading();
-        out->axis[0] = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_LEFTX);
-        out->axis[1] = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_LEFTY);
-        int16_t lt = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-        int16_t rt = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+        out->axis[0] = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_LEFTX);
+        out->axis[1] = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_LEFTY);
+        int16_t lt = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+        int16_t rt = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         out->axis[2] = std::clamp(int32_t{lt} - int32_t{rt}, -32767, 32767);
-        out->axis[3] = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_RIGHTX);
-        out->axis[4] = SDL_GameControllerGetAxis(gc_, SDL_CONTROLLER_AXIS_RIGHTY);
+        out->axis[3] = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_RIGHTX);
+        out->axis[4] = NURIHA_SDL(SDL_GameControllerGetAxis)(gc_, SDL_CONTROLLER_AXIS_RIGHTY);
         uint8_t hat = 0;
         if (Down(SDL_CONTROLLER_BUTTON_DPAD_UP)) hat |= SDL_HAT_UP;
         if (Down(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) hat |= SDL_HAT_RIGHT;
@@ -114,7 +116,7 @@ class ControllerPad : public PadSource {
     }
 
   private:
-    bool Down(SDL_GameControllerButton b) { return SDL_GameControllerGetButton(gc_, b) != 0; }
+    bool Down(SDL_GameControllerButton b) { return NURIHA_SDL(SDL_GameControllerGetButton)(gc_, b) != 0; }
 
     SDL_GameController* gc_;
     PadLayout layout_;
@@ -125,38 +127,38 @@ class ControllerPad : public PadSource {
 class JoystickPad : public PadSource {
   public:
     explicit JoystickPad(SDL_Joystick* j) : j_(j) {
-        int axes = std::max(SDL_JoystickNumAxes(j), 0);
+        int axes = std::max(NURIHA_SDL(SDL_JoystickNumAxes)(j), 0);
         for (int a = 0; a < std::min(axes, 6); ++a) {
             layout_.hasAxis[a] = true;
             layout_.axisMin[a] = -32768;
             layout_.axisMax[a] = 32767;
         }
         layout_.sliders = static_cast<uint32_t>(std::clamp(axes - 6, 0, 2));
-        layout_.povs = static_cast<uint32_t>(std::clamp(SDL_JoystickNumHats(j), 0, 4));
-        int buttons = std::max(SDL_JoystickNumButtons(j), 0);
+        layout_.povs = static_cast<uint32_t>(std::clamp(NURIHA_SDL(SDL_JoystickNumHats)(j), 0, 4));
+        int buttons = std::max(NURIHA_SDL(SDL_JoystickNumButtons)(j), 0);
         buttons_ = std::min(buttons, 47);
         layout_.buttons = static_cast<uint32_t>(buttons_ > 16 ? buttons_ + 1 : buttons_);
         layout_.polled = true;
-        layout_.forceFeedback = SDL_JoystickHasRumble(j) == SDL_TRUE;
+        layout_.forceFeedback = NURIHA_SDL(SDL_JoystickHasRumble)(j) == SDL_TRUE;
     }
-    ~JoystickPad() override { SDL_JoystickClose(j_); }
+    ~JoystickPad() override { NURIHA_SDL(SDL_JoystickClose)(j_); }
     const PadLayout& Layout() const override { return layout_; }
     std::string Name() const override {
-        const char* n = SDL_JoystickName(j_);
+        const char* n = NURIHA_SDL(SDL_JoystickName)(j_);
         return n ? n : "joystick";
     }
-    bool Attached() override { return SDL_JoystickGetAttached(j_) == SDL_TRUE; }
-    void Update() override { SDL_JoystickUpdate(); }
+    bool Attached() override { return NURIHA_SDL(SDL_JoystickGetAttached)(j_) == SDL_TRUE; }
+    void Update() override { NURIHA_SDL(SDL_JoystickUpdate)(); }
     void Read(PadReading* out) override {
         *out = PadReading();
         for (int a = 0; a < 6; ++a)
-            if (layout_.hasAxis[a]) out->axis[a] = SDL_JoystickGetAxis(j_, a);
+            if (layout_.hasAxis[a]) out->axis[a] = NURIHA_SDL(SDL_JoystickGetAxis)(j_, a);
         for (uint32_t s = 0; s < layout_.sliders; ++s)
-            out->slider[s] = SDL_JoystickGetAxis(j_, 6 + static_cast<int>(s));
+            out->slider[s] = NURIHA_SDL(SDL_JoystickGetAxis)(j_, 6 + static_cast<int>(s));
         for (uint32_t h = 0; h < layout_.povs; ++h)
-            out->pov[h] = PovFromHatBits(SDL_JoystickGetHat(j_, static_cast<int>(h)));
+            out->pov[h] = PovFromHatBits(NURIHA_SDL(SDL_JoystickGetHat)(j_, static_cast<int>(h)));
         for (int b = 0; b < buttons_; ++b)
-            out->button[b < 16 ? b : b + 1] = SDL_JoystickGetButton(j_, b) ? 1 : 0;
+            out->button[b < 16 ? b : b + 1] = NURIHA_SDL(SDL_JoystickGetButton)(j_, b) ? 1 : 0;
     }
 
   private:
@@ -214,12 +216,12 @@ std::vector<DeviceInstance> ListPads() {
         if (!pad.attached) continue;
         out.push_back({DeviceInstance::Origin::Scripted, id, pad.name});
     }
-    if (g_systemPads && SDL_WasInit(SDL_INIT_JOYSTICK)) {
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (g_systemPads && NURIHA_SDL(SDL_WasInit)(SDL_INIT_JOYSTICK)) {
+        for (int i = 0; i < NURIHA_SDL(SDL_NumJoysticks)(); ++i) {
             const char* name =
-                SDL_IsGameController(i) ? SDL_GameControllerNameForIndex(i) : SDL_JoystickNameForIndex(i);
+                NURIHA_SDL(SDL_IsGameController)(i) ? NURIHA_SDL(SDL_GameControllerNameForIndex)(i) : NURIHA_SDL(SDL_JoystickNameForIndex)(i);
             out.push_back(
-                {DeviceInstance::Origin::System, SDL_JoystickGetDeviceInstanceID(i), name ? name : ""});
+                {DeviceInstance::Origin::System, NURIHA_SDL(SDL_JoystickGetDeviceInstanceID)(i), name ? name : ""});
         }
     }
     return out;
@@ -231,14 +233,14 @@ std::unique_ptr<PadSource> OpenPad(const DeviceInstance& instance) {
         if (it == Scripted().end() || !it->second.attached) return nullptr;
         return std::make_unique<ScriptedSource>(instance.id, it->second.layout);
     }
-    if (instance.origin != DeviceInstance::Origin::System || !SDL_WasInit(SDL_INIT_JOYSTICK)) return nullptr;
+    if (instance.origin != DeviceInstance::Origin::System || !NURIHA_SDL(SDL_WasInit)(SDL_INIT_JOYSTICK)) return nullptr;
     int index = DeviceIndexOf(instance.id);
     if (index < 0) return nullptr;
-    if (SDL_IsGameController(index)) {
-        if (SDL_GameController* gc = SDL_GameControllerOpen(index))
+    if (NURIHA_SDL(SDL_IsGameController)(index)) {
+        if (SDL_GameController* gc = NURIHA_SDL(SDL_GameControllerOpen)(index))
             return std::make_unique<ControllerPad>(gc);
     }
-    if (SDL_Joystick* j = SDL_JoystickOpen(index)) return std::make_unique<JoystickPad>(j);
+    if (SDL_Joystick* j = NURIHA_SDL(SDL_JoystickOpen)(index)) return std::make_unique<JoystickPad>(j);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/win/Headless.h"
+#include "platform/win/SdlOnDemand.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Window.h"
 
@@ -32,7 +33,7 @@ void ShowMessageBox(WindowHandle owner, const char* captionSjis, const char* tex
     }
     uint32_t sdlFlags = (flags & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     auto* parent = static_cast<SDL_Window*>(GetNativeWindow(owner));
-    if (SDL_ShowSimpleMessageBox(sdlFlags, caption.c_str(), body.c_str(), parent) != 0) {
+    if (NURIHA_SDL(SDL_ShowSimpleMessageBox)(sdlFlags, caption.c_str(), body.c_str(), parent) != 0) {
         std::fprintf(stderr, "[%s] %s\n", caption.c_str(), body.c_str());
     }
 }

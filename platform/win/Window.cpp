@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win/Headless.h"
+#include "platform/win/SdlOnDemand.h"
 #include "platform/win/TextCodec.h"
 
 namespace plat::win {
@@ -60,8 +61,8 @@ Window* MainWindow() {
 bool StartVideo() {
     if (S().videoStarted) return true;
     PrepareVideoDrivers();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    if (NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL video: %s\n", NURIHA_SDL(SDL_GetError)());
         return false;
     }
     S().videoStarted = true;
@@ -147,7 +148,7 @@ void Translate(const SDL_Event& e) {
 void PumpSystemEvents() {
     if (!S().videoStarted) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Translate(e);
+    while (NURIHA_SDL(SDL_PollEvent)(&e)) Translate(e);
 }
 
 // The headless frame limit: once N frames have run, Alt+F4 is delivered to the window, whose close
@@ -181,10 +182,10 @@ WindowHandle CreateWindow(const char* className, const char* captionSjis, bool f
     if (!StartVideo()) return nullptr;
     std::string caption = text::SjisToUtf8(captionSjis ? captionSjis : "");
     uint32_t flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* sdl = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+    SDL_Window* sdl = NURIHA_SDL(SDL_CreateWindow)(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, flags);
     if (!sdl) {
-        std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "SDL window: %s\n", NURIHA_SDL(SDL_GetError)());
         return nullptr;
     }
     auto w = std::make_unique<Window>();
@@ -202,7 +203,7 @@ WindowHandle CreateWindow(const char* className, const char* captionSjis, bool f
 void ShowWindow(WindowHandle hwnd) {
     Window* w = AsWindow(hwnd);
     if (!w) return;
-    SDL_ShowWindow(w->sdl);
+    NURIHA_SDL(SDL_ShowWindow)(w->sdl);
     // Showing the window makes the program the active application.
     PostMessage(w, WM_ACTIVATEAPP, 1, 0);
 }
@@ -218,7 +219,7 @@ bool DestroyWindow(WindowHandle hwnd) {
     }
     SendMessage(w, WM_DESTROY, 0, 0);
     w->destroyed = true;
-    if (w->sdl) SDL_DestroyWindow(w->sdl);
+    if (w->sdl) NURIHA_SDL(SDL_DestroyWindow)(w->sdl);
     w->sdl = nullptr;
     return true;
 }
@@ -230,16 +231,16 @@ void SetWindowMode(WindowHandle hwnd, bool fullscreen, int width, int height) {
     if (!w) return;
     w->fullscreen = fullscreen;
     if (fullscreen) {
-        SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        NURIHA_SDL(SDL_SetWindowFullscreen)(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
-        SDL_SetWindowFullscreen(w->sdl, 0);
-        SDL_SetWindowSize(w->sdl, width, height);
-        SDL_SetWindowPosition(w->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        NURIHA_SDL(SDL_SetWindowFullscreen)(w->sdl, 0);
+        NURIHA_SDL(SDL_SetWindowSize)(w->sdl, width, height);
+        NURIHA_SDL(SDL_SetWindowPosition)(w->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }
 
 void SetWindowCaption(WindowHandle hwnd, const char* captionSjis) {
-    if (Window* w = AsWindow(hwnd)) SDL_SetWindowTitle(w->sdl, text::SjisToUtf8(captionSjis).c_str());
+    if (Window* w = AsWindow(hwnd)) NURIHA_SDL(SDL_SetWindowTitle)(w->sdl, text::SjisToUtf8(captionSjis).c_str());
 }
 
 void* GetNativeWindow(WindowHandle hwnd) {
@@ -248,7 +249,7 @@ void* GetNativeWindow(WindowHandle hwnd) {
 }
 
 void ShowCursor(bool show) {
-    if (S().videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    if (S().videoStarted) NURIHA_SDL(SDL_ShowCursor)(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 intptr_t SendMessage(WindowHandle hwnd, uint32_t message, uintptr_t wParam, intptr_t lParam) {

@@ -5,6 +5,8 @@
 // alone (cmake/UnityAlone.cmake).
 #include <SDL_syswm.h>
 
+#include "platform/win/SdlOnDemand.h"
+
 namespace plat::win {
 
 namespace {
@@ -17,10 +19,10 @@ using GetGeometryFn = Status (*)(Display*, Drawable, ::Window*, int*, int*, unsi
 // link libX11, so it still starts where only Wayland or no display is found.
 GetGeometryFn GetGeometry() {
     static const GetGeometryFn fn = []() -> GetGeometryFn {
-        void* lib = SDL_LoadObject("libX11.so.6");
+        void* lib = NURIHA_SDL(SDL_LoadObject)("libX11.so.6");
         if (lib == nullptr) return nullptr;
         // The library stays loaded for the program's life; SDL holds it as well.
-        return reinterpret_cast<GetGeometryFn>(SDL_LoadFunction(lib, "XGetGeometry"));
+        return reinterpret_cast<GetGeometryFn>(NURIHA_SDL(SDL_LoadFunction)(lib, "XGetGeometry"));
     }();
     return fn;
 }
@@ -33,7 +35,7 @@ bool RealWindowSize(void* sdlWindow, int32_t* width, int32_t* height) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
+    if (!NURIHA_SDL(SDL_GetWindowWMInfo)(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
         return false;
     const GetGeometryFn getGeometry = GetGeometry();
     if (getGeometry == nullptr) return false;

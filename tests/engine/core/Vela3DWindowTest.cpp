@@ -11,6 +11,7 @@
 #include "engine/core/Vela3D.h"
 #include "platform/png/PngCodec.h"
 #include "platform/win/Clock.h"
+#include "platform/win/SdlOnDemand.h"
 #include "platform/win/Window.h"
 #include "tests/support/TempDir.h"
 
@@ -44,12 +45,12 @@ class Vela3DWindowTest : public ::testing::Test {
     // The colour on screen at (x, y), as 0xRRGGBB.
     static uint32_t Screen(int x, int y) {
         auto* w = static_cast<SDL_Window*>(plat::win::GetNativeWindow(Vela::GetWindowHandle()));
-        SDL_Surface* s = SDL_GetWindowSurface(w);
+        SDL_Surface* s = NURIHA_SDL(SDL_GetWindowSurface)(w);
         uint32_t v = 0;
         std::memcpy(&v, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
                     s->format->BytesPerPixel);
         uint8_t r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
+        NURIHA_SDL(SDL_GetRGB)(v, s->format, &r, &g, &b);
         return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     }
     static bool Near(uint32_t a, uint32_t b) {

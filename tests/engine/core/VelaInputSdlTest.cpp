@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/core/VelaInput.h"
 #include "platform/input/Input.h"
 #include "platform/input/PadSource.h"
+#include "platform/win/SdlOnDemand.h"
 
 namespace {
 
@@ -18,20 +20,20 @@ class VelaInputSdlTest : public ::testing::Test {
         plat::input::RemoveAllScriptedPads();
         plat::input::SetSystemPadsEnabled(true);
         plat::input::OnFocusGained();
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
+        if (NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << NURIHA_SDL(SDL_GetError)();
         started_ = true;
     }
     void TearDown() override {
         VelaInput::Uninitialize();
-        if (joystick_) SDL_JoystickClose(joystick_);
-        if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
-        if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (joystick_) NURIHA_SDL(SDL_JoystickClose)(joystick_);
+        if (index_ >= 0) NURIHA_SDL(SDL_JoystickDetachVirtual)(index_);
+        if (started_) NURIHA_SDL(SDL_QuitSubSystem)(SDL_INIT_GAMECONTROLLER);
         unsetenv("SDL_GAMECONTROLLERCONFIG");
     }
     // Attaches a virtual joystick and holds it open to set its inputs.
     bool Attach(SDL_JoystickType type, const char* name, int axes, int buttons, int hats) {
         SDL_VirtualJoystickDesc d;
-        SDL_zero(d);
+        std::memset(&d, 0, sizeof d);
         d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         d.type = static_cast<Uint16>(type);
         d.naxes = static_cast<Uint16>(axes);
@@ -40,9 +42,9 @@ class VelaInputSdlTest : public ::testing::Test {
         d.vendor_id = 0x1234;
         d.product_id = 0x5678;
         d.name = name;
-        index_ = SDL_JoystickAttachVirtualEx(&d);
+        index_ = NURIHA_SDL(SDL_JoystickAttachVirtualEx)(&d);
         if (index_ < 0) return false;
-        joystick_ = SDL_JoystickOpen(index_);
+        joystick_ = NURIHA_SDL(SDL_JoystickOpen)(index_);
         return joystick_ != nullptr;
     }
     // The pad as the engine reads it after one refresh.
@@ -86,15 +88,15 @@ TEST_F(VelaInputSdlTest, AGameControllerGivesFaceShoulderAndStartTheDefaultNumbe
         {SDL_CONTROLLER_BUTTON_START, 9},
     };
     for (auto [sdl, ours] : buttons) {
-        SDL_JoystickSetVirtualButton(joystick_, sdl, 1);
+        NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, sdl, 1);
         VelaInput::JoystickState s = Read();
         for (int b = 0; b < 48; ++b)
             EXPECT_EQ(s.buttons[b], b == ours ? 1 : 0) << "SDL " << sdl << " ours " << b;
-        SDL_JoystickSetVirtualButton(joystick_, sdl, 0);
+        NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, sdl, 0);
     }
     // Everything at once: 16 ("no button" in the key map) is never down.
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) SDL_JoystickSetVirtualButton(joystick_, b, 1);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, b, 1);
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
     VelaInput::JoystickState s = Read();
     EXPECT_EQ(s.buttons[16], 0);
     EXPECT_EQ(s.buttons[4], 1);  // the left trigger
@@ -112,11 +114,11 @@ TEST_F(VelaInputSdlTest, AGameControllerSticksAndPadReadAsAxesAndHat) {
     EXPECT_EQ(s.y, 0);
     EXPECT_EQ(s.z, 0);  // triggers at rest
     EXPECT_EQ(s.pov[0], -1);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, -32768);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_RIGHTX, 1000);  // dead zone
-    SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
-    SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, SDL_CONTROLLER_AXIS_RIGHTX, 1000);  // dead zone
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
     s = Read();
     EXPECT_EQ(s.x, -65537);
     EXPECT_EQ(s.y, 65535);
@@ -129,10 +131,10 @@ TEST_F(VelaInputSdlTest, APlainJoystickKeepsItsNumberingButSkipsSixteen) {
     ASSERT_TRUE(Attach(SDL_JOYSTICK_TYPE_UNKNOWN, "virtual stick", 3, 20, 1));
     ASSERT_TRUE(VelaInput::Initialize());
     ASSERT_TRUE(FindPad("virtual stick"));
-    SDL_JoystickSetVirtualButton(joystick_, 15, 1);
-    SDL_JoystickSetVirtualButton(joystick_, 16, 1);
-    SDL_JoystickSetVirtualHat(joystick_, 0, SDL_HAT_LEFTDOWN);
-    SDL_JoystickSetVirtualAxis(joystick_, 2, 32767);
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, 15, 1);
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, 16, 1);
+    NURIHA_SDL(SDL_JoystickSetVirtualHat)(joystick_, 0, SDL_HAT_LEFTDOWN);
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, 2, 32767);
     VelaInput::JoystickState s = Read();
     EXPECT_EQ(s.buttons[15], 1);
     EXPECT_EQ(s.buttons[16], 0);
@@ -146,23 +148,23 @@ TEST_F(VelaInputSdlTest, AMappingFromTheEnvironmentMakesAJoystickAController) {
     // Learn the stick's identity, then start SDL again with a mapping for it.
     ASSERT_TRUE(Attach(SDL_JOYSTICK_TYPE_UNKNOWN, "mapped stick", 2, 8, 0));
     char guid[64];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick_), guid, sizeof guid);
-    SDL_JoystickClose(joystick_);
+    NURIHA_SDL(SDL_JoystickGetGUIDString)(NURIHA_SDL(SDL_JoystickGetGUID)(joystick_), guid, sizeof guid);
+    NURIHA_SDL(SDL_JoystickClose)(joystick_);
     joystick_ = nullptr;
-    SDL_JoystickDetachVirtual(index_);
+    NURIHA_SDL(SDL_JoystickDetachVirtual)(index_);
     index_ = -1;
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    NURIHA_SDL(SDL_QuitSubSystem)(SDL_INIT_GAMECONTROLLER);
     std::string mapping =
         std::string(guid) + ",mapped stick,a:b5,b:b4,start:b0,leftx:a1,lefty:a0,platform:Linux,";
     setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+    ASSERT_EQ(NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_GAMECONTROLLER), 0);
     ASSERT_TRUE(Attach(SDL_JOYSTICK_TYPE_UNKNOWN, "mapped stick", 2, 8, 0));
-    ASSERT_TRUE(SDL_IsGameController(index_));
+    ASSERT_TRUE(NURIHA_SDL(SDL_IsGameController)(index_));
     ASSERT_TRUE(VelaInput::Initialize());
     ASSERT_TRUE(FindPad("mapped stick"));
-    SDL_JoystickSetVirtualButton(joystick_, 5, 1);     // A
-    SDL_JoystickSetVirtualButton(joystick_, 0, 1);     // start
-    SDL_JoystickSetVirtualAxis(joystick_, 0, -32768);  // the mapping's vertical
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, 5, 1);     // A
+    NURIHA_SDL(SDL_JoystickSetVirtualButton)(joystick_, 0, 1);     // start
+    NURIHA_SDL(SDL_JoystickSetVirtualAxis)(joystick_, 0, -32768);  // the mapping's vertical
     VelaInput::JoystickState s = Read();
     EXPECT_EQ(s.buttons[0], 1);
     EXPECT_EQ(s.buttons[9], 1);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vela3D.h"
@@ -83,7 +84,7 @@ class ShopMoneyLegible : public batchtest::BatchFixture {
         plat::png::ArgbImage frame = testsupport::BackBufferColours();
         EXPECT_EQ(frame.width, 800u);
         EXPECT_EQ(frame.height, 600u);
-        return frame.pixels;
+        return std::move(frame.pixels);
     }
 
     testsupport::MountedDataSet data_;

@@ -7,6 +7,7 @@
 
 #include "platform/gpu/DevicePresenter.h"
 #include "platform/png/PngCodec.h"
+#include "platform/win/SdlOnDemand.h"
 #include "tests/platform/gpu/DeviceTestFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -38,28 +39,28 @@ class PresentToWindow : public DeviceFixture {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_VIDEO), 0) << NURIHA_SDL(SDL_GetError)();
         DevicePresenter::SetWindowResolver([](void* handle) { return handle; });
         DeviceFixture::SetUp();
     }
     void TearDown() override {
         DeviceFixture::TearDown();
         DevicePresenter::SetWindowResolver(nullptr);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        NURIHA_SDL(SDL_QuitSubSystem)(SDL_INIT_VIDEO);
     }
     static uint32_t ScreenPixel(SDL_Window* w, int x, int y) {
-        SDL_Surface* s = SDL_GetWindowSurface(w);
+        SDL_Surface* s = NURIHA_SDL(SDL_GetWindowSurface)(w);
         uint32_t v;
         std::memcpy(&v, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, 4);
         uint8_t r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
+        NURIHA_SDL(SDL_GetRGB)(v, s->format, &r, &g, &b);
         return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     }
 };
 
 TEST_F(PresentToWindow, WindowOfThePictureSizeShowsItOneToOne) {
-    SDL_Window* w = SDL_CreateWindow("t", 0, 0, 64, 48, 0);
-    ASSERT_NE(w, nullptr) << SDL_GetError();
+    SDL_Window* w = NURIHA_SDL(SDL_CreateWindow)("t", 0, 0, 64, 48, 0);
+    ASSERT_NE(w, nullptr) << NURIHA_SDL(SDL_GetError)();
     ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget, 0xFF5A5A78, 1.0f, 0), kOk);
     const Rect r{10, 10, 11, 11};
     ASSERT_EQ(device_->Clear(1, &r, kClearTarget, 0xFFFFFFFF, 1.0f, 0), kOk);
@@ -68,7 +69,7 @@ TEST_F(PresentToWindow, WindowOfThePictureSizeShowsItOneToOne) {
     EXPECT_EQ(ScreenPixel(w, 0, 0), 0x5A5A78u);
     EXPECT_EQ(ScreenPixel(w, 10, 10), 0xFFFFFFu);
     EXPECT_EQ(ScreenPixel(w, 11, 10), 0x5A5A78u);
-    SDL_DestroyWindow(w);
+    NURIHA_SDL(SDL_DestroyWindow)(w);
 }
 
 TEST_F(PresentToWindow, LargerWindowGetsTheScaledPictureBetweenBlackBars) {
@@ -77,7 +78,7 @@ TEST_F(PresentToWindow, LargerWindowGetsTheScaledPictureBetweenBlackBars) {
     p.windowed = false;
     p.backBufferFormat = kFmtR5G6B5;
     ASSERT_EQ(device_->Reset(&p), kOk);
-    SDL_Window* w = SDL_CreateWindow("t", 0, 0, 1920, 1080, 0);
+    SDL_Window* w = NURIHA_SDL(SDL_CreateWindow)("t", 0, 0, 1920, 1080, 0);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(device_->Clear(0, nullptr, kClearTarget, 0xFFFF0000, 1.0f, 0), kOk);
     ASSERT_EQ(device_->Present(nullptr, nullptr, w, nullptr), kOk);
@@ -85,7 +86,7 @@ TEST_F(PresentToWindow, LargerWindowGetsTheScaledPictureBetweenBlackBars) {
     EXPECT_EQ(ScreenPixel(w, 240, 0), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(w, 1679, 1079), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(w, 1680, 540), 0u);
-    SDL_DestroyWindow(w);
+    NURIHA_SDL(SDL_DestroyWindow)(w);
 }
 
 TEST_F(DeviceFixture, BackBufferWritesAsPng) {

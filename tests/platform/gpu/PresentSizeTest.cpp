@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gpu/DevicePresenter.h"
+#include "platform/win/SdlOnDemand.h"
 #include "platform/win/WindowGeometry.h"
 
 namespace plat::gpu::test {
@@ -56,7 +57,7 @@ class PresentSize : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_VIDEO), 0) << NURIHA_SDL(SDL_GetError)();
         DevicePresenter::SetWindowResolver([](void* handle) { return handle; });
         DevicePresenter::SetSizeResolver(RealSize);
     }
@@ -64,15 +65,15 @@ class PresentSize : public ::testing::Test {
         DevicePresenter::SetSizeResolver(nullptr);
         DevicePresenter::SetWindowResolver(nullptr);
         realWidth = realHeight = 0;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        NURIHA_SDL(SDL_QuitSubSystem)(SDL_INIT_VIDEO);
     }
     static uint32_t ScreenPixel(SDL_Window* w, int x, int y) {
-        SDL_Surface* s = SDL_GetWindowSurface(w);
+        SDL_Surface* s = NURIHA_SDL(SDL_GetWindowSurface)(w);
         uint32_t v = 0;
         std::memcpy(&v, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
                     s->format->BytesPerPixel);
         uint8_t r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
+        NURIHA_SDL(SDL_GetRGB)(v, s->format, &r, &g, &b);
         return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     }
 };
@@ -101,8 +102,8 @@ TEST_F(PresentSize, ThePictureFillsTheWindowsRealSizeNotTheReportedOne) {
         SCOPED_TRACE(c.what);
         realWidth = c.realW;
         realHeight = c.realH;
-        SDL_Window* w = SDL_CreateWindow("t", 0, 0, c.reportedW, c.reportedH, 0);
-        ASSERT_NE(w, nullptr) << SDL_GetError();
+        SDL_Window* w = NURIHA_SDL(SDL_CreateWindow)("t", 0, 0, c.reportedW, c.reportedH, 0);
+        ASSERT_NE(w, nullptr) << NURIHA_SDL(SDL_GetError)();
         DevicePresenter presenter;
         ASSERT_TRUE(presenter.Present(picture.image, w));
         EXPECT_EQ(presenter.PresentedFrames(), 1u);
@@ -122,7 +123,7 @@ TEST_F(PresentSize, ThePictureFillsTheWindowsRealSizeNotTheReportedOne) {
         if (c.right < c.realW && c.right < c.reportedW) {
             EXPECT_EQ(ScreenPixel(w, c.right, height / 2), 0u);
         }
-        SDL_DestroyWindow(w);
+        NURIHA_SDL(SDL_DestroyWindow)(w);
     }
 }
 
@@ -130,8 +131,8 @@ TEST_F(PresentSize, TheDisplaysAnswerIsTakenAgainForEveryFrame) {
     // The window manager may carry out full screen some frames after it was asked: the next frame
     // already fills what the window has then.
     Picture picture;
-    SDL_Window* w = SDL_CreateWindow("t", 0, 0, 1600, 1200, 0);
-    ASSERT_NE(w, nullptr) << SDL_GetError();
+    SDL_Window* w = NURIHA_SDL(SDL_CreateWindow)("t", 0, 0, 1600, 1200, 0);
+    ASSERT_NE(w, nullptr) << NURIHA_SDL(SDL_GetError)();
     DevicePresenter presenter;
     realWidth = 800;
     realHeight = 600;
@@ -144,18 +145,18 @@ TEST_F(PresentSize, TheDisplaysAnswerIsTakenAgainForEveryFrame) {
     EXPECT_EQ(ScreenPixel(w, 800, 600), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(w, 1599, 1199), 0x0000FFu);
     EXPECT_EQ(ScreenPixel(w, 400, 300), 0x203040u);
-    SDL_DestroyWindow(w);
+    NURIHA_SDL(SDL_DestroyWindow)(w);
 }
 
 TEST_F(PresentSize, TheDisplayQueryAnswersOnlyForAWindowItKnows) {
     // SDL's dummy driver has no display server behind it: the query says it cannot tell, and the
     // presenter goes by SDL's size (the case "no answer" above).
-    SDL_Window* w = SDL_CreateWindow("t", 0, 0, 320, 240, 0);
-    ASSERT_NE(w, nullptr) << SDL_GetError();
+    SDL_Window* w = NURIHA_SDL(SDL_CreateWindow)("t", 0, 0, 320, 240, 0);
+    ASSERT_NE(w, nullptr) << NURIHA_SDL(SDL_GetError)();
     int32_t width = -1, height = -1;
     EXPECT_FALSE(plat::win::RealWindowSize(w, &width, &height));
     EXPECT_FALSE(plat::win::RealWindowSize(nullptr, &width, &height));
-    SDL_DestroyWindow(w);
+    NURIHA_SDL(SDL_DestroyWindow)(w);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/PadSource.h"
+#include "platform/win/SdlOnDemand.h"
 
 namespace plat::input {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(InputDeviceTest, ForegroundDevicesAreLostWithTheFocusAndComeBackOnlyWithI
 }
 
 TEST_F(InputDeviceTest, SdlKeyEventsFillTheBufferOldestFirstAndOverflowDropsTheNewest) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) GTEST_SKIP() << "SDL events unavailable";
+    if (!NURIHA_SDL(SDL_WasInit)(SDL_INIT_EVENTS)) GTEST_SKIP() << "SDL events unavailable";
     Device* kb = Keyboard(kCoopNonExclusive | kCoopForeground, 4);
     ASSERT_EQ(kb->Acquire(), kOk);
     auto push = [](Uint32 type, SDL_Scancode sc, Uint8 repeat) {
@@ -121,7 +122,7 @@ TEST_F(InputDeviceTest, SdlKeyEventsFillTheBufferOldestFirstAndOverflowDropsTheN
         e.key.keysym.scancode = sc;
         e.key.repeat = repeat;
         e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
+        NURIHA_SDL(SDL_PushEvent)(&e);
     };
     push(SDL_KEYDOWN, SDL_SCANCODE_Z, 0);
     push(SDL_KEYDOWN, SDL_SCANCODE_Z, 1);  // auto-repeat is no event
@@ -144,25 +145,25 @@ TEST_F(InputDeviceTest, SdlKeyEventsFillTheBufferOldestFirstAndOverflowDropsTheN
     }
     EXPECT_TRUE(Drain(kb, &r).empty());
     EXPECT_EQ(r, kOk);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    NURIHA_SDL(SDL_FlushEvents)(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST_F(InputDeviceTest, SdlFocusEventsLoseAndRestoreTheForeground) {
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) GTEST_SKIP() << "SDL events unavailable";
+    if (!NURIHA_SDL(SDL_WasInit)(SDL_INIT_EVENTS)) GTEST_SKIP() << "SDL events unavailable";
     Device* kb = Keyboard(kCoopNonExclusive | kCoopForeground, 4);
     ASSERT_EQ(kb->Acquire(), kOk);
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&e);
+    NURIHA_SDL(SDL_PushEvent)(&e);
     EXPECT_FALSE(HasFocus());
     EXPECT_EQ(kb->Acquire(), kErrOtherAppHasPrio);
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&e);
+    NURIHA_SDL(SDL_PushEvent)(&e);
     EXPECT_TRUE(HasFocus());
     EXPECT_EQ(kb->Acquire(), kOk);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    NURIHA_SDL(SDL_FlushEvents)(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST_F(InputDeviceTest, APadFillsItsFormatAndAHatItLacksReadsCentred) {

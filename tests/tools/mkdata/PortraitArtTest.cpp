@@ -116,8 +116,10 @@ class TalkPortraits : public ObjectWorld {
         return x >= 0 && y >= 0 && static_cast<uint32_t>(x + w) <= s.width && static_cast<uint32_t>(y + h) <= s.height;
     }
 
-    static uint32_t Pixel(const plat::d3dx::ArgbImage& s, int x, int y) {
-        return s.pixels[static_cast<size_t>(y) * s.width + static_cast<size_t>(x)];
+    static uint32_t Pixel(const plat::d3dx::ArgbImage& s, int x, int y) { return *Row(s, x, y); }
+    // The pixels of row y from column x on; the cells are checked to lie inside their sheets first.
+    static const uint32_t* Row(const plat::d3dx::ArgbImage& s, int x, int y) {
+        return s.pixels.data() + static_cast<size_t>(y) * s.width + static_cast<size_t>(x);
     }
 };
 
@@ -151,11 +153,15 @@ TEST_F(TalkPortraits, EveryShownCellHoldsADrawnFigure) {
         int64_t opaque = 0, clear = 0, unlikePlaceholder = 0;
         std::set<uint32_t> colours;
         for (int j = y; j < y + h; ++j) {
-            for (int i = x; i < x + w; ++i) {
-                const uint32_t p = Pixel(sheet, i, j);
+            // Rows by pointer: this file is compiled unoptimised, where a call per pixel was most of
+            // the sanitised run's time.
+            const uint32_t* const shown = Row(sheet, x, j);
+            const uint32_t* const plain = Row(placeholder, x, j);
+            for (int i = 0; i < w; ++i) {
+                const uint32_t p = shown[i];
                 if ((p >> 24) >= 0xF0) ++opaque;
                 if ((p >> 24) == 0) ++clear;
-                if (p != Pixel(placeholder, i, j)) ++unlikePlaceholder;
+                if (p != plain[i]) ++unlikePlaceholder;
                 if (colours.size() < 64) colours.insert(p);
             }
         }
@@ -185,8 +191,11 @@ TEST_F(TalkPortraits, NoTwoCellsOfOneCharacterAreAlike) {
                 const plat::d3dx::ArgbImage& sa = Sheet(fa);
                 const plat::d3dx::ArgbImage& sb = Sheet(fb);
                 int64_t differ = 0;
-                for (int j = 0; j < ha; ++j)
-                    for (int i = 0; i < wa; ++i) differ += Pixel(sa, xa + i, ya + j) != Pixel(sb, xb + i, yb + j);
+                for (int j = 0; j < ha; ++j) {
+                    const uint32_t* const ra = Row(sa, xa, ya + j);
+                    const uint32_t* const rb = Row(sb, xb, yb + j);
+                    for (int i = 0; i < wa; ++i) differ += ra[i] != rb[i];
+                }
                 // A change of the mouth alone is a few hundred pixels of a cell of over 100000.
                 EXPECT_GT(differ * 1500, int64_t{wa} * ha)
                     << fa << " " << xa << "," << ya << " and " << fb << " " << xb << "," << yb;
