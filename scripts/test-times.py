@@ -17,7 +17,9 @@ its seconds in the optimised build and in the sanitised one):
 scripts/run-tests.sh gives a build folder without times of its own the recorded ones.
 """
 import argparse
+import glob
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -45,10 +47,13 @@ def ninja_steps(folder):
 
 
 def test_costs(folder):
-    """Each test's last time in seconds, from CTest's cost data."""
+    """Each test's last time in seconds, from CTest's cost data. A quick case run in a shared process
+    (tests/CMakeLists.txt) counts with its own time there, which the file its run left tells; the
+    shared runs themselves are left out, their time being their cases'."""
     path = cost_data_path(folder)
     if not os.path.exists(path):
         return []
+    shared = shared_case_times(folder)
     costs = []
     with open(path) as data:
         for line in data:
@@ -56,8 +61,28 @@ def test_costs(folder):
                 break
             fields = line.split()
             if len(fields) >= 3:
-                costs.append((float(fields[-1]), " ".join(fields[:-2])))
+                name = " ".join(fields[:-2])
+                if SHARED_RUN.search(name):
+                    continue
+                costs.append((shared.get(name, float(fields[-1])), name))
     return costs
+
+
+# A shared run's name (<program>_quick_<n>), and the last line a case leaves in its file.
+SHARED_RUN = re.compile(r"^test_\w+_quick_\d+$")
+CASE_END = re.compile(r"^\[ *(?:OK|FAILED|SKIPPED) *\] (\S+) \((\d+) ms\)$")
+
+
+def shared_case_times(folder):
+    """The quick cases' own times in seconds, from the files their shared runs left."""
+    times = {}
+    for path in glob.glob(os.path.join(folder, "tests", "case-results", "*", "*.txt")):
+        with open(path, errors="replace") as f:
+            lines = f.read().splitlines()
+        found = CASE_END.match(lines[-1]) if lines else None
+        if found:
+            times[found.group(1)] = int(found.group(2)) / 1000.0
+    return times
 
 
 def target_of(output):

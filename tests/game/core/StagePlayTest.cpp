@@ -11,6 +11,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/AchievementStates.h"
@@ -40,6 +41,7 @@ class StagePlayTest : public ::testing::Test {
         player = cPlayer();
         player.lives = 3;
         areaInfo = cAreaInfo();
+        gameCamera = cGameCamera();  // the drawing cases expect the camera at 0
         gameData = cGameData();
         std::fill(std::begin(achievementStates), std::end(achievementStates), 0);
         pressedButtons = 0;
