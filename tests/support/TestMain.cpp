@@ -170,12 +170,14 @@ void WriteBatches(std::ostream& out, const Groups& all, const std::vector<Batch>
                 << Bracket(all.workingDirectory) << " LABELS " << Bracket(labelList) << " FIXTURES_SETUP "
                 << Bracket(name);
             if (batch.settings->demoData) out << " FIXTURES_REQUIRED demo_data";
-            if (!batch.settings->environment.empty()) out << " ENVIRONMENT " << Bracket(batch.settings->environment);
+            if (!batch.settings->environment.empty())
+                out << " ENVIRONMENT " << Bracket(batch.settings->environment);
             out << ")\n";
             for (size_t i = first; i < end; ++i) {
                 const auto& [test, group] = batch.cases[i];
                 out << "add_test(" << Bracket(test) << " /bin/sh -c " << Bracket(kReadResult) << " "
-                    << Bracket(name) << " " << Bracket(ResultFile(folder, test)) << " " << Bracket(name) << ")\n";
+                    << Bracket(name) << " " << Bracket(ResultFile(folder, test)) << " " << Bracket(name)
+                    << ")\n";
                 Properties(out, test, all, *group, true, name);
             }
         }
@@ -219,7 +221,8 @@ int WriteScript(const char* groupsPath) {
             if (all.ownProcess.count(suite.name()) == 0 &&
                 (cost == all.costs.end() || cost->second < kSharedBelowSeconds)) {
                 auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
-                    return b.settings->demoData == group.demoData && b.settings->environment == group.environment;
+                    return b.settings->demoData == group.demoData &&
+                           b.settings->environment == group.environment;
                 });
                 if (batch == batches.end()) batch = batches.insert(batches.end(), Batch{&group, {}});
                 batch->cases.emplace_back(name, &group);
@@ -257,9 +260,7 @@ class CaseResults : public testing::EmptyTestEventListener {
     explicit CaseResults(std::string folder) : folder_(std::move(folder)) {}
 
   private:
-    void OnTestStart(const testing::TestInfo& info) override {
-        text_ = "[ RUN      ] " + Name(info) + "\n";
-    }
+    void OnTestStart(const testing::TestInfo& info) override { text_ = "[ RUN      ] " + Name(info) + "\n"; }
     void OnTestPartResult(const testing::TestPartResult& part) override {
         std::ostringstream line;
         if (part.file_name() != nullptr) line << part.file_name() << ":" << part.line_number() << ": ";
@@ -268,7 +269,9 @@ class CaseResults : public testing::EmptyTestEventListener {
     }
     void OnTestEnd(const testing::TestInfo& info) override {
         const testing::TestResult& result = *info.result();
-        const char* verdict = result.Skipped() ? "[  SKIPPED ] " : result.Passed() ? "[       OK ] " : "[  FAILED  ] ";
+        const char* verdict = result.Skipped()  ? "[  SKIPPED ] "
+                              : result.Passed() ? "[       OK ] "
+                                                : "[  FAILED  ] ";
         text_ += verdict + Name(info) + " (" + std::to_string(result.elapsed_time()) + " ms)\n";
         std::ofstream(ResultFile(folder_, Name(info))) << text_;
     }
@@ -292,7 +295,8 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], kScript, std::strlen(kScript)) == 0) {
             return WriteScript(argv[i] + std::strlen(kScript));
         }
-        if (std::strncmp(argv[i], kResults, std::strlen(kResults)) == 0) results = argv[i] + std::strlen(kResults);
+        if (std::strncmp(argv[i], kResults, std::strlen(kResults)) == 0)
+            results = argv[i] + std::strlen(kResults);
     }
     if (results.empty()) return RUN_ALL_TESTS();
     // A shared run: the results of an earlier run must not stand for cases this one did not reach.
