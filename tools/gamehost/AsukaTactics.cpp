@@ -11,6 +11,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/objects/items/MagicGet.h"
+#include "tools/gamehost/Distance.h"
 
 namespace gamehost {
 
@@ -198,7 +199,7 @@ bool AsukaTactics::CastStrikes(int32_t magic, bool faceRight, float x, float y, 
             rx += rvx;
             ry += rvy;
             rvy += kRockGravity;
-            if (std::hypot(rx - (x + vx * static_cast<float>(t)), ry - y) < kStrikeReach) return true;
+            if (Hypot(rx - (x + vx * static_cast<float>(t)), ry - y) < kStrikeReach) return true;
             if (ry > y + 60.0f) return false;
         }
     }

@@ -12,6 +12,7 @@
 #include "game/objects/bossparts/EnemyBullet_HinaChainMake.h"
 #include "game/objects/bossparts/EnemyBullet_Hinahasira.h"
 #include "tools/gamehost/ArenaItems.h"
+#include "tools/gamehost/Distance.h"
 
 namespace gamehost {
 
@@ -168,7 +169,7 @@ LateFightPlayer::Aim DarkHinaTactics::SpellAim(const LateFightPlayer::Aim& bolt)
     for (const Spiral& s : spirals) {
         const float t = static_cast<float>(boss.frame - s.castAt);
         const float reach = 0.015f * t * (t + 1.0f);
-        if (reach > std::hypot(player.lastX - s.x, player.lastY - s.y) + 40.0f) continue;
+        if (reach > Hypot(player.lastX - s.x, player.lastY - s.y) + 40.0f) continue;
         float gapX = 0.0f;
         if (!SpiralGap(s, &gapX)) break;
         LateFightPlayer::Aim aim;

@@ -11,6 +11,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tools/gamehost/Distance.h"
 #include "tools/gamehost/HeroineMotion.h"
 #include "tools/gamehost/PressedScript.h"
 
@@ -346,7 +347,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
                 const auto& p = paths_[i][static_cast<size_t>(t)];
                 float reach = 30.0f + threats_[i].radius - kHurtRadius - kThreatMargin - 4.0f;
                 if (clears > 0.0f) reach = std::max(reach, clears - kThreatMargin);
-                if (std::hypot(p.first - bx, p.second - by) < reach) felled[i] = 1;
+                if (Hypot(p.first - bx, p.second - by) < reach) felled[i] = 1;
             }
         }
         for (size_t i = 0; i < threats_.size(); ++i) {
@@ -380,7 +381,7 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
                 }
                 // It lands where it last stood.
                 if (isBoss && bossFloorY_ > 0.0f) ty = std::min(ty, bossFloorY_);
-                const float d = std::hypot(tx - b.x, ty - b.y);
+                const float d = Hypot(tx - b.x, ty - b.y);
                 if (d < th.radius) danger += weight * (th.radius - d);
             }
         }
@@ -407,8 +408,8 @@ float FightPlayer::Simulate(const Plan& plan, float* endCost, bool* blowLands) c
             const auto& last = paths_[i][static_cast<size_t>(kHorizon - 1)];
             const auto& before = paths_[i][static_cast<size_t>(kHorizon - 2)];
             const float k = static_cast<float>(t - kHorizon + 1);
-            const float d = std::hypot(last.first + (last.first - before.first) * k - b.x,
-                                       last.second + (last.second - before.second) * k - b.y);
+            const float d = Hypot(last.first + (last.first - before.first) * k - b.x,
+                                  last.second + (last.second - before.second) * k - b.y);
             if (d < threats_[i].radius) danger += threats_[i].radius - d;
         }
         for (const Foreseen& f : foreseen_) {

@@ -16,6 +16,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
+#include "tools/gamehost/Distance.h"
 #include "tools/gamehost/GameKinds.h"
 
 namespace gamehost {
@@ -302,7 +303,7 @@ int LateFightPlayer::SweepHit(bool right, int horizon) const {
             if (th.shot && age >= 0 && age < kBlowFrames) {
                 const float bx = x - side * 9.0f + side * 9.0f * static_cast<float>(std::min(age + 1, 10));
                 const float by = y - 20.0f + 7.0f * static_cast<float>(std::max(0, age - 9));
-                if (std::hypot(tx - bx, ty - by) < kSweepReach) break;  // swept away
+                if (Hypot(tx - bx, ty - by) < kSweepReach) break;  // swept away
             }
             float c;
             if (th.box) {
@@ -311,7 +312,7 @@ int LateFightPlayer::SweepHit(bool right, int horizon) const {
                 c = std::max({th.left + sx - (x + 12.0f), (x - 12.0f) - (th.right + sx), th.top + sy - y,
                               y - (th.bottom + sy)});
             } else {
-                c = std::hypot(x - tx, y - ty) - (kHurtRadius + th.radius);
+                c = Hypot(x - tx, y - ty) - (kHurtRadius + th.radius);
             }
             if (c < 2.0f) hit = t + 1;
         }
@@ -417,7 +418,7 @@ uint16_t LateFightPlayer::Buttons(const Aim& aim) {
             const float from = player.lastX - side * kBlowBehind;
             const float to = player.lastX + side * kBlowAhead;
             const float nx = std::clamp(aim.x, std::min(from, to), std::max(from, to));
-            inReach = std::hypot(aim.x - nx, aim.y - (player.lastY - 20.0f)) < greatReach_;
+            inReach = Hypot(aim.x - nx, aim.y - (player.lastY - 20.0f)) < greatReach_;
         }
         if (aim.box) {
             const float cx = std::clamp(reachX, aim.left, aim.right);

@@ -13,6 +13,7 @@
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "tools/gamehost/ArenaItems.h"
+#include "tools/gamehost/Distance.h"
 
 namespace gamehost::lusha {
 
@@ -135,7 +136,7 @@ void ForeseeChains(const Boss_Lusha& boss, int horizon, std::vector<LateFightPla
     if (boss.CurrentMove() != Boss_Lusha::Move::kAimedChains) return;
     const float dx = player.lastX - boss.x;
     const float dy = player.lastY - boss.y;
-    const float d = std::hypot(dx, dy);
+    const float d = Hypot(dx, dy);
     if (d < 1.0f) return;
     for (int f = kChainFirst; f <= kChainLast; ++f) {
         if (f % kChainEvery != 0) continue;
@@ -329,7 +330,7 @@ constexpr float kShelteredPush = 0.7f;
 bool Sheltered(const Ledge& l) {
     const float dx = (l.left + l.right) * 0.5f - kFixedX;
     const float dy = l.top - kHalfHeight - kFixedY;
-    return kGalePush * std::fabs(dx) < kShelteredPush * std::hypot(dx, dy);
+    return kGalePush * std::fabs(dx) < kShelteredPush * Hypot(dx, dy);
 }
 
 bool WaitForGale(const Boss_Lusha& boss, const std::vector<Ledge>& ledges, int top, LateFightPlayer::Aim* aim) {
@@ -400,7 +401,7 @@ bool ClearSlowShots(const Boss_Lusha& boss, bool onTop, LateFightPlayer::Aim* ai
         const float s = dx < 0.0f ? -1.0f : 1.0f;
         // Its distance from the blow's path at head height, from just behind her to ahead of her.
         const float along = std::clamp(dx * s, -kBlowBehind, kBlowAhead);
-        const float d = std::hypot(dx * s - along, o->y - (player.lastY - kHeadUp));
+        const float d = Hypot(dx * s - along, o->y - (player.lastY - kHeadUp));
         if (d < kSwingSweeps && std::fabs(dx) < nearest) {
             nearest = std::fabs(dx);
             side = s;

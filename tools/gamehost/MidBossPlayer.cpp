@@ -19,6 +19,7 @@
 #include "game/objects/midbosses/ChuubosuUsagi3.h"
 #include "game/objects/midbosses/ChuubosuYukinko.h"
 #include "game/objects/ShotHelpers.h"
+#include "tools/gamehost/Distance.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/PressedScript.h"
 
@@ -262,7 +263,7 @@ bool SkullSpreadSwing(uint16_t last, uint16_t* buttons) {
         float y = skull.y, vy = skull.vy;
         bool sinking = skull.sinking != 0;
         for (int t = skull.frame; t < fire; ++t) SkullSway(&y, &vy, &sinking);
-        const float d = std::hypot(player.lastX - skull.x, player.lastY - y);
+        const float d = Hypot(player.lastX - skull.x, player.lastY - y);
         const int within = static_cast<int>(std::max(0.0f, d - kGreatSwingClears) / kSpreadSpeed) + 1;
         const int pressIn = fire + within - kBlowAfterPress - skull.frame;
         const bool right = skull.x > player.lastX;

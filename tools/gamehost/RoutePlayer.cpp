@@ -39,6 +39,7 @@
 #include "tools/gamehost/AsukaTactics.h"
 #include "tools/gamehost/DarkCopyTactics.h"
 #include "tools/gamehost/DarkHinaTactics.h"
+#include "tools/gamehost/Distance.h"
 #include "tools/gamehost/FightPlayer.h"
 #include "tools/gamehost/GameKinds.h"
 #include "tools/gamehost/HeroineMotion.h"
@@ -1154,7 +1155,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
                 const Threat& th = threats_[i];
                 if (!th.fragile || felled[i]) continue;
                 const float reach = 30.0f + th.radius - kHurtRadius - kMargin - 4.0f;
-                if (std::hypot(th.x + th.vx * ft - bx, th.y + th.vy * ft - by) < reach) felled[i] = 1;
+                if (Hypot(th.x + th.vx * ft - bx, th.y + th.vy * ft - by) < reach) felled[i] = 1;
             }
         }
         for (size_t i = 0; i < threats_.size(); ++i) {
@@ -1170,7 +1171,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
                 continue;
             }
             const float tx = th.x + th.vx * ft, ty = th.y + th.vy * ft;
-            const float d = std::hypot(tx - b.x, ty - b.y);
+            const float d = Hypot(tx - b.x, ty - b.y);
             if (d < th.radius) danger += weight * (th.radius - d + 1.0f);
         }
         if (t >= kHorizon / 4) {
@@ -1182,8 +1183,7 @@ float RoutePlayer::Simulate(const Plan& plan, float* cost) const {
                 // Near enough from any side takes it. Its height counts only once she is close along:
                 // further off, a climb toward it gains nothing and jumps her into what flies.
                 const float along = std::fabs(b.x - targetX_);
-                const float d =
-                    along < 2.0f * kShardReach ? std::hypot(b.x - targetX_, b.y - targetY_) : along;
+                const float d = along < 2.0f * kShardReach ? Hypot(b.x - targetX_, b.y - targetY_) : along;
                 c += std::max(0.0f, d - 0.5f * kShardReach);
             } else {
                 c += std::fabs(b.x - targetX_) + below;

@@ -29,6 +29,7 @@
 #include "game/objects/rabbits/NormalUsagi.h"
 #include "game/objects/rabbits/PinkUsagi.h"
 #include "tools/gamehost/AsukaTactics.h"
+#include "tools/gamehost/Distance.h"
 
 namespace gamehost {
 
@@ -790,7 +791,7 @@ bool TubakiTactics::Path(const cEnemyObjectBase& o, const FightPlayer::Surroundi
                 ++frame;
                 const float dx = player.lastX - x;
                 const float dy = player.lastY - y;
-                const float d = std::hypot(dx, dy);
+                const float d = Hypot(dx, dy);
                 const float speed =
                     o.kind == ObjectKinds::kEnemyBulletSlow ? kSlowShotSpeed : std::fabs(o.vx);
                 if (d > speed) {
