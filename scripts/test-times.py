@@ -46,10 +46,10 @@ def ninja_steps(folder):
     return [(seconds, output) for output, seconds in latest.items()]
 
 
-def test_costs(folder):
+def test_costs(folder, shared_runs=False):
     """Each test's last time in seconds, from CTest's cost data. A quick case run in a shared process
     (tests/CMakeLists.txt) counts with its own time there, which the file its run left tells; the
-    shared runs themselves are left out, their time being their cases'."""
+    shared runs themselves, whose time is their cases', only when asked for (CTest orders them too)."""
     path = cost_data_path(folder)
     if not os.path.exists(path):
         return []
@@ -62,7 +62,7 @@ def test_costs(folder):
             fields = line.split()
             if len(fields) >= 3:
                 name = " ".join(fields[:-2])
-                if SHARED_RUN.search(name):
+                if SHARED_RUN.search(name) and not shared_runs:
                     continue
                 costs.append((shared.get(name, float(fields[-1])), name))
     return costs
@@ -109,7 +109,7 @@ def record(plain, sanitised):
     """Writes the longer tests' last times of both builds into tests/test-costs.txt."""
     times = {}
     for column, folder in enumerate((plain, sanitised)):
-        for seconds, name in test_costs(folder):
+        for seconds, name in test_costs(folder, shared_runs=True):
             times.setdefault(name, [0.0, 0.0])[column] = seconds
     kept = sorted((max(t), name, t) for name, t in times.items() if max(t) >= RECORD_FROM_SECONDS)
     with open(COSTS, "w") as out:
