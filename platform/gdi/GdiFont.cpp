@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <strings.h>
 
 #include "platform/win/TextCodec.h"
@@ -70,6 +73,30 @@ bool FindFont(FcConfig* config, const std::string& family, bool bold, bool itali
     return ok;
 }
 
+// The face for a wanted name and style. The configuration is read for a lookup and given back whole
+// (a configuration kept for the process would leave fontconfig's own allocations behind at exit); the
+// answers are kept instead, since reading it costs milliseconds and the fonts a process was started
+// with are the ones it draws with.
+bool Lookup(const std::string& wanted, bool bold, bool italic, Match* out) {
+    std::lock_guard<std::mutex> hold(ConfigLock());
+    static std::map<std::tuple<std::string, bool, bool>, std::optional<Match>> answers;
+    const auto [it, added] = answers.try_emplace({wanted, bold, italic});
+    if (added) {
+        Match match;
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        const bool named = !wanted.empty() && FindFont(config, wanted, bold, italic, &match) &&
+                           strcasecmp(match.family.c_str(), wanted.c_str()) == 0;
+        // A name fontconfig does not know gets whatever it likes best; the default gothic is asked
+        // for instead, and the best Japanese face when even that is missing.
+        const bool found = named || FindFont(config, kDefaultFace, bold, italic, &match);
+        if (config) FcConfigDestroy(config);
+        if (found) it->second = std::move(match);
+    }
+    if (!it->second) return false;
+    *out = *it->second;
+    return true;
+}
+
 // Coverage 0-255 as GDI's grey levels 0-64.
 uint8_t Level(uint8_t coverage) { return static_cast<uint8_t>((coverage * 64 + 127) / 255); }
 
@@ -106,19 +133,7 @@ Font* Font::Create(const char* face, int32_t height, int32_t weight, bool italic
     const bool bold = weight >= 600;
     const std::string wanted = text::SjisToUtf8(face ? face : "");
     Match match;
-    {
-        // The configuration is read for the lookup and given back whole (a configuration kept for
-        // the process would leave fontconfig's own allocations behind at exit).
-        std::lock_guard<std::mutex> hold(ConfigLock());
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        const bool named = !wanted.empty() && FindFont(config, wanted, bold, italic, &match) &&
-                           strcasecmp(match.family.c_str(), wanted.c_str()) == 0;
-        // A name fontconfig does not know gets whatever it likes best; the default gothic is asked
-        // for instead, and the best Japanese face when even that is missing.
-        const bool found = named || FindFont(config, kDefaultFace, bold, italic, &match);
-        if (config) FcConfigDestroy(config);
-        if (!found) return nullptr;
-    }
+    if (!Lookup(wanted, bold, italic, &match)) return nullptr;
 
     Font* font = new Font();
     FT_Library lib = nullptr;

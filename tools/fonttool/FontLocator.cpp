@@ -2,9 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
+#include <mutex>
+
 namespace fontgen {
 
-bool FontLocator::Find(const std::string& family, FontLocation* out, std::string* error) {
+namespace {
+
+bool Ask(const std::string& family, FontLocation* out, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -54,6 +59,30 @@ bool FontLocator::Find(const std::string& family, FontLocation* out, std::string
     FcPatternDestroy(match);
     FcConfigDestroy(config);
     return ok;
+}
+
+}  // namespace
+
+bool FontLocator::Find(const std::string& family, FontLocation* out, std::string* error) {
+    // The answers are kept: reading fontconfig's configuration costs milliseconds, and the data
+    // builder draws labels in hundreds of pictures with the fonts the process was started with.
+    struct Answer {
+        bool found = false;
+        FontLocation location;
+        std::string error;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Answer> answers;
+    std::lock_guard<std::mutex> hold(lock);
+    const auto [it, added] = answers.try_emplace(family);
+    Answer& answer = it->second;
+    if (added) answer.found = Ask(family, &answer.location, &answer.error);
+    if (!answer.found) {
+        if (error) *error = answer.error;
+        return false;
+    }
+    *out = answer.location;
+    return true;
 }
 
 }  // namespace fontgen
