@@ -305,8 +305,14 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(results);
     testing::UnitTest::GetInstance()->listeners().Append(new CaseResults(results));
     // The cases' own tests report their failures; this run fails only where no case's file can tell:
-    // a failure outside any case, or a crash, after which CTest runs none of the batch's cases' tests
-    // and counts them failed (the run's output names the case it stopped in).
-    const int failed = RUN_ALL_TESTS();
-    return failed != 0 && testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 1 : 0;
+    // a failure outside any case (a suite's or the whole run's set-up), or a crash, after which CTest
+    // runs none of the batch's cases' tests and counts them failed (the run's output names the case it
+    // stopped in).
+    if (RUN_ALL_TESTS() == 0) return 0;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    bool outside = unit.ad_hoc_test_result().Failed();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        outside = outside || unit.GetTestSuite(s)->ad_hoc_test_result().Failed();
+    }
+    return outside ? 1 : 0;
 }
