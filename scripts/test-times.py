@@ -46,6 +46,11 @@ def ninja_steps(folder):
     return [(seconds, output) for output, seconds in latest.items()]
 
 
+# A shared run's name (<program>_quick_<n>), and the last line a case leaves in its file.
+SHARED_RUN = re.compile(r"^test_\w+_quick_\d+$")
+CASE_END = re.compile(r"^\[ *(?:OK|FAILED|SKIPPED) *\] (\S+) \((\d+) ms\)$")
+
+
 def test_costs(folder, shared_runs=False):
     """Each test's last time in seconds, from CTest's cost data. A quick case run in a shared process
     (tests/CMakeLists.txt) counts with its own time there, which the file its run left tells; the
@@ -66,11 +71,6 @@ def test_costs(folder, shared_runs=False):
                     continue
                 costs.append((shared.get(name, float(fields[-1])), name))
     return costs
-
-
-# A shared run's name (<program>_quick_<n>), and the last line a case leaves in its file.
-SHARED_RUN = re.compile(r"^test_\w+_quick_\d+$")
-CASE_END = re.compile(r"^\[ *(?:OK|FAILED|SKIPPED) *\] (\S+) \((\d+) ms\)$")
 
 
 def shared_case_times(folder):

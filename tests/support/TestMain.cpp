@@ -52,7 +52,12 @@ constexpr double kSharedBelowSeconds = 1.0;
 // Cases per shared process: a batch's filter is one argument, which Linux limits to 128 kB.
 constexpr size_t kBatchCases = 150;
 
+// `column` 2 reads the optimised build's times, 3 the sanitised one's.
 bool ReadCosts(const std::string& path, int column, std::map<std::string, double>& out) {
+    if (column != 2 && column != 3) {
+        std::cerr << "no column " << column << " of recorded test times in " << path << "\n";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         std::cerr << "cannot read the recorded test times " << path << "\n";
@@ -64,9 +69,7 @@ bool ReadCosts(const std::string& path, int column, std::map<std::string, double
         std::istringstream fields(line);
         std::string name;
         double seconds[2] = {0.0, 0.0};
-        if (fields >> name >> seconds[0] >> seconds[1] && (column == 2 || column == 3)) {
-            out[name] = seconds[column - 2];
-        }
+        if (fields >> name >> seconds[0] >> seconds[1]) out[name] = seconds[column - 2];
     }
     return true;
 }
