@@ -7,6 +7,7 @@
 #include "engine/graphics/VelaTexture.h"
 #include "game/core/Scene.h"
 #include "game/core/StageServices.h"
+#include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cStageList.h"
 #include "game/core/cGameData.h"
@@ -204,4 +205,9 @@ void ReleaseStageSprites() {
     // Nothing of the stage may outlive its sheets: shots and effects off, stage objects and map chips
     // gone.
     stageServices.clearStageObjects();
+    objectManager.effectIndex = 0;
+    // The title and the world map draw their effects through the game camera: left where the stage's
+    // view stood, the title's cursor sparks were drawn that far off screen.
+    gameCamera.x = 0.0f;
+    gameCamera.y = 0.0f;
 }

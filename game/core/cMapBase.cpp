@@ -194,10 +194,14 @@ void cMapBase::LoadChipset(int32_t id) {
     if (const char* file = ChipsetFileName(id)) loadSpriteById(file, kChipSheetSlot, kChipSheetCapacity);
 }
 
+void cMapBase::SetDefaultLayerSizes() {
+    backWidth = middleWidth = frontWidth = 2048.0f;
+    backHeight = middleHeight = frontHeight = 1024.0f;
+}
+
 void LoadStageBackground(int32_t id) {
     backgroundId = id;
-    mapBase.backWidth = mapBase.middleWidth = mapBase.frontWidth = 2048.0f;
-    mapBase.backHeight = mapBase.middleHeight = mapBase.frontHeight = 1024.0f;
+    mapBase.SetDefaultLayerSizes();
     if (id == 100) mapBase.backWidth = mapBase.frontWidth = 1365.0f;
     if (id == 70) mapBase.backWidth = mapBase.middleWidth = mapBase.frontWidth = 1024.0f;
 

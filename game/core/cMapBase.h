@@ -34,6 +34,8 @@ class cMapBase {
 
     // "img/mapchip/chipset_NN.png" of a chipset id (ids 3 and 4 name each other's file), or null.
     static const char* ChipsetFileName(int32_t id);
+    // The layer sizes every background set starts from: 2048 x 1024 for each of the three layers.
+    void SetDefaultLayerSizes();
 
     int32_t width = 0;  // map size in pixels
     int32_t height = 0;

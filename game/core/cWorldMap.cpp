@@ -7,6 +7,7 @@
 #include "game/core/StageServices.h"
 #include "game/core/cAreaInfo.h"
 #include "game/core/cGameCamera.h"
+#include "game/core/cMapBase.h"
 #include "game/core/cStageList.h"
 #include "game/core/cStagePlay.h"
 #include "game/core/Wipe.h"
@@ -371,8 +372,7 @@ void cWorldMap::MoveCursor() {
 }
 
 void cWorldMap::EnterStage() {
-    // The stage's background parallax factors (2048, 1024 by turns) have no reader in this program's
-    // background drawer; nothing is set for them.
+    mapBase.SetDefaultLayerSizes();
     if (sceneCounter < kLeaveFrames) return;
     areaInfo.stage = selectedStage;
     areaInfo.world = currentWorld;

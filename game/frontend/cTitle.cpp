@@ -206,12 +206,7 @@ void cTitle::StartGame() {
     ReleaseSprites();
     LoadStageSprites();
     titleServices.loadWorldMapSprites();
-    mapBase.backWidth = 2048.0f;
-    mapBase.backHeight = 1024.0f;
-    mapBase.middleWidth = 2048.0f;
-    mapBase.middleHeight = 1024.0f;
-    mapBase.frontWidth = 2048.0f;
-    mapBase.frontHeight = 1024.0f;
+    mapBase.SetDefaultLayerSizes();
     // A game begun here begins where a fresh program's does (stage 1-1, area 1, no moon shard taken),
     // whatever the run did before. The area record used to keep the stage the last way back to the
     // title left from (the dark Hina's 6-6 after the normal ending, 8-7 after Falilina's results, the

@@ -302,11 +302,18 @@ TEST_F(GameResourcesTest, StageSpritesFillTheirSlotsAndAllGoWhenThePlayerLeaves)
     int cleared = 0;
     stageServices.Reset();
     stageServices.clearStageObjects = [&] { ++cleared; };
+    // Where the stage left its view and its effect ring.
+    gameCamera.x = 1234.0f;
+    gameCamera.y = 321.0f;
+    objectManager.effectIndex = 77;
     CaptureStdout();
     ReleaseStageSprites();
     log = GetCapturedStdout();
     stageServices.Reset();
     EXPECT_EQ(cleared, 1);  // the objects drawn from the sheets go with them
+    EXPECT_EQ(objectManager.effectIndex, 0);
+    EXPECT_EQ(gameCamera.x, 0.0f);
+    EXPECT_EQ(gameCamera.y, 0.0f);
     for (int32_t i = 0; i < kSpriteCount; ++i) EXPECT_EQ(Slot(i).sprite, nullptr) << "slot " << i;
     EXPECT_EQ(LiveTextures(), 0u);
     size_t lines = 0;

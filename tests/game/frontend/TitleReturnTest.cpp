@@ -1,0 +1,101 @@
+// Back at the title from a stage whose view had scrolled: a quit from the pause menu of stage 1-1,
+// through the program's own frame and the demo data, keys through the input layer. The stage's release
+// puts the game camera back at the origin and the effect ring at its start, so the title's cursor
+// sparks rise where a fresh start shows them, at the item the cursor moved to.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/core/Vela.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameInput.h"
+#include "game/core/Scene.h"
+#include "game/core/cEffectObjectBase.h"
+#include "game/core/cGameCamera.h"
+#include "game/core/cObjectManager.h"
+#include "game/core/cPlayer.h"
+#include "game/core/cStagePlay.h"
+#include "game/frontend/cTitle.h"
+#include "platform/input/Input.h"
+#include "tests/support/InProcessProgram.h"
+#include "tests/support/SharedDemoData.h"
+#include "tests/support/TempDir.h"
+#include "tools/gamehost/DemoJourney.h"
+
+namespace {
+
+constexpr int32_t kSparkKind = 28;
+
+class TitleReturn : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
+        const std::string script = dir_ / "input.txt";
+        std::ofstream(script) << gamehost::TitleStartScript();
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+    }
+    void TearDown() override { program_.Stop(); }
+
+    // Frames with `buttons` held until `done` holds (checked after each frame); false after `limit`.
+    bool RunUntil(uint16_t buttons, const std::function<bool()>& done, int limit) {
+        gamehost::HoldButtons(buttons);
+        for (int i = 0; i < limit; ++i) {
+            if (!Vela::MessageLoop(false)) return false;
+            GameFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    // One press: two frames down, two up.
+    void Tap(uint16_t button) {
+        int n = 0;
+        ASSERT_TRUE(RunUntil(button, [&] { return ++n == 2; }, 2));
+        n = 0;
+        ASSERT_TRUE(RunUntil(0, [&] { return ++n == 2; }, 2));
+    }
+
+    testsupport::TempFolder dir_;
+    testsupport::InProcessProgram program_;
+};
+
+TEST_F(TitleReturn, SparksRiseAtTheCursorAfterAQuitFromAScrolledStage) {
+    ASSERT_TRUE(RunUntil(0, [] { return sceneId == 5; }, 400)) << "the title's start leads into 1-1";
+    plat::input::ClearScript();  // from here on the test's keys
+    ASSERT_TRUE(RunUntil(kButtonRight, [] { return gameCamera.x >= 300.0f; }, 600))
+        << "the view scrolls: " << gameCamera.x << " " << player.x << " " << player.y;
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonMenu));
+    ASSERT_EQ(stagePlay.pauseOpen, 1);
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonDown));
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonDown));
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonMagic));  // QUIT TO TITLE
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonMagic));  // YES
+    ASSERT_EQ(stagePlay.toTitle, 1);
+    ASSERT_TRUE(RunUntil(0, [] { return sceneId == 0; }, 200)) << "the quit leads to the title";
+    EXPECT_EQ(objectManager.effectIndex, 0);
+    EXPECT_EQ(gameCamera.x, 0.0f);
+    EXPECT_EQ(gameCamera.y, 0.0f);
+
+    int n = 0;
+    ASSERT_TRUE(RunUntil(0, [&] { return ++n == 30; }, 30));
+    ASSERT_EQ(titleScreen.menuCursor, cTitle::kItemStart);
+    ASSERT_NO_FATAL_FAILURE(Tap(kButtonUp));
+    ASSERT_EQ(titleScreen.menuCursor, cTitle::kItemOptions);
+    // The options bar's sparks start on a line at y 313, from 90 left to 70 right of x 398, and rise.
+    int sparks = 0;
+    for (const cEffectObjectBase* e : objectManager.effects) {
+        if (!e->active || e->kind != kSparkKind) continue;
+        ++sparks;
+        const float screenX = e->x - gameCamera.x;
+        const float screenY = e->y - gameCamera.y;
+        EXPECT_GE(screenX, 398.0f - 90.0f - 8.0f);
+        EXPECT_LE(screenX, 398.0f + 70.0f + 8.0f);
+        EXPECT_GE(screenY, 313.0f - 60.0f);
+        EXPECT_LE(screenY, 313.0f + 8.0f);
+    }
+    EXPECT_EQ(sparks, 14);
+}
+
+}  // namespace
