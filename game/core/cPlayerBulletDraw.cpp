@@ -202,15 +202,15 @@ void cPlayerBullet::DrawMeteor(int32_t f) {
     Centred(SpriteSlots::kAddEffect, side, side, 390, 23, 70, 70, Tinted(240), spin);
 }
 
-// Style 50 is the sniper's blast piece, 51 the fire burst: the same ring, growing and fading at
-// their own pace.
+// Style 50 is the sniper's blast piece, 51 the fire burst: the same ring, each turned at random as it
+// appears, growing and fading at their own pace.
 void cPlayerBullet::DrawBurst(int32_t f) {
     const float ff = static_cast<float>(f);
     const bool piece = style == 50;
     if (f == 1) {
         radius = 10;
+        angle = 2 * Random();
         if (piece) {
-            angle = 2 * Random();
             red = 220;
             green = 220;
             blue = 255;
