@@ -14,6 +14,7 @@
 #include "engine/core/VelaSound.h"
 #include "platform/input/Input.h"
 #include "platform/win/Clock.h"
+#include "platform/win/DynamicLibrary.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Process.h"
 #include "platform/win/TextCodec.h"
@@ -41,6 +42,7 @@ struct Core {
     bool cursorVisible = false;
     bool active = false;
     bool started = false;
+    void* instance = nullptr;
     plat::win::WindowHandle window = nullptr;
     std::string exeFolder;
     std::string logFile;  // empty: no log
@@ -135,6 +137,7 @@ const char* GetLogFile() { return C().logFile.c_str(); }
 void SetConsoleEnable(bool on) { C().console = on; }
 bool IsConsoleEnabled() { return C().console; }
 
+void* GetInstanceHandle() { return C().instance; }
 void* GetWindowHandle() { return C().window; }
 
 void GetScreenInfo(int32_t* width, int32_t* height, bool* windowed) {
@@ -167,6 +170,7 @@ void SetSwitchTrace(std::vector<const char*>* trace) { C().switchTrace = trace; 
 void ResetDefaults() {
     Core& c = C();
     CopyName(kBanner);
+    c.instance = plat::win::GetModuleHandle();
     c.screenWidth = 640;
     c.screenHeight = 480;
     c.windowed = false;

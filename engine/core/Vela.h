@@ -50,6 +50,9 @@ bool IsConsoleEnabled();
 
 // Getters.
 const char* GetApplicationName();
+// The running program's instance, remembered as the run starts (ResetDefaults): the platform's handle
+// for the program's own module, the same for the whole run; null before.
+void* GetInstanceHandle();
 void* GetWindowHandle();  // opaque main-window handle; null once the window is closing
 void GetScreenInfo(int32_t* width, int32_t* height, bool* windowed);
 bool IsWindowed();
@@ -85,7 +88,8 @@ bool StartDevice();
 // Whether StartDevice ran since the last call; marks the engine stopped.
 bool LeaveStarted();
 
-// Start-up helpers of Run: the settings' defaults, and the program folder made the current directory.
+// Start-up helpers of Run: the settings' defaults with the program's instance remembered, and the
+// program folder made the current directory.
 void ResetDefaults();
 void SetExecutableFolderIfEmpty();
 

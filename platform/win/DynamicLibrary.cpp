@@ -38,4 +38,10 @@ void FreeLibrary(LibraryHandle library) {
     if (library) dlclose(library);
 }
 
+LibraryHandle GetModuleHandle() {
+    // The loader's handle for the program itself; asked once, as it stays the same.
+    static const LibraryHandle program = dlopen(nullptr, RTLD_LAZY);
+    return program;
+}
+
 }  // namespace plat::win

@@ -15,5 +15,9 @@ LibraryHandle LoadLibrary(const char* windowsName);
 // Null when the library does not export `symbol`.
 void* GetProcAddress(LibraryHandle library, const char* symbol);
 void FreeLibrary(LibraryHandle library);
+// The running program's own module, the program's instance: never null, the same for the whole run.
+// GetProcAddress looks names up in it and in the libraries the program started with; it is never
+// freed.
+LibraryHandle GetModuleHandle();
 
 }  // namespace plat::win

@@ -21,6 +21,7 @@ struct Window {
     std::string className;
     WndProc proc = nullptr;
     SDL_Window* sdl = nullptr;
+    uint32_t sdlId = 0;
     bool fullscreen = false;
     bool destroyed = false;
 };
@@ -38,6 +39,10 @@ struct State {
     bool closeInjected = false;
     std::function<bool(const char*)> screenshotWriter;
     std::vector<std::function<void(const void*)>> listeners;
+    Window* activeWindow = nullptr;  // the window last made active, while the activation follows the focus
+    bool screenSaverHeld = false;
+    bool screenSaverLeftAlone = false;  // the person had SDL hold it off from the start
+    uint64_t commandsLetThrough = 0;    // screen-saver commands that reached default processing
     TestHooks hooks;
 };
 
@@ -58,15 +63,71 @@ Window* MainWindow() {
     return nullptr;
 }
 
+// The window an SDL window event names; the main window when it names none of ours.
+Window* EventWindow(uint32_t sdlId) {
+    for (auto& w : S().windows)
+        if (!w->destroyed && w->sdlId == sdlId) return w.get();
+    return MainWindow();
+}
+
 bool StartVideo() {
     if (S().videoStarted) return true;
     PrepareVideoDrivers();
+    // SDL would hold the screen saver off from here to the exit, a game left in the background
+    // included; the window's activation decides instead. The environment's setting still wins.
+    NURIHA_SDL(SDL_SetHint)(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (NURIHA_SDL(SDL_InitSubSystem)(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", NURIHA_SDL(SDL_GetError)());
         return false;
     }
     S().videoStarted = true;
+    S().screenSaverLeftAlone = !NURIHA_SDL(SDL_IsScreenSaverEnabled)();
     return true;
+}
+
+// Whether the focus makes and ends the activation: it does with a display; a headless run stays
+// active, as nothing there can take the focus away.
+bool FollowsFocus() { return !IsHeadless() || S().hooks.focusAsOnDisplay; }
+
+void HoldScreenSaver(bool hold) {
+    State& s = S();
+    if (s.screenSaverLeftAlone || hold == s.screenSaverHeld) return;
+    s.screenSaverHeld = hold;
+    s.hooks.screenSaverHolds.push_back(hold);
+    if (hold)
+        NURIHA_SDL(SDL_DisableScreenSaver)();
+    else
+        NURIHA_SDL(SDL_EnableScreenSaver)();
+}
+
+// SC_MONITORPOWER's parameter for a monitor about to be switched off.
+constexpr intptr_t kMonitorOff = 2;
+
+// Asks the window's procedure about a screen-saver command; true when it answered the command itself
+// instead of passing it to default processing, which would let it happen.
+bool Refuses(Window* w, uintptr_t command, intptr_t lParam) {
+    const uint64_t before = S().commandsLetThrough;
+    SendMessage(w, WM_SYSCOMMAND, command, lParam);
+    return S().commandsLetThrough == before;
+}
+
+// The window becomes the active one, or stops being it. Only the active window is asked about the
+// screen saver, so an inactive program lets it run; the question is put at once, before the
+// activation message is taken from the queue.
+void Activate(Window* w, bool active) {
+    PostMessage(w, WM_ACTIVATEAPP, active ? 1 : 0, 0);
+    if (!FollowsFocus()) return;
+    State& s = S();
+    if (!active) {
+        if (w != s.activeWindow) return;
+        s.activeWindow = nullptr;
+        HoldScreenSaver(false);
+        return;
+    }
+    s.activeWindow = w;
+    const bool screenSaverRefused = Refuses(w, SC_SCREENSAVE, 0);
+    const bool powerOffRefused = Refuses(w, SC_MONITORPOWER, kMonitorOff);
+    HoldScreenSaver(screenSaverRefused || powerOffRefused);
 }
 
 uint64_t FrameLimit() {
@@ -100,11 +161,10 @@ void Translate(const SDL_Event& e) {
                          static_cast<intptr_t>((e.window.data1 & 0xFFFF) | ((e.window.data2 & 0xFFFF) << 16)));
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    // Without a display nothing can take the focus away: a headless run stays active.
-                    if (!IsHeadless()) post(WM_ACTIVATEAPP, 1, 0);
+                    if (FollowsFocus()) Activate(EventWindow(e.window.windowID), true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (!IsHeadless()) post(WM_ACTIVATEAPP, 0, 0);
+                    if (FollowsFocus()) Activate(EventWindow(e.window.windowID), false);
                     break;
                 default:
                     break;
@@ -192,6 +252,7 @@ WindowHandle CreateWindow(const char* className, const char* captionSjis, bool f
     w->className = it->first;
     w->proc = it->second;
     w->sdl = sdl;
+    w->sdlId = NURIHA_SDL(SDL_GetWindowID)(sdl);
     w->fullscreen = fullscreen;
     Window* raw = w.get();
     s.windows.push_back(std::move(w));
@@ -205,7 +266,7 @@ void ShowWindow(WindowHandle hwnd) {
     if (!w) return;
     NURIHA_SDL(SDL_ShowWindow)(w->sdl);
     // Showing the window makes the program the active application.
-    PostMessage(w, WM_ACTIVATEAPP, 1, 0);
+    Activate(w, true);
 }
 
 bool DestroyWindow(WindowHandle hwnd) {
@@ -221,6 +282,11 @@ bool DestroyWindow(WindowHandle hwnd) {
     w->destroyed = true;
     if (w->sdl) NURIHA_SDL(SDL_DestroyWindow)(w->sdl);
     w->sdl = nullptr;
+    // The active window going away leaves none to hold the screen saver off.
+    if (w == s.activeWindow) {
+        s.activeWindow = nullptr;
+        HoldScreenSaver(false);
+    }
     return true;
 }
 
@@ -296,8 +362,11 @@ intptr_t DispatchMessage(const Msg& msg) {
     return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
-intptr_t DefWindowProc(WindowHandle hwnd, uint32_t message, uintptr_t, intptr_t) {
+intptr_t DefWindowProc(WindowHandle hwnd, uint32_t message, uintptr_t wParam, intptr_t) {
     if (message == WM_CLOSE) DestroyWindow(hwnd);
+    // Default processing lets the screen saver or the monitor's power saving start.
+    if (message == WM_SYSCOMMAND && (wParam == SC_SCREENSAVE || wParam == SC_MONITORPOWER))
+        ++S().commandsLetThrough;
     return 0;
 }
 

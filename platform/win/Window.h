@@ -1,10 +1,20 @@
 // The window class, the main window and the message queue, on SDL2. The engine's window procedure
 // receives Win32-numbered messages translated from SDL's events; the queue hands out one message per
 // peek, and WM_QUIT only once the queue is otherwise empty, as Win32 does.
+//
+// The screen saver and the monitor's power saving: whenever the window becomes the active one (it is
+// shown, or it gains the focus), the layer sends it WM_SYSCOMMAND with SC_SCREENSAVE and then with
+// SC_MONITORPOWER, as the system asks the active window before either starts. A window procedure that
+// passes the command on to DefWindowProc lets it; one that answers it itself refuses it, and the
+// screen saver is then held off (the desktop has one switch for both) until the window loses the
+// focus or is destroyed. A headless run holds nothing off and asks nothing. SDL is told at its start
+// not to hold the screen saver off itself, unless SDL_VIDEO_ALLOW_SCREENSAVER=0 in the environment
+// asks it to, which the layer then leaves as it is.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/win/Messages.h"
 
@@ -62,6 +72,11 @@ struct TestHooks {
     bool failRegisterClass = false;
     bool failCreateWindow = false;
     int windowsCreated = 0;
+    // Focus events make and end the activation, and the screen saver follows, as with a display,
+    // though the run is headless.
+    bool focusAsOnDisplay = false;
+    // Every change the layer asked of the screen saver, in order: true = held off, false = let run.
+    std::vector<bool> screenSaverHolds;
 };
 TestHooks& Hooks();
 

@@ -1,0 +1,5 @@
+# The window keys' screen saver, through the engine's window procedure, and the program's instance.
+nuriha_test(NAME vela_steps_tests LABEL steps
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/VelaScreenSaverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/VelaInstanceTest.cpp
+  LIBS engine_runtime
+  OWN_PROCESS VelaScreenSaverTest VelaInstanceTest)
