@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/graphics/CDeviceObject.h"
-#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/GdiContext.h"
 
 class CTexture;
 

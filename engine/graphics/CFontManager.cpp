@@ -45,6 +45,8 @@ void CFontManager::Pop() {
     font->Release();
 }
 
+// A glyph forward on an empty stack answers false, as a font's failed draw does: the -1 it was once
+// given read as true, a glyph drawn, to every caller testing the answer.
 bool CFontManager::DrawGlyph(int32_t x, int32_t y, uint32_t color, uint32_t code) {
     CFont* f = StackTop();
     return f && f->DrawGlyph(x, y, color, code);
@@ -55,17 +57,17 @@ bool CFontManager::DrawGlyphAntialias(int32_t x, int32_t y, uint32_t color, uint
 }
 int32_t CFontManager::DrawString(int32_t x, int32_t y, uint32_t color, const char* text) {
     CFont* f = StackTop();
-    return f ? f->DrawString(x, y, color, text) : -1;
+    return f ? f->DrawString(x, y, color, text) : 0;
 }
 int32_t CFontManager::DrawStringAntialias(int32_t x, int32_t y, uint32_t color, const char* text) {
     CFont* f = StackTop();
-    return f ? f->DrawStringAntialias(x, y, color, text) : -1;
+    return f ? f->DrawStringAntialias(x, y, color, text) : 0;
 }
 int32_t CFontManager::DrawStringProportional(int32_t x, int32_t y, uint32_t color, const char* text) {
     CFont* f = StackTop();
-    return f ? f->DrawStringProportional(x, y, color, text) : -1;
+    return f ? f->DrawStringProportional(x, y, color, text) : 0;
 }
 int32_t CFontManager::DrawStringProportionalAntialias(int32_t x, int32_t y, uint32_t color, const char* text) {
     CFont* f = StackTop();
-    return f ? f->DrawStringProportionalAntialias(x, y, color, text) : -1;
+    return f ? f->DrawStringProportionalAntialias(x, y, color, text) : 0;
 }

@@ -22,7 +22,8 @@ class CFontManager : public CBaseManager {
     virtual bool Push(CFont* font, bool update);
     // Ends drawing with the top font and releases it; an empty stack changes nothing.
     virtual void Pop();
-    // The top font's operations; glyphs false and strings -1 with an empty stack.
+    // The top font's operations; with an empty stack the glyphs answer false and the strings 0 (no
+    // width drawn, so a caller adding it keeps its pen where it was).
     virtual bool DrawGlyph(int32_t x, int32_t y, uint32_t color, uint32_t code);
     virtual bool DrawGlyphAntialias(int32_t x, int32_t y, uint32_t color, uint32_t code);
     virtual int32_t DrawString(int32_t x, int32_t y, uint32_t color, const char* text);

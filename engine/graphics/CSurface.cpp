@@ -160,6 +160,16 @@ bool CSurface::Blit(const plat::gpu::Rect* destRect, CSurface* source, const pla
     return !Failed(device->StretchRect(source->surface_, &from, surface_, &dest, plat::gpu::kTexfNone));
 }
 
+plat::gdi::Context* CSurface::GetDC() {
+    plat::gdi::Context* dc = nullptr;
+    if (!surface_ || Failed(surface_->GetDC(&dc))) return nullptr;
+    return dc;
+}
+
+void CSurface::ReleaseDC(plat::gdi::Context* dc) {
+    if (dc && surface_) surface_->ReleaseDC(dc);
+}
+
 bool CSurface::GetSurface(DeviceSurface** surface) {
     if (!surface) return false;
     *surface = surface_;

@@ -1,11 +1,12 @@
 // The engine's plain device surface: an offscreen surface (empty, or loaded from an image file), a
-// render target or a depth-stencil surface, with stretched copies between surfaces and restoration
-// after device loss. Made only by CSurfaceManager.
+// render target or a depth-stencil surface, with stretched copies between surfaces, a GDI drawing
+// context over its pixels, and restoration after device loss. Made only by CSurfaceManager.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/graphics/CBaseImage.h"
+#include "platform/gdi/GdiContext.h"
 #include "platform/gpu/DeviceSurface.h"
 
 class CSurface : public CBaseImage {
@@ -29,6 +30,12 @@ class CSurface : public CBaseImage {
     // Stretches `sourceRect` of `source` (null = all of it) onto `destRect` of this surface (null = all
     // of it), both first clipped to the viewport in proportion; linear filtering, then none.
     virtual bool Blit(const plat::gpu::Rect* destRect, CSurface* source, const plat::gpu::Rect* sourceRect);
+    // A GDI drawing context over the device surface's pixels, holding the surface until ReleaseDC;
+    // null when the device refuses it: no surface (never made, or released with a lost device), a
+    // lost device, a surface already locked or in a format GDI does not draw (a depth buffer).
+    virtual plat::gdi::Context* GetDC();
+    // Gives the context back; what was drawn is then in the surface. Null is ignored.
+    virtual void ReleaseDC(plat::gdi::Context* dc);
     // The device surface with a reference added; false (and null) while there is none.
     virtual bool GetSurface(plat::gpu::DeviceSurface** surface);
 

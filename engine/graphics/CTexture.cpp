@@ -507,6 +507,26 @@ void CTexture::Fill(uint32_t color) {
     UpdateTexture();
 }
 
+bool CTexture::GetDC(plat::gdi::Context** dc) {
+    if (!dc) return false;
+    *dc = nullptr;
+    DeviceSurface* base = nullptr;
+    GetBaseSurface(&base);
+    if (!base) return false;
+    const Result r = base->GetDC(dc);
+    base->Release();
+    return !Failed(r);
+}
+
+void CTexture::ReleaseDC(plat::gdi::Context* dc) {
+    if (!dc) return;
+    DeviceSurface* base = nullptr;
+    GetBaseSurface(&base);
+    if (!base) return;
+    base->ReleaseDC(dc);
+    base->Release();
+}
+
 bool CTexture::UpdateTexture() {
     if (!texture_ || !systemCopy_) return false;
     Device* device = GetDevicePointer();
@@ -561,6 +581,21 @@ float CTexture::PixelToTexelU(float x) {
 float CTexture::PixelToTexelV(float y) {
     if (imageInfo_.height == 0) return 0.0f;
     return static_cast<float>(static_cast<double>(y) / imageInfo_.height);
+}
+
+bool CTexture::SaveToFile(const char* fileName, uint32_t fileFormat) {
+    Realize();
+    if (!texture_) return false;
+    DownloadRenderTarget();
+    const Result r = plat::d3dx::SaveTextureToFile(
+        fileName, static_cast<plat::d3dx::ImageFileFormat>(fileFormat), systemCopy_, nullptr);
+    if (Failed(r)) {
+        VelaLog::PrintRed("テクスチャの保存に失敗しました [ %s ] [ %s ]", fileName ? fileName : "",
+                          GetErrorText(r));
+        VelaLog::NewLine();
+        return false;
+    }
+    return true;
 }
 
 bool CTexture::SetRenderTarget() {

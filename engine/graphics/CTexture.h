@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/CBaseImage.h"
+#include "platform/gdi/GdiContext.h"
 #include "platform/gpu/DeviceSurface.h"
 #include "platform/gpu/DeviceTexture.h"
 
@@ -75,6 +76,12 @@ class CTexture : public CBaseImage {
     virtual bool DownloadRenderTarget();
     // Fills the whole texture with the colour (A8R8G8B8) converted to its format, then uploads.
     virtual void Fill(uint32_t color);
+    // A GDI drawing context over the base surface (see GetBaseSurface), holding it until ReleaseDC;
+    // false (and null) when there is no base surface or the device refuses the context. Drawing into
+    // a default-pool texture's system-memory copy reaches the device texture at UpdateTexture.
+    virtual bool GetDC(plat::gdi::Context** dc);
+    // Gives the context back to the base surface; what was drawn is then in it. Null is ignored.
+    virtual void ReleaseDC(plat::gdi::Context* dc);
     // Copies the system-memory copy into the device texture; false when there is nothing to copy or
     // the device refuses.
     virtual bool UpdateTexture();
@@ -87,6 +94,12 @@ class CTexture : public CBaseImage {
     // Image pixels to texel coordinates: x / image width, y / image height (0 for an image of size 0).
     virtual float PixelToTexelU(float x);
     virtual float PixelToTexelV(float y);
+    // Writes the system-memory copy, after reading a render target back into it, to the file in the
+    // image file format (plat::d3dx::ImageFileFormat; PNG is the one written). False without a device
+    // texture (a default-pool texture while the device is lost); false and logged when there is no
+    // system-memory copy (only render targets and copies of textures have one) or the file cannot be
+    // written in that format.
+    virtual bool SaveToFile(const char* fileName, uint32_t fileFormat);
 
     void OnLostDevice() override;
     void OnResetDevice() override;

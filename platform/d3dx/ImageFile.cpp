@@ -8,6 +8,8 @@
 #include "platform/d3dx/ImageResample.h"
 #include "platform/d3dx/TgaCodec.h"
 #include "platform/gpu/DeviceFormats.h"
+#include "platform/gpu/PngIO.h"
+#include "platform/gpu/RasterPixel.h"
 #include "platform/png/PngCodec.h"
 
 namespace plat::d3dx {
@@ -233,6 +235,16 @@ Result LoadSurfaceFromFileInMemory(gpu::DeviceSurface* dest, const void*, const 
     resampler.Finish();
     if (srcInfo) *srcInfo = info;
     return gpu::kOk;
+}
+
+gpu::Result SaveTextureToFile(const char* path, ImageFileFormat format, gpu::DeviceTexture* texture,
+                              const void*) {
+    if (!path || !*path || !texture || format != kIffPng) return gpu::kErrInvalidCall;
+    gpu::DeviceSurface* top = texture->Level(0);
+    if (!top || top->IsLocked()) return gpu::kErrInvalidCall;
+    const gpu::RasterImage& image = top->Image();
+    if (!gpu::raster::IsTextureFormat(image.format)) return gpu::kErrInvalidCall;
+    return gpu::PngIO::Write(path, image) ? gpu::kOk : gpu::kErrFail;
 }
 
 }  // namespace plat::d3dx

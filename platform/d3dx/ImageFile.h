@@ -1,12 +1,14 @@
 // The image library's file functions as the engine uses them: what an image file in memory says of
 // itself, and loading it (a rectangle of it, resampled, colour-keyed and converted) into a rectangle
-// of a device surface. Reads PNG, TGA (24/32-bit, plain or run-length encoded) and uncompressed DDS.
+// of a device surface, and writing a texture to a file. Reads PNG, TGA (24/32-bit, plain or run-length
+// encoded) and uncompressed DDS; writes PNG.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/d3dx/ImageTypes.h"
 #include "platform/gpu/DeviceSurface.h"
+#include "platform/gpu/DeviceTexture.h"
 #include "platform/gpu/GpuTypes.h"
 
 namespace plat::d3dx {
@@ -33,6 +35,13 @@ gpu::Result LoadSurfaceFromImage(gpu::DeviceSurface* dest, const gpu::Rect* dest
 
 // Decodes any image kind the functions above read.
 bool DecodeImage(const void* data, uint32_t size, ArgbImage* image, ImageInfo* info = nullptr);
+
+// Writes the texture's top level to the file `path` in the file format `format`: kIffPng only (a
+// format with alpha as RGBA, the others as RGB). kErrInvalidCall for another file format, a missing
+// texture or path, a locked level or a pixel format the writer does not read; kErrFail when the file
+// cannot be written. `palette` is not used (no palettised textures).
+gpu::Result SaveTextureToFile(const char* path, ImageFileFormat format, gpu::DeviceTexture* texture,
+                              const void* palette);
 
 // How many times the pixels of an image file have been decoded in this process (both functions that
 // take a file count, whether or not the decode succeeds); for tests that a caller decodes once.

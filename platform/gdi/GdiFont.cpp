@@ -251,19 +251,4 @@ uint32_t Font::GetGlyphOutline(uint32_t code, uint32_t format, GlyphMetrics* met
     return size;
 }
 
-bool Context::GetTextMetrics(TextMetrics* out) const {
-    if (!font_ || !out) return false;
-    *out = font_->Metrics();
-    return true;
-}
-
-bool Context::GetCharAbcWidths(uint32_t code, AbcWidths* out) const {
-    return font_ && font_->GetCharAbcWidths(code, out);
-}
-
-uint32_t Context::GetGlyphOutline(uint32_t code, uint32_t format, GlyphMetrics* metrics, uint32_t bufferSize,
-                                  void* buffer) const {
-    return font_ ? font_->GetGlyphOutline(code, format, metrics, bufferSize, buffer) : kGdiError;
-}
-
 }  // namespace plat::gdi

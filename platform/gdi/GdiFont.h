@@ -1,9 +1,9 @@
 // GDI fonts on FreeType: a font made from a face name, a height, a weight and an italic flag (names
 // resolved through fontconfig; an unknown name falls back to the default Japanese gothic; bold and
-// italic are synthesized when the face has no such style), a drawing context that selects one, and
-// what the engine asks of it: text metrics, ABC widths and glyph bitmaps in GDI's two formats. Codes
-// are Shift-JIS (one byte, or lead x 256 + trail), turned into characters by the project's code-page
-// converter.
+// italic are synthesized when the face has no such style), and what the engine asks of it: text
+// metrics, ABC widths and glyph bitmaps in GDI's two formats. The drawing context that selects a font
+// is GdiContext's. Codes are Shift-JIS (one byte, or lead x 256 + trail), turned into characters by
+// the project's code-page converter.
 #pragma once
 
 #include <cstdint>
@@ -71,26 +71,6 @@ class Font {
     TextMetrics metrics_;
     bool emboldenOutline_ = false;
     bool slantOutline_ = false;
-};
-
-// The drawing context: the font selected into it.
-class Context {
-  public:
-    // Selects the font and returns the one selected before (null at first).
-    Font* Select(Font* font) {
-        Font* previous = font_;
-        font_ = font;
-        return previous;
-    }
-    Font* Selected() const { return font_; }
-    // As the selected font's; false without one.
-    bool GetTextMetrics(TextMetrics* out) const;
-    bool GetCharAbcWidths(uint32_t code, AbcWidths* out) const;
-    uint32_t GetGlyphOutline(uint32_t code, uint32_t format, GlyphMetrics* metrics, uint32_t bufferSize,
-                             void* buffer) const;
-
-  private:
-    Font* font_ = nullptr;
 };
 
 // The Unicode character of a Shift-JIS code (0 when it has none).

@@ -1,5 +1,6 @@
 #include "platform/gpu/DeviceSurface.h"
 
+#include <new>
 
 #include "platform/gpu/Device.h"
 #include "platform/gpu/DeviceFormats.h"
@@ -84,7 +85,48 @@ Result DeviceSurface::LockRect(LockedRect* locked, const Rect* rect, uint32_t /*
 }
 
 Result DeviceSurface::UnlockRect() {
-    if (!locked_) return kErrInvalidCall;
+    if (!locked_ || dc_) return kErrInvalidCall;
+    locked_ = false;
+    return kOk;
+}
+
+Result DeviceSurface::GetDC(gdi::Context** dc) {
+    if (!dc) return kErrInvalidCall;
+    *dc = nullptr;
+    if (device_ && device_->IsLost()) return kErrDeviceLost;
+    gdi::Bitmap bitmap;
+    switch (image_.format) {
+        case kFmtA8R8G8B8:
+        case kFmtX8R8G8B8:
+            bitmap.layout = gdi::Bitmap::Layout::kXrgb8888;
+            break;
+        case kFmtR5G6B5:
+            bitmap.layout = gdi::Bitmap::Layout::kRgb565;
+            break;
+        case kFmtX1R5G5B5:
+        case kFmtA1R5G5B5:
+            bitmap.layout = gdi::Bitmap::Layout::kXrgb1555;
+            break;
+        default:
+            return kErrInvalidCall;
+    }
+    if (!lockable_ || locked_ || !image_.bits) return kErrInvalidCall;
+    // The context writes what queued draws may read, and reads what they write.
+    if (device_) device_->FinishDrawing();
+    bitmap.bits = image_.bits;
+    bitmap.pitch = image_.pitch;
+    bitmap.width = image_.width;
+    bitmap.height = image_.height;
+    dc_.reset(new (std::nothrow) gdi::Context(bitmap));
+    if (!dc_) return kErrOutOfMemory;
+    locked_ = true;
+    *dc = dc_.get();
+    return kOk;
+}
+
+Result DeviceSurface::ReleaseDC(gdi::Context* dc) {
+    if (!dc || dc != dc_.get()) return kErrInvalidCall;
+    dc_.reset();
     locked_ = false;
     return kOk;
 }

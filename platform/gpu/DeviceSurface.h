@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/gdi/GdiContext.h"
 #include "platform/gpu/DeviceResource.h"
 #include "platform/gpu/GpuTypes.h"
 
@@ -16,8 +17,18 @@ class DeviceSurface : public DeviceResource {
     // Locks the whole surface (rect null) or a rectangle of it. A surface is locked once at a time;
     // render targets must have been made lockable, depth buffers only in the lockable formats.
     Result LockRect(LockedRect* locked, const Rect* rect, uint32_t flags);
+    // Fails while a context of GetDC is out: ReleaseDC ends that lock.
     Result UnlockRect();
     bool IsLocked() const { return locked_; }
+
+    // A GDI drawing context over the surface's pixels, which holds the surface as a lock of the whole
+    // of it does until ReleaseDC. kErrInvalidCall for a surface that is locked, not lockable or in a
+    // format the context does not draw (it draws A8R8G8B8, X8R8G8B8, R5G6B5, X1R5G5B5 and A1R5G5B5);
+    // kErrDeviceLost while the device is lost.
+    Result GetDC(gdi::Context** dc);
+    // Gives back the context GetDC handed out (what was drawn stays in the pixels) and unlocks the
+    // surface; kErrInvalidCall for any other context.
+    Result ReleaseDC(gdi::Context* dc);
 
     // The pixels, for reading or writing them outside the device: what the device has queued is
     // drawn first.
@@ -37,6 +48,7 @@ class DeviceSurface : public DeviceResource {
     uint32_t usage_;
     bool lockable_;
     bool locked_ = false;
+    std::unique_ptr<gdi::Context> dc_;  // while GetDC's context is out
     // Zeroed pages from the system (PageMemory.h): a surface that is filled at once (a loaded
     // texture) is written once, and its first writes fault once per large page.
     struct FreeBits {

@@ -255,9 +255,13 @@ TEST_F(GdiFontTest, StringAdvancesAndMeasures) {
 TEST_F(GdiFontTest, TheStackHoldsSixteenFonts) {
     Start();
     CFontManager* m = VelaFont::GetManager();
+    // Nothing pushed: no glyph drawn, and no width a caller's pen would move by.
     EXPECT_FALSE(m->DrawGlyph(0, 0, 0, 'A'));
-    EXPECT_EQ(m->DrawString(0, 0, 0, "A"), -1);
-    EXPECT_EQ(m->DrawStringProportionalAntialias(0, 0, 0, "A"), -1);
+    EXPECT_FALSE(m->DrawGlyphAntialias(0, 0, 0, 'A'));
+    EXPECT_EQ(m->DrawString(0, 0, 0, "A"), 0);
+    EXPECT_EQ(m->DrawStringAntialias(0, 0, 0, "A"), 0);
+    EXPECT_EQ(m->DrawStringProportional(0, 0, 0, "A"), 0);
+    EXPECT_EQ(m->DrawStringProportionalAntialias(0, 0, 0, "A"), 0);
     m->Pop();  // empty: nothing
     EXPECT_EQ(m->Depth(), 0);
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(m->Push(font, false));
