@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/core/Vela3D.h"
+#include "engine/core/VelaCDDA.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
 #include "engine/core/VelaInput.h"
+#include "engine/core/VelaMedia.h"
 #include "engine/core/VelaSound.h"
 #include "platform/input/Input.h"
 #include "platform/win/Clock.h"
@@ -365,6 +367,12 @@ intptr_t WindowProc(void* hwnd, uint32_t message, uintptr_t wParam, intptr_t lPa
             break;
         case WM_MOUSEWHEEL:
             VelaInput::SetMouseWheel(static_cast<int16_t>((wParam >> 16) & 0xFFFF));
+            break;
+        case MM_MCINOTIFY:
+            VelaCDDA::OnNotify(wParam, lParam);
+            break;
+        case WM_USER + 2:
+            VelaMedia::OnNotify();
             break;
         default:
             break;

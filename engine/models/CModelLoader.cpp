@@ -71,13 +71,9 @@ struct Key {
 // Values each key type needs: rotation (w, x, y, z), scale, position, -, matrix.
 constexpr uint32_t kValuesOfType[5] = {4, 3, 3, 0, 16};
 
-// The keys of one AnimationKey object; false (nothing read) for an unknown type or a record that is
-// shorter than its type needs or than its key count claims.
-bool ReadKeys(const XFileData& object, uint32_t* type, std::vector<Key>* keys) {
-    size_t size = 0;
-    const void* data = nullptr;
-    object.Lock(&size, &data);
-    Words w(data, size);
+// The keys of one AnimationKey object's data; false (nothing read) for an unknown type or a record
+// that is shorter than its type needs or than its key count claims.
+bool ReadKeys(Words w, uint32_t* type, std::vector<Key>* keys) {
     uint32_t count = 0;
     if (!w.U32(type) || !w.U32(&count) || *type > 4 || *type == 3) return false;
     const uint32_t need = kValuesOfType[*type];
@@ -257,10 +253,12 @@ void CModelLoader::LoadTransformMatrix(const XFileData& object, CFrame* frame) {
     size_t size = 0;
     const void* data = nullptr;
     object.Lock(&size, &data);
-    if (size != 64) return;
-    CMatrix m;
-    std::memcpy(m.m, data, 64);
-    frame->SetTransform(m);
+    if (size == 64) {
+        CMatrix m;
+        std::memcpy(m.m, data, 64);
+        frame->SetTransform(m);
+    }
+    object.Unlock();
 }
 
 void CModelLoader::LoadMesh(const XFileData& object, CFrame* frame) {
@@ -366,7 +364,12 @@ bool CModelLoader::LoadAnimation(const XFileData& object, AnimasionSet* animatio
         if (c->GetType() != plat::d3dx::kTidAnimationKey) continue;
         uint32_t type = 0;
         std::vector<Key> keys;
-        if (!ReadKeys(*c, &type, &keys) || keys.empty()) continue;
+        size_t size = 0;
+        const void* data = nullptr;
+        c->Lock(&size, &data);
+        const bool read = ReadKeys(Words(data, size), &type, &keys);
+        c->Unlock();
+        if (!read || keys.empty()) continue;
         for (const Key& k : keys)
             if (k.time > maxTime) maxTime = k.time;
         if (type == 0) {

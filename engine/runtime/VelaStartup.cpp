@@ -4,12 +4,15 @@
 #include "engine/core/Vela.h"
 #include "engine/core/Vela3D.h"
 #include "engine/core/VelaAnimation.h"
+#include "engine/core/VelaCDDA.h"
 #include "engine/core/VelaCamera.h"
 #include "engine/core/VelaFep.h"
 #include "engine/core/VelaFiber.h"
 #include "engine/core/VelaInput.h"
 #include "engine/core/VelaLight.h"
+#include "engine/core/VelaMedia.h"
 #include "engine/core/VelaMicroThread.h"
+#include "engine/core/VelaMusic.h"
 #include "engine/core/VelaNetwork.h"
 #include "engine/core/VelaRand.h"
 #include "engine/core/VelaSound.h"
@@ -76,8 +79,11 @@ bool Start() {
     if (!VelaFontSprite::Initialize()) return false;
     if (!VelaFontSprite3D::Initialize()) return false;
     if (!VelaModelEx::Initialize()) return false;
+    // The option modules; this game sets only input and sound.
     const uint32_t options = GetUseOption();
+    if ((options & kOptionMedia) && !VelaMedia::Initialize()) return false;
     if (options & kOptionSound) VelaSound::Initialize();  // the game runs on without sound effects
+    if ((options & kOptionMusic) && !VelaMusic::Initialize()) return false;
     if ((options & kOptionInput) && !VelaInput::Initialize()) return false;
     int32_t width = 0, height = 0;
     GetScreenInfo(&width, &height, nullptr);
@@ -97,8 +103,11 @@ void End() {
         VelaMicroThread::ExitAll();
         VelaMicroThread::Uninitialize();
         if (options & kOptionFiber) VelaFiber::Uninitialize();
+        if (options & kOptionCdda) VelaCDDA::Uninitialize();
         if (options & kOptionInput) VelaInput::Uninitialize();
+        if (options & kOptionMusic) VelaMusic::Uninitialize();
         if (options & kOptionSound) VelaSound::Uninitialize();
+        if (options & kOptionMedia) VelaMedia::Uninitialize();
         VelaSimple::Uninitialize();
         VelaGridModel::Uninitialize();
         VelaModelEx::Uninitialize();

@@ -961,6 +961,12 @@ gpu::Result XFileData::GetName(char* out, size_t* size) const {
     return gpu::kOk;
 }
 
+gpu::Result XFileData::Unlock() const {
+    if (locks_ == 0) return gpu::kErrInvalidCall;
+    --locks_;
+    return gpu::kOk;
+}
+
 const XFileData* XFileData::GetChild(size_t i) const {
     return i < children_.size() ? children_[i].target : nullptr;
 }

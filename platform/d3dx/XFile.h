@@ -95,11 +95,16 @@ class XFileData {
     // The child at `i`; a reference child gives the object it names. Null past the end.
     const XFileData* GetChild(size_t i) const;
     bool IsReference(size_t i) const { return i < children_.size() && children_[i].reference; }
-    // The packed bytes of the object's data.
+    // The packed bytes of the object's data, for reading until the matching Unlock. Locks nest: the
+    // object stays locked until every Lock has had its Unlock.
     void Lock(size_t* size, const void** data) const {
         *size = data_.size();
         *data = data_.data();
+        ++locks_;
     }
+    // Ends one Lock; an object that is not locked refuses (kErrInvalidCall).
+    gpu::Result Unlock() const;
+    bool IsLocked() const { return locks_ > 0; }
     const std::vector<uint8_t>& Data() const { return data_; }
     // A string member's text by the index stored in the data; empty for a bad index.
     const std::string& String(uint32_t index) const;
@@ -121,6 +126,7 @@ class XFileData {
     std::vector<uint8_t> data_;
     std::vector<std::string> strings_;
     std::vector<Child> children_;
+    mutable uint32_t locks_ = 0;
 };
 
 class XFileEnumObject {

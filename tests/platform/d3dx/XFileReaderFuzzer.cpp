@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         o->Lock(&n, &bytes);
         volatile uint8_t sink = 0;
         for (size_t i = 0; i < n; ++i) sink = sink ^ static_cast<const uint8_t*>(bytes)[i];
+        if (o->Unlock() != plat::gpu::kOk) __builtin_trap();
         size_t nameSize = 0;
         o->GetName(nullptr, &nameSize);
         if (nameSize != o->Name().size() + 1) __builtin_trap();
