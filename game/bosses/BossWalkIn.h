@@ -1,5 +1,10 @@
 // The walk-in before a boss's first talk: once play is held, the heroine runs toward the boss a few
 // pixels a frame from whichever side she stands, and the camera follows her.
+//
+// A boss walks her only once she has stood on the ground and its event lock holds play. Walked while
+// play runs, she would go a walk's step further each frame than her own keys take her; and the talk
+// that the walk ends in stops her update, so a talk begun while she jumps or falls would hold her in
+// the air until it ends.
 #pragma once
 
 #include <cstdint>

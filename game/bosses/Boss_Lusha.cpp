@@ -219,6 +219,8 @@ void Boss_Lusha::Epilogue() {
 
 // Once she stands on the ground play is held and she is walked in.
 void Boss_Lusha::Approach() {
+    // Not before she stands and play is held: the walk would add to her own moves, and a talk begun
+    // in the air would hold her there (BossWalkIn.h).
     if (stagePlay.eventLock != 1) return;
     BossWalkIn::Step(x);
     if (std::fabs(x - player.lastX) <= kApproachDistance) {

@@ -122,7 +122,8 @@ void cStandardBoss::Clear() {
 void cStandardBoss::DrawFrame() {
     DrawSprite();
     if (state == kApproach) {
-        // Once she stands on the ground play is held and she is walked in.
+        // Not before she stands and play is held: the walk would add to her own moves, and a talk begun
+        // in the air would hold her there (BossWalkIn.h).
         if (stagePlay.eventLock != 1) return;
         const bool level = BossWalkIn::Step(x);
         const float dx = x - player.lastX;
