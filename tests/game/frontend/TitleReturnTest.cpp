@@ -6,30 +6,27 @@
 
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <string>
 
-#include "engine/core/Vela.h"
-#include "game/app/GameMain.h"
 #include "game/core/GameInput.h"
 #include "game/core/Scene.h"
 #include "game/core/cEffectObjectBase.h"
+#include "game/core/cGameData.h"
 #include "game/core/cGameCamera.h"
 #include "game/core/cObjectManager.h"
 #include "game/core/cPlayer.h"
 #include "game/core/cStagePlay.h"
 #include "game/frontend/cTitle.h"
 #include "platform/input/Input.h"
-#include "tests/support/InProcessProgram.h"
+#include "tests/support/ProgramFrames.h"
 #include "tests/support/SharedDemoData.h"
-#include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
 
 namespace {
 
 constexpr int32_t kSparkKind = 28;
 
-class TitleReturn : public ::testing::Test {
+class TitleReturn : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
@@ -37,34 +34,21 @@ class TitleReturn : public ::testing::Test {
         std::ofstream(script) << gamehost::TitleStartScript();
         ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
     }
-    void TearDown() override { program_.Stop(); }
-
-    // Frames with `buttons` held until `done` holds (checked after each frame); false after `limit`.
-    bool RunUntil(uint16_t buttons, const std::function<bool()>& done, int limit) {
-        gamehost::HoldButtons(buttons);
-        for (int i = 0; i < limit; ++i) {
-            if (!Vela::MessageLoop(false)) return false;
-            GameFrame();
-            if (done()) return true;
-        }
-        return false;
+    void TearDown() override {
+        program_.Stop();
+        gameData = cGameData{};
     }
+
     // One press: two frames down, two up.
     void Tap(uint16_t button) {
-        int n = 0;
-        ASSERT_TRUE(RunUntil(button, [&] { return ++n == 2; }, 2));
-        n = 0;
-        ASSERT_TRUE(RunUntil(0, [&] { return ++n == 2; }, 2));
+        for (uint16_t held : {button, button, uint16_t{0}, uint16_t{0}}) Step(held);
     }
-
-    testsupport::TempFolder dir_;
-    testsupport::InProcessProgram program_;
 };
 
 TEST_F(TitleReturn, SparksRiseAtTheCursorAfterAQuitFromAScrolledStage) {
-    ASSERT_TRUE(RunUntil(0, [] { return sceneId == 5; }, 400)) << "the title's start leads into 1-1";
+    ASSERT_TRUE(StepUntil(0, 400, [] { return sceneId == 5; })) << "the title's start leads into 1-1";
     plat::input::ClearScript();  // from here on the test's keys
-    ASSERT_TRUE(RunUntil(kButtonRight, [] { return gameCamera.x >= 300.0f; }, 600))
+    ASSERT_TRUE(StepUntil(kButtonRight, 600, [] { return gameCamera.x >= 300.0f; }))
         << "the view scrolls: " << gameCamera.x << " " << player.x << " " << player.y;
     ASSERT_NO_FATAL_FAILURE(Tap(kButtonMenu));
     ASSERT_EQ(stagePlay.pauseOpen, 1);
@@ -73,13 +57,12 @@ TEST_F(TitleReturn, SparksRiseAtTheCursorAfterAQuitFromAScrolledStage) {
     ASSERT_NO_FATAL_FAILURE(Tap(kButtonMagic));  // QUIT TO TITLE
     ASSERT_NO_FATAL_FAILURE(Tap(kButtonMagic));  // YES
     ASSERT_EQ(stagePlay.toTitle, 1);
-    ASSERT_TRUE(RunUntil(0, [] { return sceneId == 0; }, 200)) << "the quit leads to the title";
+    ASSERT_TRUE(StepUntil(0, 200, [] { return sceneId == 0; })) << "the quit leads to the title";
     EXPECT_EQ(objectManager.effectIndex, 0);
     EXPECT_EQ(gameCamera.x, 0.0f);
     EXPECT_EQ(gameCamera.y, 0.0f);
 
-    int n = 0;
-    ASSERT_TRUE(RunUntil(0, [&] { return ++n == 30; }, 30));
+    for (int i = 0; i < 30; ++i) Step();
     ASSERT_EQ(titleScreen.menuCursor, cTitle::kItemStart);
     ASSERT_NO_FATAL_FAILURE(Tap(kButtonUp));
     ASSERT_EQ(titleScreen.menuCursor, cTitle::kItemOptions);
