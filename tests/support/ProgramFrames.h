@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Vela.h"
 #include "game/app/GameMain.h"
 #include "game/core/cStagePlay.h"
 #include "tests/support/InProcessProgram.h"
+#include "tests/support/SharedDemoData.h"
 #include "tests/support/TempDir.h"
 #include "tools/gamehost/DemoJourney.h"
 
@@ -20,6 +23,16 @@ class ProgramFrames : public ::testing::Test {
   protected:
     enum class OnMiss { kPlayOn, kFail };
     explicit ProgramFrames(OnMiss onMiss = OnMiss::kPlayOn) : onMiss_(onMiss) {}
+
+    // The shared demo data set linked into the test's folder and the program started there, at the
+    // title, with the demo journey's start as its input script (MAGIC on the start item). A failure
+    // is fatal to the caller (wrap it in ASSERT_NO_FATAL_FAILURE).
+    void StartAtTitle() {
+        ASSERT_NO_FATAL_FAILURE(LinkSharedDemoData(dir_.Path()));
+        const std::string script = dir_ / "input.txt";
+        std::ofstream(script) << gamehost::TitleStartScript();
+        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+    }
 
     // One frame of the program, the buttons held as they stand.
     void RunFrame() {

@@ -50,10 +50,7 @@ class BossArenaRun : public testsupport::ProgramFrames {
     static constexpr int32_t StageIndex(const mkdata::DemoPlace& p) { return (p.world - 1) * 10 + p.stage; }
 
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LinkSharedDemoData(dir_.Path()));
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << gamehost::TitleStartScript();
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
         // The fights check state; a frame looked at is saved, and so drawn, when it is asked for.
         program_.SkipUnseenFrames();
     }

@@ -41,10 +41,7 @@ SlotSet Waiting() {
 class StageSheetsDemo : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << gamehost::TitleStartScript();
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
         program_.SkipUnseenFrames();  // the sheets drawn from are seen at the draws, not in pixels
     }
     void TearDown() override {

@@ -67,10 +67,7 @@ double Differs(const Shot& a, const Shot& b) {
 class ShopDemoRun : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << gamehost::TitleStartScript();
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     }
     void TearDown() override {
         program_.Stop();

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <string>
 
 #include "game/core/GameInput.h"
 #include "game/core/Scene.h"
@@ -19,8 +17,6 @@
 #include "game/frontend/cTitle.h"
 #include "platform/input/Input.h"
 #include "tests/support/ProgramFrames.h"
-#include "tests/support/SharedDemoData.h"
-#include "tools/gamehost/DemoJourney.h"
 
 namespace {
 
@@ -29,10 +25,7 @@ constexpr int32_t kSparkKind = 28;
 class TitleReturn : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << gamehost::TitleStartScript();
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     }
     void TearDown() override {
         program_.Stop();

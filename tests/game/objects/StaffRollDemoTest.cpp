@@ -76,10 +76,7 @@ struct Frame {
 class StaffRollDemo : public testsupport::ProgramFrames {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testsupport::LinkSharedDemoData(dir_.Path()));
-        const std::string script = dir_ / "input.txt";
-        std::ofstream(script) << gamehost::TitleStartScript();
-        ASSERT_NO_FATAL_FAILURE(program_.Start(dir_.Path(), script));
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
         texts_.clear();
     }
     void TearDown() override {
